@@ -19,25 +19,30 @@ struct Ticker : Component {
 // One frame of 1/50 s (one fixed step) with 1,000 components that each have both callbacks.
 void BM_FrameWith1000Components(benchmark::State& state) {
     Engine e;
-    for (int i = 0; i < 1000; ++i) GameObject::Create("t").AddComponent<Ticker>();
+    for (int i = 0; i < 1000; ++i)
+        GameObject::Create("t").AddComponent<Ticker>();
     e.StepFrame(0.0f);
-    for (auto _ : state) e.StepFrame(0.02f);
+    for (auto _ : state)
+        e.StepFrame(0.02f);
 }
 BENCHMARK(BM_FrameWith1000Components)->Unit(benchmark::kMicrosecond);
 
 struct Host : Component {};
 
 Routine Sleeper(float period) {
-    for (;;) co_await WaitForSeconds{period};
+    for (;;)
+        co_await WaitForSeconds{period};
 }
 
 // 10,000 routines that each wake once a second, staggered over the second.
 void BM_Frame10000WaitingRoutines(benchmark::State& state) {
     Engine e;
     Host& host = GameObject::Create("host").AddComponent<Host>();
-    for (int i = 0; i < 10000; ++i) host.StartCoroutine(Sleeper(1.0f + static_cast<float>(i % 60) / 60.0f));
+    for (int i = 0; i < 10000; ++i)
+        host.StartCoroutine(Sleeper(1.0f + static_cast<float>(i % 60) / 60.0f));
     e.StepFrame(0.0f);
-    for (auto _ : state) e.StepFrame(1.0f / 60.0f);
+    for (auto _ : state)
+        e.StepFrame(1.0f / 60.0f);
 }
 BENCHMARK(BM_Frame10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
 
@@ -50,7 +55,8 @@ void BM_PreferenceCommit50Keys(benchmark::State& state) {
         int round = 0;
         for (auto _ : state) {
             ++round;
-            for (int k = 0; k < 50; ++k) store->SetInt("key_" + std::to_string(k), round + k);
+            for (int k = 0; k < 50; ++k)
+                store->SetInt("key_" + std::to_string(k), round + k);
             store->Commit();
         }
     }

@@ -35,7 +35,8 @@ TEST(FixedSteps, CountFollowsScaledTimeAndTheCatchUpCap) {
         auto& counter = GameObject::Create("c").AddComponent<FixedCounter>();
         e.time().timeScale = c.timeScale;
         e.StepFrame(0.0f);  // Start
-        for (float dt : c.frames) e.StepFrame(dt);
+        for (float dt : c.frames)
+            e.StepFrame(dt);
         EXPECT_EQ(counter.steps, c.expected) << c.name;
         EXPECT_EQ(e.time().fixedStepCount, c.expected) << c.name;
     }

@@ -9,7 +9,10 @@ struct Upgrade {
     int level = 1;
     float cost = 0;
     template <class V>
-    void Fields(V& v) { v("level", level); v("cost", cost); }
+    void Fields(V& v) {
+        v("level", level);
+        v("cost", cost);
+    }
 };
 
 struct Row {
@@ -36,7 +39,9 @@ struct Row {
 
 TEST(JsonRecords, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     Row row;
-    auto result = json::Read(R"({"name": "Hall", "extra": [1, 2], "upgrades": [{"cost": 2.5}], "kindName": "Hall"})", row);
+    auto result = json::Read(
+        R"({"name": "Hall", "extra": [1, 2], "upgrades": [{"cost": 2.5}], "kindName": "Hall"})",
+        row);
     EXPECT_TRUE(result.ok()) << result.Describe();
     EXPECT_EQ(row.id, 7);
     EXPECT_EQ(row.name, "Hall");
@@ -67,7 +72,8 @@ TEST(JsonRecords, WrongTypesGiveClearErrorsAndKeepDefaults) {
         auto result = json::Read(c.text, row);
         EXPECT_TRUE(result.parsed) << c.text;
         EXPECT_FALSE(result.ok()) << c.text;
-        EXPECT_NE(result.Describe().find(c.errorFragment), std::string::npos) << c.text << " -> " << result.Describe();
+        EXPECT_NE(result.Describe().find(c.errorFragment), std::string::npos)
+            << c.text << " -> " << result.Describe();
         EXPECT_EQ(row.id, 7) << c.text;
     }
 }
@@ -86,7 +92,11 @@ TEST(JsonRecords, WritingIsCompactInDeclarationOrderAndReadsBack) {
     row.upgrades = {{2, 10.5f}};
     row.counts = {{"b", 2}};
     std::string text = json::Write(row);
-    EXPECT_EQ(text.rfind(R"({"id":3,"name":"default","vip":false,"upgrades":[{"level":2,"cost":10.5}])", 0), 0u) << text;
+    EXPECT_EQ(
+        text.rfind(R"({"id":3,"name":"default","vip":false,"upgrades":[{"level":2,"cost":10.5}])",
+                   0),
+        0u)
+        << text;
     Row back;
     EXPECT_TRUE(json::Read(text, back).ok());
     EXPECT_EQ(back.counts.at("b"), 2);

@@ -10,8 +10,9 @@ namespace {
 
 // Writes every callback it receives, as "<name>.<callback>", to a shared journal.
 class Recorder : public Cloneable<Recorder> {
-public:
-    explicit Recorder(std::vector<std::string>* journal = nullptr, std::string label = "") : journal_(journal) {
+  public:
+    explicit Recorder(std::vector<std::string>* journal = nullptr, std::string label = "")
+        : journal_(journal) {
         set_name(std::move(label));
     }
     std::function<void(Recorder&)> onUpdate;
@@ -28,7 +29,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (journal_) journal_->push_back(name() + "." + what);
     }
@@ -122,7 +123,8 @@ TEST(Lifecycle, HandlesToDestroyedObjectsCompareEqualToNone) {
     e.StepFrame(0.0f);
     EXPECT_TRUE(childRef == nullptr);
     EXPECT_TRUE(transformRef == nullptr);
-    for (const auto& seat : seats) EXPECT_TRUE(seat == nullptr);
+    for (const auto& seat : seats)
+        EXPECT_TRUE(seat == nullptr);
     EXPECT_EQ(std::count(seats.begin(), seats.end(), nullptr), 3);
     EXPECT_EQ(e.ObjectCount(), 0u);
 }

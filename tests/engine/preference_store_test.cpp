@@ -17,10 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("prefs-test-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("prefs-test-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "prefs.db";
@@ -31,7 +32,8 @@ protected:
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
-                entry.path().extension() != ".db-wal" && entry.path().string().find("-wal") == std::string::npos &&
+                entry.path().extension() != ".db-wal" &&
+                entry.path().string().find("-wal") == std::string::npos &&
                 entry.path().string().find("-shm") == std::string::npos)
                 out.push_back(entry.path());
         return out;
@@ -150,11 +152,16 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
         std::function<void(const fs::path&)> apply;
     };
     const Damage cases[] = {
-        {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "this is not a database at all"; }},
-        {"truncated", [](const fs::path& f) {
+        {"garbage",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << "this is not a database at all";
+         }},
+        {"truncated",
+         [](const fs::path& f) {
              {
                  auto store = PreferenceStore::OpenFile(f);
-                 for (int i = 0; i < 500; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+                 for (int i = 0; i < 500; ++i)
+                     store->SetString("key" + std::to_string(i), std::string(200, 'x'));
                  store->Save();
              }
              fs::remove(f.string() + "-wal");
@@ -176,7 +183,8 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
         auto aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u) << c.name;
         std::ifstream in(aside[0], std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << c.name;  // untouched
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before)
+            << c.name;  // untouched
         EXPECT_TRUE(Logger::ConsoleContains(file.string(), LogLevel::Error)) << c.name;
         EXPECT_TRUE(Logger::ConsoleContains(aside[0].string(), LogLevel::Error)) << c.name;
 

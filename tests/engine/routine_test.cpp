@@ -13,7 +13,9 @@ struct Host : Component {};
 // Records the frame on which each step of a routine ran.
 struct Trace {
     std::vector<std::string> steps;
-    void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(Time::frameCount())); }
+    void Mark(const std::string& what) {
+        steps.push_back(what + "@" + std::to_string(Time::frameCount()));
+    }
 };
 
 Routine Seconds(Trace& t, float s) {
@@ -50,16 +52,16 @@ struct FixedCounter : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Engine e;
     Host& host = GameObject::Create("host").AddComponent<Host>();
     Trace t;
 };
 
 TEST_F(RoutineTest, WaitForSecondsUsesScaledTime) {
-    e.StepFrame(0.1f);                    // frame 1
+    e.StepFrame(0.1f);                       // frame 1
     host.StartCoroutine(Seconds(t, 0.15f));  // runs to its first wait at once
-    e.StepFrame(0.1f);                    // 0.2
+    e.StepFrame(0.1f);                       // 0.2
     e.time().timeScale = 0.0f;
     e.StepFrame(0.1f);  // time stands still
     e.time().timeScale = 1.0f;
@@ -146,7 +148,7 @@ Routine Parent(Trace& t, Host& host) {
     co_await Child(t);
     t.Mark("after child");
     host.StartCoroutine(Frames(t));  // started from inside another routine
-    co_await Routine{};             // an empty routine does not wait
+    co_await Routine{};              // an empty routine does not wait
     t.Mark("parent done");
 }
 
@@ -155,8 +157,9 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItToFinish) {
     e.StepFrame(0.0f);
     e.StepFrame(0.0f);
     e.StepFrame(0.0f);
-    EXPECT_EQ(t.steps, (std::vector<std::string>{"parent@0", "child@0", "child done@1", "after child@1",
-                                                 "parent done@1", "one@2", "two@3"}));
+    EXPECT_EQ(t.steps,
+              (std::vector<std::string>{"parent@0", "child@0", "child done@1", "after child@1",
+                                        "parent done@1", "one@2", "two@3"}));
 }
 
 TEST_F(RoutineTest, StopOneRoutineByHandle) {

@@ -53,10 +53,13 @@ TEST_F(SceneTest, ContentBuildsObjectsAndResolvesReferencesBeforeAnythingWakes) 
 TEST_F(SceneTest, ContentErrorsAreLoggedWithTheirPlace) {
     Engine e;
     Logger::ClearConsole();
-    LoadSceneContent(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}, {"type": "Seat", "spot": "Missing"}]}]})",
-                     "broken");
-    EXPECT_TRUE(Logger::ConsoleContains("objects[0].components[0]: unknown component type \"Nope\"", LogLevel::Error));
-    EXPECT_TRUE(Logger::ConsoleContains("objects[0].components[1].spot: no object at \"Missing\"", LogLevel::Error));
+    LoadSceneContent(
+        R"({"objects": [{"name": "A", "components": [{"type": "Nope"}, {"type": "Seat", "spot": "Missing"}]}]})",
+        "broken");
+    EXPECT_TRUE(Logger::ConsoleContains("objects[0].components[0]: unknown component type \"Nope\"",
+                                        LogLevel::Error));
+    EXPECT_TRUE(Logger::ConsoleContains("objects[0].components[1].spot: no object at \"Missing\"",
+                                        LogLevel::Error));
     EXPECT_NE(GameObject::Find("A"), nullptr);
     EXPECT_FALSE(LoadSceneContent("{not json", "garbage"));
 }
@@ -78,7 +81,8 @@ TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
 
     auto op = e.scenes().LoadSceneAsync("World2");
     op->allowSceneActivation = false;
-    for (int i = 0; i < 5; ++i) e.StepFrame(0.0f);
+    for (int i = 0; i < 5; ++i)
+        e.StepFrame(0.0f);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_FALSE(venue1 == nullptr);

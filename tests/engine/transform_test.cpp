@@ -40,7 +40,8 @@ TEST(Transform, ReparentingKeepsTheWorldPlacement) {
 }
 
 TEST(Transform, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 270, 0}, {10, 20, 30}, {350, 100, 5}, {90, 40, 0}};
+    const Vector3 cases[] = {{0, 0, 0},    {30, 0, 0},    {0, 270, 0},
+                             {10, 20, 30}, {350, 100, 5}, {90, 40, 0}};
     for (Vector3 c : cases) {
         Quaternion q = Quaternion::Euler(c);
         Quaternion back = Quaternion::Euler(q.EulerAngles());
