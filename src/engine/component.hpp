@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class CloneMap;
+
+// Behaviour attached to a game object. The engine calls the virtual hooks in this order:
+// Awake (once, when the object is first active), OnEnable, Start (once, at the beginning of the
+// first frame after the component was enabled), then every frame FixedUpdate (per fixed step),
+// Update and LateUpdate; OnDisable when it or its object stops being active; OnDestroy once.
+class Component : public Object {
+  public:
+    Component() = default;
+    // Copies the authored state; the copy belongs to no object until attached.
+    Component(const Component& other);
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed routines owned by this component; they stop when it is disabled or destroyed.
+    // A routine runs at once up to its first wait. Starting on an inactive component logs and
+    // returns an empty handle.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // A fresh copy for Instantiate, or nothing for a component that cannot be copied (it is then
+    // left out of the clone with a log line). Derive from Cloneable<T> to get one.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After cloning: point references into the original hierarchy at their copies.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableDelivered_ = false;    // OnEnable was called and OnDisable is owed
+    std::size_t behaviourIndex_ = 0;  // slot in the engine's update list
+};
+
+// Gives a component class a Clone() that copies it.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// Maps objects of an original hierarchy to their copies during Instantiate.
+class CloneMap {
+  public:
+    void Add(const Object& original, Object& copy) { pairs_.push_back({&original, &copy}); }
+    Object* Find(const Object* original) const {
+        for (const auto& [from, to] : pairs_)
+            if (from == original) return to;
+        return nullptr;
+    }
+    // Points `ref` at the copy of its target when the target was part of the clone.
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (Object* copy = Find(ref.get())) ref = static_cast<T*>(copy);
+    }
+
+  private:
+    std::vector<std::pair<const Object*, Object*>> pairs_;
+};
+
+}  // namespace engine

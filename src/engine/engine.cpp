@@ -1,0 +1,377 @@
+#include "engine/engine.hpp"
+
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
+    if (g_current) LogWarning("Engine: a second engine replaces the current one");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    for (Scene* scene : {&scenes_->GetActiveScene(), &scenes_->PersistentScene()}) {
+        std::vector<Transform*> roots = scene->roots();
+        for (Transform* root : roots)
+            DestroyNow(root->gameObject());
+    }
+    if (prefs_ && prefs_->HasPendingChanges()) prefs_->Commit();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
+
+void Engine::SetPreferenceStore(PreferenceStore* store) {
+    prefs_ = store;
+}
+
+// ---- life cycle ----
+
+void Engine::Register(Component& component) {
+    component.behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.behaviourIndex_ < behaviours_.size() &&
+        behaviours_[component.behaviourIndex_] == &component) {
+        behaviours_[component.behaviourIndex_] = nullptr;
+        behavioursHaveHoles_ = true;
+    }
+}
+
+void Engine::Wake(Component& c) {
+    if (c.awoken_ || c.IsDestroying()) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void Engine::Enable(Component& c) {
+    if (c.enableDelivered_ || !c.awoken_ || !c.isActiveAndEnabled()) return;
+    c.enableDelivered_ = true;
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        startQueue_.emplace_back(&c);
+    }
+}
+
+void Engine::Disable(Component& c) {
+    if (!c.enableDelivered_) return;
+    c.enableDelivered_ = false;
+    routines_.StopAllOwnedBy(&c);
+    c.OnDisable();
+}
+
+GameObject& Engine::CreateDormant(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject& go = *owned;
+    objects_.emplace(&go, std::move(owned));
+    go.scene_ = parent ? parent->gameObject().scene() : &scenes_->GetActiveScene();
+    go.activeInHierarchy_ = false;
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    go.transform_ = transform.get();
+    transform->gameObject_ = &go;
+    transform->awoken_ = true;
+    Register(*transform);
+    go.components_.push_back(std::move(transform));
+    go.transform_->parent_ = parent;
+    go.transform_->Siblings().push_back(go.transform_);
+    return go;
+}
+
+Component& Engine::AttachDormant(GameObject& object, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = &object;
+    Register(c);
+    object.components_.push_back(std::move(component));
+    return c;
+}
+
+void Engine::Activate(GameObject& object) {
+    object.RefreshActive();
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+    GameObject& go = CreateDormant(std::move(name), parent);
+    go.RefreshActive();
+    return go;
+}
+
+// ---- frame loop ----
+
+template <class Fn>
+void Engine::ForEachLive(Fn&& fn) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Component>> queue;
+    queue.swap(startQueue_);
+    for (Ref<Component>& ref : queue) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    // A small tolerance keeps float frame times such as 0.02 from losing a step to rounding.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < time_.maxFixedStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        ++time_.fixedStepCount;
+        time_.fixedTime += step;
+        time_.inFixedTimeStep = true;
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (auto& hook : fixedStepHooks)
+            hook();
+        routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
+        routines_.AfterFixedStep();
+        time_.inFixedTimeStep = false;
+    }
+    // Past the catch-up cap the backlog is dropped rather than carried into later frames.
+    if (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+}
+
+void Engine::StepFrame(float unscaledDeltaTime) {
+    if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = unscaledDeltaTime;
+    t.deltaTime = std::min(unscaledDeltaTime, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaledDeltaTime;
+    t.realtimeSinceStartup += unscaledDeltaTime;
+
+    RunStarts();
+    RunFixedSteps();
+    ForEachLive([](Component& c) { c.Update(); });
+    routines_.AfterUpdate(t.time, t.realtimeSinceStartup);
+    for (auto& hook : updateHooks)
+        hook();
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+    for (auto& hook : endOfFrameHooks)
+        hook();
+    ProcessDestroys();
+    scenes_->EndOfFrame();
+    CompactBehaviours();
+    if (prefs_ && prefs_->HasPendingChanges()) prefs_->Commit();
+}
+
+void Engine::RunFor(double seconds, float frameTime) {
+    double target = time_.unscaledTime + seconds;
+    while (time_.unscaledTime + 1e-9 < target && !quitRequested_)
+        StepFrame(frameTime);
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object || object->IsDestroying()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({time_.time + delay, Ref<Object>(object)});
+        return;
+    }
+    if (dynamic_cast<Transform*>(object)) {
+        LogError(
+            "Engine::Destroy: a transform cannot be removed from its object; destroy the object");
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        std::vector<Transform*> stack{&go->transform()};
+        while (!stack.empty()) {
+            Transform* tr = stack.back();
+            stack.pop_back();
+            tr->gameObject().destroying_ = true;
+            for (int i = 0; i < tr->childCount(); ++i)
+                stack.push_back(tr->GetChild(i));
+        }
+    } else {
+        object->destroying_ = true;
+    }
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
+        DestroyComponentNow(*c);
+}
+
+void Engine::ProcessDestroys() {
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (it->at <= time_.time) {
+            Object* target = it->target.get();
+            it = delayedDestroys_.erase(it);
+            Destroy(target);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> queue;
+        queue.swap(destroyQueue_);
+        for (Ref<Object>& ref : queue) {
+            Object* o = ref.get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(*c);
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(&t->gameObject());
+        for (int i = t->childCount() - 1; i >= 0; --i)
+            stack.push_back(t->GetChild(i));
+    }
+    for (GameObject* go : tree) {
+        go->destroying_ = true;
+        for (std::size_t i = 0; i < go->components_.size(); ++i)
+            Disable(*go->components_[i]);
+    }
+    for (GameObject* go : tree) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            c.destroying_ = true;
+            routines_.StopAllOwnedBy(&c);
+            if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+        }
+    }
+    Transform& rt = root.transform();
+    std::erase(rt.Siblings(), &rt);
+    rt.parent_ = nullptr;
+    for (GameObject* go : tree)
+        for (const auto& c : go->components_)
+            Unregister(*c);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        objects_.erase(*it);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    GameObject& go = c.gameObject();
+    Disable(c);
+    c.destroying_ = true;
+    routines_.StopAllOwnedBy(&c);
+    if (c.awoken_) c.OnDestroy();
+    Unregister(c);
+    std::erase_if(go.components_,
+                  [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursHaveHoles_) return;
+    std::erase(behaviours_, static_cast<Component*>(nullptr));
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->behaviourIndex_ = i;
+    behavioursHaveHoles_ = false;
+}
+
+// ---- cloning ----
+
+GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, CloneMap& map) {
+    GameObject& go = CreateDormant(original.name(), parent);
+    go.tag_ = original.tag_;
+    go.layer_ = original.layer_;
+    go.activeSelf_ = original.activeSelf_;
+    map.Add(original, go);
+
+    const Transform& from = original.transform();
+    go.transform_->localPosition_ = from.localPosition_;
+    go.transform_->localRotation_ = from.localRotation_;
+    go.transform_->localScale_ = from.localScale_;
+    map.Add(from, *go.transform_);
+
+    for (const auto& c : original.components_) {
+        if (c.get() == original.transform_ || c->IsDestroying()) continue;
+        std::unique_ptr<Component> copy = c->Clone();
+        if (!copy) {
+            LogWarning("Engine::Instantiate: a component of \"" + original.name() +
+                       "\" cannot be copied and is left out");
+            continue;
+        }
+        map.Add(*c, *copy);
+        copy->enabled_ = c->enabled_;
+        AttachDormant(go, std::move(copy));
+    }
+    for (Transform* child : from.children_)
+        CloneTree(child->gameObject(), go.transform_, map);
+    return go;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
+    CloneMap map;
+    GameObject& copy = CloneTree(original, parent, map);
+    copy.name_ = original.name() + "(Clone)";
+    std::vector<Transform*> stack{&copy.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (const auto& c : t->gameObject().components_)
+            c->RemapReferences(map);
+        for (Transform* child : t->children_)
+            stack.push_back(child);
+    }
+    copy.RefreshActive();
+    return copy;
+}
+
+// ---- application events ----
+
+void Engine::ForAllComponents(const std::function<void(Component&)>& fn) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->isActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    ForAllComponents([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SetApplicationPause(bool paused) {
+    ForAllComponents([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ForAllComponents([](Component& c) { c.OnApplicationQuit(); });
+    if (prefs_) prefs_->Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
+#include "engine/random.hpp"
+#include "engine/routine.hpp"
+#include "engine/scene.hpp"
+#include "engine/time.hpp"
+
+namespace engine {
+
+class PreferenceStore;
+
+// Owns the scene objects and runs the frame loop. One engine is current at a time; the game's code
+// reaches it through the static helpers (Time, GameObject::Create, Destroy, Instantiate).
+//
+// A frame: Start for components enabled since the last frame; the fixed steps that the scaled
+// frame time pays for (each: FixedUpdate, fixed-step hooks, routines waiting on a fixed step);
+// Update; routines; LateUpdate; end-of-frame hooks; deferred destruction; scene loads; and a
+// commit of the preference store when something changed.
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void StepFrame(float unscaledDeltaTime);
+    // Steps frames of `frameTime` until `gameSeconds` of unscaled time have passed.
+    void RunFor(double seconds, float frameTime = 1.0f / 60.0f);
+
+    TimeState& time() { return time_; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    Random& random() { return Random::Global(); }
+
+    // The store committed at the end of each frame; not owned.
+    void SetPreferenceStore(PreferenceStore* store);
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Removes an object (with its children) or a component at the end of the frame, or after
+    // `delay` seconds of game time.
+    void Destroy(Object* object, float delay = 0.0f);
+    // Removes it now. Not for use while the object's own callbacks run.
+    void DestroyImmediate(Object* object);
+    // A copy of `original` with its children and components, awake and enabled like the original.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+    void SetApplicationFocus(bool focused);
+    void SetApplicationPause(bool paused);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Subsystems of the engine (physics, tweening) hook into the loop here.
+    std::vector<std::function<void()>> fixedStepHooks;
+    std::vector<std::function<void()>> updateHooks;  // after Update and the routines
+    std::vector<std::function<void()>> endOfFrameHooks;
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    // Building blocks for loaders: an object that is not active in the hierarchy until Activate(),
+    // so its components can be set up and cross-linked before anything wakes.
+    GameObject& CreateDormant(std::string name, Transform* parent);
+    Component& AttachDormant(GameObject& object, std::unique_ptr<Component> component);
+    void Activate(GameObject& object);
+    void SetDormantActive(GameObject& object, bool activeSelf) { object.activeSelf_ = activeSelf; }
+
+    // Component life cycle, used by GameObject.
+    void Register(Component& component);
+    void Wake(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+
+  private:
+    friend class SceneManager;
+    friend class GameObject;
+
+    void RunStarts();
+    void RunFixedSteps();
+    template <class Fn>
+    void ForEachLive(Fn&& fn);
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CompactBehaviours();
+    void Unregister(Component& component);
+    GameObject& CloneTree(const GameObject& original, Transform* parent, class CloneMap& map);
+    void ForAllComponents(const std::function<void(Component&)>& fn);
+
+    TimeState time_;
+    std::unique_ptr<SceneManager> scenes_;
+    RoutineScheduler routines_;
+    PreferenceStore* prefs_ = nullptr;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;  // creation order; null where one was removed
+    bool behavioursHaveHoles_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct DelayedDestroy {
+        double at;
+        Ref<Object> target;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+};
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : behaviours_) {
+        if (!c || c->IsDestroying()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : behaviours_) {
+        if (!c || c->IsDestroying()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (T* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+// The usual free-standing helpers of game code, on the current engine.
+inline void Destroy(Object* object, float delay = 0.0f) {
+    Engine::Current().Destroy(object, delay);
+}
+inline GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr) {
+    return Engine::Current().Instantiate(original, parent);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/json.hpp"
+
+namespace engine::json {
+
+std::string ReadResult::Describe() const {
+    std::string text;
+    for (const std::string& e : errors) {
+        if (!text.empty()) text += "; ";
+        text += e;
+    }
+    return text;
+}
+
+bool Parse(std::string_view text, Json& out, std::string& error) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const Json::parse_error& e) {
+        std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
+        std::size_t line = 1, column = 1;
+        for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        error = "JSON parse error at byte " + std::to_string(byte) + " (line " +
+                std::to_string(line) + ", column " + std::to_string(column) + "): " + e.what();
+        return false;
+    }
+}
+
+const char* TypeName(const Json& j) {
+    return j.type_name();
+}
+
+void TypeError(const Json& j, const char* expected, const std::string& path, Errors& errors) {
+    errors.push_back(path + ": expected " + expected + ", found " + TypeName(j));
+}
+
+namespace {
+struct Vector2Fields {
+    Vector2& v;
+    template <class V>
+    void Fields(V& visit) {
+        visit("x", v.x);
+        visit("y", v.y);
+    }
+};
+struct Vector3Fields {
+    Vector3& v;
+    template <class V>
+    void Fields(V& visit) {
+        visit("x", v.x);
+        visit("y", v.y);
+        visit("z", v.z);
+    }
+};
+struct Vector4Fields {
+    Vector4& v;
+    template <class V>
+    void Fields(V& visit) {
+        visit("x", v.x);
+        visit("y", v.y);
+        visit("z", v.z);
+        visit("w", v.w);
+    }
+};
+}  // namespace
+
+void ReadValue(const Json& j, Vector2& out, const std::string& path, Errors& errors) {
+    Vector2Fields f{out};
+    ReadValue(j, f, path, errors);
+}
+void ReadValue(const Json& j, Vector3& out, const std::string& path, Errors& errors) {
+    Vector3Fields f{out};
+    ReadValue(j, f, path, errors);
+}
+void ReadValue(const Json& j, Vector4& out, const std::string& path, Errors& errors) {
+    Vector4Fields f{out};
+    ReadValue(j, f, path, errors);
+}
+
+void WriteValue(OrderedJson& j, const Vector2& v) {
+    j = {{"x", v.x}, {"y", v.y}};
+}
+void WriteValue(OrderedJson& j, const Vector3& v) {
+    j = {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
+void WriteValue(OrderedJson& j, const Vector4& v) {
+    j = {{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}};
+}
+
+}  // namespace engine::json

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The player's saved state: integers, floats and strings by key.
+//
+// Reads are served from memory. Changes are kept as pending until Commit(), which writes them all
+// in one SQLite transaction (the engine commits at the end of every frame that changed something
+// and at Save()), so a crash loses at most the last frame and never leaves half a frame behind.
+class PreferenceStore {
+  public:
+    using Value = std::variant<int, float, std::string>;
+
+    // A store backed by an SQLite file (WAL mode). A file that is not a database, or is damaged,
+    // is moved aside (never overwritten) with a log line naming both paths, and the store starts
+    // empty.
+    static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& file);
+    // A store backed by a private in-memory database.
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A value stored under another type reads as the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Commits pending changes now.
+    void Save() { Commit(); }
+
+    bool HasPendingChanges() const { return deleteAllPending_ || !pending_.empty(); }
+    // Writes every pending change in one transaction. On a write failure the changes stay pending
+    // for the next attempt and the failure is logged. Returns false on failure.
+    bool Commit();
+
+    std::size_t Count() const { return values_.size(); }
+    const std::filesystem::path& File() const { return file_; }
+
+    // The store the game's code uses; an in-memory one until the host installs another.
+    static PreferenceStore& Current();
+    // Installs `store` (not owned); nullptr restores the built-in in-memory store.
+    static void SetCurrent(PreferenceStore* store);
+
+  private:
+    PreferenceStore(sqlite3* db, std::filesystem::path file);
+    bool Prepare();
+    bool LoadAll(std::string& error);
+    void Set(std::string_view key, Value value);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::filesystem::path file_;
+    std::unordered_map<std::string, Value> values_;
+    // Keys changed since the last commit; nothing = deleted.
+    std::unordered_map<std::string, std::optional<Value>> pending_;
+    bool deleteAllPending_ = false;
+};
+
+// The player's data folder: $XDG_DATA_HOME/<game>, else ~/.local/share/<game>.
+std::filesystem::path DefaultDataFolder(std::string_view game);
+
+}  // namespace engine

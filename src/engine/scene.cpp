@@ -1,0 +1,102 @@
+#include "engine/scene.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+
+namespace engine {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (Transform* t : roots_)
+        out.push_back(&t->gameObject());
+    return out;
+}
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine),
+      active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+void SceneManager::RegisterBuilder(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end() ||
+           Resources::Exists("Scenes/" + std::string(name));
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        LogError("SceneManager: scene \"" + std::string(name) + "\" is not known");
+        return;
+    }
+    pendingLoad_ = std::string(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = std::string(name);
+    op->framesLeft_ = asyncLoadFrames;
+    if (!HasScene(name)) {
+        LogError("SceneManager: scene \"" + std::string(name) + "\" is not known");
+        return op;
+    }
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    Transform& root = object.transform().root();
+    GameObject& go = root.gameObject();
+    if (go.scene() == persistent_.get()) return;
+    std::erase(active_->roots_, &root);
+    persistent_->roots_.push_back(&root);
+    std::vector<Transform*> stack{&root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().scene_ = persistent_.get();
+        for (int i = 0; i < t->childCount(); ++i)
+            stack.push_back(t->GetChild(i));
+    }
+}
+
+void SceneManager::EndOfFrame() {
+    std::string toLoad = std::exchange(pendingLoad_, {});
+    for (auto it = asyncLoads_.begin(); it != asyncLoads_.end();) {
+        AsyncOperation& op = **it;
+        if (op.framesLeft_ > 0) --op.framesLeft_;
+        int total = std::max(asyncLoadFrames, 1);
+        op.progress_ =
+            0.9f * static_cast<float>(total - op.framesLeft_) / static_cast<float>(total);
+        if (op.framesLeft_ == 0 && op.allowSceneActivation && toLoad.empty()) {
+            toLoad = op.scene_;
+            op.progress_ = 1.0f;
+            op.done_ = true;
+            it = asyncLoads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!toLoad.empty()) Activate(toLoad);
+}
+
+void SceneManager::Activate(const std::string& name) {
+    std::vector<Transform*> roots = active_->roots_;
+    for (Transform* root : roots)
+        engine_.DestroyNow(root->gameObject());
+    active_ = std::make_unique<Scene>(name);
+    if (auto it = builders_.find(name); it != builders_.end()) {
+        it->second(*active_);
+    } else if (auto text = Resources::LoadText("Scenes/" + name)) {
+        LoadSceneContent(*text, "Scenes/" + name);
+    }
+    std::vector<std::function<void(Scene&)>> callbacks = sceneLoaded;
+    for (auto& cb : callbacks)
+        cb(*active_);
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/transform.hpp"
+
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/scene.hpp"
+
+namespace engine {
+namespace {
+Vector3 SafeInverseScale(Vector3 s) {
+    auto inv = [](float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; };
+    return {inv(s.x), inv(s.y), inv(s.z)};
+}
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return Vector3::Scale(SafeInverseScale(localScale_),
+                          localRotation_.Inverse() * (p - localPosition_));
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::set_position(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::set_rotation(Quaternion world) {
+    localRotation_ =
+        parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
+    Vector3 dir = worldTarget - position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    set_rotation(Quaternion::LookRotation(dir, up));
+}
+
+std::vector<Transform*>& Transform::Siblings() {
+    return parent_ ? parent_->children_ : gameObject().scene()->roots_;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        LogError("Transform::SetParent: \"" + gameObject().name() +
+                 "\" cannot become a child of its own descendant");
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    std::erase(Siblings(), this);
+    parent_ = parent;
+    if (parent) {
+        // Children follow their parent's scene.
+        Scene* scene = parent->gameObject().scene();
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject().scene_ = scene;
+            for (Transform* c : t->children_)
+                stack.push_back(c);
+        }
+    }
+    Siblings().push_back(this);
+
+    if (worldPositionStays) {
+        set_position(worldPos);
+        set_rotation(worldRot);
+        Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
+        localScale_ = Vector3::Scale(worldScale, SafeInverseScale(parentScale));
+    }
+    gameObject().RefreshActive();
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        LogError("Transform::GetChild: index " + std::to_string(index) + " is out of range on \"" +
+                 gameObject().name() + "\" with " + std::to_string(childCount()) + " children");
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = const_cast<Transform*>(this)->Siblings();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i] == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : current->children_) {
+            if (c->gameObject().name() == part) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> children = children_;
+    for (Transform* c : children)
+        c->SetParent(nullptr, true);
+}
+
+}  // namespace engine
