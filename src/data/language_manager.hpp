@@ -18,8 +18,8 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 
-// The platform's system-language enumeration (values and names of the engine the game was
-// written for; 41 is Traditional Chinese).
+// The platform's system-language enumeration: a language by name and number (Part 1.115; the
+// language files and preferences hold the names, and 41 is Traditional Chinese).
 enum class SystemLanguage {
     Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
     English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
