@@ -279,6 +279,9 @@ void GameData::Init() {
         ProfitDataInit(*this, profitData, AbData::Get(AbData::income), AbData::Get(AbData::money),
                        AbData::Get(AbData::diamond), AbData::Get(AbData::coin),
                        AbData::Get(AbData::Timemachine));
+        // The lookup holds copies: rebuilt so that it shows the star sums just copied in.
+        Fill(starLevelRelationConfigDict, starLevelRelationConfig,
+             [](const StarLevelRelationConfig& r) { return r.StartLevel; });
     }
     // 9. Charge tables: entered, then scaled by the income ratio.
     idChargeTableDict.clear();
