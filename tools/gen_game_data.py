@@ -1039,7 +1039,20 @@ def make_language_files(record_keys, shop):
 # ---------------------------------------------------------------------------
 
 def dump(obj):
-    return json.dumps(obj, ensure_ascii=False, indent=1) + "\n"
+    """Compact JSON with one top-level member per line and one array row per line: small enough
+    to load fast, and still a diff that shows which rows changed."""
+    def compact(v):
+        return json.dumps(v, ensure_ascii=False, separators=(",", ":"))
+    if not isinstance(obj, dict):
+        return compact(obj) + "\n"
+    lines = []
+    for key, value in obj.items():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            rows = ",\n".join(compact(row) for row in value)
+            lines.append(compact(key) + ":[\n" + rows + "\n]")
+        else:
+            lines.append(compact(key) + ":" + compact(value))
+    return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
 def build_all():

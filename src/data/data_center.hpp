@@ -98,9 +98,14 @@ class DataCenter {
     // Drops the loaded configuration and the item map (tests; a new process starts this way).
     void Reset();
 
+    // An A/B variant file as read during the current load, or nothing when there is none (with
+    // a log line). A load reads each variant file once, however many swaps take from it.
+    const GameData* Variant(const std::string& path);
+
   private:
     bool Fail(const std::string& message);
     std::string lastError_;
+    std::map<std::string, std::optional<GameData>> variants_;  // of the load in progress
 };
 
 // Named integer constants for building and unit ids (Part 1.111).

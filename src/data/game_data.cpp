@@ -86,6 +86,38 @@ void GameData::InitGameSceneData(const GameData& g) {
     for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables) table.Init();
 }
 
+void GameData::InitGameSceneData(GameData&& g) {
+    offlineConfig = std::move(g.offlineConfig);
+    speedSettingData = std::move(g.speedSettingData);
+    timeSettingData = std::move(g.timeSettingData);
+    costSettingData = std::move(g.costSettingData);
+    propmsg = std::move(g.propmsg);
+    guideTalls = std::move(g.guideTalls);
+    buildingModle = std::move(g.buildingModle);
+    unitModle = std::move(g.unitModle);
+    unitData = std::move(g.unitData);
+    unitUpgradeLimits = std::move(g.unitUpgradeLimits);
+    for (const BuildingTableRef& ref : BuildingTables()) this->*ref.table = std::move(g.*ref.table);
+    upgradeChargeTables = std::move(g.upgradeChargeTables);
+    upgradeTimeTables = std::move(g.upgradeTimeTables);
+    upgradeSpeedTables = std::move(g.upgradeSpeedTables);
+    upgradeUnlockCountTables = std::move(g.upgradeUnlockCountTables);
+    repairTable = std::move(g.repairTable);
+    repairEventTable = std::move(g.repairEventTable);
+    starRewards = std::move(g.starRewards);
+    starLevelRelationConfig = std::move(g.starLevelRelationConfig);
+    adsmessage = std::move(g.adsmessage);
+    originBuildData = std::move(g.originBuildData);
+    Adsratiomsg = std::move(g.Adsratiomsg);
+    userControl = std::move(g.userControl);
+    missionUnlockSetting = std::move(g.missionUnlockSetting);
+    sceneModuleUnlockDatas = std::move(g.sceneModuleUnlockDatas);
+    sumValueUnlockSetting = std::move(g.sumValueUnlockSetting);
+    cameraBoundary = std::move(g.cameraBoundary);
+    sceneSetting = std::move(g.sceneSetting);
+    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables) table.Init();
+}
+
 void GameData::ReplaceData_building_upgrade(const GameData& g) {
     for (const BuildingTableRef& ref : BuildingTables()) {
         if (!g.Has(ref.member)) continue;
@@ -162,11 +194,8 @@ void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
     // With a value that names no folder the path is the base world file itself, whose values
     // the live rows already hold: nothing to read.
     if (AbData::GetPath(abValue) == "GameData/") return;
-    std::optional<GameData> variant = DataManager::GetInstance().ReadObject<GameData>(path);
-    if (!variant) {
-        engine::LogInfo("A/B 变体表不存在，跳过: " + path);
-        return;
-    }
+    const GameData* variant = DataCenter::Instance().Variant(path);
+    if (!variant) return;
     if (!variant->Has("starLevelRelationConfig")) return;
     auto& live = gd.starLevelRelationConfig;
     const auto& other = variant->starLevelRelationConfig;
