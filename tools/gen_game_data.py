@@ -79,7 +79,7 @@ UNITS = [
          items=[(1, 20), (1, 80), (2, 400), (3, 1500)], cost=14, grow=1.12),
     dict(unit=1102, const="ReceptionTime", kind=TIME, t=(8.0, 2.5),
          items=[(1, 0), (1, 0), (2, 0), (3, 0)], pred=1101, cost=12, grow=1.12),
-    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(14.0, 5.0),
+    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(18.0, 8.0),
          items=[(1, 0)], cost=18, grow=1.12),
     dict(unit=1104, const="NewCustomerCD", kind=TIME, t=(60.0, 20.0),
          items=[(2, 250)], cost=30, grow=1.12),
