@@ -20,14 +20,17 @@ void StoreSwapGroup() {
     prefs.DeleteAll();
     prefs.SetInt("World", 3);
     prefs.SetInt(AbTest::ABTEST_DATA, 1);
-    std::map<std::string, int> group{
-        {"building_upgrade", 1}, {"mission_collection", 1}, {"chest_manager", 1},
-        {"manager_diomond", 1},  {"x2diamond", 15},         {"originmoney", 30000},
-        {"origindiamond", 50},   {"monetizatioin", 1},      {"income", 2},
-        {"money", 1},            {"diamond", 1},            {"coin", 1},
-        {"Timemachine", 1}};
-    for (const std::string& key : AbData::AdOfferKeys()) group[key] = 100;
-    for (const auto& [key, value] : group) prefs.SetInt(AbTest::ABTEST_ + key, value);
+    std::map<std::string, int> group{{"building_upgrade", 1}, {"mission_collection", 1},
+                                     {"chest_manager", 1},    {"manager_diomond", 1},
+                                     {"x2diamond", 15},       {"originmoney", 30000},
+                                     {"origindiamond", 50},   {"monetizatioin", 1},
+                                     {"income", 2},           {"money", 1},
+                                     {"diamond", 1},          {"coin", 1},
+                                     {"Timemachine", 1}};
+    for (const std::string& key : AbData::AdOfferKeys())
+        group[key] = 100;
+    for (const auto& [key, value] : group)
+        prefs.SetInt(AbTest::ABTEST_ + key, value);
     engine::Logger::SetStderrLevel(engine::LogLevel::Error);
     AbTest::ResetForTests();
     AbTest::GetVersion();

@@ -428,7 +428,6 @@ def total_progress(world, wu, tables):
 
 def simulate(world, wu, tables, thresholds):
     """Plays the star track greedily; returns (stars, levels, areas open)."""
-    w = WORLDS[world]
     open_set = set(BASE_BUILDINGS)
     levels = {bid: 1 for bid in open_set}
     stars = 0
@@ -452,7 +451,7 @@ def simulate(world, wu, tables, thresholds):
                 changed = True
         if not changed:
             break
-    return stars, levels, open_set, w
+    return stars, levels, open_set
 
 
 def star_configs(world, wu):
@@ -466,7 +465,7 @@ def star_configs(world, wu):
             tables["rows"][t["id"]] = t[member]
     total = total_progress(world, wu, tables)
     thresholds = [int(total * f) for f in STAR_SHARES[world]]
-    stars, levels, open_set, _ = simulate(world, wu, tables, thresholds)
+    stars, levels, open_set = simulate(world, wu, tables, thresholds)
     problems = []
     if stars != 5:
         problems.append("world %d: only %d stars reachable" % (world, stars))
@@ -478,7 +477,6 @@ def star_configs(world, wu):
     if problems:
         raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
     rows = []
-    cm = WORLDS[world]["charge_mul"]
     for i, t in enumerate(thresholds):
         rows.append(dict(
             StartLevel=i, LevelUpgradeRange=t,
@@ -490,7 +488,7 @@ def star_configs(world, wu):
             OfflineVaultTime=max(5, 15 - 2 * i),
             JewelMaxNumber=1 + (i + 1) // 2,
         ))
-    return rows, total, cm
+    return rows
 
 
 # ---------------------------------------------------------------------------
@@ -610,7 +608,8 @@ def world_directors(world):
 def make_world_file(world):
     w = WORLDS[world]
     wu = make_world_units(world)
-    star_rows, total, cm = star_configs(world, wu)
+    star_rows = star_configs(world, wu)
+    cm = w["charge_mul"]
     repair_table, repair_events = make_repairs(world)
     data = {}
     data["offlineConfig"] = dict(offlineMaxSeconds=7200, offlineMinSeconds=300,
@@ -672,7 +671,7 @@ def make_world_file(world):
         maxBoundary=dict(x=40.0, y=40.0, z=20.0, w=20.0),
         CameraStartPosition=dict(x=-20.0, y=-6.8))
     data["sceneSetting"] = dict(directorIds=world_directors(world))
-    return data, wu, total
+    return data
 
 
 # ---------------------------------------------------------------------------
@@ -1061,7 +1060,7 @@ def build_all():
     files["game_data"] = g
     worlds = {}
     for world in (1, 2, 3):
-        data, wu, total = make_world_file(world)
+        data = make_world_file(world)
         worlds[world] = data
         files["game_scene_data_%d" % world] = data
     files["profitData"] = make_profit()

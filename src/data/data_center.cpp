@@ -67,7 +67,7 @@ bool DataCenter::Load(int index) {
     const int buildingUpgrade = AbData::Get(AbData::building_upgrade);
     if (buildingUpgrade > 0) {
         if (const GameData* v = Variant(AbData::GetPath(buildingUpgrade) + "game_scene_data_" +
-                                 std::to_string(index)))
+                                        std::to_string(index)))
             live->ReplaceData_building_upgrade(*v);
     }
     const int missionCollection = AbData::Get(AbData::mission_collection);
@@ -100,7 +100,8 @@ bool DataCenter::Load(int index) {
     for (const AdOfferKind& kind : AdOfferKinds())
         if (AbData::Get(kind.lockKey) > 0) live->ReplaceData_Adsmessage_Lock(kind.position);
     if (AbTest::IsMonetizatioin()) {
-        if (const GameData* v = Variant("GameData/T3Test/game_data")) live->ReplaceData_DailyLoginData(*v);
+        if (const GameData* v = Variant("GameData/T3Test/game_data"))
+            live->ReplaceData_DailyLoginData(*v);
     }
     // 6.
     gd = std::move(live);
@@ -112,7 +113,8 @@ bool DataCenter::Load(int index) {
     if (!stored.empty()) {
         if (auto dict = DataManager::ReadText<TransformDictionary>(stored, "data_center")) {
             const std::size_t n = std::min(dict->keys.size(), dict->values.size());
-            for (std::size_t i = 0; i < n; ++i) items[dict->keys[i]] = dict->values[i];
+            for (std::size_t i = 0; i < n; ++i)
+                items[dict->keys[i]] = dict->values[i];
         }
     }
     return true;

@@ -112,30 +112,28 @@ class DataCenter {
 struct GameDataID {
     static constexpr int None = 0;
     static constexpr int Parking = 10, Hall = 11, Farewell = 12, Embalming = 13, Cemetery = 14,
-                         Staff = 15, Vault = 16, Memorial = 17, Cremation = 18,
-                         CremationIdle = 19, BoneAsh = 20, WhiteCar = 21, Special = 22,
-                         SubsidiaryCemetery = 23, Shipyard = 24, SaluteStand = 25,
-                         Bartizan = 26, Carriage = 27;
+                         Staff = 15, Vault = 16, Memorial = 17, Cremation = 18, CremationIdle = 19,
+                         BoneAsh = 20, WhiteCar = 21, Special = 22, SubsidiaryCemetery = 23,
+                         Shipyard = 24, SaluteStand = 25, Bartizan = 26, Carriage = 27;
     static constexpr int ParkingSpace = 1001, Receptionist = 1101, ReceptionTime = 1102,
                          PassengerFlowTime = 1103, NewCustomerCD = 1104, Flowers = 1105,
                          ChurchTable = 1201, ChurchChargeTable = 1202, DressingRoom = 1301,
-                         UsedRoomTime = 1302, BuryRow = 1401, BuryColumn = 1402,
-                         BuryProfit = 1403, BuryResetTime = 1404, BuryCarCount = 1405,
-                         BuryCarProfit = 1406, BuryDiggingTime = 1407, BuryBuryTime = 1408,
-                         StaffCount = 1501, StaffIdleTime = 1502, StaffSpeed = 1503,
-                         StaffProfit = 1504, VaultMoney = 1601, VaultOfflineEarn = 1602,
-                         MemorialRoom = 1701, Memorialefficiency = 1702, CremationStove = 1801,
-                         CremationTime = 1802, PickupAshes = 1803, CremationCD = 1804,
-                         CremationIdleSeat = 1901, IdleSeatIncome = 1902, BoneAshRoom = 2001,
-                         BoneAshRoomCapacity = 2002, BoneAshRoomCD = 2003, WhiteCarCount = 2101,
-                         WhiteCarIncome = 2102, SubsidiaryBuryRow = 2301,
-                         SubsidiaryBuryColumn = 2302, SubsidiaryBuryCharge = 2303,
-                         SubsidiaryBuryResetTime = 2304, SubsidiaryBuryDiggingTime = 2305,
-                         SubsidiaryBuryBuryTime = 2306, PortShipCount = 2401,
-                         PortShipMakeSpeed = 2402, PortSaluteStandCount = 2501,
-                         PortSaluteStandTime = 2502, PortBartizanCount = 2601,
-                         PortBartizanSpeed = 2602, PortCarriageCount = 2701,
-                         PortCarriageCharge = 2702;
+                         UsedRoomTime = 1302, BuryRow = 1401, BuryColumn = 1402, BuryProfit = 1403,
+                         BuryResetTime = 1404, BuryCarCount = 1405, BuryCarProfit = 1406,
+                         BuryDiggingTime = 1407, BuryBuryTime = 1408, StaffCount = 1501,
+                         StaffIdleTime = 1502, StaffSpeed = 1503, StaffProfit = 1504,
+                         VaultMoney = 1601, VaultOfflineEarn = 1602, MemorialRoom = 1701,
+                         Memorialefficiency = 1702, CremationStove = 1801, CremationTime = 1802,
+                         PickupAshes = 1803, CremationCD = 1804, CremationIdleSeat = 1901,
+                         IdleSeatIncome = 1902, BoneAshRoom = 2001, BoneAshRoomCapacity = 2002,
+                         BoneAshRoomCD = 2003, WhiteCarCount = 2101, WhiteCarIncome = 2102,
+                         SubsidiaryBuryRow = 2301, SubsidiaryBuryColumn = 2302,
+                         SubsidiaryBuryCharge = 2303, SubsidiaryBuryResetTime = 2304,
+                         SubsidiaryBuryDiggingTime = 2305, SubsidiaryBuryBuryTime = 2306,
+                         PortShipCount = 2401, PortShipMakeSpeed = 2402,
+                         PortSaluteStandCount = 2501, PortSaluteStandTime = 2502,
+                         PortBartizanCount = 2601, PortBartizanSpeed = 2602,
+                         PortCarriageCount = 2701, PortCarriageCharge = 2702;
 };
 
 // ---- template definitions ----
@@ -165,15 +163,15 @@ std::optional<T> DataManager::ReadText(std::string_view text, std::string_view n
         out.SetPresentMembers(std::move(members));
     }
     if (!r.errors.empty()) {
-        for (std::string& e : r.errors) e = std::string(name) + ": " + e;
+        for (std::string& e : r.errors)
+            e = std::string(name) + ": " + e;
         engine::LogError("DataManager::ReadObject -> " + r.Describe());
     }
     return out;
 }
 
 template <class T>
-std::optional<T> DataManager::ReadObject(std::string_view path,
-                                         engine::json::ReadResult* result) {
+std::optional<T> DataManager::ReadObject(std::string_view path, engine::json::ReadResult* result) {
     std::optional<std::string> text = engine::Resources::TryLoadText(path);
     if (!text) {
         if (result) *result = {};

@@ -65,7 +65,8 @@ void GameData::InitGameSceneData(const GameData& g) {
     unitModle = g.unitModle;
     unitData = g.unitData;
     unitUpgradeLimits = g.unitUpgradeLimits;
-    for (const BuildingTableRef& ref : BuildingTables()) this->*ref.table = g.*ref.table;
+    for (const BuildingTableRef& ref : BuildingTables())
+        this->*ref.table = g.*ref.table;
     upgradeChargeTables = g.upgradeChargeTables;
     upgradeTimeTables = g.upgradeTimeTables;
     upgradeSpeedTables = g.upgradeSpeedTables;
@@ -83,7 +84,8 @@ void GameData::InitGameSceneData(const GameData& g) {
     sumValueUnlockSetting = g.sumValueUnlockSetting;
     cameraBoundary = g.cameraBoundary;
     sceneSetting = g.sceneSetting;
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables) table.Init();
+    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+        table.Init();
 }
 
 void GameData::InitGameSceneData(GameData&& g) {
@@ -97,7 +99,8 @@ void GameData::InitGameSceneData(GameData&& g) {
     unitModle = std::move(g.unitModle);
     unitData = std::move(g.unitData);
     unitUpgradeLimits = std::move(g.unitUpgradeLimits);
-    for (const BuildingTableRef& ref : BuildingTables()) this->*ref.table = std::move(g.*ref.table);
+    for (const BuildingTableRef& ref : BuildingTables())
+        this->*ref.table = std::move(g.*ref.table);
     upgradeChargeTables = std::move(g.upgradeChargeTables);
     upgradeTimeTables = std::move(g.upgradeTimeTables);
     upgradeSpeedTables = std::move(g.upgradeSpeedTables);
@@ -115,7 +118,8 @@ void GameData::InitGameSceneData(GameData&& g) {
     sumValueUnlockSetting = std::move(g.sumValueUnlockSetting);
     cameraBoundary = std::move(g.cameraBoundary);
     sceneSetting = std::move(g.sceneSetting);
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables) table.Init();
+    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+        table.Init();
 }
 
 void GameData::ReplaceData_building_upgrade(const GameData& g) {
@@ -184,7 +188,8 @@ namespace {
 template <class Map, class Vec, class Key>
 void Fill(Map& map, const Vec& rows, Key key) {
     map.clear();
-    for (const auto& row : rows) map[key(row)] = row;  // a later row replaces an earlier one
+    for (const auto& row : rows)
+        map[key(row)] = row;  // a later row replaces an earlier one
 }
 
 // ProfitData::Init (Part 1.111), steps 4 and 5: star-level sums from a variant world file.
@@ -288,8 +293,7 @@ void GameData::Init() {
     Fill(idSpeedTableDict, upgradeSpeedTables, [](const UpgradeSpeedTable& r) { return r.id; });
     Fill(idUnlockCountTableDict, upgradeUnlockCountTables,
          [](const UpgradeUnlockCountTable& r) { return r.id; });
-    Fill(idUnitUpgradeLimitDict, unitUpgradeLimits,
-         [](const UnitUpgradeLimit& r) { return r.id; });
+    Fill(idUnitUpgradeLimitDict, unitUpgradeLimits, [](const UnitUpgradeLimit& r) { return r.id; });
     Fill(chestDic, chests, [](const TreasureChestData& r) { return r.id; });
     Fill(chestItemDic, chestItems, [](const ChestItem& r) { return r.id; });
     Fill(chestBlacklistDic, chestBlacklists, [](const ChestBlacklist& r) { return r.chestType; });
@@ -329,8 +333,8 @@ int GameData::GetMultipleVIPPmoney() const {
     if (index < 0) index = 0;
     float v = list[index];
     if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(static_cast<double>(std::trunc(v)), -2147483648.0,
-                                       2147483647.0));
+    return static_cast<int>(
+        std::clamp(static_cast<double>(std::trunc(v)), -2147483648.0, 2147483647.0));
 }
 
 const LevelData& GameData::GetLevelData(int curLevel, bool /*isRange*/) const {

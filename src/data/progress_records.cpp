@@ -12,7 +12,8 @@ ResourcesUsed::ResourcesUsed(const std::string& type) : resourceTypeStr(type) {
 
 void ResourcesUsed::OnAfterRead() {
     resourceType = ResourcesType::None;
-    if (!resourceTypeStr.empty()) ParseResourcesType(resourceTypeStr, resourceType, "ResourcesUsed");
+    if (!resourceTypeStr.empty())
+        ParseResourcesType(resourceTypeStr, resourceType, "ResourcesUsed");
 }
 
 void ResourcesReward::OnAfterRead() {
@@ -70,7 +71,8 @@ void RepairEvent::OnAfterRead() {
 
 void RepairEventTable::Init() {
     byId_.clear();
-    for (const RepairEvent& e : repairEvents) byId_[e.id] = e;
+    for (const RepairEvent& e : repairEvents)
+        byId_[e.id] = e;
     isInit = true;
 }
 
@@ -86,6 +88,7 @@ void SceneSpeedData::SetScene_level(int SceneID, int level) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt("Scene_Star" + std::to_string(SceneID), level);
     long long sum = 0;
-    for (int n = 0; n <= 9; ++n) sum += prefs.GetInt("Scene_Star" + std::to_string(n), 0);
+    for (int n = 0; n <= 9; ++n)
+        sum += prefs.GetInt("Scene_Star" + std::to_string(n), 0);
     prefs.SetInt("Star_All", static_cast<int>(sum));
 }

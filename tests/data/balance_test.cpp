@@ -17,12 +17,16 @@ float UnitReward(const GameData& gd, const UnitData& d, int level) {
         return rows[i].unitReward;
     };
     switch (static_cast<DataType>(d.dataType)) {
-        case DataType::Charage: return pick(gd.idChargeTableDict.at(d.upgradeDataID).chargeTables);
-        case DataType::Time: return pick(gd.idTimeTableDict.at(d.upgradeDataID).timeTables);
-        case DataType::Speed: return pick(gd.idSpeedTableDict.at(d.upgradeDataID).speedTables);
+        case DataType::Charage:
+            return pick(gd.idChargeTableDict.at(d.upgradeDataID).chargeTables);
+        case DataType::Time:
+            return pick(gd.idTimeTableDict.at(d.upgradeDataID).timeTables);
+        case DataType::Speed:
+            return pick(gd.idSpeedTableDict.at(d.upgradeDataID).speedTables);
         case DataType::UnlckCount:
             return pick(gd.idUnlockCountTableDict.at(d.upgradeDataID).unlockCountTableMsgs);
-        case DataType::Function: return 0;
+        case DataType::Function:
+            return 0;
     }
     return 0;
 }
@@ -33,7 +37,8 @@ double Progress(const GameData& gd, const std::map<int, int>& levels) {
     double total = 0;
     for (const auto& [building, level] : levels) {
         const auto& rows = *gd.BuildingTable(building);
-        for (int l = 1; l < level; ++l) total += rows[l - 1].upgradeValue;
+        for (int l = 1; l < level; ++l)
+            total += rows[l - 1].upgradeValue;
         const BuildingDataTable& row = rows[level - 1];
         for (std::size_t i = 0; i < row.unitDataIDList.size(); ++i) {
             const UnitData& d = gd.idUnitDict.at(row.unitDataIDList[i]);
@@ -45,7 +50,8 @@ double Progress(const GameData& gd, const std::map<int, int>& levels) {
             }
             if (cap <= 0) continue;
             if (d.unlockValue > 0.0001f) total += d.unlockValue;
-            for (int l = 1; l < cap; ++l) total += UnitReward(gd, d, l);
+            for (int l = 1; l < cap; ++l)
+                total += UnitReward(gd, d, l);
         }
     }
     return total;
@@ -65,14 +71,16 @@ TEST_P(Balance, EveryStarBuildingLevelAndAreaIsReachable) {
     const GameData& gd = *dc().gd;
     const float kstar = gd.worldMessageDic.at(world).Kstar;
     std::map<int, int> levels;
-    for (int b : {10, 11, 12, 13, 14, 15, 16}) levels[b] = 1;
+    for (int b : {10, 11, 12, 13, 14, 15, 16})
+        levels[b] = 1;
     std::set<int> openAreas;
     int stars = 0;
     for (bool changed = true; changed;) {
         changed = false;
         const double progress = Progress(gd, levels) * kstar;
         int s = 0;
-        for (const auto& row : gd.starLevelRelationConfig) s += progress >= row.LevelUpgradeRange;
+        for (const auto& row : gd.starLevelRelationConfig)
+            s += progress >= row.LevelUpgradeRange;
         if (s > stars) {
             stars = s;
             changed = true;
@@ -81,7 +89,8 @@ TEST_P(Balance, EveryStarBuildingLevelAndAreaIsReachable) {
             const SceneModuleUnlockData& area = gd.sceneModuleUnlockDatasDict.at(id);
             if (area.needStar <= stars && !openAreas.count(id)) {
                 openAreas.insert(id);
-                for (int b : group) levels[b] = 1;
+                for (int b : group)
+                    levels[b] = 1;
                 changed = true;
             }
         }

@@ -41,11 +41,16 @@ class LanguageTest : public DataTest {
         res->Write("GameData/Language_Text",
                    R"({"uITextData":{"Prepareloading_Loading":"Loading"},
                        "UIButtonTextData":{"Button_Free":"Free","Button_Claim":"Claim"}})");
-        res->Write("GameData/L/English", Pack({{"hello", "Hello"}, {"only_en", "English only"},
-                                               {"Loading", "Loading..."}, {"Free", "Free"},
-                                               {"Claim", "Claim"}, {"K", "K in English"}}));
-        res->Write("GameData/L/French", Pack({{"hello", "Bonjour"}, {"K", "K en français"},
-                                              {"Free", "Gratuit"}, {"Loading", "Chargement"}}));
+        res->Write("GameData/L/English", Pack({{"hello", "Hello"},
+                                               {"only_en", "English only"},
+                                               {"Loading", "Loading..."},
+                                               {"Free", "Free"},
+                                               {"Claim", "Claim"},
+                                               {"K", "K in English"}}));
+        res->Write("GameData/L/French", Pack({{"hello", "Bonjour"},
+                                              {"K", "K en français"},
+                                              {"Free", "Gratuit"},
+                                              {"Loading", "Chargement"}}));
         res->Write("GameData/L/German", Pack({{"hello", "Hallo"}}));
         res->Write("GameData/L/Spanish", Pack({{"hello", "Hola"}}));
     }
@@ -68,7 +73,8 @@ class LanguageTest : public DataTest {
         return object.AddComponent<LanguageManager>();
     }
     void Frames(float seconds, float dt = 0.01f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) engine_->StepFrame(dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            engine_->StepFrame(dt);
     }
     std::unique_ptr<TempResources> res;
     std::unique_ptr<engine::Engine> engine_;
@@ -150,7 +156,8 @@ TEST_F(LanguageTest, ReplayCadenceOverlayAndRefusedSecondSwitch) {
     };
 
     std::vector<float> calls;
-    for (int i = 0; i < 12; ++i) lm.AddReloadAction([&] { calls.push_back(engine::Time::time()); });
+    for (int i = 0; i < 12; ++i)
+        lm.AddReloadAction([&] { calls.push_back(engine::Time::time()); });
     // An action whose object is gone is skipped.
     auto& gone = engine::GameObject::Create("gone");
     int goneCalls = 0;
@@ -201,7 +208,7 @@ TEST_F(LanguageTest, TextComponentsRegisterTheirReloadOnce) {
     object.SetActive(true);
     object.SetActive(false);
     object.SetActive(true);
-    EXPECT_EQ(lm.ReloadAction.size(), 1u);  // mended: not one action per enable
+    EXPECT_EQ(lm.ReloadAction.size(), 1u);      // mended: not one action per enable
     button.Id = static_cast<ButtonUIText>(77);  // outside 0 to 25: Button_Free
     button.ReloadLanguage();
     EXPECT_EQ(button.text, "Gratuit");

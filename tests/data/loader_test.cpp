@@ -105,10 +105,12 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
         const GameData& gd = *dc().gd;
         EXPECT_FLOAT_EQ(gd.profitData.income, c.ratio);
         std::vector<int> charges;
-        for (const auto& row : gd.idChargeTableDict.at(1).chargeTables) charges.push_back(row.charge);
+        for (const auto& row : gd.idChargeTableDict.at(1).chargeTables)
+            charges.push_back(row.charge);
         EXPECT_EQ(charges, c.charges);
         EXPECT_EQ(gd.upgradeChargeTables[0].chargeTables[0].charge, c.charges[0]);
-        EXPECT_EQ(engine::Logger::ConsoleContains("调整abtest:income失败！不可以为非正数"), c.logged);
+        EXPECT_EQ(engine::Logger::ConsoleContains("调整abtest:income失败！不可以为非正数"),
+                  c.logged);
         // A reload reads the tables afresh: the scaling applies once.
         dc().gd.reset();
         ASSERT_TRUE(dc().Load(1));
@@ -126,9 +128,9 @@ TEST_F(LoaderTest, DerivedLookups) {
     EXPECT_FLOAT_EQ(gd.profitData.timemachine, 3.0f);
     // Unlock track: order then id; running level from 1 over ranked rows.
     std::vector<std::pair<int, int>> idLevel;
-    for (const UnlockData& u : gd.unlockDataList) idLevel.push_back({u.id, u.level});
-    const std::vector<std::pair<int, int>> expected{{4, 7}, {1, 3}, {2, 6}, {5, 7}, {6, 8},
-                                                    {3, 8}};
+    for (const UnlockData& u : gd.unlockDataList)
+        idLevel.push_back({u.id, u.level});
+    const std::vector<std::pair<int, int>> expected{{4, 7}, {1, 3}, {2, 6}, {5, 7}, {6, 8}, {3, 8}};
     EXPECT_EQ(idLevel, expected);
     // Unlock-count running totals.
     const auto& rows = gd.idUnlockCountTableDict.at(5).unlockCountTableMsgs;
@@ -153,7 +155,8 @@ TEST_F(LoaderTest, DerivedLookups) {
 }
 
 TEST_F(LoaderTest, LaterRowsReplaceEarlierOnesAndHooksRun) {
-    res->Write("GameData/game_data", R"({"worldConfigs":[{"id":1,"icon":"a"},{"id":1,"icon":"b"}]})");
+    res->Write("GameData/game_data",
+               R"({"worldConfigs":[{"id":1,"icon":"a"},{"id":1,"icon":"b"}]})");
     int unlockInits = 0;
     GameDataHooks::initUnlockInformation = [&](const GameData&) { ++unlockInits; };
     std::pair<float, float> vault;

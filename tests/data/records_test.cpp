@@ -15,9 +15,9 @@ T Read(const std::string& text) {
 }
 
 TEST_F(DataTest, EnumerationsAreParsedByName) {
-    EXPECT_EQ(Read<ResourcesReward>(R"({"resourceTypeStr":"EpicChest","rewardValue":1})")
-                  .resourceType,
-              ResourcesType::EpicChest);
+    EXPECT_EQ(
+        Read<ResourcesReward>(R"({"resourceTypeStr":"EpicChest","rewardValue":1})").resourceType,
+        ResourcesType::EpicChest);
     EXPECT_EQ(Read<ResourcesReward>(R"({"resourceTypeStr":""})").resourceType, ResourcesType::None);
     EXPECT_EQ(Read<ResourcesUsed>(R"({"useValue":3})").resourceType, ResourcesType::None);
     EXPECT_EQ(ResourcesUsed("Diamond").resourceType, ResourcesType::Diamond);
