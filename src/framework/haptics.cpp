@@ -13,9 +13,12 @@ bool g_initialised = false;
 
 HapticDevice::Constant ConstantOf(HapticIntensity level) {
     switch (level) {
-        case HapticIntensity::Light: return HapticDevice::Constant::LONG_PRESS;
-        case HapticIntensity::Medium: return HapticDevice::Constant::VIRTUAL_KEY;
-        case HapticIntensity::Heavy: break;
+        case HapticIntensity::Light:
+            return HapticDevice::Constant::LONG_PRESS;
+        case HapticIntensity::Medium:
+            return HapticDevice::Constant::VIRTUAL_KEY;
+        case HapticIntensity::Heavy:
+            break;
     }
     return HapticDevice::Constant::KEYBOARD_TAP;
 }

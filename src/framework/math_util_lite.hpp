@@ -117,8 +117,8 @@ class MathUtilLite {
     // Seconds from 1970-01-01 to the date and time as written (no zone conversion).
     static std::int64_t GetTimeStamp(const engine::LocalDateTime& time);
     // Milliseconds from 1970-01-01 to that date and time.
-    static std::int64_t GetTimeStamp(int year, int month, int day, int hour, int minute,
-                                     int second, int millisecond);
+    static std::int64_t GetTimeStamp(int year, int month, int day, int hour, int minute, int second,
+                                     int millisecond);
     // The same for that time of today's UTC date.
     static std::int64_t GetTodayTimeStamp(int hour, int minute, int second, int millisecond);
 

@@ -17,38 +17,70 @@ constexpr float kElasticPhase = kElasticPeriod / 4;
 
 float MathUtilLite::GetEaseValue(EaseType easeType, float start, float end, float value) {
     switch (easeType) {
-        case EaseType::easeInQuad: return easeInQuad(start, end, value);
-        case EaseType::easeOutQuad: return easeOutQuad(start, end, value);
-        case EaseType::easeInOutQuad: return easeInOutQuad(start, end, value);
-        case EaseType::easeInCubic: return easeInCubic(start, end, value);
-        case EaseType::easeOutCubic: return easeOutCubic(start, end, value);
-        case EaseType::easeInOutCubic: return easeInOutCubic(start, end, value);
-        case EaseType::easeInQuart: return easeInQuart(start, end, value);
-        case EaseType::easeOutQuart: return easeOutQuart(start, end, value);
-        case EaseType::easeInOutQuart: return easeInOutQuart(start, end, value);
-        case EaseType::easeInQuint: return easeInQuint(start, end, value);
-        case EaseType::easeOutQuint: return easeOutQuint(start, end, value);
-        case EaseType::easeInOutQuint: return easeInOutQuint(start, end, value);
-        case EaseType::easeInSine: return easeInSine(start, end, value);
-        case EaseType::easeOutSine: return easeOutSine(start, end, value);
-        case EaseType::easeInOutSine: return easeInOutSine(start, end, value);
-        case EaseType::easeInExpo: return easeInExpo(start, end, value);
-        case EaseType::easeOutExpo: return easeOutExpo(start, end, value);
-        case EaseType::easeInOutExpo: return easeInOutExpo(start, end, value);
-        case EaseType::easeInCirc: return easeInCirc(start, end, value);
-        case EaseType::easeOutCirc: return easeOutCirc(start, end, value);
-        case EaseType::easeInOutCirc: return easeInOutCirc(start, end, value);
-        case EaseType::linear: return linear(start, end, value);
-        case EaseType::spring: return spring(start, end, value);
-        case EaseType::easeInBounce: return easeInBounce(start, end, value);
-        case EaseType::easeOutBounce: return easeOutBounce(start, end, value);
-        case EaseType::easeInOutBounce: return easeInOutBounce(start, end, value);
-        case EaseType::easeInBack: return easeInBack(start, end, value);
-        case EaseType::easeOutBack: return easeOutBack(start, end, value);
-        case EaseType::easeInOutBack: return easeInOutBack(start, end, value);
-        case EaseType::easeInElastic: return easeInElastic(start, end, value);
-        case EaseType::easeOutElastic: return easeOutElastic(start, end, value);
-        case EaseType::easeInOutElastic: return easeInOutElastic(start, end, value);
+        case EaseType::easeInQuad:
+            return easeInQuad(start, end, value);
+        case EaseType::easeOutQuad:
+            return easeOutQuad(start, end, value);
+        case EaseType::easeInOutQuad:
+            return easeInOutQuad(start, end, value);
+        case EaseType::easeInCubic:
+            return easeInCubic(start, end, value);
+        case EaseType::easeOutCubic:
+            return easeOutCubic(start, end, value);
+        case EaseType::easeInOutCubic:
+            return easeInOutCubic(start, end, value);
+        case EaseType::easeInQuart:
+            return easeInQuart(start, end, value);
+        case EaseType::easeOutQuart:
+            return easeOutQuart(start, end, value);
+        case EaseType::easeInOutQuart:
+            return easeInOutQuart(start, end, value);
+        case EaseType::easeInQuint:
+            return easeInQuint(start, end, value);
+        case EaseType::easeOutQuint:
+            return easeOutQuint(start, end, value);
+        case EaseType::easeInOutQuint:
+            return easeInOutQuint(start, end, value);
+        case EaseType::easeInSine:
+            return easeInSine(start, end, value);
+        case EaseType::easeOutSine:
+            return easeOutSine(start, end, value);
+        case EaseType::easeInOutSine:
+            return easeInOutSine(start, end, value);
+        case EaseType::easeInExpo:
+            return easeInExpo(start, end, value);
+        case EaseType::easeOutExpo:
+            return easeOutExpo(start, end, value);
+        case EaseType::easeInOutExpo:
+            return easeInOutExpo(start, end, value);
+        case EaseType::easeInCirc:
+            return easeInCirc(start, end, value);
+        case EaseType::easeOutCirc:
+            return easeOutCirc(start, end, value);
+        case EaseType::easeInOutCirc:
+            return easeInOutCirc(start, end, value);
+        case EaseType::linear:
+            return linear(start, end, value);
+        case EaseType::spring:
+            return spring(start, end, value);
+        case EaseType::easeInBounce:
+            return easeInBounce(start, end, value);
+        case EaseType::easeOutBounce:
+            return easeOutBounce(start, end, value);
+        case EaseType::easeInOutBounce:
+            return easeInOutBounce(start, end, value);
+        case EaseType::easeInBack:
+            return easeInBack(start, end, value);
+        case EaseType::easeOutBack:
+            return easeOutBack(start, end, value);
+        case EaseType::easeInOutBack:
+            return easeInOutBack(start, end, value);
+        case EaseType::easeInElastic:
+            return easeInElastic(start, end, value);
+        case EaseType::easeOutElastic:
+            return easeOutElastic(start, end, value);
+        case EaseType::easeInOutElastic:
+            return easeInOutElastic(start, end, value);
     }
     return 0;
 }
@@ -65,10 +97,10 @@ float MathUtilLite::clerp(float start, float end, float value) {
 
 float MathUtilLite::spring(float start, float end, float value) {
     value = engine::mathf::Clamp01(value);
-    value = (std::sin(value * kPi * (0.2f + 2.5f * value * value * value)) *
-                 std::pow(1 - value, 2.2f) +
-             value) *
-            (1 + 1.2f * (1 - value));
+    value =
+        (std::sin(value * kPi * (0.2f + 2.5f * value * value * value)) * std::pow(1 - value, 2.2f) +
+         value) *
+        (1 + 1.2f * (1 - value));
     return start + (end - start) * value;
 }
 

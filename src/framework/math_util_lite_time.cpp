@@ -20,8 +20,8 @@ std::int64_t DivideRoundingToEven(std::int64_t numerator, std::int64_t divisor) 
     return quotient;
 }
 
-std::int64_t MillisecondsSinceEpoch(int year, int month, int day, int hour, int minute,
-                                    int second, int millisecond) {
+std::int64_t MillisecondsSinceEpoch(int year, int month, int day, int hour, int minute, int second,
+                                    int millisecond) {
     return engine::DaysFromCivil(year, month, day) * kMillisecondsPerDay +
            static_cast<std::int64_t>(hour) * 3600000 + static_cast<std::int64_t>(minute) * 60000 +
            static_cast<std::int64_t>(second) * 1000 + millisecond;

@@ -147,10 +147,10 @@ TEST_F(EventBusTest, SynchronousDispatchUsesTheListenersAsTheyStoodAtItsStart) {
     auto doomed = std::make_unique<RecordingListener>();
     self.onEvent = [&](std::uint32_t key) { root->DetachListener(key, &self); };
     a.onEvent = [&](std::uint32_t key) {
-        root->DetachListener(key, &c);       // removed, but called in this delivery
-        root->AttachListener(key, &d);       // added, called from the next delivery on
+        root->DetachListener(key, &c);  // removed, but called in this delivery
+        root->AttachListener(key, &d);  // added, called from the next delivery on
         root->DetachListener(key, doomed.get());
-        doomed.reset();                      // destroyed meanwhile: must not be called
+        doomed.reset();  // destroyed meanwhile: must not be called
     };
     for (IEventListener* l : std::initializer_list<IEventListener*>{&a, &self, doomed.get(), &c})
         root->AttachListener(kKey, l);
@@ -181,8 +181,8 @@ TEST_F(EventBusTest, UnknownKeysAndFailingListenersAreLogged) {
     root->AttachListener(kKey, &next);
     EXPECT_TRUE(root->DispatchEvent(kKey));  // the last listener's result
     EXPECT_EQ(next.got.size(), 1u);
-    EXPECT_TRUE(engine::Logger::ConsoleContains("RecordingListener 101 is Error",
-                                                engine::LogLevel::Error));
+    EXPECT_TRUE(
+        engine::Logger::ConsoleContains("RecordingListener 101 is Error", engine::LogLevel::Error));
 
     // An entry stays once created: an emptied list delivers to nobody without an error.
     root->DetachListener(kKey, &failing);
@@ -215,7 +215,8 @@ TEST_F(EventBusTest, TheRootBelongsToTheScene) {
     root->AttachListener(kKey, &listener);
     root->SendEvent(kKey);
     int fired = 0;
-    Timer::DelayTimer(0.5f, [&] { ++fired; }, Timer::TimerMode::Once, true);
+    Timer::DelayTimer(
+        0.5f, [&] { ++fired; }, Timer::TimerMode::Once, true);
     e.scenes().LoadScene("Next");
     e.StepFrame(0.02f);
     EXPECT_FALSE(LogicNodeMgr::IsInitialized());

@@ -26,15 +26,15 @@ TEST(NumberFormat, ShortNumbersOfTheInterface) {
         {9999, "9999", "9999"},
         {10000, "10.0K", "10K"},
         {12345, "12.3K", "12K"},
-        {12250, "12.3K", "12K"},      // halves round away from zero
+        {12250, "12.3K", "12K"},  // halves round away from zero
         {99999, "100.0K", "100K"},
         {999999, "1000.0K", "1000K"},  // still thousands below 1,000,000
         {1000000, "1.00M", "1M"},
-        {1005000, "1.01M", "1M"},      // seven digits "1.005000" first, then rounded
+        {1005000, "1.01M", "1M"},  // seven digits "1.005000" first, then rounded
         {1234567, "1.23M", "1M"},
         {1500000, "1.50M", "2M"},
         {2500000, "2.50M", "3M"},
-        {9999999, "10.00M", "10M"},    // the two-decimal branch is chosen before rounding
+        {9999999, "10.00M", "10M"},  // the two-decimal branch is chosen before rounding
         {12345678, "12.3M", "12M"},
         {2000000000, "2.00B", "2B"},
         {INT_MAX, "2.15B", "2B"},
@@ -51,9 +51,8 @@ TEST(NumberFormat, TheBattlePassFormatHasStrictThresholds) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {1000, "1000"},          {1001, "1.0K"},      {1050, "1.1K"},
-        {1000000, "1000.0K"},    {1000001, "1.0M"},   {1000000000, "1000.0M"},
-        {1000000001, "1.0B"},    {-5000, "-5000"},
+        {1000, "1000"},    {1001, "1.0K"},          {1050, "1.1K"},       {1000000, "1000.0K"},
+        {1000001, "1.0M"}, {1000000000, "1000.0M"}, {1000000001, "1.0B"}, {-5000, "-5000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MathUtilLite::FormatNum(c.num), c.text) << c.num;
@@ -68,11 +67,12 @@ TEST(NumberFormat, MinutesAndSeconds) {
 
 TEST(G, BuildingIdsByName) {
     const std::vector<std::pair<const char*, int>> cases = {
-        {"Parking", 10},   {"Memorial", 17},   {"Cremation", 18},           {"Cremator", 18},
-        {"Lounge", 19},    {"CremationIdle", 19}, {"Cinerarium", 20},       {"Cemetery2", 23},
-        {"SubsidiaryCemetery", 23}, {"Shipyar", 24}, {"Shipyard", 24},      {"Bartian", 26},
-        {"Bartizan", 26},  {"Carriage", 27},   {"parking", -1},             {"Buggy", -1},
-        {"", -1},
+        {"Parking", 10},    {"Memorial", 17},  {"Cremation", 18},
+        {"Cremator", 18},   {"Lounge", 19},    {"CremationIdle", 19},
+        {"Cinerarium", 20}, {"Cemetery2", 23}, {"SubsidiaryCemetery", 23},
+        {"Shipyar", 24},    {"Shipyard", 24},  {"Bartian", 26},
+        {"Bartizan", 26},   {"Carriage", 27},  {"parking", -1},
+        {"Buggy", -1},      {"", -1},
     };
     for (const auto& [name, id] : cases)
         EXPECT_EQ(G::GetBuilingId(name), id) << name;
@@ -111,8 +111,7 @@ TEST(G, HandBookTextIdsAreLookedUpByIdThenByPositionWithinBounds) {
     const std::vector<Case> cases = {
         {"13", "t_morgue"}, {"1", "t_morgue"},  // no entry carries 1: the entry at position 1
         {"0", "t_parking"}, {"3", "NULL"},      // past the end
-        {"99", "NULL"},     {"-1", "NULL"},
-        {"abc", "NULL"},    {"", "NULL"},
+        {"99", "NULL"},     {"-1", "NULL"},    {"abc", "NULL"}, {"", "NULL"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HandBookTextId(c.id, texts), c.text) << c.id;

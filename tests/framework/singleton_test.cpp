@@ -29,7 +29,9 @@ class PlainThing : public Singleton<PlainThing> {
 
 class SingletonTest : public ::testing::Test {
   protected:
-    void SetUp() override { e.scenes().RegisterBuilder("Next", [](engine::Scene&) {}); }
+    void SetUp() override {
+        e.scenes().RegisterBuilder("Next", [](engine::Scene&) {});
+    }
     void LoadNextScene() {
         e.scenes().LoadScene("Next");
         e.StepFrame(0.02f);

@@ -50,7 +50,8 @@ TEST_F(TimerTest, FiresWhenTheElapsedTimeExceedsTheDuration) {
     };
     for (const Case& c : cases) {
         int fires = 0;
-        auto timer = Timer::DelayTimer(c.duration, [&] { ++fires; }, c.mode, true);
+        auto timer = Timer::DelayTimer(
+            c.duration, [&] { ++fires; }, c.mode, true);
         EXPECT_EQ(Ticks(c.frames, c.dt, fires), c.fireTicks)
             << "duration " << c.duration << " mode " << static_cast<int>(c.mode);
         timer->Cancel();
@@ -60,7 +61,8 @@ TEST_F(TimerTest, FiresWhenTheElapsedTimeExceedsTheDuration) {
 
 TEST_F(TimerTest, LoopStopGivesOneCycleForEachReset) {
     int fires = 0;
-    auto timer = Timer::DelayTimer(0.25f, [&] { ++fires; }, Timer::TimerMode::LoopStop, false);
+    auto timer = Timer::DelayTimer(
+        0.25f, [&] { ++fires; }, Timer::TimerMode::LoopStop, false);
     Ticks(10, 0.1f, fires);
     EXPECT_EQ(fires, 0);  // never started
     timer->Reset();
@@ -72,7 +74,8 @@ TEST_F(TimerTest, LoopStopGivesOneCycleForEachReset) {
 
 TEST_F(TimerTest, PauseKeepsTheElapsedTimeAndResumeContinues) {
     int fires = 0;
-    auto timer = Timer::DelayTimer(0.5f, [&] { ++fires; }, Timer::TimerMode::Once, true);
+    auto timer = Timer::DelayTimer(
+        0.5f, [&] { ++fires; }, Timer::TimerMode::Once, true);
     Ticks(3, 0.125f, fires);
     timer->Pause();
     Ticks(10, 0.125f, fires);
@@ -83,7 +86,8 @@ TEST_F(TimerTest, PauseKeepsTheElapsedTimeAndResumeContinues) {
 
 TEST_F(TimerTest, TimeScaleZeroStopsTimers) {
     int fires = 0;
-    Timer::DelayTimer(0.0f, [&] { ++fires; }, Timer::TimerMode::Once, true);
+    Timer::DelayTimer(
+        0.0f, [&] { ++fires; }, Timer::TimerMode::Once, true);
     engine::Time::set_timeScale(0);
     Ticks(5, 0.1f, fires);
     EXPECT_EQ(fires, 0);
@@ -94,17 +98,19 @@ TEST_F(TimerTest, TimeScaleZeroStopsTimers) {
 
 TEST_F(TimerTest, FrameTimersCountTicks) {
     int fires = 0;
-    Timer::FrameTimer(10, [&] { ++fires; }, Timer::TimerMode::Loop, true);
+    Timer::FrameTimer(
+        10, [&] { ++fires; }, Timer::TimerMode::Loop, true);
     EXPECT_EQ(Ticks(30, 0.02f, fires), (std::vector<int>{10, 20, 30}));
     int single = 0;
-    Timer::FrameTimer(0, [&] { ++single; }, Timer::TimerMode::Once, true);
+    Timer::FrameTimer(
+        0, [&] { ++single; }, Timer::TimerMode::Once, true);
     EXPECT_EQ(Ticks(3, 0.02f, single), std::vector<int>{1});
 }
 
 TEST_F(TimerTest, ProgressRunsFromZeroToOne) {
     std::vector<float> reported;
-    Timer::ProgressTimer(0.4f, [&](float p) { reported.push_back(p); }, Timer::TimerMode::Once,
-                         true);
+    Timer::ProgressTimer(
+        0.4f, [&](float p) { reported.push_back(p); }, Timer::TimerMode::Once, true);
     for (int i = 0; i < 6; ++i)
         e.StepFrame(0.125f);
     ASSERT_EQ(reported.size(), 4u);
@@ -121,8 +127,8 @@ TEST_F(TimerTest, ATimerMadeInACallbackTicksFromTheNextFrame) {
         [&] {
             firedIn.push_back(engine::Time::frameCount());
             inner = Timer::FrameTimer(
-                1, [&] { firedIn.push_back(engine::Time::frameCount()); },
-                Timer::TimerMode::Once, true);
+                1, [&] { firedIn.push_back(engine::Time::frameCount()); }, Timer::TimerMode::Once,
+                true);
         },
         Timer::TimerMode::Once, true);
     for (int i = 0; i < 4; ++i)
@@ -145,7 +151,8 @@ TEST_F(TimerTest, AResetInsideTheCallbackCompletesAgainOnTheNextTick) {
 
 TEST_F(TimerTest, CancelAndMissingCallbacks) {
     int fires = 0;
-    auto timer = Timer::DelayTimer(0.1f, [&] { ++fires; }, Timer::TimerMode::Loop, true);
+    auto timer = Timer::DelayTimer(
+        0.1f, [&] { ++fires; }, Timer::TimerMode::Loop, true);
     e.StepFrame(0.15f);
     timer->Cancel();
     Ticks(5, 0.15f, fires);
@@ -154,7 +161,6 @@ TEST_F(TimerTest, CancelAndMissingCallbacks) {
     EXPECT_EQ(Timer::DelayTimer(1, nullptr, Timer::TimerMode::Once, true), nullptr);
     EXPECT_TRUE(engine::Logger::ConsoleContains("Timer::DelayTimer-> delayCallBack is Null"));
     EXPECT_EQ(Timer::ProgressTimer(1, nullptr, Timer::TimerMode::Once, true), nullptr);
-    EXPECT_TRUE(
-        engine::Logger::ConsoleContains("Timer::ProgressTimer-> progressCallBack is Null"));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Timer::ProgressTimer-> progressCallBack is Null"));
     EXPECT_EQ(Timer::FrameTimer(1, nullptr, Timer::TimerMode::Once, true), nullptr);
 }
