@@ -228,3 +228,45 @@ TEST_F(EventBusTest, TheRootBelongsToTheScene) {
     EXPECT_EQ(fresh.gameObject().name(), "LogicNodeMgr");
     EXPECT_FALSE(fresh.DispatchEvent(kKey));  // the new root knows no listener
 }
+
+TEST_F(EventBusTest, ADisabledRootKeepsItsQueuedEvents) {
+    RecordingListener listener;
+    root->AttachListener(kKey, &listener);
+    root->SendEvent(kKey);
+    root->set_enabled(false);
+    EXPECT_FALSE(root->DispatchEvent(kKey));
+    for (int i = 0; i < 3; ++i)
+        e.StepFrame(0.02f);
+    EXPECT_TRUE(listener.got.empty());
+    root->set_enabled(true);
+    for (int i = 0; i < 2; ++i)
+        e.StepFrame(0.02f);
+    EXPECT_EQ(listener.got.size(), 1u);
+}
+
+namespace {
+class ChildNode : public LogicNode {};
+}  // namespace
+
+TEST_F(EventBusTest, ChildNodesGoFirstByPriority) {
+    auto& low = engine::GameObject::Create("low").AddComponent<ChildNode>();
+    auto& high = engine::GameObject::Create("high").AddComponent<ChildNode>();
+    high.SetNodePriority(5);
+    root->AttachLogicNode(&low);
+    root->AttachLogicNode(&high);
+    root->AttachLogicNode(&high);  // already there: ignored
+    EXPECT_TRUE(engine::Logger::ConsoleContains("AttachLogicNode_Now -> node is Exit"));
+
+    std::vector<std::string> order;
+    RecordingListener onLow, onHigh, onRoot;
+    onLow.onEvent = [&](std::uint32_t) { order.push_back("low"); };
+    onHigh.onEvent = [&](std::uint32_t) { order.push_back("high"); };
+    onRoot.onEvent = [&](std::uint32_t) { order.push_back("root"); };
+    onHigh.result = false;  // not handled: delivery goes on
+    low.AttachListener(kKey, &onLow);
+    high.AttachListener(kKey, &onHigh);
+    root->AttachListener(kKey, &onRoot);
+    // The first child that handles the event ends the delivery.
+    EXPECT_TRUE(root->DispatchEvent(kKey));
+    EXPECT_EQ(order, (std::vector<std::string>{"high", "low"}));
+}

@@ -149,6 +149,19 @@ TEST_F(TimerTest, AResetInsideTheCallbackCompletesAgainOnTheNextTick) {
     EXPECT_EQ(Ticks(6, 0.1f, fires), (std::vector<int>{3, 4}));
 }
 
+TEST_F(TimerTest, ACancelFromAnotherTimersCallbackTakesEffectAtTheNextFrame) {
+    int laterFires = 0;
+    std::shared_ptr<Timer> later;
+    Timer::FrameTimer(
+        1, [&] { later->Cancel(); }, Timer::TimerMode::Once, true);
+    later = Timer::FrameTimer(
+        1, [&] { ++laterFires; }, Timer::TimerMode::Loop, true);
+    e.StepFrame(0.02f);
+    EXPECT_EQ(laterFires, 1);  // still ticked after its canceller in the same walk
+    e.StepFrame(0.02f);
+    EXPECT_EQ(laterFires, 1);
+}
+
 TEST_F(TimerTest, CancelAndMissingCallbacks) {
     int fires = 0;
     auto timer = Timer::DelayTimer(
