@@ -4,6 +4,7 @@
 #include "data/shop_records.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 #include "sdk/sdk_manager.hpp"
 
 std::map<std::string, int> AbData::abDataDic;
@@ -190,7 +191,7 @@ void AbTest::Init() {
     DataCenter& dc = DataCenter::Instance();
     if (dc.gd) {
         dc.gd.reset();
-        dc.Load(Prefs().GetInt("World", 1));
+        dc.Load(Prefs().GetInt(PrefKeys::World, 1));
     }
 }
 

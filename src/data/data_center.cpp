@@ -1,7 +1,11 @@
 #include "data/data_center.hpp"
 
 #include "data/ab_test.hpp"
+#include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
 #include "engine/preference_store.hpp"
+
+DataCenter& G::dc = DataCenter::Instance();
 
 std::function<void(const std::string&)> DataCenter::fatalHandler;
 
@@ -109,7 +113,7 @@ bool DataCenter::Load(int index) {
     variants_.clear();
     // 7. Item map.
     items.clear();
-    std::string stored = engine::PreferenceStore::Current().GetString("data_center", "");
+    std::string stored = engine::PreferenceStore::Current().GetString(PrefKeys::DataCenter, "");
     if (!stored.empty()) {
         if (auto dict = DataManager::ReadText<TransformDictionary>(stored, "data_center")) {
             const std::size_t n = std::min(dict->keys.size(), dict->values.size());
@@ -147,7 +151,7 @@ void DataCenter::Save() {
         dict.values.push_back(value);
     }
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    prefs.SetString("data_center", engine::json::Write(dict));
+    prefs.SetString(PrefKeys::DataCenter, engine::json::Write(dict));
     prefs.Save();
 }
 

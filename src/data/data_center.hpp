@@ -4,10 +4,8 @@
 // a record), `DataCenter` (the live configuration of one world, the item map) and the id
 // constants `GameDataID`.
 //
-// Overlap note: the spec reaches the one `DataCenter` as `G::dc` (Part 1.105, the framework's
-// `G`). This file does not declare `G`; `DataCenter::Instance()` is the process-wide object, and
-// `G` is expected to expose it (for example `static inline DataCenter& dc =
-// DataCenter::Instance();`).
+// The spec reaches the one `DataCenter` as `G::dc` (the framework's `G`, Part 1.105), which is
+// bound to `DataCenter::Instance()` in data_center.cpp.
 
 #include <functional>
 #include <map>

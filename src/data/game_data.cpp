@@ -7,6 +7,7 @@
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 
 const LevelData GameData::FakeLevelData{};
 
@@ -194,7 +195,7 @@ void Fill(Map& map, const Vec& rows, Key key) {
 
 // ProfitData::Init (Part 1.111), steps 4 and 5: star-level sums from a variant world file.
 void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
-    const int world = engine::PreferenceStore::Current().GetInt("World", 1);
+    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
     const std::string path = AbData::GetPath(abValue) + "game_scene_data_" + std::to_string(world);
     // With a value that names no folder the path is the base world file itself, whose values
     // the live rows already hold: nothing to read.

@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/transform.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace {
 
@@ -160,22 +161,22 @@ void LanguageManager::ShowLogo(const std::string& languageName) {
 }
 
 void LanguageManager::InitPhoneLanguage() {
-    const std::string stored = Prefs().GetString("Language", "");
-    const std::string storedSystem = Prefs().GetString("SystemLanguage", "");
+    const std::string stored = Prefs().GetString(PrefKeys::Language, "");
+    const std::string storedSystem = Prefs().GetString(PrefKeys::SystemLanguage, "");
     const SystemLanguage device = deviceLanguage ? deviceLanguage() : SystemLanguage::English;
     const std::string deviceName = SystemLanguageName(device);
     std::string chosen;
     if (!storedSystem.empty() && storedSystem == deviceName) {
         if (stored.empty()) {
             chosen = deviceName;
-            Prefs().SetString("Language", chosen);
+            Prefs().SetString(PrefKeys::Language, chosen);
         } else {
             chosen = stored;
         }
     } else {
         chosen = deviceName;
-        Prefs().SetString("Language", chosen);
-        Prefs().SetString("SystemLanguage", chosen);
+        Prefs().SetString(PrefKeys::Language, chosen);
+        Prefs().SetString(PrefKeys::SystemLanguage, chosen);
     }
     auto language = SystemLanguageFromName(chosen);
     auto pack = languageDic_.find(chosen);
@@ -229,7 +230,7 @@ void LanguageManager::ChangeText(SystemLanguage type) {
     // 3.
     const std::string name = SystemLanguageName(NowLanguageType);
     SpinSprite = spinDic_.count(name) ? spinDic_[name] : "";
-    Prefs().SetString("Language", name);
+    Prefs().SetString(PrefKeys::Language, name);
     // 4.
     ShowChangeLanguage();
     // 5.

@@ -2,6 +2,7 @@
 // derived lookups and the income ratio rule.
 
 #include "data_test_support.hpp"
+#include "framework/g.hpp"
 
 namespace {
 
@@ -210,6 +211,19 @@ TEST(UnlockCountTableMsg, CopyMakesTheNextLevel) {
     EXPECT_FLOAT_EQ(next.unitReward, 3);
     EXPECT_EQ(next.count, 2);
     EXPECT_EQ(next.curLevelCount, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The framework reaches the live configuration as G::dc.
+TEST_F(DataTest, FrameworkReachesTheConfigurationThroughG) {
+    EXPECT_EQ(&G::dc, &DataCenter::Instance());
+    EXPECT_EQ(G::GetBuilingUnitId("Hall"), "NULL");  // nothing loaded yet
+    ASSERT_TRUE(dc().Load(1));
+    EXPECT_EQ(G::GetBuilingUnitId("Hall"), "Building_Hall");
+    EXPECT_EQ(G::GetBuilingUnitId("Receptionist"), "Unit_Receptionist");
 }
 
 }  // namespace
