@@ -140,3 +140,40 @@ TEST_F(DataTest, EarlyUpgradesAreAffordable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each world takes longer than the one before: all its upgrades together cost more, measured in
+// what its customers pay at the start.
+TEST_F(DataTest, EachWorldTakesLongerThanTheOneBefore) {
+    double previousRatio = 0;
+    for (int world = 1; world <= 3; ++world) {
+        SCOPED_TRACE(world);
+        data_test::ResetProcessState();
+        prefs().SetInt("World", world);
+        ASSERT_TRUE(dc().Load(world));
+        const GameData& gd = *dc().gd;
+        double costs = 0, firstCharges = 0;
+        auto addCosts = [&costs](const auto& rows) {
+            for (const auto& row : rows)
+                costs += row.upgradeCost;
+        };
+        for (const auto& [id, table] : gd.idChargeTableDict) {
+            firstCharges += table.chargeTables.front().charge;
+            addCosts(table.chargeTables);
+        }
+        for (const auto& [id, table] : gd.idTimeTableDict)
+            addCosts(table.timeTables);
+        for (const auto& [id, table] : gd.idSpeedTableDict)
+            addCosts(table.speedTables);
+        for (const auto& [id, table] : gd.idUnlockCountTableDict)
+            addCosts(table.unlockCountTableMsgs);
+        for (const UnitData& d : gd.unitData)
+            costs += d.unlockCost;
+        const double ratio = costs / firstCharges;
+        EXPECT_GT(ratio, 1.2 * previousRatio);
+        previousRatio = ratio;
+    }
+}
+
+}  // namespace
