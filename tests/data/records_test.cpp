@@ -118,3 +118,31 @@ TEST_F(DataTest, UnitsWithSeveralItemsAreNotSingle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers written as floats for integer members: accepted when whole and in range, otherwise a
+// reported error that keeps the default (the fuzzer found an out-of-range one converting with
+// undefined behaviour).
+using data_test::DataTest;
+
+TEST_F(DataTest, FloatTextForIntegerMembers) {
+    struct Case {
+        const char* text;
+        int expected;
+        bool error;
+    };
+    for (const Case& c : {Case{"7.0", 7, false}, Case{"-2147483648.0", -2147483647 - 1, false},
+                          Case{"2147483648.0", 0, true}, Case{"6.66667e+96", 0, true},
+                          Case{"-1e300", 0, true}, Case{"1.5", 0, true}}) {
+        SCOPED_TRACE(c.text);
+        engine::json::ReadResult result;
+        auto row = DataManager::ReadText<LevelData>(std::string("{\"id\":") + c.text + "}", "t",
+                                                    &result);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->id, c.expected);
+        EXPECT_EQ(result.errors.empty(), !c.error);
+    }
+}
+
+}  // namespace
