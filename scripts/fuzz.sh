@@ -50,7 +50,7 @@ for target in fuzz/*.cpp; do
     find resources/GameData -name '*.json' -size -16k -exec cp {} "$corpus/" \;
     echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=16384 -print_final_stats=1 \
+        "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=16384 -print_final_stats=1 -artifact_prefix="$OUT/" \
         "$corpus" 2>"$OUT/$name.log"; then
         echo "fuzz: $name FAILED (see $OUT/$name.log)"
         tail -40 "$OUT/$name.log"
