@@ -21,6 +21,8 @@ Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
 }
 
 Engine::~Engine() {
+    for (auto& subsystem : subsystems_)
+        if (subsystem) subsystem->OnEngineShutdown();
     for (Scene* scene : {&scenes_->GetActiveScene(), &scenes_->PersistentScene()}) {
         std::vector<Transform*> roots = scene->roots();
         for (Transform* root : roots)

@@ -24,6 +24,8 @@ class Engine;
 class EngineSubsystem {
   public:
     virtual ~EngineSubsystem() = default;
+    // The engine is being destroyed; its objects go next.
+    virtual void OnEngineShutdown() {}
 };
 
 namespace detail {

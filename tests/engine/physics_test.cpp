@@ -232,6 +232,21 @@ TEST_F(PhysicsTest, ShapesOverlapWhereTheirSurfacesMeet) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"box enter capsule"}));
 }
 
+TEST(PhysicsShutdownTest, AnEngineThatShutsDownReportsNoExits) {
+    std::vector<std::string> log;
+    {
+        Engine engine;
+        for (const char* name : {"a", "b"}) {
+            GameObject& go = GameObject::Create(name);
+            go.AddComponent<SphereCollider>().set_isTrigger(true);
+            go.AddComponent<TriggerLog>(log);
+        }
+        engine.StepFrame(0.02f);
+        EXPECT_EQ(log.size(), 2u);
+    }
+    EXPECT_EQ(log.size(), 2u);
+}
+
 // The grid must find what looking at every collider finds.
 TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     std::uint32_t seed = 99;

@@ -41,6 +41,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders_.pop_back();
     collider.worldIndex_ = -1;
     dirty_ = true;
+    if (shuttingDown_) return;
 
     std::vector<Pair> ended;
     std::erase_if(overlaps_, [&](const Pair& p) {

@@ -21,12 +21,15 @@ class Collider;
 // instance ids, OnTriggerEnter, OnTriggerStay or OnTriggerExit to the active components of both
 // objects of every pair in which at least one collider is a trigger and whose layers collide.
 // A collider that stops taking part (disabled, deactivated, destroyed) ends its overlaps at once
-// with OnTriggerExit to the other side, and to its own side while that is still active.
+// with OnTriggerExit to the other side, and to its own side while that is still active; when
+// the engine shuts down nothing more is reported.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
 
     explicit PhysicsWorld(Engine& engine);
+
+    void OnEngineShutdown() override { shuttingDown_ = true; }
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -67,6 +70,7 @@ class PhysicsWorld final : public EngineSubsystem {
     bool dirty_ = true;
     std::vector<Pair> overlaps_;  // sorted
     std::array<std::uint32_t, kLayers> collisionMatrix_;
+    bool shuttingDown_ = false;
 };
 
 }  // namespace engine
