@@ -45,24 +45,29 @@ Tween& Tween::SetTarget(Object* target) {
 }
 
 Tween& Tween::OnStart(Callback callback) {
-    onStart_ = std::move(callback);
+    callbacks().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
-    onUpdate_ = std::move(callback);
+    callbacks().onUpdate = std::move(callback);
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback callback) {
-    onStepComplete_ = std::move(callback);
+    callbacks().onStepComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {
-    onComplete_ = std::move(callback);
+    callbacks().onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(Callback callback) {
-    onKill_ = std::move(callback);
+    callbacks().onKill = std::move(callback);
     return *this;
+}
+
+Tween::Callbacks& Tween::callbacks() {
+    if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+    return *callbacks_;
 }
 
 float Tween::FullDuration() const {
@@ -82,7 +87,7 @@ bool Tween::GotoElapsed(float elapsed) {
     if (!started_) {
         started_ = true;
         Startup();
-        if (onStart_) onStart_();
+        Run(&Callbacks::onStart);
         if (killed_) return true;
     }
     const float position = elapsed - delay_;
@@ -101,7 +106,7 @@ bool Tween::GotoElapsed(float elapsed) {
     // Loops that ended since the last update: close each, then start the next.
     while (loopIndex_ < loop) {
         WriteEnd();
-        if (onStepComplete_) onStepComplete_();
+        Run(&Callbacks::onStepComplete);
         if (killed_) return true;
         ++loopIndex_;
         if (loopType_ == LoopType::Restart) OnLoopRestart();
@@ -113,11 +118,11 @@ bool Tween::GotoElapsed(float elapsed) {
         const float t = local / duration_;
         Apply(backwards ? 1.0f - t : t);
     }
-    if (onUpdate_) onUpdate_();
+    Run(&Callbacks::onUpdate);
     if (done && !completed_) {
         completed_ = true;
-        if (onStepComplete_) onStepComplete_();
-        if (onComplete_) onComplete_();
+        Run(&Callbacks::onStepComplete);
+        Run(&Callbacks::onComplete);
     }
     return done;
 }
@@ -134,12 +139,12 @@ void Tween::Kill(bool complete) {
         if (!started_) {
             started_ = true;
             Startup();
-            if (onStart_) onStart_();
+            Run(&Callbacks::onStart);
         }
         if (loops_ > 0) loopIndex_ = loops_ - 1;
         WriteEnd();
         completed_ = true;
-        if (onComplete_) onComplete_();
+        Run(&Callbacks::onComplete);
     }
     RunKill();
 }
@@ -147,7 +152,7 @@ void Tween::Kill(bool complete) {
 void Tween::RunKill() {
     if (killed_) return;
     killed_ = true;
-    if (onKill_) onKill_();
+    Run(&Callbacks::onKill);
 }
 
 }  // namespace engine

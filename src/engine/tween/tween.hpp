@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/object.hpp"
 #include "engine/tween/ease.hpp"
@@ -94,7 +95,15 @@ class Tween : public Object {
     bool ignoreTimeScale_ = false;
     Ref<Object> target_;
     bool hasTarget_ = false;
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    // Kept apart, made on first use: most tweens have one callback or none.
+    struct Callbacks {
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    Callbacks& callbacks();
+    void Run(Callback Callbacks::*which) {
+        if (callbacks_ && callbacks_.get()->*which) (callbacks_.get()->*which)();
+    }
+    std::unique_ptr<Callbacks> callbacks_;
 
     float elapsed_ = 0;
     int loopIndex_ = 0;

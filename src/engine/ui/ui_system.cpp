@@ -100,7 +100,15 @@ bool UiSystem::Raycast(Vector2 screen, ui::UiRaycaster::Hit& hit) {
     return raycaster_.Raycast(screen, hit);
 }
 
-bool UiSystem::IsPointerOver(int pointerId) const {
+bool UiSystem::IsPointerOver(int pointerId) {
+    if (overFrame_ != engine_.time().frameCount) {
+        over_.clear();
+        overFrame_ = engine_.time().frameCount;
+    }
+    if (pointerId == -1 && !over_.contains(-1)) {
+        ui::UiRaycaster::Hit hit{};
+        over_[-1] = Raycast(engine_.Subsystem<InputSystem>().mousePosition(), hit);
+    }
     auto it = over_.find(pointerId);
     return it != over_.end() && it->second;
 }
@@ -116,17 +124,25 @@ GameObject* UiSystem::HitObject(Vector2 screen, Camera*& camera) {
 void UiSystem::ProcessPointers() {
     const InputSystem& input = engine_.Subsystem<InputSystem>();
     over_.clear();
+    overFrame_ = engine_.time().frameCount;
     {
+        // The mouse is hit-tested only when a press or release needs it; its hover state is
+        // found when asked.
         Pointer& mouse = pointers_[-1];
         mouse.data.pointerId = -1;
         const Vector2 pos = input.mousePosition();
+        const bool down = input.GetMouseButtonDown(0);
+        const bool up = input.GetMouseButtonUp(0) && (mouse.down || down);
         Camera* camera = nullptr;
-        GameObject* hit = HitObject(pos, camera);
-        over_[-1] = hit != nullptr;
-        mouse.data.pointerEnter = hit;
-        if (input.GetMouseButtonDown(0)) Press(mouse, pos, hit, camera);
+        GameObject* hit = nullptr;
+        if (down || up) {
+            hit = HitObject(pos, camera);
+            over_[-1] = hit != nullptr;
+            mouse.data.pointerEnter = hit;
+        }
+        if (down) Press(mouse, pos, hit, camera);
         if (pos != mouse.data.position) Move(mouse, pos);
-        if (input.GetMouseButtonUp(0) && mouse.down) Release(mouse, hit, false);
+        if (up) Release(mouse, hit, false);
     }
     for (const Touch& touch : input.touches()) {
         Pointer& p = pointers_[touch.fingerId];

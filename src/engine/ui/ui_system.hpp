@@ -46,8 +46,9 @@ class UiSystem final : public EngineSubsystem {
 
     std::vector<ui::UiRaycaster::Hit> RaycastAll(Vector2 screen);
     bool Raycast(Vector2 screen, ui::UiRaycaster::Hit& hit);
-    // True when a graphic was under the pointer at the start of this frame (-1: the mouse).
-    bool IsPointerOver(int pointerId) const;
+    // True when a graphic is under the pointer (-1: the mouse) where it was at the start of
+    // this frame.
+    bool IsPointerOver(int pointerId);
 
     float dragThreshold = 10;
 
@@ -75,7 +76,8 @@ class UiSystem final : public EngineSubsystem {
     bool dirty_ = true;
     long long snapshotFrame_ = -1;
     std::map<int, Pointer> pointers_;
-    std::map<int, bool> over_;
+    std::map<int, bool> over_;  // touches of this frame, and the mouse once asked
+    long long overFrame_ = -1;
 };
 
 // The event system of the current engine, in the form game code asks it.
