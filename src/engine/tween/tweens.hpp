@@ -56,6 +56,8 @@ Tweener<Color>& To(std::function<Color()> getter, std::function<void(const Color
 
 Sequence& NewSequence();
 
+// By target: the tweens the manager runs for it (a tween inside a sequence goes with its
+// sequence). They return how many there were.
 int Kill(const Object& target, bool complete = false);
 int Complete(const Object& target);
 int KillAll(bool complete = false);

@@ -16,10 +16,17 @@ Canvas* Graphic::canvas() const {
     return gameObject().GetComponentInParent<Canvas>();
 }
 
+RectTransform& Graphic::rectTransform() {
+    if (!rect_) {
+        rect_ = GetComponent<RectTransform>();
+        if (!rect_) rect_ = &gameObject().AddComponent<RectTransform>();
+        rect_->graphic_ = this;
+    }
+    return *rect_;
+}
+
 void Graphic::Awake() {
-    rect_ = GetComponent<RectTransform>();
-    if (!rect_) rect_ = &gameObject().AddComponent<RectTransform>();
-    rect_->graphic_ = this;
+    rectTransform();
 }
 
 void Graphic::OnEnable() {

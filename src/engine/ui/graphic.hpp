@@ -19,7 +19,8 @@ class Graphic : public Component {
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool value);
 
-    RectTransform& rectTransform() const { return *rect_; }
+    // The rect of its object (made when the object has none).
+    RectTransform& rectTransform();
     // The nearest canvas above or on the object, or nullptr.
     Canvas* canvas() const;
 

@@ -23,8 +23,6 @@ enum class TextAnchor {
 // A text in a rect. Its preferred size is measured from the font's real metrics.
 class Text : public Cloneable<Text, Graphic> {
   public:
-    Text() { raycastTarget_ = false; }
-
     const std::string& text() const { return text_; }
     void set_text(std::string value) { text_ = std::move(value); }
     std::string font = "DejaVuSans";
