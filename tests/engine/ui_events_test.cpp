@@ -91,6 +91,20 @@ TEST_F(UiTest, AClickNeedsThePressAndReleaseOnTheSameControl) {
     EXPECT_EQ(log, (std::vector<std::string>{"a down", "a up", "a click"}));
 }
 
+TEST_F(UiTest, FingersPressAndClickLikeTheMouse) {
+    auto& button = Panel("button", nullptr, {0, 0}, {300, 100}).gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    InputScript script;
+    script.TouchTap(0, 4, At({0, 0}), 0.05).TouchTap(0.2, 5, At({0, 400}), 0.05);
+    Input::System().Play(script);
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(4));
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject(5));
+    engine.RunFor(0.5);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, ButtonsRespondOnlyWhileInteractable) {
     Image& image = Panel("button", nullptr, {0, 0}, {300, 100});
     auto& button = image.gameObject().AddComponent<Button>();
