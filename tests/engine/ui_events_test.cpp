@@ -101,6 +101,8 @@ TEST_F(UiTest, FingersPressAndClickLikeTheMouse) {
     engine.StepFrame(1.0f / 60.0f);
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(4));
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(5));
+    engine.StepFrame(1.0f / 60.0f);  // held still
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject(4));
     engine.RunFor(0.5);
     EXPECT_EQ(clicks, 1);
 }

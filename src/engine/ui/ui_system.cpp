@@ -105,12 +105,13 @@ bool UiSystem::IsPointerOver(int pointerId) {
         over_.clear();
         overFrame_ = engine_.time().frameCount;
     }
-    if (pointerId == -1 && !over_.contains(-1)) {
-        ui::UiRaycaster::Hit hit{};
-        over_[-1] = Raycast(engine_.Subsystem<InputSystem>().mousePosition(), hit);
-    }
-    auto it = over_.find(pointerId);
-    return it != over_.end() && it->second;
+    if (auto it = over_.find(pointerId); it != over_.end()) return it->second;
+    const InputSystem& input = engine_.Subsystem<InputSystem>();
+    ui::UiRaycaster::Hit hit{};
+    if (pointerId == -1) return over_[-1] = Raycast(input.mousePosition(), hit);
+    for (const Touch& touch : input.touches())
+        if (touch.fingerId == pointerId) return over_[pointerId] = Raycast(touch.position, hit);
+    return false;
 }
 
 GameObject* UiSystem::HitObject(Vector2 screen, Camera*& camera) {
@@ -126,8 +127,8 @@ void UiSystem::ProcessPointers() {
     over_.clear();
     overFrame_ = engine_.time().frameCount;
     {
-        // The mouse is hit-tested only when a press or release needs it; its hover state is
-        // found when asked.
+        // Pointers are hit-tested only when a press or release needs it; whether they are over
+        // the UI is found when asked.
         Pointer& mouse = pointers_[-1];
         mouse.data.pointerId = -1;
         const Vector2 pos = input.mousePosition();
@@ -147,13 +148,17 @@ void UiSystem::ProcessPointers() {
     for (const Touch& touch : input.touches()) {
         Pointer& p = pointers_[touch.fingerId];
         p.data.pointerId = touch.fingerId;
+        const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         Camera* camera = nullptr;
-        GameObject* hit = HitObject(touch.position, camera);
-        over_[touch.fingerId] = hit != nullptr;
-        p.data.pointerEnter = hit;
+        GameObject* hit = nullptr;
+        if (touch.phase == TouchPhase::Began || ends) {
+            hit = HitObject(touch.position, camera);
+            over_[touch.fingerId] = hit != nullptr;
+            p.data.pointerEnter = hit;
+        }
         if (touch.phase == TouchPhase::Began) Press(p, touch.position, hit, camera);
         if (touch.position != p.data.position) Move(p, touch.position);
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        if (ends) {
             if (p.down) Release(p, hit, touch.phase == TouchPhase::Canceled);
             pointers_.erase(touch.fingerId);
         }
