@@ -30,6 +30,40 @@ class PointerLog : public Component,
     std::vector<std::string>& log_;
 };
 
+// Records the drag events its object receives.
+class DragLog : public Component,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler {
+  public:
+    explicit DragLog(std::vector<std::string>& log) : log_(log) {}
+    void OnBeginDrag(PointerEventData& d) override { Write("begin", d); }
+    void OnDrag(PointerEventData& d) override { Write("drag", d); }
+    void OnEndDrag(PointerEventData& d) override { Write("end", d); }
+
+  private:
+    void Write(const char* what, const PointerEventData& d) {
+        log_.push_back(gameObject().name() + " " + what + " " +
+                       std::to_string(static_cast<int>(d.delta.x)));
+    }
+    std::vector<std::string>& log_;
+};
+
+TEST_F(UiTest, DragsGoToTheDragHandlerAboveThePressedControlAndCancelItsPress) {
+    std::vector<std::string> log;
+    Image& list = Panel("list", nullptr, {0, 0}, {600, 600});
+    list.gameObject().AddComponent<DragLog>(log);
+    Image& row = Panel("row", &list.transform(), {0, 0}, {600, 100});
+    row.gameObject().AddComponent<PointerLog>(log);
+    Press({0, 0});
+    MoveTo({5, 0});  // within the drag threshold
+    MoveTo({40, 0});
+    MoveTo({60, 0});
+    Release({60, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"row down", "list begin 35", "row up", "list drag 35",
+                                             "list drag 20", "list end 0"}));
+}
+
 TEST_F(UiTest, HitTestsGoTopmostFirstByCanvasOrderThenDrawOrder) {
     Image& back = Panel("back", nullptr, {0, 0}, {400, 400});
     Panel("child", &back.transform(), {0, 0}, {100, 100});

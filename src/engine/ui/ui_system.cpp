@@ -142,7 +142,10 @@ void UiSystem::ProcessPointers() {
             mouse.data.pointerEnter = hit;
         }
         if (down) Press(mouse, pos, hit, camera);
-        if (pos != mouse.data.position) Move(mouse, pos);
+        if (pos != mouse.data.position)
+            Move(mouse, pos);
+        else
+            mouse.data.delta = {};
         if (up) Release(mouse, hit, false);
     }
     for (const Touch& touch : input.touches()) {
@@ -157,7 +160,10 @@ void UiSystem::ProcessPointers() {
             p.data.pointerEnter = hit;
         }
         if (touch.phase == TouchPhase::Began) Press(p, touch.position, hit, camera);
-        if (touch.position != p.data.position) Move(p, touch.position);
+        if (touch.position != p.data.position)
+            Move(p, touch.position);
+        else
+            p.data.delta = {};
         if (ends) {
             if (p.down) Release(p, hit, touch.phase == TouchPhase::Canceled);
             pointers_.erase(touch.fingerId);
