@@ -46,7 +46,6 @@ class PhysicsWorld final : public EngineSubsystem {
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool LayersCollide(int a, int b) const;
 
-    std::size_t colliderCount() const { return colliders_.size(); }
 
   private:
     struct Pair {

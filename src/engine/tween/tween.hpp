@@ -54,10 +54,7 @@ class Tween : public Object {
     bool IsPlaying() const { return !killed_ && !completed_; }
     // One loop, without the delay (known for speed-based tweens once they have started).
     float Duration() const { return duration_; }
-    int Loops() const { return loops_; }
     Object* target() const { return target_.get(); }
-    bool hasTarget() const { return hasTarget_; }
-    bool ignoreTimeScale() const { return ignoreTimeScale_; }
 
   protected:
     explicit Tween(float duration) : duration_(duration) {}

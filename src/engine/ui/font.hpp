@@ -30,7 +30,6 @@ class Font {
     // The width of the widest line of a UTF-8 text: the sum of its advances (no kerning).
     float MeasureWidth(std::string_view utf8, float pixelSize) const;
     float LineHeight(float pixelSize) const;
-    int unitsPerEm() const { return unitsPerEm_; }
 
   private:
     struct Face;

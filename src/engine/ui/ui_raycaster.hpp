@@ -27,7 +27,6 @@ class UiRaycaster {
     // Topmost first: by canvas order, then the graphic drawn last first.
     void RaycastAll(Vector2 screen, std::vector<Hit>& out) const;
     bool Raycast(Vector2 screen, Hit& out) const;
-    std::size_t size() const { return entries_.size(); }
 
   private:
     // A rect with the map from world space to its local space, and for screen-space canvases
