@@ -280,7 +280,7 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
                       {next() - 0.5f, next() - 0.5f, next() - 0.5f});
         float nearest = 60;
         for (Collider* c : all)
-            if (auto h = physics::Raycast(c->WorldShape(), ray, nearest)) nearest = h->distance;
+            if (auto h = physics::Raycast(c->ShapeInWorld(), ray, nearest)) nearest = h->distance;
         RaycastHit hit;
         const bool found = Physics::Raycast(ray, hit, 60);
         ASSERT_EQ(found, nearest < 60) << "ray " << r;
@@ -292,7 +292,7 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
             if ((all[i]->isTrigger() || all[j]->isTrigger()) &&
-                physics::Intersects(all[i]->WorldShape(), all[j]->WorldShape()))
+                physics::Intersects(all[i]->ShapeInWorld(), all[j]->ShapeInWorld()))
                 ++pairs;
     std::size_t enters = 0;
     struct Count : Component {

@@ -19,7 +19,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
         v("size", size_);
     }
 
-    physics::WorldShape WorldShape() const override;
+    physics::WorldShape ShapeInWorld() const override;
 
   private:
     Vector3 size_ = Vector3::One();

@@ -33,7 +33,7 @@ class CapsuleCollider : public Cloneable<CapsuleCollider, Collider> {
         v("direction", direction_);
     }
 
-    physics::WorldShape WorldShape() const override;
+    physics::WorldShape ShapeInWorld() const override;
 
   private:
     float radius_ = 0.5f;

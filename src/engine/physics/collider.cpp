@@ -34,20 +34,20 @@ void Collider::ShapeChanged() {
     if (PhysicsWorld* world = Engine::Current().FindSubsystem<PhysicsWorld>()) world->MarkDirty();
 }
 
-physics::WorldShape BoxCollider::WorldShape() const {
+physics::WorldShape BoxCollider::ShapeInWorld() const {
     const Transform& t = transform();
     Vector3 half = Vector3::Scale(size_, Abs(t.lossyScale())) * 0.5f;
     return physics::WorldShape::Box(t.TransformPoint(center_), t.rotation(), half);
 }
 
-physics::WorldShape SphereCollider::WorldShape() const {
+physics::WorldShape SphereCollider::ShapeInWorld() const {
     const Transform& t = transform();
     Vector3 s = Abs(t.lossyScale());
     return physics::WorldShape::Sphere(t.TransformPoint(center_),
                                        radius_ * std::max({s.x, s.y, s.z}));
 }
 
-physics::WorldShape CapsuleCollider::WorldShape() const {
+physics::WorldShape CapsuleCollider::ShapeInWorld() const {
     const Transform& t = transform();
     Vector3 s = Abs(t.lossyScale());
     const int axis = std::clamp(direction_, 0, 2);

@@ -18,7 +18,7 @@ class Collider : public Component {
     void set_center(Vector3 value);
 
     // The volume in world space, from the transform as it is now.
-    virtual physics::WorldShape WorldShape() const = 0;
+    virtual physics::WorldShape ShapeInWorld() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

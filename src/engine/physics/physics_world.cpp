@@ -61,7 +61,7 @@ void PhysicsWorld::SyncTransforms() {
     shapes_.resize(colliders_.size());
     bounds_.resize(colliders_.size());
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        shapes_[i] = colliders_[i]->WorldShape();
+        shapes_[i] = colliders_[i]->ShapeInWorld();
         bounds_[i] = shapes_[i].Bounds();
     }
     grid_.Build(bounds_);

@@ -46,7 +46,6 @@ class PhysicsWorld final : public EngineSubsystem {
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool LayersCollide(int a, int b) const;
 
-
   private:
     struct Pair {
         std::int64_t idA, idB;  // idA < idB

@@ -19,7 +19,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
         v("radius", radius_);
     }
 
-    physics::WorldShape WorldShape() const override;
+    physics::WorldShape ShapeInWorld() const override;
 
   private:
     float radius_ = 0.5f;
