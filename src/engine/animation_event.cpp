@@ -34,7 +34,8 @@ void AnimationEventHandlers::Add(std::string functionName, std::string className
 int AnimationEventHandlers::Dispatch(GameObject& object, const AnimationEvent& event) {
     std::vector<Ref<Component>> targets;
     for (const auto& component : object.components())
-        if (component->enabled() && !component->IsDestroying()) targets.emplace_back(component.get());
+        if (component->enabled() && !component->IsDestroying())
+            targets.emplace_back(component.get());
     int handled = 0;
     for (const Handler& h : Handlers()) {
         if (h.functionName != event.functionName) continue;

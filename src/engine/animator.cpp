@@ -40,7 +40,8 @@ Animator::Animator(const Animator& other)
 
 void Animator::Awake() {
     if (controller_.states.empty() && !controllerPath.empty()) {
-        if (auto loaded = AnimatorController::Load(controllerPath)) SetController(std::move(*loaded));
+        if (auto loaded = AnimatorController::Load(controllerPath))
+            SetController(std::move(*loaded));
     }
 }
 
@@ -65,7 +66,8 @@ void Animator::SetController(AnimatorController controller) {
     BuildBehaviours();
     state_ = -1;
     if (controller_.states.empty()) return;
-    int first = controller_.defaultState.empty() ? 0 : controller_.FindState(controller_.defaultState);
+    int first =
+        controller_.defaultState.empty() ? 0 : controller_.FindState(controller_.defaultState);
     if (first < 0) {
         LogError("Animator: no default state \"" + controller_.defaultState + "\"");
         first = 0;
@@ -187,7 +189,8 @@ void Animator::Advance(double seconds) {
             if (target < 0) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 int p = controller_.FindParameter(c.parameter);
-                if (controller_.parameters[p].kind == AnimatorParameterType::Trigger) values_[p] = 0;
+                if (controller_.parameters[p].kind == AnimatorParameterType::Trigger)
+                    values_[p] = 0;
             }
             Enter(target, 0);
             return;

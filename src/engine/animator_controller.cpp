@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::function<std::unique_ptr<StateMachineBehaviour>(
-                          const json::Json&, const std::string&, json::Errors&)>,
+std::map<std::string,
+         std::function<std::unique_ptr<StateMachineBehaviour>(const json::Json&, const std::string&,
+                                                              json::Errors&)>,
          std::less<>>&
 Factories() {
     static std::map<std::string,
@@ -72,7 +73,8 @@ std::optional<AnimatorController> AnimatorController::Load(std::string_view path
         LogError("Animator: " + std::string(path) + ": " + result.Describe());
         return std::nullopt;
     }
-    if (!result.errors.empty()) LogError("Animator: " + std::string(path) + ": " + result.Describe());
+    if (!result.errors.empty())
+        LogError("Animator: " + std::string(path) + ": " + result.Describe());
     return controller;
 }
 

@@ -65,8 +65,7 @@ void AudioClips::Reload() {
     Loaded().reset();
 }
 
-void ReadValue(const json::Json& j, AudioClip& out, const std::string& path,
-               json::Errors& errors) {
+void ReadValue(const json::Json& j, AudioClip& out, const std::string& path, json::Errors& errors) {
     if (!j.is_string()) {
         json::TypeError(j, "clip name", path, errors);
         return;

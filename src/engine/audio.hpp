@@ -48,7 +48,8 @@ class AudioOutput {
     static void Clear();
 };
 
-// Plays clips on its object. Audio runs on unscaled time: a paused game (time scale 0) still sounds.
+// Plays clips on its object. Audio runs on unscaled time: a paused game (time scale 0) still
+// sounds.
 class AudioSource : public Cloneable<AudioSource> {
   public:
     AudioClip clip;

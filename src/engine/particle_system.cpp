@@ -160,9 +160,8 @@ void ParticleSystem::EmitDuring(double from, double to, double ageAfter) {
 
 void ParticleSystem::AddParticle(float age) {
     if (particleCount() >= maxParticles || age >= startLifetime) return;
-    Vector3 at = simulationSpace == ParticleSystemSimulationSpace::World
-                     ? transform().position()
-                     : Vector3::Zero();
+    Vector3 at = simulationSpace == ParticleSystemSimulationSpace::World ? transform().position()
+                                                                         : Vector3::Zero();
     particles_.push_back({at, std::max(age, 0.0f), startLifetime});
 }
 
