@@ -10,6 +10,11 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+std::size_t detail::NextSubsystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
     if (g_current) LogWarning("Engine: a second engine replaces the current one");
     g_current = this;
@@ -166,6 +171,8 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     t.unscaledTime += unscaledDeltaTime;
     t.realtimeSinceStartup += unscaledDeltaTime;
 
+    for (auto& hook : frameStartHooks)
+        hook();
     RunStarts();
     RunFixedSteps();
     ForEachLive([](Component& c) { c.Update(); });

@@ -16,14 +16,32 @@
 namespace engine {
 
 class PreferenceStore;
+class Engine;
+
+// A part of the engine that keeps state per engine (input, physics, tweening, UI events). Made on
+// first use by Engine::Subsystem<T>(), which passes the engine to T's constructor, and owned by
+// the engine; it outlives the engine's objects.
+class EngineSubsystem {
+  public:
+    virtual ~EngineSubsystem() = default;
+};
+
+namespace detail {
+std::size_t NextSubsystemSlot();
+template <class T>
+std::size_t SubsystemSlot() {
+    static const std::size_t slot = NextSubsystemSlot();
+    return slot;
+}
+}  // namespace detail
 
 // Owns the scene objects and runs the frame loop. One engine is current at a time; the game's code
 // reaches it through the static helpers (Time, GameObject::Create, Destroy, Instantiate).
 //
-// A frame: Start for components enabled since the last frame; the fixed steps that the scaled
-// frame time pays for (each: FixedUpdate, fixed-step hooks, routines waiting on a fixed step);
-// Update; routines; LateUpdate; end-of-frame hooks; deferred destruction; scene loads; and a
-// commit of the preference store when something changed.
+// A frame: the frame-start hooks (input, pointer events); Start for components enabled since the
+// last frame; the fixed steps that the scaled frame time pays for (each: FixedUpdate, fixed-step
+// hooks, routines waiting on a fixed step); Update; routines; LateUpdate; end-of-frame hooks;
+// deferred destruction; scene loads; and a commit of the preference store when something changed.
 class Engine {
   public:
     Engine();
@@ -60,7 +78,23 @@ class Engine {
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
-    // Subsystems of the engine (physics, tweening) hook into the loop here.
+    // The subsystem of type T, made on first use.
+    template <class T>
+    T& Subsystem() {
+        const std::size_t slot = detail::SubsystemSlot<T>();
+        if (slot >= subsystems_.size()) subsystems_.resize(slot + 1);
+        if (!subsystems_[slot]) subsystems_[slot] = std::make_unique<T>(*this);
+        return static_cast<T&>(*subsystems_[slot]);
+    }
+    // The subsystem of type T when it was made, else nullptr.
+    template <class T>
+    T* FindSubsystem() const {
+        const std::size_t slot = detail::SubsystemSlot<T>();
+        return slot < subsystems_.size() ? static_cast<T*>(subsystems_[slot].get()) : nullptr;
+    }
+
+    // Subsystems of the engine (input, physics, tweening) hook into the loop here.
+    std::vector<std::function<void()>> frameStartHooks;  // after the clocks advance
     std::vector<std::function<void()>> fixedStepHooks;
     std::vector<std::function<void()>> updateHooks;  // after Update and the routines
     std::vector<std::function<void()>> endOfFrameHooks;
@@ -101,6 +135,8 @@ class Engine {
     void ForAllComponents(const std::function<void(Component&)>& fn);
 
     TimeState time_;
+    // Declared before the objects so that it is destroyed after them.
+    std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     std::unique_ptr<SceneManager> scenes_;
     RoutineScheduler routines_;
     PreferenceStore* prefs_ = nullptr;

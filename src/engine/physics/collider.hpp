@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/math.hpp"
+#include "engine/physics/shapes.hpp"
+
+namespace engine {
+
+// A volume of its object that ray casts and overlap queries find and that reports trigger
+// overlaps to the components of both objects. It takes part while it is enabled on an active
+// object; its layer is the object's layer.
+class Collider : public Component {
+  public:
+    bool isTrigger() const { return isTrigger_; }
+    void set_isTrigger(bool value) { isTrigger_ = value; }
+    // The volume's centre in the object's local space.
+    Vector3 center() const { return center_; }
+    void set_center(Vector3 value);
+
+    // The volume in world space, from the transform as it is now.
+    virtual physics::WorldShape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    Collider() = default;
+    Collider(const Collider& other)
+        : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+    void ShapeChanged();
+
+    bool isTrigger_ = false;
+    Vector3 center_;
+
+  private:
+    friend class PhysicsWorld;
+    int worldIndex_ = -1;  // slot in the physics world while it takes part
+};
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "framework/logic_node.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/game_object.hpp"
+#include "framework/log.hpp"
+#include "framework/type_name.hpp"
+
+namespace {
+
+// Sets a node's processing flag for the length of a walk and restores it after.
+class ProcessingScope {
+  public:
+    explicit ProcessingScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~ProcessingScope() { flag_ = before_; }
+    ProcessingScope(const ProcessingScope&) = delete;
+    ProcessingScope& operator=(const ProcessingScope&) = delete;
+
+  private:
+    bool& flag_;
+    bool before_;
+};
+
+bool IsLive(const LogicNode* node) {
+    return node && node->isActiveAndEnabled();
+}
+
+}  // namespace
+
+// ---- requests ----
+
+void LogicNode::AttachListener(std::uint32_t eventKey, IEventListener* listener) {
+    if (m_bIsInProcessing)
+        m_listenerToUpdate.push_back({eventKey, listener, true});
+    else
+        AttachListener_Now(eventKey, listener);
+}
+
+void LogicNode::DetachListener(std::uint32_t eventKey, IEventListener* listener) {
+    if (m_bIsInProcessing)
+        m_listenerToUpdate.push_back({eventKey, listener, false});
+    else
+        DetachListener_Now(eventKey, listener);
+}
+
+void LogicNode::AttachLogic(ILogic* logic, LogicType type, int priority) {
+    AttachLogicLeaf(std::make_shared<LogicLeaf>(LogicLeaf{logic, priority, type, nullptr}));
+}
+
+void LogicNode::AttachLogic(std::shared_ptr<ILogic> logic, LogicType type, int priority) {
+    ILogic* raw = logic.get();
+    AttachLogicLeaf(std::make_shared<LogicLeaf>(LogicLeaf{raw, priority, type, std::move(logic)}));
+}
+
+void LogicNode::AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf) {
+    if (m_bIsInProcessing)
+        m_logicToUpdate.push_back({std::move(leaf), true});
+    else
+        AttachLogic_Now(std::move(leaf));
+}
+
+void LogicNode::DetachLogic(ILogic* logic) {
+    if (m_bIsInProcessing)
+        m_logicToUpdate.push_back({std::make_shared<LogicLeaf>(LogicLeaf{logic, 0, LogicType::Default, nullptr}), false});
+    else
+        DetachLogic_Now(logic);
+}
+
+void LogicNode::AttachLogicNode(LogicNode* node) {
+    if (m_bIsInProcessing)
+        m_logicNodeToUpdate.push_back({engine::Ref<LogicNode>(node), true});
+    else
+        AttachLogicNode_Now(node);
+}
+
+void LogicNode::DetachLogicNode(LogicNode* node) {
+    if (m_bIsInProcessing)
+        m_logicNodeToUpdate.push_back({engine::Ref<LogicNode>(node), false});
+    else
+        DetachLogicNode_Now(node);
+}
+
+// ---- immediate changes ----
+
+void LogicNode::AttachListener_Now(std::uint32_t eventKey, IEventListener* listener) {
+    if (!listener) return;
+    const std::shared_ptr<listener_detail::Anchor>& anchor = listener->ListenerAnchor();
+    auto it = m_listenerList.find(eventKey);
+    if (it == m_listenerList.end()) {
+        m_listenerList.emplace(eventKey, std::make_shared<const ListenerList>(ListenerList{anchor}));
+        return;
+    }
+    const ListenerList& current = *it->second;
+    if (std::find(current.begin(), current.end(), anchor) != current.end()) return;
+    const int priority = listener->GetListenerPriority(eventKey);
+    auto place = std::find_if(current.begin(), current.end(), [&](const auto& other) {
+        return other->target && other->target->GetListenerPriority(eventKey) < priority;
+    });
+    auto updated = std::make_shared<ListenerList>();
+    updated->reserve(current.size() + 1);
+    updated->insert(updated->end(), current.begin(), place);
+    updated->push_back(anchor);
+    updated->insert(updated->end(), place, current.end());
+    it->second = std::move(updated);
+}
+
+void LogicNode::DetachListener_Now(std::uint32_t eventKey, IEventListener* listener) {
+    if (!listener) return;
+    auto it = m_listenerList.find(eventKey);
+    if (it == m_listenerList.end()) return;
+    const ListenerList& current = *it->second;
+    auto found = std::find(current.begin(), current.end(), listener->ListenerAnchor());
+    if (found == current.end()) return;
+    auto updated = std::make_shared<ListenerList>();
+    updated->reserve(current.size() - 1);
+    updated->insert(updated->end(), current.begin(), found);
+    updated->insert(updated->end(), found + 1, current.end());
+    it->second = std::move(updated);
+}
+
+void LogicNode::AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf) {
+    if (!leaf) return;
+    if (!leaf->logic) {
+        Log::Error("LogicNode, AttachLogic_Now: failed due to logic null.");
+        return;
+    }
+    if (logciLeafDict.contains(leaf->logic)) {
+        Log::Warn("LogicNode, AttachLogic_Now: logic is already attached.");
+        return;
+    }
+    logciLeafDict.emplace(leaf->logic, leaf);
+    auto insert = [&](LeafList& list) {
+        auto place = std::find_if(list.begin(), list.end(), [&](const auto& other) {
+            return other->logicPriority < leaf->logicPriority;
+        });
+        list.insert(place, leaf);
+    };
+    const LogicType type = leaf->type;
+    if (type == LogicType::Default || type == LogicType::FixedUpdate)
+        insert(logicOnFixedUpdateList);
+    if (type == LogicType::Default || type == LogicType::Update) insert(logicOnUpdateList);
+    if (type == LogicType::Default || type == LogicType::LateUpdate) insert(logicOnLateUpdateList);
+}
+
+void LogicNode::DetachLogic_Now(ILogic* logic) {
+    auto it = logciLeafDict.find(logic);
+    if (it == logciLeafDict.end()) return;
+    std::shared_ptr<LogicLeaf> leaf = std::move(it->second);
+    logciLeafDict.erase(it);
+    for (LeafList* list : {&logicOnFixedUpdateList, &logicOnUpdateList, &logicOnLateUpdateList})
+        std::erase(*list, leaf);
+}
+
+void LogicNode::AttachLogicNode_Now(LogicNode* node) {
+    if (!node || node->IsDestroying()) {
+        Log::Warn("AttachLogicNode_Now -> node is Null");
+        return;
+    }
+    if (std::find(m_nodeList.begin(), m_nodeList.end(), node) != m_nodeList.end()) {
+        Log::Warn("AttachLogicNode_Now -> node is Exit");
+        return;
+    }
+    auto place = std::find_if(m_nodeList.begin(), m_nodeList.end(), [&](const auto& other) {
+        return other && other->NodePriority() < node->NodePriority();
+    });
+    m_nodeList.insert(place, engine::Ref<LogicNode>(node));
+}
+
+void LogicNode::DetachLogicNode_Now(LogicNode* node) {
+    if (!node) return;
+    auto found = std::find(m_nodeList.begin(), m_nodeList.end(), node);
+    if (found != m_nodeList.end()) m_nodeList.erase(found);
+}
+
+void LogicNode::ApplyQueuedChanges() {
+    while (!m_logicNodeToUpdate.empty()) {
+        NodePack pack = std::move(m_logicNodeToUpdate.front());
+        m_logicNodeToUpdate.pop_front();
+        if (pack.addOrRemove)
+            AttachLogicNode_Now(pack.logicNode.get());
+        else
+            DetachLogicNode_Now(pack.logicNode.get());
+    }
+    while (!m_logicToUpdate.empty()) {
+        LogicPack pack = std::move(m_logicToUpdate.front());
+        m_logicToUpdate.pop_front();
+        if (pack.addOrRemove)
+            AttachLogic_Now(std::move(pack.logicLeaf));
+        else
+            DetachLogic_Now(pack.logicLeaf->logic);
+    }
+    while (!m_listenerToUpdate.empty()) {
+        ListenerPack pack = m_listenerToUpdate.front();
+        m_listenerToUpdate.pop_front();
+        if (pack.addOrRemove)
+            AttachListener_Now(pack.evenKey, pack.listener);
+        else
+            DetachListener_Now(pack.evenKey, pack.listener);
+    }
+    const std::size_t count = m_nodeList.size();
+    for (std::size_t i = 0; i < count && i < m_nodeList.size(); ++i)
+        if (LogicNode* child = m_nodeList[i].get()) child->ApplyQueuedChanges();
+}
+
+// ---- events ----
+
+void LogicNode::SendEvent(std::uint32_t eventKey, EventPayload payload) {
+    eventQueue_Next.push_back(std::make_unique<GameEvent>(eventKey, std::move(payload)));
+}
+
+void LogicNode::SendEventNow(std::uint32_t eventKey, const EventPayload& payload) {
+    DispatchEvent(eventKey, payload);
+}
+
+bool LogicNode::DispatchEvent(std::uint32_t key, const EventPayload& payload) {
+    if (!m_bIsEventDispatcher || !isActiveAndEnabled()) return false;
+    const std::size_t count = m_nodeList.size();
+    for (std::size_t i = 0; i < count && i < m_nodeList.size(); ++i) {
+        engine::Ref<LogicNode> child = m_nodeList[i];
+        if (child && child->DispatchEvent(key, payload)) return true;
+    }
+    return TriggerEvent(key, payload);
+}
+
+bool LogicNode::TriggerEvent(std::uint32_t key, const EventPayload& payload) {
+    auto it = m_listenerList.find(key);
+    if (it == m_listenerList.end()) {
+        Log::Error(TypeName(typeid(*this)) + "(LogicNode)::TriggerEvent-> EventKey " +
+                   std::to_string(key) + " is not Exit!");
+        return false;
+    }
+    // The listeners as they stood when the delivery began.
+    const std::shared_ptr<const ListenerList> listeners = it->second;
+    bool result = true;
+    for (const auto& anchor : *listeners) {
+        IEventListener* listener = anchor->target;
+        if (!listener) continue;
+        result = listener->HandleEvent(key, payload);
+        if (!result && anchor->target)
+            Log::Error(TypeName(typeid(*listener)) + " " + std::to_string(key) + " is Error");
+    }
+    return result;
+}
+
+void LogicNode::EventPass() {
+    if (!m_bIsEventDispatcher || !isActiveAndEnabled()) return;
+    const std::size_t count = eventQueue_Now.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<IEvent> event = std::move(eventQueue_Now.front());
+        eventQueue_Now.pop_front();
+        if (event) DispatchEvent(event->GetKey(), event->GetParamList());
+    }
+    const std::size_t children = m_nodeList.size();
+    for (std::size_t i = 0; i < children && i < m_nodeList.size(); ++i)
+        if (LogicNode* child = m_nodeList[i].get()) child->EventPass();
+    std::swap(eventQueue_Now, eventQueue_Next);
+}
+
+// ---- phases ----
+
+template <class Step>
+void LogicNode::WalkPhase(const LeafList& leaves, Step step) {
+    ProcessingScope processing(m_bIsInProcessing);
+    const std::size_t children = m_nodeList.size();
+    for (std::size_t i = 0; i < children && i < m_nodeList.size(); ++i) {
+        LogicNode* child = m_nodeList[i].get();
+        if (IsLive(child)) step(*child);
+    }
+    const std::size_t count = leaves.size();
+    for (std::size_t i = 0; i < count && i < leaves.size(); ++i) {
+        std::shared_ptr<LogicLeaf> leaf = leaves[i];
+        step(*leaf->logic);
+    }
+}
+
+void LogicNode::OnFixedUpdate() {
+    WalkPhase(logicOnFixedUpdateList, [](ILogic& logic) { logic.OnFixedUpdate(); });
+}
+
+void LogicNode::OnUpdate() {
+    WalkPhase(logicOnUpdateList, [](ILogic& logic) { logic.OnUpdate(); });
+}
+
+void LogicNode::OnLateUpdate() {
+    WalkPhase(logicOnLateUpdateList, [](ILogic& logic) { logic.OnLateUpdate(); });
+}
+
+void LogicNode::OnFixedUpdateRoot() {
+    if (!isActiveAndEnabled()) return;
+    m_bIsInProcessing = true;
+    OnFixedUpdate();
+    m_bIsInProcessing = false;
+}
+
+void LogicNode::OnLogicFrameRoot() {
+    if (!isActiveAndEnabled()) return;
+    m_bIsInProcessing = true;
+    ApplyQueuedChanges();
+    EventPass();
+    m_bIsInProcessing = false;
+}
+
+void LogicNode::OnUpdateRoot() {
+    if (!isActiveAndEnabled()) return;
+    m_bIsInProcessing = true;
+    OnUpdate();
+    m_bIsInProcessing = false;
+}
+
+void LogicNode::OnLateUpdateRoot() {
+    if (!isActiveAndEnabled()) return;
+    m_bIsInProcessing = true;
+    OnLateUpdate();
+    m_bIsInProcessing = false;
+}
+
+void LogicNode::ClearAll() {
+    m_nodeList.clear();
+    m_logicNodeToUpdate.clear();
+    m_logicToUpdate.clear();
+    m_listenerToUpdate.clear();
+    logicOnFixedUpdateList.clear();
+    logicOnUpdateList.clear();
+    logicOnLateUpdateList.clear();
+    logciLeafDict.clear();
+    m_listenerList.clear();
+    eventQueue_Now.clear();
+    eventQueue_Next.clear();
+}

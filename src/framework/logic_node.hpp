@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "framework/logic_interfaces.hpp"
+
+// A node of the scene's update-logic tree and its event bus. While one of the root's phases runs,
+// every attach and detach is queued and applied at the start of the root's next per-frame step,
+// so no list changes under a walk.
+class LogicNode : public engine::Component, public ILogic {
+  public:
+    enum class LogicType { Default = 0, Update = 1, FixedUpdate = 2, LateUpdate = 3 };
+
+    struct LogicLeaf {
+        ILogic* logic = nullptr;
+        int logicPriority = 0;
+        LogicType type = LogicType::Default;
+        std::shared_ptr<ILogic> owned;  // set when the tree keeps the logic alive (timers)
+    };
+
+    int NodePriority() const { return m_iNodePriority; }
+    void SetNodePriority(int priority) { m_iNodePriority = priority; }
+    bool EventDispatcher() const { return m_bIsEventDispatcher; }
+    void SetEventDispatcher(bool value) { m_bIsEventDispatcher = value; }
+    bool IsInProcessing() const { return m_bIsInProcessing; }
+
+    void AttachListener(std::uint32_t eventKey, IEventListener* listener);
+    void DetachListener(std::uint32_t eventKey, IEventListener* listener);
+
+    // One logic is attached at most once until it is detached; a second attach is ignored.
+    void AttachLogic(ILogic* logic, LogicType type, int priority);
+    // The same, and the tree keeps the logic alive while it is attached.
+    void AttachLogic(std::shared_ptr<ILogic> logic, LogicType type, int priority);
+    void DetachLogic(ILogic* logic);
+
+    void AttachLogicNode(LogicNode* node);
+    void DetachLogicNode(LogicNode* node);
+
+    // Queues the event; it is delivered at the second event pass from now, or at the next one
+    // when queued by a listener during a pass.
+    void SendEvent(std::uint32_t eventKey, EventPayload payload = {});
+    // Delivers at once.
+    void SendEventNow(std::uint32_t eventKey, const EventPayload& payload = {});
+    bool DispatchEvent(std::uint32_t key, const EventPayload& payload = {});
+
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+  protected:
+    // The phases of a root, called by its engine hooks.
+    void OnFixedUpdateRoot();
+    void OnLogicFrameRoot();
+    void OnUpdateRoot();
+    void OnLateUpdateRoot();
+    void ClearAll();
+
+  private:
+    struct NodePack {
+        engine::Ref<LogicNode> logicNode;
+        bool addOrRemove;
+    };
+    struct LogicPack {
+        std::shared_ptr<LogicLeaf> logicLeaf;
+        bool addOrRemove;
+    };
+    struct ListenerPack {
+        std::uint32_t evenKey;
+        IEventListener* listener;
+        bool addOrRemove;
+    };
+    using ListenerList = std::vector<std::shared_ptr<listener_detail::Anchor>>;
+    using LeafList = std::vector<std::shared_ptr<LogicLeaf>>;
+
+    bool TriggerEvent(std::uint32_t key, const EventPayload& payload);
+    void EventPass();
+    void ApplyQueuedChanges();
+
+    void AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf);
+    void AttachListener_Now(std::uint32_t eventKey, IEventListener* listener);
+    void DetachListener_Now(std::uint32_t eventKey, IEventListener* listener);
+    void AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf);
+    void DetachLogic_Now(ILogic* logic);
+    void AttachLogicNode_Now(LogicNode* node);
+    void DetachLogicNode_Now(LogicNode* node);
+
+    template <class Step>
+    void WalkPhase(const LeafList& leaves, Step step);
+
+    bool m_bIsInProcessing = false;
+    int m_iNodePriority = 0;
+    bool m_bIsEventDispatcher = true;
+    std::vector<engine::Ref<LogicNode>> m_nodeList;
+    std::deque<NodePack> m_logicNodeToUpdate;
+    std::deque<LogicPack> m_logicToUpdate;
+    LeafList logicOnFixedUpdateList;
+    LeafList logicOnUpdateList;
+    LeafList logicOnLateUpdateList;
+    std::unordered_map<ILogic*, std::shared_ptr<LogicLeaf>> logciLeafDict;
+    // Each list is replaced, never changed in place, so a running delivery keeps the listeners it
+    // started with.
+    std::unordered_map<std::uint32_t, std::shared_ptr<const ListenerList>> m_listenerList;
+    std::deque<ListenerPack> m_listenerToUpdate;
+    std::deque<std::unique_ptr<IEvent>> eventQueue_Now;
+    std::deque<std::unique_ptr<IEvent>> eventQueue_Next;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+// Base of plain objects with one instance, made on first use and kept until the process ends
+// (scene loads do not touch it).
+template <class T>
+class Singleton {
+  public:
+    static T& Instance() {
+        if (!instance) instance.reset(new T());
+        return *instance;
+    }
+    static bool IsInitialized() { return instance != nullptr; }
+
+  private:
+    static inline std::unique_ptr<T> instance;
+};
