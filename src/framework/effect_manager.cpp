@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<GameObjectPool> MakePool(const engine::Ref<engine::GameObject>& effect) {
     if (!effect) return nullptr;
-    return std::make_unique<GameObjectPool>(*effect);
+    return std::make_unique<GameObjectPool>(effect.get());
 }
 
 // The world's HUD, when the scene has a game controller.
@@ -104,20 +104,20 @@ void EffectManager::CreateDustExp(engine::Vector3 pos) {
 }
 
 engine::GameObject* EffectManager::GetCashExp() {
-    if (!cashPool) return nullptr;
-    engine::GameObject& effect = cashPool->GetGameObject(&transform());
-    StartCoroutine(ReturnAfter(&effect, cashPool.get(), 3));
-    return &effect;
+    engine::GameObject* effect = cashPool ? cashPool->GetGameObject(transform()) : nullptr;
+    if (effect) StartCoroutine(ReturnAfter(effect, cashPool.get(), 3));
+    return effect;
 }
 
 engine::GameObject* EffectManager::GetAngryExp(engine::Transform& tf, engine::Vector3 pos,
                                                engine::Quaternion qua) {
-    if (!angryPool) return nullptr;
-    engine::GameObject& effect = angryPool->GetGameObject(&tf);
-    effect.transform().set_position(pos);
-    effect.transform().set_rotation(qua);
-    StartCoroutine(ReturnAfter(&effect, angryPool.get(), 3));
-    return &effect;
+    engine::GameObject* effect = angryPool ? angryPool->GetGameObject(tf) : nullptr;
+    if (!effect) return nullptr;
+    effect->transform().SetParent(&tf);
+    effect->transform().set_position(pos);
+    effect->transform().set_rotation(qua);
+    StartCoroutine(ReturnAfter(effect, angryPool.get(), 3));
+    return effect;
 }
 
 engine::GameObject* EffectManager::GetCharacterTrailExp(engine::Transform& tf, float time) {
@@ -127,10 +127,12 @@ engine::GameObject* EffectManager::GetCharacterTrailExp(engine::Transform& tf, f
 }
 
 engine::GameObject* EffectManager::GetCharacterTrailExp(engine::Transform& tf) {
-    if (!characterTrailPool) return nullptr;
-    engine::GameObject& effect = characterTrailPool->GetGameObject(&tf);
-    effect.transform().set_localPosition({0, 1, -0.15f});
-    return &effect;
+    engine::GameObject* effect =
+        characterTrailPool ? characterTrailPool->GetGameObject(tf) : nullptr;
+    if (!effect) return nullptr;
+    effect->transform().SetParent(&tf);
+    effect->transform().set_localPosition({0, 1, -0.15f});
+    return effect;
 }
 
 void EffectManager::HideCharacterTrail(engine::GameObject& effect) {
