@@ -111,50 +111,35 @@ class RoutineScheduler {
     double time_ = 0, realtime_ = 0;
 };
 
+namespace detail {
+// Suspends and hands the routine to the scheduler through `arm`.
+template <class Arm>
+struct ArmingAwaiter {
+    Arm arm;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) { arm(); }
+    void await_resume() const noexcept {}
+};
+template <class Arm>
+ArmingAwaiter(Arm) -> ArmingAwaiter<Arm>;
+}  // namespace detail
+
 inline auto Routine::promise_type::await_transform(WaitForSeconds wait) {
-    struct Awaiter {
-        promise_type* p;
-        float seconds;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) {
-            p->scheduler->WaitSeconds(p->id, p->scheduler->Time() + seconds, false);
-        }
-        void await_resume() const noexcept {}
-    };
-    return Awaiter{this, wait.seconds};
+    return detail::ArmingAwaiter{
+        [this, s = wait.seconds] { scheduler->WaitSeconds(id, scheduler->Time() + s, false); }};
 }
 
 inline auto Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    struct Awaiter {
-        promise_type* p;
-        float seconds;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) {
-            p->scheduler->WaitSeconds(p->id, p->scheduler->Realtime() + seconds, true);
-        }
-        void await_resume() const noexcept {}
-    };
-    return Awaiter{this, wait.seconds};
+    return detail::ArmingAwaiter{
+        [this, s = wait.seconds] { scheduler->WaitSeconds(id, scheduler->Realtime() + s, true); }};
 }
 
 inline auto Routine::promise_type::await_transform(NextFrame) {
-    struct Awaiter {
-        promise_type* p;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) { p->scheduler->WaitFrame(p->id); }
-        void await_resume() const noexcept {}
-    };
-    return Awaiter{this};
+    return detail::ArmingAwaiter{[this] { scheduler->WaitFrame(id); }};
 }
 
 inline auto Routine::promise_type::await_transform(WaitForFixedUpdate) {
-    struct Awaiter {
-        promise_type* p;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) { p->scheduler->WaitFixed(p->id); }
-        void await_resume() const noexcept {}
-    };
-    return Awaiter{this};
+    return detail::ArmingAwaiter{[this] { scheduler->WaitFixed(id); }};
 }
 
 inline auto Routine::promise_type::await_transform(WaitUntil wait) {

@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+SECONDS_TO_RUN ?= 60
+
+.PHONY: setup build run test check sanitize fuzz bench clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+# Builds the game and runs it headless for a minute of game time.
+run: build
+	./build/src/funeral_idle --headless --seconds $(SECONDS_TO_RUN)
+
+# Every test: the normal build, then again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz targets where clang is available.
+test: check sanitize fuzz
+
+check: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+sanitize: setup
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUNERAL_SANITIZE=ON -DFUNERAL_BENCH=OFF
+	cmake --build build-sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+fuzz: setup
+	@if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; else echo "fuzz: no fuzz targets"; fi
+
+bench: setup
+	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-release -j $(JOBS)
+	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build build-sanitize build-release build-fuzz

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+namespace {
+
+// Writes every callback it receives, as "<name>.<callback>", to a shared journal.
+class Recorder : public Cloneable<Recorder> {
+  public:
+    explicit Recorder(std::vector<std::string>* journal = nullptr, std::string label = "")
+        : journal_(journal) {
+        set_name(std::move(label));
+    }
+    std::function<void(Recorder&)> onUpdate;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        if (auto hook = onUpdate) hook(*this);  // a copy: the hook may clear itself
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* what) {
+        if (journal_) journal_->push_back(name() + "." + what);
+    }
+    std::vector<std::string>* journal_;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST(Lifecycle, CallbacksOfOneFrameComeInEngineOrder) {
+    Journal j;  // outlives the engine, which reports OnDisable and OnDestroy as it closes
+    Engine e;
+    GameObject::Create("a").AddComponent<Recorder>(&j, "a");
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, ObjectsCreatedDuringAFrameStartOnTheNextAndDestroyedOnesGoAtItsEnd) {
+    Journal j;
+    Engine e;
+    auto& a = GameObject::Create("a").AddComponent<Recorder>(&j, "a");
+    auto& victim = GameObject::Create("victim").AddComponent<Recorder>(&j, "victim");
+    Ref<GameObject> victimObject(&victim.gameObject());
+    e.StepFrame(0.0f);
+    j.clear();
+    a.onUpdate = [&](Recorder&) {
+        a.onUpdate = nullptr;
+        GameObject::Create("b").AddComponent<Recorder>(&j, "b");
+        Destroy(victimObject.get());
+        EXPECT_FALSE(victimObject == nullptr);  // still there until the frame ends
+    };
+    e.StepFrame(0.0f);
+    EXPECT_EQ(j, (Journal{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "victim.OnDisable",
+                          "victim.OnDestroy"}));
+    EXPECT_TRUE(victimObject == nullptr);
+    j.clear();
+    e.StepFrame(0.0f);
+    EXPECT_EQ(j, (Journal{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST(Lifecycle, DisabledComponentsAndInactiveParentsGetNoFrames) {
+    Journal j;
+    Engine e;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    auto& rec = child.AddComponent<Recorder>(&j, "c");
+    auto& idle = GameObject::Create("idle").AddComponent<Recorder>(&j, "idle");
+    idle.set_enabled(false);
+    e.StepFrame(0.0f);
+    j.clear();
+
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(rec.isActiveAndEnabled());
+    e.StepFrame(0.0f);
+    EXPECT_EQ(j, (Journal{"c.OnDisable"}));
+
+    j.clear();
+    parent.SetActive(true);
+    idle.set_enabled(true);
+    e.StepFrame(0.0f);
+    // The idle component was never started: it starts now; the child was, and just resumes.
+    EXPECT_EQ(j, (Journal{"c.OnEnable", "idle.OnEnable", "idle.Start", "c.Update", "idle.Update",
+                          "c.LateUpdate", "idle.LateUpdate"}));
+}
+
+TEST(Lifecycle, AnInactiveObjectWakesWhenFirstActivated) {
+    Journal j;
+    Engine e;
+    GameObject& go = GameObject::Create("sleeper");
+    go.SetActive(false);
+    go.AddComponent<Recorder>(&j, "s");
+    EXPECT_TRUE(j.empty());
+    go.SetActive(true);
+    EXPECT_EQ(j, (Journal{"s.Awake", "s.OnEnable"}));
+}
+
+TEST(Lifecycle, HandlesToDestroyedObjectsCompareEqualToNone) {
+    Journal j;
+    Engine e;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    auto& rec = child.AddComponent<Recorder>(&j, "r");
+    std::vector<Ref<Recorder>> seats{Ref<Recorder>(&rec), nullptr, Ref<Recorder>(&rec)};
+    Ref<GameObject> childRef(&child);
+    Ref<Transform> transformRef(&child.transform());
+
+    Destroy(&parent);
+    e.StepFrame(0.0f);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_TRUE(transformRef == nullptr);
+    for (const auto& seat : seats)
+        EXPECT_TRUE(seat == nullptr);
+    EXPECT_EQ(std::count(seats.begin(), seats.end(), nullptr), 3);
+    EXPECT_EQ(e.ObjectCount(), 0u);
+}
+
+TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
+    Journal j;
+    Engine e;
+    GameObject& go = GameObject::Create("go");
+    auto& rec = go.AddComponent<Recorder>(&j, "r");
+    Ref<Recorder> ref(&rec);
+    Destroy(&rec);
+    e.StepFrame(0.0f);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(j.back(), "r.OnDestroy");
+}
+
+TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
+    Engine e;
+    Ref<GameObject> go(&GameObject::Create("temp"));
+    Destroy(go.get(), 0.5f);
+    e.RunFor(0.4, 0.1f);
+    EXPECT_FALSE(go == nullptr);
+    e.RunFor(0.2, 0.1f);
+    EXPECT_TRUE(go == nullptr);
+}
+
+TEST(Lifecycle, InstantiateCopiesTheTreeAndPointsInnerReferencesAtTheCopies) {
+    struct Pointer : Cloneable<Pointer> {
+        Ref<Transform> target;
+        void RemapReferences(const CloneMap& map) override { map.Remap(target); }
+    };
+    Journal j;
+    Engine e;
+    GameObject& original = GameObject::Create("car");
+    original.set_tag("Car");
+    original.transform().set_localPosition({1, 2, 3});
+    GameObject& wheel = GameObject::Create("wheel", &original.transform());
+    original.AddComponent<Recorder>(&j, "rec");
+    original.AddComponent<Pointer>().target = &wheel.transform();
+
+    GameObject& copy = Instantiate(original);
+    EXPECT_EQ(copy.name(), "car(Clone)");
+    EXPECT_EQ(copy.tag(), "Car");
+    EXPECT_EQ(copy.transform().localPosition(), Vector3(1, 2, 3));
+    ASSERT_EQ(copy.transform().childCount(), 1);
+    Transform* copiedWheel = copy.transform().Find("wheel");
+    ASSERT_NE(copiedWheel, nullptr);
+    EXPECT_EQ(copy.GetComponent<Pointer>()->target.get(), copiedWheel);
+    EXPECT_EQ(j, (Journal{"rec.Awake", "rec.OnEnable", "rec.Awake", "rec.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+namespace {
+
+struct Host : Component {};
+
+// Records the frame on which each step of a routine ran.
+struct Trace {
+    std::vector<std::string> steps;
+    void Mark(const std::string& what) {
+        steps.push_back(what + "@" + std::to_string(Time::frameCount()));
+    }
+};
+
+Routine Seconds(Trace& t, float s) {
+    t.Mark("begin");
+    co_await WaitForSeconds{s};
+    t.Mark("end");
+}
+
+Routine Realtime(Trace& t, float s) {
+    co_await WaitForSecondsRealtime{s};
+    t.Mark("end");
+}
+
+Routine Frames(Trace& t) {
+    co_await NextFrame{};
+    t.Mark("one");
+    co_await NextFrame{};
+    t.Mark("two");
+}
+
+Routine Fixed(Trace& t, int& fixedSteps) {
+    co_await WaitForFixedUpdate{};
+    t.Mark("fixed" + std::to_string(fixedSteps));
+}
+
+Routine Until(Trace& t, const bool& flag) {
+    co_await WaitUntil{[&flag] { return flag; }};
+    t.Mark("flag");
+}
+
+struct FixedCounter : Component {
+    int* steps;
+    void FixedUpdate() override { ++*steps; }
+};
+
+class RoutineTest : public ::testing::Test {
+  protected:
+    Engine e;
+    Host& host = GameObject::Create("host").AddComponent<Host>();
+    Trace t;
+};
+
+TEST_F(RoutineTest, WaitForSecondsUsesScaledTime) {
+    e.StepFrame(0.1f);                       // frame 1
+    host.StartCoroutine(Seconds(t, 0.15f));  // runs to its first wait at once
+    e.StepFrame(0.1f);                       // 0.2
+    e.time().timeScale = 0.0f;
+    e.StepFrame(0.1f);  // time stands still
+    e.time().timeScale = 1.0f;
+    e.StepFrame(0.1f);  // 0.3: due
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"begin@1", "end@4"}));
+}
+
+TEST_F(RoutineTest, RealtimeWaitsIgnoreTheTimeScale) {
+    e.time().timeScale = 0.0f;
+    host.StartCoroutine(Realtime(t, 0.15f));
+    e.StepFrame(0.1f);
+    e.StepFrame(0.1f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"end@2"}));
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
+    host.StartCoroutine(Frames(t));
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"one@1", "two@2"}));
+}
+
+TEST_F(RoutineTest, ZeroSecondsStillYieldsAFrame) {
+    host.StartCoroutine(Seconds(t, 0.0f));
+    EXPECT_EQ(t.steps.size(), 1u);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"begin@0", "end@1"}));
+}
+
+TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterTheNextFixedStep) {
+    int steps = 0;
+    host.gameObject().AddComponent<FixedCounter>().steps = &steps;
+    e.StepFrame(0.0f);
+    host.StartCoroutine(Fixed(t, steps));
+    e.StepFrame(0.01f);  // no fixed step in this frame
+    EXPECT_TRUE(t.steps.empty());
+    e.StepFrame(0.01f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"fixed1@3"}));
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
+    bool flag = false;
+    host.StartCoroutine(Until(t, flag));
+    e.StepFrame(0.0f);
+    flag = true;
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"flag@2"}));
+}
+
+TEST_F(RoutineTest, DisablingOrDestroyingTheOwnerStopsItsRoutines) {
+    host.StartCoroutine(Seconds(t, 1.0f));
+    host.StartCoroutine(Frames(t));
+    EXPECT_EQ(e.routines().Count(), 2u);
+    host.set_enabled(false);
+    EXPECT_EQ(e.routines().Count(), 0u);
+    host.set_enabled(true);
+    e.RunFor(2.0, 0.1f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"begin@0"}));
+
+    host.StartCoroutine(Frames(t));
+    Destroy(&host.gameObject());
+    e.StepFrame(0.0f);
+    EXPECT_EQ(e.routines().Count(), 0u);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"begin@0", "one@21"}));
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveComponentGivesNothing) {
+    host.gameObject().SetActive(false);
+    EXPECT_FALSE(host.StartCoroutine(Frames(t)));
+    EXPECT_EQ(e.routines().Count(), 0u);
+}
+
+Routine Child(Trace& t) {
+    t.Mark("child");
+    co_await NextFrame{};
+    t.Mark("child done");
+}
+
+Routine Parent(Trace& t, Host& host) {
+    t.Mark("parent");
+    co_await Child(t);
+    t.Mark("after child");
+    host.StartCoroutine(Frames(t));  // started from inside another routine
+    co_await Routine{};              // an empty routine does not wait
+    t.Mark("parent done");
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineWaitsForItToFinish) {
+    host.StartCoroutine(Parent(t, host));
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps,
+              (std::vector<std::string>{"parent@0", "child@0", "child done@1", "after child@1",
+                                        "parent done@1", "one@2", "two@3"}));
+}
+
+TEST_F(RoutineTest, StopOneRoutineByHandle) {
+    RoutineHandle a = host.StartCoroutine(Frames(t));
+    host.StartCoroutine(Seconds(t, 0.05f));
+    host.StopCoroutine(a);
+    e.RunFor(0.1, 0.1f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"begin@0", "end@1"}));
+}
+
+}  // namespace
+}  // namespace engine
