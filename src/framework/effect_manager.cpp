@@ -45,7 +45,8 @@ void EffectManager::ShowProfitExp(engine::Vector3 pos, int amount, bool vip, flo
     PlayUI* hud = Hud();
     const bool doubled = hud && hud->adsCtrl && hud->adsCtrl->IsADSDouble;
     GetMoneyExp(pos, scale);
-    const int vipMultiple = DataCenter::Instance().GetMultipleVIPPmoney();
+    const DataCenter& dc = DataCenter::Instance();
+    const int vipMultiple = dc.gd ? dc.gd->GetMultipleVIPPmoney() : 1;
     if (hud) {
         if (vip && doubled)
             hud->ShowVipHeadAni(pos, static_cast<float>(vipMultiple) * 2);
