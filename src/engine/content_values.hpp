@@ -1,8 +1,10 @@
 #pragma once
 
 // Content reading of values the JSON records do not cover: enumerations (written as their
-// number) and colours ({"r", "g", "b", "a"}, each 0..1, a missing channel keeps its value).
+// number), colours ({"r", "g", "b", "a"}, each 0..1, a missing channel keeps its value) and
+// optional values (set only when the member is present).
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -30,6 +32,16 @@ inline void ReadValue(const json::Json& j, Color& out, const std::string& path,
     reader("g", out.g);
     reader("b", out.b);
     reader("a", out.a);
+}
+
+template <class T>
+void ReadValue(const json::Json& j, std::optional<T>& out, const std::string& path,
+               json::Errors& errors) {
+    using json::ReadValue;
+    T value = out.value_or(T{});
+    const std::size_t before = errors.size();
+    ReadValue(j, value, path, errors);
+    if (errors.size() == before) out = value;
 }
 
 }  // namespace engine

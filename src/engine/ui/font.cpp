@@ -1,0 +1,155 @@
+#include "engine/ui/font.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <map>
+
+#include "engine/log.hpp"
+
+namespace engine {
+
+struct Font::Face {
+    FT_Face face = nullptr;
+    ~Face() {
+        if (face) FT_Done_Face(face);
+    }
+};
+
+namespace {
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) {
+            LogError("Font: FreeType could not be started");
+            return static_cast<FT_Library>(nullptr);
+        }
+        return l;
+    }();
+    return library;
+}
+
+std::filesystem::path& FolderSetting() {
+    static std::filesystem::path folder = "/usr/share/fonts/truetype/dejavu";
+    return folder;
+}
+
+const char* StyleSuffix(FontStyle style) {
+    switch (style) {
+        case FontStyle::Normal:
+            return "";
+        case FontStyle::Bold:
+            return "-Bold";
+        case FontStyle::Italic:
+            return "-Oblique";
+        case FontStyle::BoldItalic:
+            return "-BoldOblique";
+    }
+    return "";
+}
+
+// Length of the UTF-8 sequence starting with `lead`, or 0 when it cannot start one.
+int SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int len = SequenceLength(lead);
+        if (len == 0 || i + static_cast<std::size_t>(len) > text.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? lead : lead & (0x7F >> len);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::string Utf8Prefix(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < text.size(); ++n) {
+        const int len = SequenceLength(static_cast<unsigned char>(text[i]));
+        i = std::min(text.size(), i + static_cast<std::size_t>(len == 0 ? 1 : len));
+    }
+    return std::string(text.substr(0, i));
+}
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {
+    unitsPerEm_ = face_->face->units_per_EM > 0 ? face_->face->units_per_EM : 2048;
+    lineHeightUnits_ = face_->face->height;
+}
+
+Font::~Font() = default;
+
+void Font::SetFolder(std::filesystem::path folder) {
+    FolderSetting() = std::move(folder);
+}
+
+const std::filesystem::path& Font::Folder() {
+    return FolderSetting();
+}
+
+const Font* Font::Get(std::string_view family, FontStyle style) {
+    static std::map<std::filesystem::path, std::unique_ptr<Font>> loaded;
+    const std::filesystem::path file =
+        FolderSetting() / (std::string(family) + StyleSuffix(style) + ".ttf");
+    if (auto it = loaded.find(file); it != loaded.end()) return it->second.get();
+    FT_Library library = Library();
+    auto face = std::make_unique<Face>();
+    if (!library || FT_New_Face(library, file.c_str(), 0, &face->face) != 0) {
+        LogError("Font: cannot read \"" + file.string() + "\"");
+        face->face = nullptr;
+        loaded.emplace(file, nullptr);  // asked again, it fails without a second line
+        return nullptr;
+    }
+    auto font = std::unique_ptr<Font>(new Font(std::move(face)));
+    return loaded.emplace(file, std::move(font)).first->second.get();
+}
+
+float Font::Advance(char32_t character, float pixelSize) const {
+    auto it = advanceUnits_.find(character);
+    if (it == advanceUnits_.end()) {
+        FT_Fixed units = 0;
+        const FT_UInt glyph = FT_Get_Char_Index(face_->face, character);
+        if (glyph == 0 || FT_Get_Advance(face_->face, glyph, FT_LOAD_NO_SCALE, &units) != 0)
+            units = 0;
+        it = advanceUnits_.emplace(character, static_cast<long>(units)).first;
+    }
+    return static_cast<float>(it->second) * pixelSize / static_cast<float>(unitsPerEm_);
+}
+
+float Font::MeasureWidth(std::string_view utf8, float pixelSize) const {
+    float widest = 0, line = 0;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c == U'\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        line += Advance(c, pixelSize);
+    }
+    return std::max(widest, line);
+}
+
+float Font::LineHeight(float pixelSize) const {
+    return static_cast<float>(lineHeightUnits_) * pixelSize / static_cast<float>(unitsPerEm_);
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/content_size_fitter.hpp"
+#include "engine/ui/event_dispatch.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_group.hpp"
+
+namespace engine {
+namespace {
+int Depth(const Component& c) {
+    int depth = 0;
+    for (const Transform* t = c.transform().parent(); t; t = t->parent())
+        ++depth;
+    return depth;
+}
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    engine.Subsystem<InputSystem>();  // the input's frame start runs first
+    engine.frameStartHooks.push_back([this] { BeginFrame(); });
+    engine.endOfFrameHooks.push_back([this] { RunLayout(); });
+}
+
+void UiSystem::MarkDirty() {
+    if (!Engine::HasCurrent()) return;
+    if (UiSystem* ui = Engine::Current().FindSubsystem<UiSystem>()) ui->dirty_ = true;
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
+    dirty_ = true;
+}
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    dirty_ = true;
+}
+void UiSystem::AddLayoutGroup(LayoutGroup& group) {
+    groups_.push_back(&group);
+}
+void UiSystem::RemoveLayoutGroup(LayoutGroup& group) {
+    std::erase(groups_, &group);
+}
+void UiSystem::AddFitter(ContentSizeFitter& fitter) {
+    fitters_.push_back(&fitter);
+}
+void UiSystem::RemoveFitter(ContentSizeFitter& fitter) {
+    std::erase(fitters_, &fitter);
+}
+
+void UiSystem::RefreshCanvases() {
+    std::vector<Canvas*> canvases = canvases_;
+    for (Canvas* c : canvases)
+        c->Refresh();
+}
+
+void UiSystem::RunLayout() {
+    std::vector<std::pair<int, ContentSizeFitter*>> fitters;
+    for (ContentSizeFitter* f : fitters_)
+        fitters.emplace_back(Depth(*f), f);
+    std::stable_sort(fitters.begin(), fitters.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, f] : fitters)
+        f->Fit();
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    for (LayoutGroup* g : groups_)
+        groups.emplace_back(Depth(*g), g);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, g] : groups)
+        g->SetLayout();
+}
+
+void UiSystem::BeginFrame() {
+    RefreshCanvases();
+    RunLayout();
+    ProcessPointers();
+}
+
+void UiSystem::EnsureSnapshot() {
+    if (!dirty_ && snapshotFrame_ == engine_.time().frameCount) return;
+    raycaster_.Build(canvases_);
+    dirty_ = false;
+    snapshotFrame_ = engine_.time().frameCount;
+}
+
+std::vector<ui::UiRaycaster::Hit> UiSystem::RaycastAll(Vector2 screen) {
+    EnsureSnapshot();
+    std::vector<ui::UiRaycaster::Hit> hits;
+    raycaster_.RaycastAll(screen, hits);
+    return hits;
+}
+
+bool UiSystem::Raycast(Vector2 screen, ui::UiRaycaster::Hit& hit) {
+    EnsureSnapshot();
+    return raycaster_.Raycast(screen, hit);
+}
+
+bool UiSystem::IsPointerOver(int pointerId) const {
+    auto it = over_.find(pointerId);
+    return it != over_.end() && it->second;
+}
+
+GameObject* UiSystem::HitObject(Vector2 screen, Camera*& camera) {
+    ui::UiRaycaster::Hit hit{};
+    camera = nullptr;
+    if (!Raycast(screen, hit)) return nullptr;
+    camera = hit.canvas->eventCamera();
+    return &hit.graphic->gameObject();
+}
+
+void UiSystem::ProcessPointers() {
+    const InputSystem& input = engine_.Subsystem<InputSystem>();
+    over_.clear();
+    {
+        Pointer& mouse = pointers_[-1];
+        mouse.data.pointerId = -1;
+        const Vector2 pos = input.mousePosition();
+        Camera* camera = nullptr;
+        GameObject* hit = HitObject(pos, camera);
+        over_[-1] = hit != nullptr;
+        mouse.data.pointerEnter = hit;
+        if (input.GetMouseButtonDown(0)) Press(mouse, pos, hit, camera);
+        if (pos != mouse.data.position) Move(mouse, pos);
+        if (input.GetMouseButtonUp(0) && mouse.down) Release(mouse, hit, false);
+    }
+    for (const Touch& touch : input.touches()) {
+        Pointer& p = pointers_[touch.fingerId];
+        p.data.pointerId = touch.fingerId;
+        Camera* camera = nullptr;
+        GameObject* hit = HitObject(touch.position, camera);
+        over_[touch.fingerId] = hit != nullptr;
+        p.data.pointerEnter = hit;
+        if (touch.phase == TouchPhase::Began) Press(p, touch.position, hit, camera);
+        if (touch.position != p.data.position) Move(p, touch.position);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            if (p.down) Release(p, hit, touch.phase == TouchPhase::Canceled);
+            pointers_.erase(touch.fingerId);
+        }
+    }
+}
+
+void UiSystem::Sync(Pointer& p) {
+    p.data.pointerPress = p.press.get();
+    p.data.rawPointerPress = p.rawPress.get();
+    p.data.pointerDrag = p.drag.get();
+}
+
+void UiSystem::Press(Pointer& p, Vector2 position, GameObject* hit, Camera* camera) {
+    PointerEventData& d = p.data;
+    d.position = d.pressPosition = position;
+    d.delta = {};
+    d.eligibleForClick = true;
+    d.dragging = false;
+    d.pressEventCamera = camera;
+    p.down = true;
+    p.press = p.rawPress = p.drag = nullptr;
+    Sync(p);
+    GameObject* press = ui::FindHandler<IPointerDownHandler>(hit);
+    if (press)
+        ui::Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    else
+        press = ui::FindHandler<IPointerClickHandler>(hit);
+    p.press = press;
+    p.rawPress = hit;
+    p.drag = ui::FindHandler<IDragHandler>(hit);
+    Sync(p);
+}
+
+void UiSystem::Move(Pointer& p, Vector2 position) {
+    PointerEventData& d = p.data;
+    d.delta = position - d.position;
+    d.position = position;
+    if (!p.down) return;
+    Sync(p);
+    if (p.drag && !d.dragging && (position - d.pressPosition).Magnitude() >= dragThreshold) {
+        ui::Send<IBeginDragHandler>(p.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        d.dragging = true;
+        if (p.press != p.drag) {
+            ui::Send<IPointerUpHandler>(p.press.get(),
+                                        [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            d.eligibleForClick = false;
+            p.press = nullptr;
+        }
+        Sync(p);
+    }
+    if (d.dragging && p.drag)
+        ui::Send<IDragHandler>(p.drag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void UiSystem::Release(Pointer& p, GameObject* hit, bool canceled) {
+    PointerEventData& d = p.data;
+    Sync(p);
+    ui::Send<IPointerUpHandler>(p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* click = ui::FindHandler<IPointerClickHandler>(hit);
+    if (p.press && p.press.get() == click && d.eligibleForClick && !canceled)
+        ui::Send<IPointerClickHandler>(click,
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    if (p.drag && d.dragging)
+        ui::Send<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    p.press = p.rawPress = p.drag = nullptr;
+    d.dragging = false;
+    d.eligibleForClick = false;
+    p.down = false;
+    Sync(p);
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) {
+    std::vector<GameObject*> out;
+    for (const auto& hit : UiSystem::Get().RaycastAll(screen))
+        out.push_back(&hit.graphic->gameObject());
+    return out;
+}
+
+}  // namespace engine
