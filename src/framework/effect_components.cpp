@@ -38,12 +38,12 @@ void EffectEvent::ShowDustEffect() {
 void EffectEvent::RegisterType() {
     engine::ComponentRegistry::Register<EffectEvent>("EffectEvent");
     engine::AnimationEventHandlers::Register<EffectEvent>(
-        "ShowTearingEffect",
-        [](EffectEvent& e, const engine::AnimationEvent& event) {
+        "ShowTearingEffect", [](EffectEvent& e, const engine::AnimationEvent& event) {
             e.ShowTearingEffect(event.intParameter);
         });
     engine::AnimationEventHandlers::Register<EffectEvent>(
-        "ShowDustEffect", [](EffectEvent& e, const engine::AnimationEvent&) { e.ShowDustEffect(); });
+        "ShowDustEffect",
+        [](EffectEvent& e, const engine::AnimationEvent&) { e.ShowDustEffect(); });
 }
 
 void SnowParticleSystem::Start() {
@@ -84,8 +84,8 @@ void RewindParticlesSystem::Update() {
         engine::ParticleSystem* system = systems_[i].get();
         if (!system) continue;
         system->Play(false);
-        float dt = system->useUnscaledTime ? engine::Time::unscaledDeltaTime()
-                                           : engine::Time::deltaTime();
+        float dt =
+            system->useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
         elapsed_[i] -= dt * system->simulationSpeed * simulationSpeedScale;
         float at = startTime + elapsed_[i];
         system->Simulate(at, false, true);

@@ -57,7 +57,8 @@ void EffectManager::ShowProfitExp(engine::Vector3 pos, int amount, bool vip, flo
     }
     if (SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>()) {
         long long shown = doubled ? 2LL * amount : amount;
-        canvas->ShowMoneyText(pos, static_cast<int>(std::clamp<long long>(shown, INT_MIN, INT_MAX)));
+        canvas->ShowMoneyText(pos,
+                              static_cast<int>(std::clamp<long long>(shown, INT_MIN, INT_MAX)));
     }
 }
 

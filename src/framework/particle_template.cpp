@@ -14,7 +14,8 @@ std::map<std::int64_t, engine::Ref<ParticleTemplate>>& ParticleTemplate::PrefabT
 }
 
 ParticleTemplate* ParticleTemplate::Warm(const engine::GameObject& effect) {
-    if (!ParticleTemplateRoot) ParticleTemplateRoot = &engine::GameObject::Create("ParticleTemplateRoot");
+    if (!ParticleTemplateRoot)
+        ParticleTemplateRoot = &engine::GameObject::Create("ParticleTemplateRoot");
     auto& copies = PrefabToParticleTempDir();
     const std::int64_t id = effect.GetInstanceID();
     if (auto it = copies.find(id); it != copies.end()) {

@@ -36,7 +36,7 @@ struct GameObjectItem {
 struct PrefAssetItem {
     std::vector<SpriteItem> m_SpritesAssets;
     std::vector<GameObjectItem> m_GameObjectAssets;
-    std::string path;                    // name prefix of pictures added by Add()
+    std::string path;                     // name prefix of pictures added by Add()
     std::vector<engine::Sprite> AddList;  // pictures for Add() and Delete()
 
     template <class V>

@@ -94,8 +94,8 @@ TEST(AudioManager, MusicFollowsTheWorldAndTheBgmSwitch) {
 
     f.prefs.SetInt("World", 3);  // no music for world 3: logged, the music plays on
     f.audio.PlayBgm();
-    EXPECT_TRUE(engine::Logger::ConsoleContains("no music for world index 2",
-                                                engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        engine::Logger::ConsoleContains("no music for world index 2", engine::LogLevel::Warning));
     EXPECT_EQ(f.music.clip.name, "world2");
     EXPECT_TRUE(f.music.isPlaying());
 }

@@ -39,10 +39,10 @@ TEST(ResourcesLoadManager, LooksUpExactCaseSensitiveFullNames) {
         const char* sprite;  // empty: nothing
     } cases[] = {
         {"UI/Director/Ada", "portrait_ada"},
-        {"Ada", ""},                // the stored name is the whole path
-        {"ui/director/ada", ""},    // case matters
-        {"UI/Director/Ada ", ""},   // so does every character
-        {"Money", "money"},         // the first of two entries of a name
+        {"Ada", ""},               // the stored name is the whole path
+        {"ui/director/ada", ""},   // case matters
+        {"UI/Director/Ada ", ""},  // so does every character
+        {"Money", "money"},        // the first of two entries of a name
         {"Nothing", ""},
     };
     for (const auto& c : cases) {

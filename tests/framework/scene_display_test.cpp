@@ -94,7 +94,8 @@ TEST(ExhibitionManager, ShowsOneModelTurningOnTheShowcaseLayer) {
     engine::RegisterMediaComponents();
     engine::GameObject& showcase = engine::GameObject::Create("Showcase");
     auto& manager = showcase.AddComponent<ExhibitionManager>();
-    manager.exhibition = &engine::GameObject::Create("Turntable", &showcase.transform()).transform();
+    manager.exhibition =
+        &engine::GameObject::Create("Turntable", &showcase.transform()).transform();
     showcase.SetActive(false);
 
     manager.LoadModel("Model/Car");

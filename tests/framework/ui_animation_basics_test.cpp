@@ -22,7 +22,9 @@ TEST(radomani, SetsTheParameterToOneOfItsValuesOnEnteringTheState) {
         "states": [
           {"name": "Idle", "behaviours": [{"type": "radomani", "M_stateIDArray": [4, 7, 9]}]},
           {"name": "Empty", "behaviours": [{"type": "radomani", "M_parametersName": "Pose"}]}]
-    })", controller).ok());
+    })",
+                                   controller)
+                    .ok());
     auto& animator = engine::GameObject::Create("Mourner").AddComponent<engine::Animator>();
     engine::Random::Global().Seed(3);
     std::set<int> seen;

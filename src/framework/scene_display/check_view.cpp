@@ -15,8 +15,9 @@ constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 }  // namespace
 
 float CheckView::PointToAngle(engine::Vector2 p1, engine::Vector2 p2) {
-    double lengths = std::sqrt(static_cast<double>(p1.x) * p1.x + static_cast<double>(p1.y) * p1.y) *
-                     std::sqrt(static_cast<double>(p2.x) * p2.x + static_cast<double>(p2.y) * p2.y);
+    double lengths =
+        std::sqrt(static_cast<double>(p1.x) * p1.x + static_cast<double>(p1.y) * p1.y) *
+        std::sqrt(static_cast<double>(p2.x) * p2.x + static_cast<double>(p2.y) * p2.y);
     if (lengths < kDegenerate) return 0;
     double cosine = (static_cast<double>(p1.x) * p2.x + static_cast<double>(p1.y) * p2.y) / lengths;
     return static_cast<float>(std::acos(std::clamp(cosine, -1.0, 1.0)) * kRadToDeg);
