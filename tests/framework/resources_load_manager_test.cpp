@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/sprite.hpp"
 #include "engine/temp_resources.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/media_types.hpp"
 #include "framework/resources_load_manager.hpp"
 
 namespace {
@@ -106,6 +110,37 @@ TEST(PrefAssetItem, AddReplacesByShortNameAndDeleteRemovesByPicture) {
     ASSERT_EQ(item.m_SpritesAssets.size(), 1u);
     EXPECT_EQ(item.m_SpritesAssets[0].m_SpriteName, "UI/Director/money");
     EXPECT_TRUE(engine::Logger::ConsoleContains("删除book_a资源"));
+}
+
+}  // namespace
+
+namespace {
+
+// The registries and clip list shipped under resources/ read without errors, and a scene can
+// name the sound manager, its sources and their clips.
+TEST(ShippedMedia, RegistriesAndClipsLoad) {
+    engine::Engine engine;
+    engine::Sprites::Reload();
+    engine::AudioClips::Reload();
+    engine::Logger::ClearConsole();
+    for (const char* registry : {"Asset/PrefManager", "Asset/Handbook"}) {
+        SCOPED_TRACE(registry);
+        EXPECT_TRUE(PrefAssetItem::Load(registry));
+    }
+    EXPECT_EQ(ResourcesLoadManager::Instance().GetSprite("Money").name, "icon_money");
+
+    RegisterMediaTypes();
+    ASSERT_TRUE(engine::LoadSceneContent(R"({"objects": [{"name": "Audio", "components": [
+        {"type": "AudioSource"}, {"type": "AudioSource"},
+        {"type": "AudioManager", "tap": "tap", "Dcost": "diamond_cost",
+         "bgm": ["bgm_world1", "bgm_world2", "bgm_world3"]}]}]})",
+                                         "test scene"));
+    auto* audio = engine::GameObject::Find("Audio")->GetComponent<AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->bgm.size(), 3u);
+    EXPECT_GT(audio->bgm[2].length, 0);
+    EXPECT_EQ(audio->Dcost.name, "diamond_cost");
+    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning));
 }
 
 }  // namespace
