@@ -48,8 +48,12 @@ void Animator::Awake() {
 void Animator::SetController(AnimatorController controller) {
     controller_ = std::move(controller);
     values_.clear();
-    for (const AnimatorParameter& p : controller_.parameters)
+    for (const AnimatorParameter& p : controller_.parameters) {
         values_.push_back(p.defaultValue);
+        if (!p.kind())
+            LogError("Animator: parameter \"" + p.name + "\" has the unknown type \"" + p.type +
+                     "\"");
+    }
     for (const AnimatorTransition& t : controller_.transitions) {
         bool knownFrom = t.from == kAnyState || controller_.FindState(t.from) >= 0;
         if (!knownFrom || controller_.FindState(t.to) < 0)
@@ -119,7 +123,7 @@ void Animator::Enter(int state, float normalizedTime) {
 
 int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) const {
     int index = controller_.FindParameter(name);
-    if (index < 0 || controller_.parameters[index].kind != type) {
+    if (index < 0 || controller_.parameters[index].kind() != type) {
         LogWarning("Animator: no parameter \"" + std::string(name) + "\" of that type");
         return -1;
     }
@@ -189,7 +193,7 @@ void Animator::Advance(double seconds) {
             if (target < 0) continue;
             for (const AnimatorCondition& c : t.conditions) {
                 int p = controller_.FindParameter(c.parameter);
-                if (controller_.parameters[p].kind == AnimatorParameterType::Trigger)
+                if (controller_.parameters[p].kind() == AnimatorParameterType::Trigger)
                     values_[p] = 0;
             }
             Enter(target, 0);

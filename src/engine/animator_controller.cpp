@@ -23,17 +23,12 @@ Factories() {
 
 }  // namespace
 
-void AnimatorParameter::OnAfterRead() {
-    if (type == "Float")
-        kind = AnimatorParameterType::Float;
-    else if (type == "Int")
-        kind = AnimatorParameterType::Int;
-    else if (type == "Bool")
-        kind = AnimatorParameterType::Bool;
-    else if (type == "Trigger")
-        kind = AnimatorParameterType::Trigger;
-    else
-        LogError("Animator: parameter \"" + name + "\" has the unknown type \"" + type + "\"");
+std::optional<AnimatorParameterType> AnimatorParameter::kind() const {
+    if (type == "Float") return AnimatorParameterType::Float;
+    if (type == "Int") return AnimatorParameterType::Int;
+    if (type == "Bool") return AnimatorParameterType::Bool;
+    if (type == "Trigger") return AnimatorParameterType::Trigger;
+    return std::nullopt;
 }
 
 void ReadValue(const json::Json& j, StateBehaviourSpec& out, const std::string& path,

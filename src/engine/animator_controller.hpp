@@ -20,7 +20,6 @@ struct AnimatorParameter {
     std::string name;
     std::string type = "Float";  // "Float", "Int", "Bool" or "Trigger"
     float defaultValue = 0;      // a bool or trigger is set when not 0
-    AnimatorParameterType kind = AnimatorParameterType::Float;
 
     template <class V>
     void Fields(V& v) {
@@ -28,7 +27,8 @@ struct AnimatorParameter {
         v("type", type);
         v("default", defaultValue);
     }
-    void OnAfterRead();
+    // The type named by `type`; nothing for an unknown name.
+    std::optional<AnimatorParameterType> kind() const;
 };
 
 // A test on one parameter: "If" and "IfNot" for bools and triggers; "Greater", "Less", "Equals"
