@@ -292,7 +292,6 @@ def _parse(block):
     return out
 
 
-UI_TEXT_DEFAULT_NULL = None  # not needed: the file holds every member
 
 
 def language_text_record():

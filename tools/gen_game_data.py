@@ -79,7 +79,7 @@ UNITS = [
          items=[(1, 20), (1, 80), (2, 400), (3, 1500)], cost=14, grow=1.12),
     dict(unit=1102, const="ReceptionTime", kind=TIME, t=(8.0, 2.5),
          items=[(1, 0), (1, 0), (2, 0), (3, 0)], pred=1101, cost=12, grow=1.12),
-    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(14.0, 5.0),
+    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(18.0, 8.0),
          items=[(1, 0)], cost=18, grow=1.12),
     dict(unit=1104, const="NewCustomerCD", kind=TIME, t=(60.0, 20.0),
          items=[(2, 250)], cost=30, grow=1.12),
@@ -428,7 +428,6 @@ def total_progress(world, wu, tables):
 
 def simulate(world, wu, tables, thresholds):
     """Plays the star track greedily; returns (stars, levels, areas open)."""
-    w = WORLDS[world]
     open_set = set(BASE_BUILDINGS)
     levels = {bid: 1 for bid in open_set}
     stars = 0
@@ -452,7 +451,7 @@ def simulate(world, wu, tables, thresholds):
                 changed = True
         if not changed:
             break
-    return stars, levels, open_set, w
+    return stars, levels, open_set
 
 
 def star_configs(world, wu):
@@ -466,7 +465,7 @@ def star_configs(world, wu):
             tables["rows"][t["id"]] = t[member]
     total = total_progress(world, wu, tables)
     thresholds = [int(total * f) for f in STAR_SHARES[world]]
-    stars, levels, open_set, _ = simulate(world, wu, tables, thresholds)
+    stars, levels, open_set = simulate(world, wu, tables, thresholds)
     problems = []
     if stars != 5:
         problems.append("world %d: only %d stars reachable" % (world, stars))
@@ -478,7 +477,6 @@ def star_configs(world, wu):
     if problems:
         raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
     rows = []
-    cm = WORLDS[world]["charge_mul"]
     for i, t in enumerate(thresholds):
         rows.append(dict(
             StartLevel=i, LevelUpgradeRange=t,
@@ -490,7 +488,7 @@ def star_configs(world, wu):
             OfflineVaultTime=max(5, 15 - 2 * i),
             JewelMaxNumber=1 + (i + 1) // 2,
         ))
-    return rows, total, cm
+    return rows
 
 
 # ---------------------------------------------------------------------------
@@ -610,7 +608,8 @@ def world_directors(world):
 def make_world_file(world):
     w = WORLDS[world]
     wu = make_world_units(world)
-    star_rows, total, cm = star_configs(world, wu)
+    star_rows = star_configs(world, wu)
+    cm = w["charge_mul"]
     repair_table, repair_events = make_repairs(world)
     data = {}
     data["offlineConfig"] = dict(offlineMaxSeconds=7200, offlineMinSeconds=300,
@@ -672,7 +671,7 @@ def make_world_file(world):
         maxBoundary=dict(x=40.0, y=40.0, z=20.0, w=20.0),
         CameraStartPosition=dict(x=-20.0, y=-6.8))
     data["sceneSetting"] = dict(directorIds=world_directors(world))
-    return data, wu, total
+    return data
 
 
 # ---------------------------------------------------------------------------
@@ -1039,7 +1038,20 @@ def make_language_files(record_keys, shop):
 # ---------------------------------------------------------------------------
 
 def dump(obj):
-    return json.dumps(obj, ensure_ascii=False, indent=1) + "\n"
+    """Compact JSON with one top-level member per line and one array row per line: small enough
+    to load fast, and still a diff that shows which rows changed."""
+    def compact(v):
+        return json.dumps(v, ensure_ascii=False, separators=(",", ":"))
+    if not isinstance(obj, dict):
+        return compact(obj) + "\n"
+    lines = []
+    for key, value in obj.items():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            rows = ",\n".join(compact(row) for row in value)
+            lines.append(compact(key) + ":[\n" + rows + "\n]")
+        else:
+            lines.append(compact(key) + ":" + compact(value))
+    return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
 def build_all():
@@ -1048,7 +1060,7 @@ def build_all():
     files["game_data"] = g
     worlds = {}
     for world in (1, 2, 3):
-        data, wu, total = make_world_file(world)
+        data = make_world_file(world)
         worlds[world] = data
         files["game_scene_data_%d" % world] = data
     files["profitData"] = make_profit()

@@ -4,6 +4,7 @@
 #include "data/shop_records.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 #include "sdk/sdk_manager.hpp"
 
 std::map<std::string, int> AbData::abDataDic;
@@ -23,8 +24,7 @@ const std::vector<AdOfferKind>& AdOfferKinds() {
         {6, AbData::ads_VIPUI_retime, AbData::ads_VIPUI_notime, AbData::ads_VIPUI},
         {7, AbData::ads_ReduceCostsUI_retime, AbData::ads_ReduceCostsUI_notime,
          AbData::ads_ReduceCostsUI},
-        {8, AbData::ads_ASumOfCoin_retime, AbData::ads_ASumOfCoin_notime,
-         AbData::ads_ASumOfCoin},
+        {8, AbData::ads_ASumOfCoin_retime, AbData::ads_ASumOfCoin_notime, AbData::ads_ASumOfCoin},
         {9, AbData::ads_MoveSpeed_retime, AbData::ads_MoveSpeed_notime, AbData::ads_MoveSpeed},
         {10, AbData::ads_SpecialEven_retime, AbData::ads_SpecialEven_notime,
          AbData::ads_SpecialEven},
@@ -41,7 +41,8 @@ const std::vector<std::string>& AbData::AdOfferKeys() {
             k.push_back(kind.timeKey);
             k.push_back(kind.noAdsKey);
         }
-        for (const AdOfferKind& kind : AdOfferKinds()) k.push_back(kind.lockKey);
+        for (const AdOfferKind& kind : AdOfferKinds())
+            k.push_back(kind.lockKey);
         return k;
     }();
     return keys;
@@ -49,17 +50,28 @@ const std::vector<std::string>& AbData::AdOfferKeys() {
 
 const std::vector<std::string>& AbData::Keys() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k{building_upgrade, mission_collection, chest_manager,
-                                   manager_diomond,  nopass,             noroulette,
-                                   inter_openlevelup, startappad,        banner,
-                                   income,           money,              diamond,
-                                   coin,             starReward,         originmoney,
+        std::vector<std::string> k{building_upgrade,
+                                   mission_collection,
+                                   chest_manager,
+                                   manager_diomond,
+                                   nopass,
+                                   noroulette,
+                                   inter_openlevelup,
+                                   startappad,
+                                   banner,
+                                   income,
+                                   money,
+                                   diamond,
+                                   coin,
+                                   starReward,
+                                   originmoney,
                                    origindiamond};
-        for (const std::string& ad : AdOfferKeys()) k.push_back(ad);
-        for (const char* key : {upgrade_ad, vip_nod, shopad_diamond, shop_diamondx2,
-                                scene_diamond, scene_coin, rate, Timemachine, noadsgift, taskcoin,
-                                x2diamond, IAPdiamond, neigou, resourcepack_open, xinshou,
-                                monetizatioin, diamond_ad_need, manager_ad_need, newbee})
+        for (const std::string& ad : AdOfferKeys())
+            k.push_back(ad);
+        for (const char* key :
+             {upgrade_ad, vip_nod, shopad_diamond, shop_diamondx2, scene_diamond, scene_coin, rate,
+              Timemachine, noadsgift, taskcoin, x2diamond, IAPdiamond, neigou, resourcepack_open,
+              xinshou, monetizatioin, diamond_ad_need, manager_ad_need, newbee})
             k.push_back(key);
         return k;
     }();
@@ -67,7 +79,8 @@ const std::vector<std::string>& AbData::Keys() {
 }
 
 AbData::AbData() {
-    for (const std::string& key : Keys()) abDataDic[key] = 0;
+    for (const std::string& key : Keys())
+        abDataDic[key] = 0;
 }
 
 bool AbData::HasKey(const std::string& key) {
@@ -81,16 +94,25 @@ int AbData::Get(const std::string& key) {
 
 std::string AbData::GetPath(int index) {
     switch (index) {
-        case 1: return "GameData/BTest/";
-        case 2: return "GameData/CTest/";
-        case 3: return "GameData/DTest/";
-        case 4: return "GameData/ETest/";
-        case 5: return "GameData/FTest/";
-        case 6: return "GameData/GTest/";
-        case 7: return "GameData/HTest/";
+        case 1:
+            return "GameData/BTest/";
+        case 2:
+            return "GameData/CTest/";
+        case 3:
+            return "GameData/DTest/";
+        case 4:
+            return "GameData/ETest/";
+        case 5:
+            return "GameData/FTest/";
+        case 6:
+            return "GameData/GTest/";
+        case 7:
+            return "GameData/HTest/";
         case 8:
-        case 9: return "GameData/ITest/";
-        default: return "GameData/";
+        case 9:
+            return "GameData/ITest/";
+        default:
+            return "GameData/";
     }
 }
 
@@ -133,8 +155,7 @@ void ReportDimension3() {
     for (int a = 0; a <= 1; ++a)
         for (int b = 0; b <= 1; ++b)
             for (int c = 0; c <= 1; ++c) {
-                std::string text =
-                    "io" + Digit(a) + "_" + "ba" + Digit(b) + "_" + "sa" + Digit(c);
+                std::string text = "io" + Digit(a) + "_" + "ba" + Digit(b) + "_" + "sa" + Digit(c);
                 if (a == io && b == ba && c == sa) SDKManager::GASetCustom(text, 3);
                 labels.push_back(std::move(text));
             }
@@ -170,7 +191,7 @@ void AbTest::Init() {
     DataCenter& dc = DataCenter::Instance();
     if (dc.gd) {
         dc.gd.reset();
-        dc.Load(Prefs().GetInt("World", 1));
+        dc.Load(Prefs().GetInt(PrefKeys::World, 1));
     }
 }
 
@@ -180,7 +201,8 @@ void AbTest::Init(const AbData* answer) {
         // A returning player takes only the ad timings, the locks and the monetisation flag.
         for (const std::string& key : AbData::Keys()) {
             bool taken = key == AbData::monetizatioin;
-            for (const std::string& ad : AbData::AdOfferKeys()) taken = taken || key == ad;
+            for (const std::string& ad : AbData::AdOfferKeys())
+                taken = taken || key == ad;
             if (taken) StoreKey(key);
         }
         Init();
@@ -188,7 +210,8 @@ void AbTest::Init(const AbData* answer) {
     }
     Prefs().SetInt(ABTEST_DATA, 1);
     abData = std::make_shared<AbData>(*answer);
-    for (const std::string& key : AbData::Keys()) StoreKey(key);
+    for (const std::string& key : AbData::Keys())
+        StoreKey(key);
     Init();
     ApplyToLoadedShop();
 }
@@ -197,7 +220,8 @@ void AbTest::DefaultInit() {
     if (IsAbTest()) return;
     engine::LogInfo("AbTest : 默认赋值");
     Prefs().SetInt(ABTEST_DATA, 1);
-    for (const std::string& key : AbData::Keys()) StoreKey(key);
+    for (const std::string& key : AbData::Keys())
+        StoreKey(key);
     Init();
     ApplyToLoadedShop();
 }

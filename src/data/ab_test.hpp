@@ -106,7 +106,7 @@ const std::vector<AdOfferKind>& AdOfferKinds();
 
 class AbTest {
   public:
-    static constexpr const char* ABTEST_DATA = "abtest_data";
+    static constexpr const char* ABTEST_DATA = "abtest_data";  // = PrefKeys::AbTestData
     static constexpr const char* ABTEST_ = "abtest_";
 
     // The current table; empty until the table has been initialised in this process.

@@ -1,7 +1,11 @@
 #include "data/data_center.hpp"
 
 #include "data/ab_test.hpp"
+#include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
 #include "engine/preference_store.hpp"
+
+DataCenter& G::dc = DataCenter::Instance();
 
 std::function<void(const std::string&)> DataCenter::fatalHandler;
 
@@ -23,15 +27,14 @@ bool DataCenter::Fail(const std::string& message) {
     return false;
 }
 
-namespace {
-
-std::optional<GameData> ReadVariant(const std::string& path) {
-    std::optional<GameData> variant = DataManager::GetInstance().ReadObject<GameData>(path);
-    if (!variant) engine::LogInfo("A/B 变体表不存在，跳过: " + path);
-    return variant;
+const GameData* DataCenter::Variant(const std::string& path) {
+    auto it = variants_.find(path);
+    if (it == variants_.end()) {
+        it = variants_.emplace(path, DataManager::GetInstance().ReadObject<GameData>(path)).first;
+        if (!it->second) engine::LogInfo("A/B 变体表不存在，跳过: " + path);
+    }
+    return it->second ? &*it->second : nullptr;
 }
-
-}  // namespace
 
 bool DataCenter::Load(int index) {
     // 1.
@@ -61,27 +64,29 @@ bool DataCenter::Load(int index) {
         world = dm.ReadObject<GameData>("GameData/game_scene_data_1", &result);
         if (!world) return Fail("配置表 GameData/game_scene_data_1 缺失（致命配置错误）");
     }
-    live->InitGameSceneData(*world);
+    live->InitGameSceneData(std::move(*world));
+    world.reset();
+    variants_.clear();
     // 5. A/B replacements.
     const int buildingUpgrade = AbData::Get(AbData::building_upgrade);
     if (buildingUpgrade > 0) {
-        if (auto v = ReadVariant(AbData::GetPath(buildingUpgrade) + "game_scene_data_" +
-                                 std::to_string(index)))
+        if (const GameData* v = Variant(AbData::GetPath(buildingUpgrade) + "game_scene_data_" +
+                                        std::to_string(index)))
             live->ReplaceData_building_upgrade(*v);
     }
     const int missionCollection = AbData::Get(AbData::mission_collection);
     if (missionCollection > 0) {
-        if (auto v = ReadVariant(AbData::GetPath(missionCollection) + "game_data"))
+        if (const GameData* v = Variant(AbData::GetPath(missionCollection) + "game_data"))
             live->ReplaceData_mission_collection(*v);
     }
     const int chestManager = AbData::Get(AbData::chest_manager);
     if (chestManager > 0) {
-        if (auto v = ReadVariant(AbData::GetPath(chestManager) + "game_data"))
+        if (const GameData* v = Variant(AbData::GetPath(chestManager) + "game_data"))
             live->ReplaceData_chest_manager(*v);
     }
     const int managerDiamond = AbData::Get(AbData::manager_diomond);
     if (managerDiamond > 0) {
-        if (auto v = ReadVariant(AbData::GetPath(managerDiamond) + "game_data"))
+        if (const GameData* v = Variant(AbData::GetPath(managerDiamond) + "game_data"))
             live->ReplaceData_manager_diomond(*v);
     }
     const int x2 = AbData::Get(AbData::x2diamond);
@@ -99,18 +104,21 @@ bool DataCenter::Load(int index) {
     for (const AdOfferKind& kind : AdOfferKinds())
         if (AbData::Get(kind.lockKey) > 0) live->ReplaceData_Adsmessage_Lock(kind.position);
     if (AbTest::IsMonetizatioin()) {
-        if (auto v = ReadVariant("GameData/T3Test/game_data")) live->ReplaceData_DailyLoginData(*v);
+        if (const GameData* v = Variant("GameData/T3Test/game_data"))
+            live->ReplaceData_DailyLoginData(*v);
     }
     // 6.
     gd = std::move(live);
     gd->Init();
+    variants_.clear();
     // 7. Item map.
     items.clear();
-    std::string stored = engine::PreferenceStore::Current().GetString("data_center", "");
+    std::string stored = engine::PreferenceStore::Current().GetString(PrefKeys::DataCenter, "");
     if (!stored.empty()) {
         if (auto dict = DataManager::ReadText<TransformDictionary>(stored, "data_center")) {
             const std::size_t n = std::min(dict->keys.size(), dict->values.size());
-            for (std::size_t i = 0; i < n; ++i) items[dict->keys[i]] = dict->values[i];
+            for (std::size_t i = 0; i < n; ++i)
+                items[dict->keys[i]] = dict->values[i];
         }
     }
     return true;
@@ -143,7 +151,7 @@ void DataCenter::Save() {
         dict.values.push_back(value);
     }
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    prefs.SetString("data_center", engine::json::Write(dict));
+    prefs.SetString(PrefKeys::DataCenter, engine::json::Write(dict));
     prefs.Save();
 }
 

@@ -4,10 +4,8 @@
 // a record), `DataCenter` (the live configuration of one world, the item map) and the id
 // constants `GameDataID`.
 //
-// Overlap note: the spec reaches the one `DataCenter` as `G::dc` (Part 1.105, the framework's
-// `G`). This file does not declare `G`; `DataCenter::Instance()` is the process-wide object, and
-// `G` is expected to expose it (for example `static inline DataCenter& dc =
-// DataCenter::Instance();`).
+// The spec reaches the one `DataCenter` as `G::dc` (the framework's `G`, Part 1.105), which is
+// bound to `DataCenter::Instance()` in data_center.cpp.
 
 #include <functional>
 #include <map>
@@ -98,39 +96,42 @@ class DataCenter {
     // Drops the loaded configuration and the item map (tests; a new process starts this way).
     void Reset();
 
+    // An A/B variant file as read during the current load, or nothing when there is none (with
+    // a log line). A load reads each variant file once, however many swaps take from it.
+    const GameData* Variant(const std::string& path);
+
   private:
     bool Fail(const std::string& message);
     std::string lastError_;
+    std::map<std::string, std::optional<GameData>> variants_;  // of the load in progress
 };
 
 // Named integer constants for building and unit ids (Part 1.111).
 struct GameDataID {
     static constexpr int None = 0;
     static constexpr int Parking = 10, Hall = 11, Farewell = 12, Embalming = 13, Cemetery = 14,
-                         Staff = 15, Vault = 16, Memorial = 17, Cremation = 18,
-                         CremationIdle = 19, BoneAsh = 20, WhiteCar = 21, Special = 22,
-                         SubsidiaryCemetery = 23, Shipyard = 24, SaluteStand = 25,
-                         Bartizan = 26, Carriage = 27;
+                         Staff = 15, Vault = 16, Memorial = 17, Cremation = 18, CremationIdle = 19,
+                         BoneAsh = 20, WhiteCar = 21, Special = 22, SubsidiaryCemetery = 23,
+                         Shipyard = 24, SaluteStand = 25, Bartizan = 26, Carriage = 27;
     static constexpr int ParkingSpace = 1001, Receptionist = 1101, ReceptionTime = 1102,
                          PassengerFlowTime = 1103, NewCustomerCD = 1104, Flowers = 1105,
                          ChurchTable = 1201, ChurchChargeTable = 1202, DressingRoom = 1301,
-                         UsedRoomTime = 1302, BuryRow = 1401, BuryColumn = 1402,
-                         BuryProfit = 1403, BuryResetTime = 1404, BuryCarCount = 1405,
-                         BuryCarProfit = 1406, BuryDiggingTime = 1407, BuryBuryTime = 1408,
-                         StaffCount = 1501, StaffIdleTime = 1502, StaffSpeed = 1503,
-                         StaffProfit = 1504, VaultMoney = 1601, VaultOfflineEarn = 1602,
-                         MemorialRoom = 1701, Memorialefficiency = 1702, CremationStove = 1801,
-                         CremationTime = 1802, PickupAshes = 1803, CremationCD = 1804,
-                         CremationIdleSeat = 1901, IdleSeatIncome = 1902, BoneAshRoom = 2001,
-                         BoneAshRoomCapacity = 2002, BoneAshRoomCD = 2003, WhiteCarCount = 2101,
-                         WhiteCarIncome = 2102, SubsidiaryBuryRow = 2301,
-                         SubsidiaryBuryColumn = 2302, SubsidiaryBuryCharge = 2303,
-                         SubsidiaryBuryResetTime = 2304, SubsidiaryBuryDiggingTime = 2305,
-                         SubsidiaryBuryBuryTime = 2306, PortShipCount = 2401,
-                         PortShipMakeSpeed = 2402, PortSaluteStandCount = 2501,
-                         PortSaluteStandTime = 2502, PortBartizanCount = 2601,
-                         PortBartizanSpeed = 2602, PortCarriageCount = 2701,
-                         PortCarriageCharge = 2702;
+                         UsedRoomTime = 1302, BuryRow = 1401, BuryColumn = 1402, BuryProfit = 1403,
+                         BuryResetTime = 1404, BuryCarCount = 1405, BuryCarProfit = 1406,
+                         BuryDiggingTime = 1407, BuryBuryTime = 1408, StaffCount = 1501,
+                         StaffIdleTime = 1502, StaffSpeed = 1503, StaffProfit = 1504,
+                         VaultMoney = 1601, VaultOfflineEarn = 1602, MemorialRoom = 1701,
+                         Memorialefficiency = 1702, CremationStove = 1801, CremationTime = 1802,
+                         PickupAshes = 1803, CremationCD = 1804, CremationIdleSeat = 1901,
+                         IdleSeatIncome = 1902, BoneAshRoom = 2001, BoneAshRoomCapacity = 2002,
+                         BoneAshRoomCD = 2003, WhiteCarCount = 2101, WhiteCarIncome = 2102,
+                         SubsidiaryBuryRow = 2301, SubsidiaryBuryColumn = 2302,
+                         SubsidiaryBuryCharge = 2303, SubsidiaryBuryResetTime = 2304,
+                         SubsidiaryBuryDiggingTime = 2305, SubsidiaryBuryBuryTime = 2306,
+                         PortShipCount = 2401, PortShipMakeSpeed = 2402,
+                         PortSaluteStandCount = 2501, PortSaluteStandTime = 2502,
+                         PortBartizanCount = 2601, PortBartizanSpeed = 2602,
+                         PortCarriageCount = 2701, PortCarriageCharge = 2702;
 };
 
 // ---- template definitions ----
@@ -160,15 +161,15 @@ std::optional<T> DataManager::ReadText(std::string_view text, std::string_view n
         out.SetPresentMembers(std::move(members));
     }
     if (!r.errors.empty()) {
-        for (std::string& e : r.errors) e = std::string(name) + ": " + e;
+        for (std::string& e : r.errors)
+            e = std::string(name) + ": " + e;
         engine::LogError("DataManager::ReadObject -> " + r.Describe());
     }
     return out;
 }
 
 template <class T>
-std::optional<T> DataManager::ReadObject(std::string_view path,
-                                         engine::json::ReadResult* result) {
+std::optional<T> DataManager::ReadObject(std::string_view path, engine::json::ReadResult* result) {
     std::optional<std::string> text = engine::Resources::TryLoadText(path);
     if (!text) {
         if (result) *result = {};

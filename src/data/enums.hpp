@@ -38,7 +38,14 @@ enum class ChestType {
     Almost = 99999,
 };
 
-enum class ChestItemType { None = 0, Money = 1, Coin = 2, RareCard = 3, EpicCard = 4, SpecifiedCard = 5 };
+enum class ChestItemType {
+    None = 0,
+    Money = 1,
+    Coin = 2,
+    RareCard = 3,
+    EpicCard = 4,
+    SpecifiedCard = 5
+};
 
 enum class RepairLimitType { None = 0, Star = 1, UpgradeValue = 2, Mission = 3 };
 
@@ -82,7 +89,8 @@ const char* ChestItemTypeName(ChestItemType type);
 const char* DataTypeName(DataType type);
 
 // The after-read parse: sets `out` from `name`; an unknown name is a data error that is logged
-// ("配置表" + record + "中找不到键值：" + name) and keeps `out` as it was. Returns whether it parsed.
+// ("配置表" + record + "中找不到键值：" + name) and keeps `out` as it was. Returns whether it
+// parsed.
 bool ParseResourcesType(std::string_view name, ResourcesType& out, std::string_view record);
 bool ParseChestType(std::string_view name, ChestType& out, std::string_view record);
 bool ParseChestItemType(std::string_view name, ChestItemType& out, std::string_view record);

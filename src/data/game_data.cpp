@@ -7,6 +7,7 @@
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 
 const LevelData GameData::FakeLevelData{};
 
@@ -65,7 +66,8 @@ void GameData::InitGameSceneData(const GameData& g) {
     unitModle = g.unitModle;
     unitData = g.unitData;
     unitUpgradeLimits = g.unitUpgradeLimits;
-    for (const BuildingTableRef& ref : BuildingTables()) this->*ref.table = g.*ref.table;
+    for (const BuildingTableRef& ref : BuildingTables())
+        this->*ref.table = g.*ref.table;
     upgradeChargeTables = g.upgradeChargeTables;
     upgradeTimeTables = g.upgradeTimeTables;
     upgradeSpeedTables = g.upgradeSpeedTables;
@@ -83,7 +85,42 @@ void GameData::InitGameSceneData(const GameData& g) {
     sumValueUnlockSetting = g.sumValueUnlockSetting;
     cameraBoundary = g.cameraBoundary;
     sceneSetting = g.sceneSetting;
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables) table.Init();
+    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+        table.Init();
+}
+
+void GameData::InitGameSceneData(GameData&& g) {
+    offlineConfig = std::move(g.offlineConfig);
+    speedSettingData = std::move(g.speedSettingData);
+    timeSettingData = std::move(g.timeSettingData);
+    costSettingData = std::move(g.costSettingData);
+    propmsg = std::move(g.propmsg);
+    guideTalls = std::move(g.guideTalls);
+    buildingModle = std::move(g.buildingModle);
+    unitModle = std::move(g.unitModle);
+    unitData = std::move(g.unitData);
+    unitUpgradeLimits = std::move(g.unitUpgradeLimits);
+    for (const BuildingTableRef& ref : BuildingTables())
+        this->*ref.table = std::move(g.*ref.table);
+    upgradeChargeTables = std::move(g.upgradeChargeTables);
+    upgradeTimeTables = std::move(g.upgradeTimeTables);
+    upgradeSpeedTables = std::move(g.upgradeSpeedTables);
+    upgradeUnlockCountTables = std::move(g.upgradeUnlockCountTables);
+    repairTable = std::move(g.repairTable);
+    repairEventTable = std::move(g.repairEventTable);
+    starRewards = std::move(g.starRewards);
+    starLevelRelationConfig = std::move(g.starLevelRelationConfig);
+    adsmessage = std::move(g.adsmessage);
+    originBuildData = std::move(g.originBuildData);
+    Adsratiomsg = std::move(g.Adsratiomsg);
+    userControl = std::move(g.userControl);
+    missionUnlockSetting = std::move(g.missionUnlockSetting);
+    sceneModuleUnlockDatas = std::move(g.sceneModuleUnlockDatas);
+    sumValueUnlockSetting = std::move(g.sumValueUnlockSetting);
+    cameraBoundary = std::move(g.cameraBoundary);
+    sceneSetting = std::move(g.sceneSetting);
+    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+        table.Init();
 }
 
 void GameData::ReplaceData_building_upgrade(const GameData& g) {
@@ -152,21 +189,19 @@ namespace {
 template <class Map, class Vec, class Key>
 void Fill(Map& map, const Vec& rows, Key key) {
     map.clear();
-    for (const auto& row : rows) map[key(row)] = row;  // a later row replaces an earlier one
+    for (const auto& row : rows)
+        map[key(row)] = row;  // a later row replaces an earlier one
 }
 
 // ProfitData::Init (Part 1.111), steps 4 and 5: star-level sums from a variant world file.
 void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
-    const int world = engine::PreferenceStore::Current().GetInt("World", 1);
+    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
     const std::string path = AbData::GetPath(abValue) + "game_scene_data_" + std::to_string(world);
     // With a value that names no folder the path is the base world file itself, whose values
     // the live rows already hold: nothing to read.
     if (AbData::GetPath(abValue) == "GameData/") return;
-    std::optional<GameData> variant = DataManager::GetInstance().ReadObject<GameData>(path);
-    if (!variant) {
-        engine::LogInfo("A/B 变体表不存在，跳过: " + path);
-        return;
-    }
+    const GameData* variant = DataCenter::Instance().Variant(path);
+    if (!variant) return;
     if (!variant->Has("starLevelRelationConfig")) return;
     auto& live = gd.starLevelRelationConfig;
     const auto& other = variant->starLevelRelationConfig;
@@ -259,8 +294,7 @@ void GameData::Init() {
     Fill(idSpeedTableDict, upgradeSpeedTables, [](const UpgradeSpeedTable& r) { return r.id; });
     Fill(idUnlockCountTableDict, upgradeUnlockCountTables,
          [](const UpgradeUnlockCountTable& r) { return r.id; });
-    Fill(idUnitUpgradeLimitDict, unitUpgradeLimits,
-         [](const UnitUpgradeLimit& r) { return r.id; });
+    Fill(idUnitUpgradeLimitDict, unitUpgradeLimits, [](const UnitUpgradeLimit& r) { return r.id; });
     Fill(chestDic, chests, [](const TreasureChestData& r) { return r.id; });
     Fill(chestItemDic, chestItems, [](const ChestItem& r) { return r.id; });
     Fill(chestBlacklistDic, chestBlacklists, [](const ChestBlacklist& r) { return r.chestType; });
@@ -300,8 +334,8 @@ int GameData::GetMultipleVIPPmoney() const {
     if (index < 0) index = 0;
     float v = list[index];
     if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(static_cast<double>(std::trunc(v)), -2147483648.0,
-                                       2147483647.0));
+    return static_cast<int>(
+        std::clamp(static_cast<double>(std::trunc(v)), -2147483648.0, 2147483647.0));
 }
 
 const LevelData& GameData::GetLevelData(int curLevel, bool /*isRange*/) const {

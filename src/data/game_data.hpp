@@ -189,6 +189,7 @@ class GameData {
     // Copies the per-world members of a world file into this record, then initialises every
     // unlock-count table.
     void InitGameSceneData(const GameData& gameData);
+    void InitGameSceneData(GameData&& gameData);  // the same, taking the members over
     void ReplaceData_building_upgrade(const GameData& gameData);
     void ReplaceData_mission_collection(const GameData& gameData);
     void ReplaceData_chest_manager(const GameData& gameData);

@@ -7,19 +7,53 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/transform.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace {
 
-constexpr std::array<const char*, 43> kLanguageNames{
-    "Afrikaans",  "Arabic",     "Basque",     "Belarusian",    "Bulgarian",
-    "Catalan",    "Chinese",    "Czech",      "Danish",        "Dutch",
-    "English",    "Estonian",   "Faroese",    "Finnish",       "French",
-    "German",     "Greek",      "Hebrew",     "Hungarian",     "Icelandic",
-    "Indonesian", "Italian",    "Japanese",   "Korean",        "Latvian",
-    "Lithuanian", "Norwegian",  "Polish",     "Portuguese",    "Romanian",
-    "Russian",    "SerboCroatian", "Slovak",  "Slovenian",     "Spanish",
-    "Swedish",    "Thai",       "Turkish",    "Ukrainian",     "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown"};
+constexpr std::array<const char*, 43> kLanguageNames{"Afrikaans",
+                                                     "Arabic",
+                                                     "Basque",
+                                                     "Belarusian",
+                                                     "Bulgarian",
+                                                     "Catalan",
+                                                     "Chinese",
+                                                     "Czech",
+                                                     "Danish",
+                                                     "Dutch",
+                                                     "English",
+                                                     "Estonian",
+                                                     "Faroese",
+                                                     "Finnish",
+                                                     "French",
+                                                     "German",
+                                                     "Greek",
+                                                     "Hebrew",
+                                                     "Hungarian",
+                                                     "Icelandic",
+                                                     "Indonesian",
+                                                     "Italian",
+                                                     "Japanese",
+                                                     "Korean",
+                                                     "Latvian",
+                                                     "Lithuanian",
+                                                     "Norwegian",
+                                                     "Polish",
+                                                     "Portuguese",
+                                                     "Romanian",
+                                                     "Russian",
+                                                     "SerboCroatian",
+                                                     "Slovak",
+                                                     "Slovenian",
+                                                     "Spanish",
+                                                     "Swedish",
+                                                     "Thai",
+                                                     "Turkish",
+                                                     "Ukrainian",
+                                                     "Vietnamese",
+                                                     "ChineseSimplified",
+                                                     "ChineseTraditional",
+                                                     "Unknown"};
 
 engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
@@ -56,8 +90,8 @@ LanguageManager& LanguageManager::Instance() {
         instance = found;
         return *found;
     }
-    engine::GameObject& object = engine::GameObject::Create(std::string("Singleton of") +
-                                                            "LanguageManager");
+    engine::GameObject& object =
+        engine::GameObject::Create(std::string("Singleton of") + "LanguageManager");
     auto& manager = object.AddComponent<LanguageManager>();
     instance = &manager;
     return manager;
@@ -113,7 +147,8 @@ void LanguageManager::ReadPack(const std::string& path, std::map<std::string, st
         engine::LogError("LanguageManager: 缺少语言包 " + path);
         return;
     }
-    for (const auto& row : pack->datas) table[row.Type] = row.Language;
+    for (const auto& row : pack->datas)
+        table[row.Type] = row.Language;
     LanguageData = std::move(*pack);
 }
 
@@ -126,22 +161,22 @@ void LanguageManager::ShowLogo(const std::string& languageName) {
 }
 
 void LanguageManager::InitPhoneLanguage() {
-    const std::string stored = Prefs().GetString("Language", "");
-    const std::string storedSystem = Prefs().GetString("SystemLanguage", "");
+    const std::string stored = Prefs().GetString(PrefKeys::Language, "");
+    const std::string storedSystem = Prefs().GetString(PrefKeys::SystemLanguage, "");
     const SystemLanguage device = deviceLanguage ? deviceLanguage() : SystemLanguage::English;
     const std::string deviceName = SystemLanguageName(device);
     std::string chosen;
     if (!storedSystem.empty() && storedSystem == deviceName) {
         if (stored.empty()) {
             chosen = deviceName;
-            Prefs().SetString("Language", chosen);
+            Prefs().SetString(PrefKeys::Language, chosen);
         } else {
             chosen = stored;
         }
     } else {
         chosen = deviceName;
-        Prefs().SetString("Language", chosen);
-        Prefs().SetString("SystemLanguage", chosen);
+        Prefs().SetString(PrefKeys::Language, chosen);
+        Prefs().SetString(PrefKeys::SystemLanguage, chosen);
     }
     auto language = SystemLanguageFromName(chosen);
     auto pack = languageDic_.find(chosen);
@@ -195,7 +230,7 @@ void LanguageManager::ChangeText(SystemLanguage type) {
     // 3.
     const std::string name = SystemLanguageName(NowLanguageType);
     SpinSprite = spinDic_.count(name) ? spinDic_[name] : "";
-    Prefs().SetString("Language", name);
+    Prefs().SetString(PrefKeys::Language, name);
     // 4.
     ShowChangeLanguage();
     // 5.
@@ -261,40 +296,66 @@ void LanguageTypeTextAwake::Start() {
     ReloadLanguage();
     if (registered_) return;
     registered_ = true;
-    LanguageManager::Instance().AddReloadAction(*this, [self = engine::Ref<LanguageTypeTextAwake>(
-                                                            *this)] {
-        if (self) self->ReloadLanguage();
-    });
+    LanguageManager::Instance().AddReloadAction(*this,
+                                                [self = engine::Ref<LanguageTypeTextAwake>(*this)] {
+                                                    if (self) self->ReloadLanguage();
+                                                });
 }
 
 const std::string& ButtonTextKey(const UIButtonData& k, int id) {
     switch (static_cast<ButtonUIText>(id)) {
-        case ButtonUIText::Button_Claim: return k.Button_Claim;
-        case ButtonUIText::Button_Double: return k.Button_Double;
-        case ButtonUIText::Button_Unlock: return k.Button_Unlock;
-        case ButtonUIText::Button_Video: return k.Button_Video;
-        case ButtonUIText::Button_Triple: return k.Button_Triple;
-        case ButtonUIText::Button_NoADS: return k.Button_NoADS;
-        case ButtonUIText::Button_NoThanks: return k.Button_NoThanks;
-        case ButtonUIText::Button_Max: return k.Button_Max;
-        case ButtonUIText::Button_Upgrade: return k.Button_Upgrade;
-        case ButtonUIText::Button_GO: return k.Button_GO;
-        case ButtonUIText::Button_Free: return k.Button_Free;
-        case ButtonUIText::Button_Hire: return k.Button_Hire;
-        case ButtonUIText::Button_Later: return k.Button_Later;
-        case ButtonUIText::Button_RENOVATE: return k.Button_RENOVATE;
-        case ButtonUIText::Button_BUILD: return k.Button_BUILD;
-        case ButtonUIText::Button_Finish: return k.Button_Finish;
-        case ButtonUIText::Button_NewCustomer: return k.Button_NewCustomer;
-        case ButtonUIText::Button_NextTime: return k.Button_NextTime;
-        case ButtonUIText::Button_SUBMIT: return k.Button_SUBMIT;
-        case ButtonUIText::Button_ACCEPT: return k.Button_ACCEPT;
-        case ButtonUIText::Button_Refresh: return k.Button_Refresh;
-        case ButtonUIText::Button_Close: return k.Button_Close;
-        case ButtonUIText::Button_SPIN: return k.Button_SPIN;
-        case ButtonUIText::Button_RATEUS: return k.Button_RATEUS;
-        case ButtonUIText::Button_SKIP: return k.Button_SKIP;
-        case ButtonUIText::Button_SpeedUP: return k.Button_SpeedUP;
+        case ButtonUIText::Button_Claim:
+            return k.Button_Claim;
+        case ButtonUIText::Button_Double:
+            return k.Button_Double;
+        case ButtonUIText::Button_Unlock:
+            return k.Button_Unlock;
+        case ButtonUIText::Button_Video:
+            return k.Button_Video;
+        case ButtonUIText::Button_Triple:
+            return k.Button_Triple;
+        case ButtonUIText::Button_NoADS:
+            return k.Button_NoADS;
+        case ButtonUIText::Button_NoThanks:
+            return k.Button_NoThanks;
+        case ButtonUIText::Button_Max:
+            return k.Button_Max;
+        case ButtonUIText::Button_Upgrade:
+            return k.Button_Upgrade;
+        case ButtonUIText::Button_GO:
+            return k.Button_GO;
+        case ButtonUIText::Button_Free:
+            return k.Button_Free;
+        case ButtonUIText::Button_Hire:
+            return k.Button_Hire;
+        case ButtonUIText::Button_Later:
+            return k.Button_Later;
+        case ButtonUIText::Button_RENOVATE:
+            return k.Button_RENOVATE;
+        case ButtonUIText::Button_BUILD:
+            return k.Button_BUILD;
+        case ButtonUIText::Button_Finish:
+            return k.Button_Finish;
+        case ButtonUIText::Button_NewCustomer:
+            return k.Button_NewCustomer;
+        case ButtonUIText::Button_NextTime:
+            return k.Button_NextTime;
+        case ButtonUIText::Button_SUBMIT:
+            return k.Button_SUBMIT;
+        case ButtonUIText::Button_ACCEPT:
+            return k.Button_ACCEPT;
+        case ButtonUIText::Button_Refresh:
+            return k.Button_Refresh;
+        case ButtonUIText::Button_Close:
+            return k.Button_Close;
+        case ButtonUIText::Button_SPIN:
+            return k.Button_SPIN;
+        case ButtonUIText::Button_RATEUS:
+            return k.Button_RATEUS;
+        case ButtonUIText::Button_SKIP:
+            return k.Button_SKIP;
+        case ButtonUIText::Button_SpeedUP:
+            return k.Button_SpeedUP;
     }
     return k.Button_Free;
 }
@@ -345,7 +406,8 @@ void HideSceneText::getText() {
     while (!stack.empty()) {
         engine::Transform* t = stack.back();
         stack.pop_back();
-        for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        for (int i = 0; i < t->childCount(); ++i)
+            stack.push_back(t->GetChild(i));
         if (!isText(t->gameObject())) continue;
         engine::Transform* parent = t->parent();
         if (parent && parent->gameObject().name() == "LevelTip" && parent->parent())

@@ -357,8 +357,10 @@ struct UITextData {
         v("Text_UnlockNeed", Text_UnlockNeed);
         v("Text_CrematoriumUnlockPanel_TopTitle", Text_CrematoriumUnlockPanel_TopTitle);
         v("Text_CrematoriumUnlockPanel_ExplainText", Text_CrematoriumUnlockPanel_ExplainText);
-        v("Text_SubsidiaryCemeteryUnlockPanel_TopTitle", Text_SubsidiaryCemeteryUnlockPanel_TopTitle);
-        v("Text_SubsidiaryCemeteryUnlockPanel_ExplainText", Text_SubsidiaryCemeteryUnlockPanel_ExplainText);
+        v("Text_SubsidiaryCemeteryUnlockPanel_TopTitle",
+          Text_SubsidiaryCemeteryUnlockPanel_TopTitle);
+        v("Text_SubsidiaryCemeteryUnlockPanel_ExplainText",
+          Text_SubsidiaryCemeteryUnlockPanel_ExplainText);
         v("Text_PortUnlockPanel_TopTitle", Text_PortUnlockPanel_TopTitle);
         v("Text_PortUnlockPanel_ExplainText", Text_PortUnlockPanel_ExplainText);
         v("Text_DailyLogin_TopText", Text_DailyLogin_TopText);

@@ -2,6 +2,7 @@
 
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 
 ResourcesUsed::ResourcesUsed(ResourcesType type, int value)
     : resourceTypeStr(ResourcesTypeName(type)), useValue(value), resourceType(type) {}
@@ -12,7 +13,8 @@ ResourcesUsed::ResourcesUsed(const std::string& type) : resourceTypeStr(type) {
 
 void ResourcesUsed::OnAfterRead() {
     resourceType = ResourcesType::None;
-    if (!resourceTypeStr.empty()) ParseResourcesType(resourceTypeStr, resourceType, "ResourcesUsed");
+    if (!resourceTypeStr.empty())
+        ParseResourcesType(resourceTypeStr, resourceType, "ResourcesUsed");
 }
 
 void ResourcesReward::OnAfterRead() {
@@ -70,7 +72,8 @@ void RepairEvent::OnAfterRead() {
 
 void RepairEventTable::Init() {
     byId_.clear();
-    for (const RepairEvent& e : repairEvents) byId_[e.id] = e;
+    for (const RepairEvent& e : repairEvents)
+        byId_[e.id] = e;
     isInit = true;
 }
 
@@ -84,8 +87,9 @@ bool RepairEventTable::TryGetRepairEvent(int id, RepairEvent& out) {
 
 void SceneSpeedData::SetScene_level(int SceneID, int level) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    prefs.SetInt("Scene_Star" + std::to_string(SceneID), level);
+    prefs.SetInt(PrefKeys::SceneStar(SceneID), level);
     long long sum = 0;
-    for (int n = 0; n <= 9; ++n) sum += prefs.GetInt("Scene_Star" + std::to_string(n), 0);
-    prefs.SetInt("Star_All", static_cast<int>(sum));
+    for (int n = 0; n <= 9; ++n)
+        sum += prefs.GetInt(PrefKeys::SceneStar(n), 0);
+    prefs.SetInt(PrefKeys::StarAll, static_cast<int>(sum));
 }

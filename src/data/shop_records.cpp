@@ -30,22 +30,30 @@ void ShopData::Init() {
     products.clear();
     auto enter = [](ProductBaseData& p) { products[p.productId] = &p; };
     enter(adChestReward);
-    for (auto& p : chestReward) enter(p);
+    for (auto& p : chestReward)
+        enter(p);
     enter(adDiamondsReward);
-    for (auto& p : diamondsDatas) enter(p);
-    for (auto& p : ticketsDatas) enter(p);
-    for (auto& p : timeMachine) enter(p);
-    for (auto& p : coinDatas) enter(p);
+    for (auto& p : diamondsDatas)
+        enter(p);
+    for (auto& p : ticketsDatas)
+        enter(p);
+    for (auto& p : timeMachine)
+        enter(p);
+    for (auto& p : coinDatas)
+        enter(p);
     enter(noAds);
     enter(giftBagData);
     enter(experienceTicketsData);
-    for (auto& p : offlineDirector) enter(p);
-    for (auto& p : salesDirector) enter(p);
+    for (auto& p : offlineDirector)
+        enter(p);
+    for (auto& p : salesDirector)
+        enter(p);
     enter(specialDirector);
     enter(noadsAndOfflineDirector);
     enter(premiumPass);
     enter(ResourcePack);
-    for (auto& p : NewbiePackList) enter(p);
+    for (auto& p : NewbiePackList)
+        enter(p);
     enter(HalloweenPack);
     enter(ValentinePack);
     enter(EasterPack);

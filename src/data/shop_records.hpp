@@ -51,7 +51,9 @@ struct ProductBaseData {
 
     // The price record, created empty on first access.
     ChargeProducts& Charge();
-    void SetCharge(const ChargeProducts& value) { charge_ = std::make_shared<ChargeProducts>(value); }
+    void SetCharge(const ChargeProducts& value) {
+        charge_ = std::make_shared<ChargeProducts>(value);
+    }
     bool HasCharge() const { return static_cast<bool>(charge_); }
     bool IsMostPopular() const;
     bool IsBasePrices() const;

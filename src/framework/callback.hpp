@@ -57,14 +57,13 @@ class Delegate {
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             engine::Ref<T> ref(&target);
             d.SetSingle({id, [ref](Args... args) -> R {
-                          if (T* t = ref.get()) return (t->*Method)(std::forward<Args>(args)...);
-                          return R();
-                      }});
+                             if (T* t = ref.get()) return (t->*Method)(std::forward<Args>(args)...);
+                             return R();
+                         }});
         } else {
             T* t = &target;
-            d.SetSingle({id, [t](Args... args) -> R {
-                          return (t->*Method)(std::forward<Args>(args)...);
-                      }});
+            d.SetSingle(
+                {id, [t](Args... args) -> R { return (t->*Method)(std::forward<Args>(args)...); }});
         }
         return d;
     }
@@ -74,7 +73,7 @@ class Delegate {
     static Delegate Bind() {
         Delegate d;
         d.SetSingle({{nullptr, &callback_detail::kMethodTag<Fn>, 0},
-                  [](Args... args) -> R { return Fn(std::forward<Args>(args)...); }});
+                     [](Args... args) -> R { return Fn(std::forward<Args>(args)...); }});
         return d;
     }
 

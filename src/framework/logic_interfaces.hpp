@@ -59,7 +59,8 @@ class GameEvent final : public IEvent {
   public:
     GameEvent(std::uint32_t key, std::any param1, std::any param2)
         : key(key), param1(std::move(param1)), param2(std::move(param2)) {}
-    GameEvent(std::uint32_t key, EventPayload paramList) : key(key), paramList(std::move(paramList)) {}
+    GameEvent(std::uint32_t key, EventPayload paramList)
+        : key(key), paramList(std::move(paramList)) {}
 
     std::uint32_t GetKey() const override { return key; }
     const std::any& GetParam1() const override { return param1; }

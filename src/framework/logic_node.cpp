@@ -63,7 +63,8 @@ void LogicNode::AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf) {
 
 void LogicNode::DetachLogic(ILogic* logic) {
     if (m_bIsInProcessing)
-        m_logicToUpdate.push_back({std::make_shared<LogicLeaf>(LogicLeaf{logic, 0, LogicType::Default, nullptr}), false});
+        m_logicToUpdate.push_back(
+            {std::make_shared<LogicLeaf>(LogicLeaf{logic, 0, LogicType::Default, nullptr}), false});
     else
         DetachLogic_Now(logic);
 }
@@ -89,7 +90,8 @@ void LogicNode::AttachListener_Now(std::uint32_t eventKey, IEventListener* liste
     const std::shared_ptr<listener_detail::Anchor>& anchor = listener->ListenerAnchor();
     auto it = m_listenerList.find(eventKey);
     if (it == m_listenerList.end()) {
-        m_listenerList.emplace(eventKey, std::make_shared<const ListenerList>(ListenerList{anchor}));
+        m_listenerList.emplace(eventKey,
+                               std::make_shared<const ListenerList>(ListenerList{anchor}));
         return;
     }
     const ListenerList& current = *it->second;

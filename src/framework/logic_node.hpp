@@ -27,7 +27,6 @@ class LogicNode : public engine::Component, public ILogic {
     void SetNodePriority(int priority) { m_iNodePriority = priority; }
     bool EventDispatcher() const { return m_bIsEventDispatcher; }
     void SetEventDispatcher(bool value) { m_bIsEventDispatcher = value; }
-    bool IsInProcessing() const { return m_bIsInProcessing; }
 
     void AttachListener(std::uint32_t eventKey, IEventListener* listener);
     void DetachListener(std::uint32_t eventKey, IEventListener* listener);

@@ -47,8 +47,8 @@ std::string FormatDecimals(float value, int decimals) {
     std::string text = std::to_string(scaled / unit);
     if (decimals > 0) {
         std::string fraction = std::to_string(scaled % unit);
-        text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') +
-                fraction;
+        text +=
+            "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
     }
     return negative && scaled != 0 ? "-" + text : text;
 }

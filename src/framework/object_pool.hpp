@@ -30,7 +30,6 @@ class ObjectPool {
     void ResetMaxCount(int count) { maxCount = count; }
     engine::GameObject* Template() const { return template_.get(); }
     void SetTemplate(engine::GameObject* object) { template_ = object; }
-    const std::string& PoolName() const { return poolName; }
     std::size_t IdleCount() const { return objQueue.size(); }
 
     int maxCount = defaultMaxCount;

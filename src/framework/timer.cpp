@@ -20,8 +20,8 @@ std::shared_ptr<Timer> Timer::ProgressTimer(float duration, ProgressCallBack pro
         Log::Error("Timer::ProgressTimer-> progressCallBack is Null");
         return nullptr;
     }
-    return Attach(std::make_shared<Timer>(duration, nullptr, std::move(progressCallBack),
-                                          timerType, isAutoStart));
+    return Attach(std::make_shared<Timer>(duration, nullptr, std::move(progressCallBack), timerType,
+                                          isAutoStart));
 }
 
 std::shared_ptr<Timer> Timer::FrameTimer(int frame, FrameCallBack frameCallBack,

@@ -40,9 +40,6 @@ class Timer final : public ILogic, public std::enable_shared_from_this<Timer> {
 
     bool IsEnabele() const { return bIsEnable; }
     void SetIsEnabele(bool value) { bIsEnable = value; }
-    bool IsRunning() const { return isAccuming; }
-    TimerType Type() const { return timerType; }
-    TimerMode Mode() const { return timerMode; }
 
     void OnFixedUpdate() override {}
     void OnUpdate() override;

@@ -28,7 +28,7 @@ class SDKManager {
     // ---- inspection ----
     static const std::vector<Call>& Calls();
     static void ClearCalls();
-    static std::string CurrentDimension(int index);            // "" when not set
+    static std::string CurrentDimension(int index);  // "" when not set
     static const std::vector<std::string>& AllowedValues(int index);
     static void Reset();  // calls, dimensions and allowed lists
 };

@@ -12,7 +12,8 @@ std::string AdsMessages(int count) {
     std::string s = "[";
     for (int i = 1; i <= count; ++i) {
         if (i > 1) s += ",";
-        s += R"({"AdsID":)" + std::to_string(100 + i) + R"(,"ResurrectionTime":10,"noAdsResurrectionTime":20})";
+        s += R"({"AdsID":)" + std::to_string(100 + i) +
+             R"(,"ResurrectionTime":10,"noAdsResurrectionTime":20})";
     }
     return s + "]";
 }
@@ -39,8 +40,9 @@ class AbSwapTest : public DataTest {
             "collectionCustomerRewards":[{"RewardId":2,"rewardValue":50}]})");
         res->Write("GameData/CTest/game_data",
                    R"({"diamondsValue":{"coin":3,"rareCard":12,"epicCard":30}})");
-        res->Write("GameData/T3Test/game_data",
-                   R"({"dailyLoginData":[{"id":1,"dailyReward":[{"name":"Diamond","reward":20}]}]})");
+        res->Write(
+            "GameData/T3Test/game_data",
+            R"({"dailyLoginData":[{"id":1,"dailyReward":[{"name":"Diamond","reward":20}]}]})");
     }
     void TearDown() override {
         res.reset();
@@ -74,9 +76,9 @@ TEST_F(AbSwapTest, BuildingTablesSwapOnlyAboveZeroAndEightAndNineShareAFolder) {
         int value;
         std::string parking, hall;
     };
-    for (const Case& c : {Case{-1, "base1", "base1"}, Case{0, "base1", "base1"},
-                          Case{1, "variantB", "base1"}, Case{8, "base1", "variantI"},
-                          Case{9, "base1", "variantI"}, Case{4, "base1", "base1"}}) {
+    for (const Case& c :
+         {Case{-1, "base1", "base1"}, Case{0, "base1", "base1"}, Case{1, "variantB", "base1"},
+          Case{8, "base1", "variantI"}, Case{9, "base1", "variantI"}, Case{4, "base1", "base1"}}) {
         SCOPED_TRACE(c.value);
         ASSERT_TRUE(LoadWith({{"building_upgrade", c.value}}));
         EXPECT_EQ(dc().gd->parkingTable.at(0).curModle, c.parking);
@@ -99,10 +101,11 @@ TEST_F(AbSwapTest, SwitchingWorldsDropsSwappedTables) {
 }
 
 TEST_F(AbSwapTest, GlobalVariantsReplaceOnlyWhatTheyHold) {
-    ASSERT_TRUE(LoadWith({{"mission_collection", 1}, {"chest_manager", 1}, {"manager_diomond", 1}}));
+    ASSERT_TRUE(
+        LoadWith({{"mission_collection", 1}, {"chest_manager", 1}, {"manager_diomond", 1}}));
     const GameData& gd = *dc().gd;
-    EXPECT_EQ(gd.collectionRelicsRewards.at(0).rewardValue, 5);      // not in the variant
-    EXPECT_EQ(gd.collectionCustomerRewards.at(0).rewardValue, 50);   // replaced
+    EXPECT_EQ(gd.collectionRelicsRewards.at(0).rewardValue, 5);     // not in the variant
+    EXPECT_EQ(gd.collectionCustomerRewards.at(0).rewardValue, 50);  // replaced
     EXPECT_EQ(gd.chestDic.count(9), 1u);
     EXPECT_EQ(gd.chestDic.at(9).chestType, ChestType::Epic);
     EXPECT_EQ(gd.diamondsValue.coin, 1);  // a variant value of 0 leaves the live one
@@ -112,8 +115,12 @@ TEST_F(AbSwapTest, GlobalVariantsReplaceOnlyWhatTheyHold) {
 }
 
 TEST_F(AbSwapTest, ScalarsMonetisationAndStarSums) {
-    ASSERT_TRUE(LoadWith({{"x2diamond", 6}, {"originmoney", 500}, {"origindiamond", 0},
-                          {"monetizatioin", 1}, {"diamond", 1}, {"coin", 0}}));
+    ASSERT_TRUE(LoadWith({{"x2diamond", 6},
+                          {"originmoney", 500},
+                          {"origindiamond", 0},
+                          {"monetizatioin", 1},
+                          {"diamond", 1},
+                          {"coin", 0}}));
     const GameData& gd = *dc().gd;
     EXPECT_FLOAT_EQ(gd.Adsratiomsg.DoubleDiamonds, 6);
     EXPECT_EQ(gd.originBuildData.originMoney, 500);
@@ -128,8 +135,12 @@ TEST_F(AbSwapTest, ScalarsMonetisationAndStarSums) {
 }
 
 TEST_F(AbSwapTest, AdOfferTimesAndLocksGoByPosition) {
-    ASSERT_TRUE(LoadWith({{"a_money_not", 40}, {"a_move_not", 90}, {"a_move_ret", 95},
-                          {"a_vip_ret", 0}, {"a_special2", 1}, {"a_diamond", 1}}));
+    ASSERT_TRUE(LoadWith({{"a_money_not", 40},
+                          {"a_move_not", 90},
+                          {"a_move_ret", 95},
+                          {"a_vip_ret", 0},
+                          {"a_special2", 1},
+                          {"a_diamond", 1}}));
     const auto& ads = dc().gd->adsmessage;
     EXPECT_EQ(ads[0].noAdsResurrectionTime, 40);  // position 1
     EXPECT_EQ(ads[0].ResurrectionTime, 10);
@@ -155,7 +166,8 @@ class AbTableTest : public DataTest {};
 // The SDK's answer: a fresh table with the answer's values written in.
 AbData Answer(const std::map<std::string, int>& values) {
     AbData answer;
-    for (const auto& [key, value] : values) AbData::abDataDic[key] = value;
+    for (const auto& [key, value] : values)
+        AbData::abDataDic[key] = value;
     return answer;
 }
 
@@ -168,7 +180,8 @@ TEST_F(AbTableTest, KeysAndFolders) {
     EXPECT_EQ(AbData::Keys()[17], "a_money_not");
     EXPECT_EQ(AbData::Keys()[36], "a_money");
     EXPECT_EQ(AbData::Keys().back(), "newbee");
-    for (int v : {0, 10, -1}) EXPECT_EQ(AbData::GetPath(v), "GameData/");
+    for (int v : {0, 10, -1})
+        EXPECT_EQ(AbData::GetPath(v), "GameData/");
     EXPECT_EQ(AbData::GetPath(1), "GameData/BTest/");
     EXPECT_EQ(AbData::GetPath(7), "GameData/HTest/");
     EXPECT_EQ(AbData::GetPath(8), AbData::GetPath(9));
@@ -181,12 +194,16 @@ TEST_F(AbTableTest, FirstAnswerTakesEveryKeyAndReportsTheGroup) {
     EXPECT_FALSE(AbTest::IsAbTest());
     EXPECT_TRUE(SDKManager::AllowedValues(2).empty());
 
-    AbData answer = Answer({{"building_upgrade", 1}, {"nopass", 1}, {"chest_manager", 1},
-                            {"banner", 1}, {"shopad_diamond", 25}});
+    AbData answer = Answer({{"building_upgrade", 1},
+                            {"nopass", 1},
+                            {"chest_manager", 1},
+                            {"banner", 1},
+                            {"shopad_diamond", 25}});
     AbTest::Init(&answer);
     EXPECT_TRUE(AbTest::IsAbTest());
     EXPECT_EQ(prefs().GetInt("abtest_building_upgrade"), 1);
-    for (const std::string& key : AbData::Keys()) EXPECT_TRUE(prefs().HasKey("abtest_" + key));
+    for (const std::string& key : AbData::Keys())
+        EXPECT_TRUE(prefs().HasKey("abtest_" + key));
     EXPECT_EQ(shop.adDiamondsReward.adReward, 25);
     // The configuration was reloaded with the swap.
     ASSERT_TRUE(dc().gd);
@@ -212,8 +229,8 @@ TEST_F(AbTableTest, ReturningPlayerTakesOnlyAdKeysAndMonetisation) {
     StoreGroup({{"building_upgrade", 2}, {"a_vip_ret", 100}});
     AbTest::GetVersion();
     EXPECT_EQ(AbData::Get("building_upgrade"), 2);
-    AbData answer = Answer({{"building_upgrade", 3}, {"a_vip_ret", 250}, {"monetizatioin", 1},
-                            {"nopass", 1}});
+    AbData answer =
+        Answer({{"building_upgrade", 3}, {"a_vip_ret", 250}, {"monetizatioin", 1}, {"nopass", 1}});
     AbTest::Init(&answer);
     EXPECT_EQ(AbData::Get("building_upgrade"), 2);
     EXPECT_EQ(AbData::Get("a_vip_ret"), 250);
@@ -246,7 +263,7 @@ TEST_F(AbTableTest, TimeOutGivesTheDefaultGroupAndALateAnswerCountsAsReturning) 
     EXPECT_EQ(AbData::Get("building_upgrade"), 0);
     EXPECT_EQ(AbData::Get("a_money_ret"), 70);
     EXPECT_EQ(shop.adDiamondsReward.adReward, 10);  // the shop swap is a first answer's only
-    AbTest::Init(nullptr);  // an empty answer changes nothing
+    AbTest::Init(nullptr);                          // an empty answer changes nothing
     EXPECT_EQ(AbData::Get("a_money_ret"), 70);
 }
 

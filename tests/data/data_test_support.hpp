@@ -52,8 +52,9 @@ class TempResources {
   public:
     TempResources() {
         static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("funeral_data_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("funeral_data_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         engine::Resources::SetRoot(root_);
@@ -101,7 +102,8 @@ class DataTest : public ::testing::Test {
     // Stores an A/B group in the preferences (as a previous run would have).
     void StoreGroup(const std::map<std::string, int>& values) {
         prefs().SetInt(AbTest::ABTEST_DATA, 1);
-        for (const auto& [key, value] : values) prefs().SetInt(AbTest::ABTEST_ + key, value);
+        for (const auto& [key, value] : values)
+            prefs().SetInt(AbTest::ABTEST_ + key, value);
     }
 };
 

@@ -2,6 +2,7 @@
 // derived lookups and the income ratio rule.
 
 #include "data_test_support.hpp"
+#include "framework/g.hpp"
 
 namespace {
 
@@ -105,10 +106,12 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
         const GameData& gd = *dc().gd;
         EXPECT_FLOAT_EQ(gd.profitData.income, c.ratio);
         std::vector<int> charges;
-        for (const auto& row : gd.idChargeTableDict.at(1).chargeTables) charges.push_back(row.charge);
+        for (const auto& row : gd.idChargeTableDict.at(1).chargeTables)
+            charges.push_back(row.charge);
         EXPECT_EQ(charges, c.charges);
         EXPECT_EQ(gd.upgradeChargeTables[0].chargeTables[0].charge, c.charges[0]);
-        EXPECT_EQ(engine::Logger::ConsoleContains("调整abtest:income失败！不可以为非正数"), c.logged);
+        EXPECT_EQ(engine::Logger::ConsoleContains("调整abtest:income失败！不可以为非正数"),
+                  c.logged);
         // A reload reads the tables afresh: the scaling applies once.
         dc().gd.reset();
         ASSERT_TRUE(dc().Load(1));
@@ -126,9 +129,9 @@ TEST_F(LoaderTest, DerivedLookups) {
     EXPECT_FLOAT_EQ(gd.profitData.timemachine, 3.0f);
     // Unlock track: order then id; running level from 1 over ranked rows.
     std::vector<std::pair<int, int>> idLevel;
-    for (const UnlockData& u : gd.unlockDataList) idLevel.push_back({u.id, u.level});
-    const std::vector<std::pair<int, int>> expected{{4, 7}, {1, 3}, {2, 6}, {5, 7}, {6, 8},
-                                                    {3, 8}};
+    for (const UnlockData& u : gd.unlockDataList)
+        idLevel.push_back({u.id, u.level});
+    const std::vector<std::pair<int, int>> expected{{4, 7}, {1, 3}, {2, 6}, {5, 7}, {6, 8}, {3, 8}};
     EXPECT_EQ(idLevel, expected);
     // Unlock-count running totals.
     const auto& rows = gd.idUnlockCountTableDict.at(5).unlockCountTableMsgs;
@@ -153,7 +156,8 @@ TEST_F(LoaderTest, DerivedLookups) {
 }
 
 TEST_F(LoaderTest, LaterRowsReplaceEarlierOnesAndHooksRun) {
-    res->Write("GameData/game_data", R"({"worldConfigs":[{"id":1,"icon":"a"},{"id":1,"icon":"b"}]})");
+    res->Write("GameData/game_data",
+               R"({"worldConfigs":[{"id":1,"icon":"a"},{"id":1,"icon":"b"}]})");
     int unlockInits = 0;
     GameDataHooks::initUnlockInformation = [&](const GameData&) { ++unlockInits; };
     std::pair<float, float> vault;
@@ -207,6 +211,19 @@ TEST(UnlockCountTableMsg, CopyMakesTheNextLevel) {
     EXPECT_FLOAT_EQ(next.unitReward, 3);
     EXPECT_EQ(next.count, 2);
     EXPECT_EQ(next.curLevelCount, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The framework reaches the live configuration as G::dc.
+TEST_F(DataTest, FrameworkReachesTheConfigurationThroughG) {
+    EXPECT_EQ(&G::dc, &DataCenter::Instance());
+    EXPECT_EQ(G::GetBuilingUnitId("Hall"), "NULL");  // nothing loaded yet
+    ASSERT_TRUE(dc().Load(1));
+    EXPECT_EQ(G::GetBuilingUnitId("Hall"), "Building_Hall");
+    EXPECT_EQ(G::GetBuilingUnitId("Receptionist"), "Unit_Receptionist");
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ int TableRows(const GameData& gd, const UnitData& unit) {
     };
     switch (static_cast<DataType>(unit.dataType)) {
         case DataType::Charage:
-            return rows(gd.idChargeTableDict, unit.upgradeDataID, &UpgradeChargeTable::chargeTables);
+            return rows(gd.idChargeTableDict, unit.upgradeDataID,
+                        &UpgradeChargeTable::chargeTables);
         case DataType::Time:
             return rows(gd.idTimeTableDict, unit.upgradeDataID, &UpgradeTimeTable::timeTables);
         case DataType::Speed:
@@ -84,7 +85,8 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
 
     // Buildings: exactly the world's buildings, each with a name row and a level table.
     std::set<int> buildings;
-    for (const BuildingModle& b : gd.buildingModle) buildings.insert(b.buildingID);
+    for (const BuildingModle& b : gd.buildingModle)
+        buildings.insert(b.buildingID);
     EXPECT_EQ(buildings, WorldBuildings(world));
     for (int id : buildings) {
         const auto* table = gd.BuildingTable(id);
@@ -138,9 +140,10 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
         named.insert(named.end(), {23011, 23021, 23031, 23041, 23051, 23061, 24011, 24021, 25011,
                                    25021, 26011, 26021, 27011, 27021});
     else
-        named.insert(named.end(), {17011, 17021, 18011, 18021, 18031, 18041, 19011, 19021,
-                                   20011, 20021, 20031, 21011, 21021});
-    for (int id : named) EXPECT_TRUE(gd.idUnitDict.count(id)) << "named data id " << id;
+        named.insert(named.end(), {17011, 17021, 18011, 18021, 18031, 18041, 19011, 19021, 20011,
+                                   20021, 20031, 21011, 21021});
+    for (int id : named)
+        EXPECT_TRUE(gd.idUnitDict.count(id)) << "named data id " << id;
     // Each reception time row belongs to its receptionist.
     for (const UnitData& d : gd.unitData) {
         if (d.unitID == 1102) {
@@ -156,7 +159,8 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
                       gd.starLevelRelationConfig[s - 1].LevelUpgradeRange);
         }
     }
-    for (int s = 1; s <= 5; ++s) EXPECT_TRUE(gd.starRewardDic.count(s));
+    for (int s = 1; s <= 5; ++s)
+        EXPECT_TRUE(gd.starRewardDic.count(s));
     // Ad offers: one per position, id = position.
     ASSERT_EQ(gd.adsmessage.size(), 11u);
     for (std::size_t i = 0; i < gd.adsmessage.size(); ++i) {
@@ -177,7 +181,8 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
     auto managers = DataManager::GetInstance().ReadObject<ManagerDataFile>("GameData/managerdata");
     ASSERT_TRUE(managers);
     std::map<int, int> actOn;
-    for (const DirectorData& d : managers->directorDatas) actOn[d.id] = d.actOn;
+    for (const DirectorData& d : managers->directorDatas)
+        actOn[d.id] = d.actOn;
     for (int id : gd.sceneSetting.directorIds) {
         ASSERT_TRUE(actOn.count(id)) << "manager " << id;
         EXPECT_TRUE(buildings.count(actOn[id])) << "manager " << id;
@@ -207,13 +212,16 @@ struct CollectKeys {
 };
 
 TEST_F(DataTest, EveryTextKeyHasEnglish) {
-    auto english = DataManager::GetInstance().ReadObject<NowLanguageData>("GameData/Language/English");
-    auto chinese =
-        DataManager::GetInstance().ReadObject<NowLanguageData>("GameData/Language/ChineseSimplified");
+    auto english =
+        DataManager::GetInstance().ReadObject<NowLanguageData>("GameData/Language/English");
+    auto chinese = DataManager::GetInstance().ReadObject<NowLanguageData>(
+        "GameData/Language/ChineseSimplified");
     ASSERT_TRUE(english && chinese);
     std::map<std::string, std::string> en, zh;
-    for (const auto& row : english->datas) en[row.Type] = row.Language;
-    for (const auto& row : chinese->datas) zh[row.Type] = row.Language;
+    for (const auto& row : english->datas)
+        en[row.Type] = row.Language;
+    for (const auto& row : chinese->datas)
+        zh[row.Type] = row.Language;
 
     std::set<std::string> keys;
     auto text = DataManager::GetInstance().ReadObject<LanguageTextData>("GameData/Language_Text");
@@ -224,15 +232,17 @@ TEST_F(DataTest, EveryTextKeyHasEnglish) {
 
     for (int world = 1; world <= 3; ++world) {
         auto gd = DataManager::GetInstance().ReadObject<GameData>("GameData/game_scene_data_" +
-                                                                 std::to_string(world));
+                                                                  std::to_string(world));
         ASSERT_TRUE(gd);
-        for (const auto& b : gd->buildingModle) keys.insert(b.LanguageId);
+        for (const auto& b : gd->buildingModle)
+            keys.insert(b.LanguageId);
         for (const auto& u : gd->unitModle) {
             keys.insert(u.LanguageId);
             keys.insert(u.describe);
             if (!u.buyDescribe.empty()) keys.insert(u.buyDescribe);
         }
-        for (const auto& t : gd->guideTalls.talls) keys.insert(t.value);
+        for (const auto& t : gd->guideTalls.talls)
+            keys.insert(t.value);
         for (const auto& a : gd->sceneModuleUnlockDatas) {
             keys.insert(a.NameLangId);
             keys.insert(a.explainText);
@@ -244,10 +254,12 @@ TEST_F(DataTest, EveryTextKeyHasEnglish) {
         keys.insert(w.NameLanguageType);
         keys.insert(w.DescLanguageType);
     }
-    for (const auto& k : global->loadingConfig.LoadingTipTextId) keys.insert(k);
+    for (const auto& k : global->loadingConfig.LoadingTipTextId)
+        keys.insert(k);
     for (const auto& m : global->mayors) {
         keys.insert(m.nameid);
-        for (const auto& t : m.talls) keys.insert(t.value);
+        for (const auto& t : m.talls)
+            keys.insert(t.value);
     }
     for (const auto* table : {&global->collectionCustomer, &global->collectionRelics})
         for (const auto& c : *table) {
@@ -260,9 +272,11 @@ TEST_F(DataTest, EveryTextKeyHasEnglish) {
         keys.insert(d.NamdLanguageId);
         keys.insert(d.decLanguageId);
         for (const auto& r : d.directorUpgradeData)
-            for (const auto& e : r.effectExplain) keys.insert(e);
+            for (const auto& e : r.effectExplain)
+                keys.insert(e);
     }
-    for (const auto& t : managers->directorTextData) keys.insert(t.languageId);
+    for (const auto& t : managers->directorTextData)
+        keys.insert(t.languageId);
     auto shop = DataManager::GetInstance().ReadObject<ShopJsonData>("GameData/ShopData");
     ASSERT_TRUE(shop);
     for (const auto* list : {&shop->shopData.offlineDirector, &shop->shopData.salesDirector})
@@ -281,17 +295,18 @@ TEST_F(DataTest, EveryTextKeyHasEnglish) {
         }
     }
     // The selectable languages all have a pack.
-    auto setting = DataManager::GetInstance().ReadObject<AllLanguagInformation>(
-        "GameData/Language_Setting");
-    auto list = DataManager::GetInstance().ReadObject<AllLanguageCorresponding>(
-        "GameData/Language_data");
+    auto setting =
+        DataManager::GetInstance().ReadObject<AllLanguagInformation>("GameData/Language_Setting");
+    auto list =
+        DataManager::GetInstance().ReadObject<AllLanguageCorresponding>("GameData/Language_data");
     ASSERT_TRUE(setting && list);
     for (const auto& l : setting->languageInformation) {
         EXPECT_TRUE(SystemLanguageFromName(l.LanguageName).has_value()) << l.LanguageName;
         bool found = false;
         for (const auto& c : list->languageCorrespondings)
             if (c.Language == l.LanguageName)
-                found = DataManager::GetInstance().ReadObject<NowLanguageData>(c.LanguageJson)
+                found = DataManager::GetInstance()
+                            .ReadObject<NowLanguageData>(c.LanguageJson)
                             .has_value();
         EXPECT_TRUE(found) << l.LanguageName;
     }

@@ -69,8 +69,8 @@ void Sequence::Apply(float progress) {
     const bool forward = position >= position_;
     for (std::size_t i = 0; i < items_.size() && !killed_; ++i) {
         Item& item = items_[i];
-        const float local = position - item.start;
         if (!item.tween) {
+            const float local = position - item.start;
             if (forward && item.last < 0 && local >= 0) {
                 item.last = local;
                 if (item.callback) item.callback();
@@ -82,6 +82,9 @@ void Sequence::Apply(float progress) {
         Tween& t = *item.tween;
         if (t.killed_ || (t.hasTarget_ && !t.target_)) continue;
         const float full = t.FullDuration();
+        // At the end of the timeline every part is at its end, whatever the rounding of `local`.
+        const float local =
+            progress >= 1 ? std::max(position - item.start, full) : position - item.start;
         // Only the span of the tween, and the one update that crosses out of it, write values.
         const bool inside = local >= 0 && local <= full;
         const bool leftEnd = local > full && item.last < full;

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/sphere_collider.hpp"
+
+namespace engine {
+namespace {
+
+// Writes every trigger report its object receives into a shared log.
+class TriggerLog : public Component {
+  public:
+    explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+  private:
+    void Write(const char* what, Collider& other) {
+        log_.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+    }
+    std::vector<std::string>& log_;
+};
+
+class PhysicsTest : public ::testing::Test {
+  protected:
+    GameObject& Sphere(const std::string& name, Vector3 at, float radius, bool trigger,
+                       int layer = 0) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().set_position(at);
+        go.set_layer(layer);
+        auto& c = go.AddComponent<SphereCollider>();
+        c.set_radius(radius);
+        c.set_isTrigger(trigger);
+        go.AddComponent<TriggerLog>(log);
+        return go;
+    }
+    GameObject& Box(const std::string& name, Vector3 at, Vector3 size, int layer = 0) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().set_position(at);
+        go.set_layer(layer);
+        go.AddComponent<BoxCollider>().set_size(size);
+        go.AddComponent<TriggerLog>(log);
+        return go;
+    }
+    // One frame of exactly one fixed step.
+    void Step() { engine.StepFrame(0.02f); }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    Engine engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestHitOfTheMaskWithinTheDistance) {
+    Box("near", {0, 0, 5}, {1, 1, 1}, 9);
+    Box("far", {0, 0, 10}, {1, 1, 1}, 10);
+    Sphere("behind", {0, 0, -5}, 0.5f, false, 9);
+    const Ray ray({0, 0, 0}, Vector3::Forward());
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
+
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 10));
+    EXPECT_EQ(hit.collider->gameObject().name(), "far");
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 9, 1 << 10));  // the far box starts at 9.5
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 100, 1 << 11));
+
+    auto all = Physics::RaycastAll(ray, 100);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider->gameObject().name(), "near");
+    EXPECT_EQ(all[1].collider->gameObject().name(), "far");
+}
+
+TEST_F(PhysicsTest, RaycastHitsEachShapeWhereItsSurfaceIs) {
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        float distance;  // -1: no hit
+    };
+    GameObject& capsule = GameObject::Create("capsule");
+    capsule.transform().set_position({20, 0, 0});
+    capsule.AddComponent<CapsuleCollider>();  // radius 0.5, height 2, upright
+    GameObject& turned = Box("turned", {-20, 0, 0}, {2, 2, 2});
+    turned.transform().set_eulerAngles({0, 45, 0});
+    Sphere("ball", {0, 0, 20}, 2, false);
+    const Case cases[] = {
+        {"capsule side", {20, 0, -10}, {0, 0, 1}, 9.5f},
+        {"capsule top cap", {20, 10, 0}, {0, -1, 0}, 9.0f},
+        {"capsule miss above", {20, 1.6f, -10}, {0, 0, 1}, -1},
+        {"turned box corner", {-20, 0, -10}, {0, 0, 1}, 10 - std::sqrt(2.0f)},
+        {"ball", {0, 0, 0}, {0, 0, 1}, 18},
+        {"inside the ball", {0, 0, 20}, {0, 0, 1}, -1},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        bool found = Physics::Raycast(Ray(c.origin, c.direction), hit, 100);
+        if (c.distance < 0) {
+            EXPECT_FALSE(found) << c.name;
+        } else {
+            ASSERT_TRUE(found) << c.name;
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, OverlapQueriesReturnTheTouchingCollidersOfTheMask) {
+    Sphere("a", {0, 0, 0}, 1, false, 1);
+    Box("b", {3, 0, 0}, {2, 2, 2}, 2);
+    Sphere("c", {10, 0, 0}, 1, false, 1);
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (Collider* c : cs)
+            out.push_back(c->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({1.5f, 0, 0}, 1)), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({1.5f, 0, 0}, 1, 1 << 2)),
+              (std::vector<std::string>{"b"}));
+    EXPECT_EQ(names(Physics::OverlapBox({10, 0, 0}, {0.5f, 0.5f, 0.5f})),
+              (std::vector<std::string>{"c"}));
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitOncePerFixedStep) {
+    GameObject& mover = Sphere("mover", {-3, 0, 0}, 0.5f, true);
+    Box("wall", {0, 0, 0}, {1, 1, 1});
+    Step();
+    EXPECT_TRUE(Take().empty());
+    mover.transform().set_position({-0.8f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"mover enter wall", "wall enter mover"}));
+    mover.transform().set_position({0.2f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"mover stay wall", "wall stay mover"}));
+    engine.StepFrame(0.04f);  // two fixed steps
+    EXPECT_EQ(Take().size(), 4u);
+    mover.transform().set_position({3, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"mover exit wall", "wall exit mover"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, ReportsComeInTheOrderOfTheColliderPairs) {
+    GameObject& zone = Sphere("zone", {0, 0, 0}, 5, true);
+    Sphere("first", {1, 0, 0}, 0.5f, false);
+    Sphere("second", {-1, 0, 0}, 0.5f, false);
+    Sphere("far", {20, 0, 0}, 0.5f, false);
+    (void)zone;
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter first", "first enter zone",
+                                                "zone enter second", "second enter zone"}));
+}
+
+TEST_F(PhysicsTest, OnlyPairsWithATriggerOnCollidingLayersReport) {
+    Sphere("solid a", {0, 0, 0}, 1, false);
+    Sphere("solid b", {0.5f, 0, 0}, 1, false);
+    Sphere("trigger", {10, 0, 0}, 1, true, 8);
+    Sphere("ignored", {10.5f, 0, 0}, 1, false, 9);
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Step();
+    EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(PhysicsTest, ADisabledColliderEndsItsOverlapsAndTakesNoPart) {
+    GameObject& mover = Sphere("mover", {0, 0, 0}, 0.5f, true);
+    Box("wall", {0, 0, 0}, {1, 1, 1});
+    Step();
+    Take();
+    auto* collider = mover.GetComponent<SphereCollider>();
+    collider->set_enabled(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"wall exit mover", "mover exit wall"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f).size(), 1u);  // the wall only
+    collider->set_enabled(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"mover enter wall", "wall enter mover"}));
+}
+
+TEST_F(PhysicsTest, AnObjectDestroyedInsideATriggerEndsItsOverlap) {
+    Sphere("zone", {0, 0, 0}, 2, true);
+    GameObject& visitor = Sphere("visitor", {0, 0, 0}, 0.5f, false);
+    Sphere("stayer", {1, 0, 0}, 0.5f, false);
+    Step();
+    Take();
+    Destroy(&visitor);
+    Step();  // the visitor goes at the end of this frame
+    auto log1 = Take();
+    EXPECT_NE(std::find(log1.begin(), log1.end(), "zone exit visitor"), log1.end());
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay stayer", "stayer stay zone"}));
+    for (const RaycastHit& hit : Physics::RaycastAll(Ray({0, 5, 0.2f}, Vector3::Down())))
+        EXPECT_NE(hit.collider->gameObject().name(), "visitor");
+}
+
+TEST_F(PhysicsTest, ShapesOverlapWhereTheirSurfacesMeet) {
+    struct Case {
+        const char* name;
+        Vector3 spherePosition;
+        bool overlaps;
+    };
+    GameObject& capsule = GameObject::Create("capsule");
+    auto& c = capsule.AddComponent<CapsuleCollider>();
+    c.set_direction(0);  // along x: from -1 to 1, radius 0.5
+    c.set_isTrigger(true);
+    const Case cases[] = {
+        {"beside the middle", {0, 0.9f, 0}, true},
+        {"off the middle", {0, 1.1f, 0}, false},
+        {"at the end cap", {1.4f, 0, 0}, true},
+        {"past the end cap", {1.6f, 0, 0}, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(!Physics::OverlapSphere(k.spherePosition, 0.5f).empty(), k.overlaps) << k.name;
+    GameObject& box = Box("box", {0, 0, 0}, {1, 1, 1});
+    box.transform().set_position({0, 0, 1.4f});
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 1.4f}, {0.1f, 0.1f, 0.1f}).size(), 1u);
+    box.transform().set_position({0, 0, 0.9f});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"box enter capsule"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include <string>
+#include <vector>
+
+#include "engine/camera.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
+#include "ui_fixture.hpp"
+
+namespace engine {
+namespace {
+
+// Records the pointer events its object receives.
+class PointerLog : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
+  public:
+    explicit PointerLog(std::vector<std::string>& log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override {
+        log_.push_back(gameObject().name() + " down");
+    }
+    void OnPointerUp(PointerEventData&) override { log_.push_back(gameObject().name() + " up"); }
+    void OnPointerClick(PointerEventData&) override {
+        log_.push_back(gameObject().name() + " click");
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(UiTest, HitTestsGoTopmostFirstByCanvasOrderThenDrawOrder) {
+    Image& back = Panel("back", nullptr, {0, 0}, {400, 400});
+    Panel("child", &back.transform(), {0, 0}, {100, 100});
+    Panel("front", nullptr, {50, 0}, {400, 400});
+    Panel("label", nullptr, {0, 0}, {50, 50}).set_raycastTarget(false);
+    Canvas& popup = GameObject::Create("Popup").AddComponent<Canvas>();
+    popup.sortingOrder = 5;
+    Panel("dialog", &popup.transform(), {0, 0}, {200, 200});
+    EXPECT_EQ(HitNames({0, 0}), (std::vector<std::string>{"dialog", "front", "child", "back"}));
+    EXPECT_EQ(HitNames({-180, 0}), (std::vector<std::string>{"back"}));
+    EXPECT_TRUE(HitNames({0, 500}).empty());
+
+    back.transform().SetAsLastSibling();
+    engine.StepFrame(1.0f / 60.0f);  // transform changes reach the hit test with the next frame
+    EXPECT_EQ(HitNames({0, 0}), (std::vector<std::string>{"dialog", "child", "back", "front"}));
+}
+
+TEST_F(UiTest, CanvasGroupsThatDoNotBlockLetHitsThrough) {
+    Panel("under", nullptr, {0, 0}, {400, 400});
+    Image& over = Panel("over", nullptr, {0, 0}, {400, 400});
+    Panel("inner", &over.transform(), {0, 0}, {100, 100});
+    auto& group = over.gameObject().AddComponent<CanvasGroup>();
+    group.set_blocksRaycasts(false);
+    EXPECT_EQ(HitNames({0, 0}), (std::vector<std::string>{"under"}));
+    auto& innerGroup = over.transform().Find("inner")->gameObject().AddComponent<CanvasGroup>();
+    innerGroup.ignoreParentGroups = true;
+    EXPECT_EQ(HitNames({0, 0}), (std::vector<std::string>{"inner", "under"}));
+    group.set_blocksRaycasts(true);
+    EXPECT_EQ(HitNames({0, 0}), (std::vector<std::string>{"inner", "over", "under"}));
+}
+
+TEST_F(UiTest, RectMasksLimitHitsToTheirRect) {
+    Image& view = Panel("view", nullptr, {0, 0}, {200, 200});
+    view.gameObject().AddComponent<RectMask>();
+    Panel("row", &view.transform(), {0, 100}, {200, 100});  // its lower half is inside
+    EXPECT_EQ(HitNames({0, 120}), (std::vector<std::string>{}));
+    EXPECT_EQ(HitNames({0, 90}), (std::vector<std::string>{"row", "view"}));
+}
+
+TEST_F(UiTest, AClickNeedsThePressAndReleaseOnTheSameControl) {
+    std::vector<std::string> log;
+    Image& a = Panel("a", nullptr, {-200, 0}, {200, 200});
+    Image& b = Panel("b", nullptr, {200, 0}, {200, 200});
+    a.gameObject().AddComponent<PointerLog>(log);
+    b.gameObject().AddComponent<PointerLog>(log);
+    Press({-200, 0});
+    Release({-190, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", "a up", "a click"}));
+    log.clear();
+    Press({-200, 0});
+    MoveTo({200, 0});  // no drag handler: the press stays with a
+    Release({200, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", "a up"}));
+    log.clear();
+    Press({-200, 0});
+    MoveTo({200, 0});
+    MoveTo({-200, 0});
+    Release({-200, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", "a up", "a click"}));
+}
+
+TEST_F(UiTest, ButtonsRespondOnlyWhileInteractable) {
+    Image& image = Panel("button", nullptr, {0, 0}, {300, 100});
+    auto& button = image.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    button.interactable = false;
+    Press({0, 0});
+    Release({0, 0});
+    button.interactable = true;
+    image.gameObject().AddComponent<CanvasGroup>().interactable = false;
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(clicks, 1);
+    MoveTo({0, 500});
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(UiTest, ADragThatStartsOnAButtonInAScrollViewScrollsInsteadOfClicking) {
+    Image& view = Panel("view", nullptr, {0, 0}, {400, 400});
+    view.gameObject().AddComponent<RectMask>();
+    RectTransform& content = Rect("content", &view.transform(), {0, 0}, {400, 1200});
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.content = &content;
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    content.set_pivot({0.5f, 1});
+    content.set_anchoredPosition({0, 200});  // its top at the view's top
+    Image& item = Panel("item", &content.transform(), {0, -100}, {400, 100});
+    auto& button = item.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    std::vector<Vector2> positions;
+    scroll.onValueChanged.AddListener([&](Vector2 p) { positions.push_back(p); });
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+
+    Press({0, 100});
+    MoveTo({0, 130});  // the drag begins here
+    MoveTo({0, 200});
+    Release({0, 200});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, 270);  // moved with the finger
+    EXPECT_FALSE(positions.empty());
+
+    Press({0, 0});
+    MoveTo({0, -20});
+    MoveTo({0, -300});  // would pull the content's top below the view's: clamped
+    Release({0, -300});
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, 200);
+    scroll.set_verticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, 1000);
+}
+
+TEST_F(UiTest, SlidersFollowThePointerAlongTheirRect) {
+    Image& bar = Panel("bar", nullptr, {0, 0}, {400, 40});
+    RectTransform& fill = Rect("fill", &bar.transform(), {0, 0}, {0, 0});
+    auto& slider = bar.gameObject().AddComponent<Slider>();
+    slider.fillRect = &fill;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> values;
+    slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    Press({-100, 0});  // a quarter along
+    MoveTo({100, 0});
+    Release({100, 0});
+    EXPECT_EQ(values, (std::vector<float>{3, 8}));  // 2.5 rounds up; then 7.5
+    EXPECT_FLOAT_EQ(fill.anchorMax().x, 0.8f);
+    EXPECT_FLOAT_EQ(fill.rect().width, 320);
+}
+
+TEST_F(UiTest, WorldSpaceCanvasesAreHitThroughTheCamera) {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.set_tag("MainCamera");
+    cam.transform().set_position({0, 0, -10});
+    cam.AddComponent<Camera>().orthographic = true;
+    Canvas& world = GameObject::Create("World").AddComponent<Canvas>();
+    world.renderMode = RenderMode::WorldSpace;
+    world.transform().set_localPosition({0, 0, 0});  // it was fitted to the screen when enabled
+    world.transform().set_localScale({1, 1, 1});
+    world.GetComponent<RectTransform>()->set_sizeDelta({4, 4});
+    Panel("sign", &world.transform(), {1, 1}, {1, 1});
+    Camera& camera = *Camera::main();
+    const Vector3 onSign = camera.WorldToScreenPoint({1, 1, 0});
+    const Vector3 beside = camera.WorldToScreenPoint({-1, 1, 0});
+    EXPECT_EQ(HitNames(Vector2(onSign.x, onSign.y) - At({0, 0})),
+              (std::vector<std::string>{"sign"}));
+    EXPECT_TRUE(HitNames(Vector2(beside.x, beside.y) - At({0, 0})).empty());
+}
+
+}  // namespace
+}  // namespace engine
