@@ -3,7 +3,7 @@
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/ui_animations/ui_tween_helpers.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "game/game_manager.hpp"
 #include "ui/play_ui.hpp"
 
@@ -25,8 +25,8 @@ void ProfitAni::FlyTo(engine::Graphic& graphic, engine::Color c) {
 
     engine::tweens::LocalMoveY(t, 0, 2.5f).SetDelay(0.5f);
     engine::Ref<engine::Graphic> faded(&graphic);
-    FadeAlpha(graphic, 1, 0.1f).OnComplete([faded] {
-        if (faded) FadeAlpha(*faded, 0, 0.5f).SetDelay(0.5f);
+    engine::tweens::Fade(graphic, 1, 0.1f).OnComplete([faded] {
+        if (faded) engine::tweens::Fade(*faded, 0, 0.5f).SetDelay(0.5f);
     });
     engine::Ref<engine::GameObject> self(&gameObject());
     engine::tweens::Scale(transform(), 0, 3).OnComplete([self] {

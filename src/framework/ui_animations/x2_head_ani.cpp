@@ -5,7 +5,7 @@
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/ui_animations/ui_tween_helpers.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "game/game_manager.hpp"
 #include "ui/play_ui.hpp"
 
@@ -43,10 +43,10 @@ void X2HeadAni::FlyTo(engine::Graphic& graphic, engine::Color c) {
     engine::Transform& t = graphic.transform();
     engine::tweens::NewSequence()
         .Append(engine::tweens::LocalMoveY(t, 0.5f, 0.5f))
-        .Join(FadeAlpha(graphic, 1, 0.1f))
+        .Join(engine::tweens::Fade(graphic, 1, 0.1f))
         .AppendInterval(0.2f)
         .Append(engine::tweens::LocalMoveY(t, 1.2f, 0.5f))
-        .Join(FadeAlpha(graphic, 0, 0.5f))
+        .Join(engine::tweens::Fade(graphic, 0, 0.5f))
         .SetTarget(&graphic);
 
     if (!engine::FindObjectOfType<GameManager>()) {
