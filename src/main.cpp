@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
         }
     }
     game::RunSummary s = game::RunHeadless(options);
-    std::printf("frames %lld, fixed steps %lld, game time %.2f s, objects %zu, wall time %.3f s\n",
-                s.frames, s.fixedSteps, s.gameSeconds, s.objects, s.wallSeconds);
+    std::printf(
+        "frames %lld, fixed steps %lld, game time %.2f s, objects %zu, taps %d, clicks %d, wall "
+        "time %.3f s\n",
+        s.frames, s.fixedSteps, s.gameSeconds, s.objects, s.taps, s.clicks, s.wallSeconds);
     return 0;
 }

@@ -116,6 +116,14 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
 
 // ---- frame loop ----
 
+// By index and on a copy: a hook may make a subsystem that adds hooks of its own.
+void Engine::RunHooks(std::vector<std::function<void()>>& hooks) {
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        const std::function<void()> hook = hooks[i];
+        hook();
+    }
+}
+
 template <class Fn>
 void Engine::ForEachLive(Fn&& fn) {
     const std::size_t count = behaviours_.size();
@@ -150,8 +158,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedTimeStep = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (auto& hook : fixedStepHooks)
-            hook();
+        RunHooks(fixedStepHooks);
         routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
         routines_.AfterFixedStep();
         time_.inFixedTimeStep = false;
@@ -171,17 +178,14 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     t.unscaledTime += unscaledDeltaTime;
     t.realtimeSinceStartup += unscaledDeltaTime;
 
-    for (auto& hook : frameStartHooks)
-        hook();
+    RunHooks(frameStartHooks);
     RunStarts();
     RunFixedSteps();
     ForEachLive([](Component& c) { c.Update(); });
     routines_.AfterUpdate(t.time, t.realtimeSinceStartup);
-    for (auto& hook : updateHooks)
-        hook();
+    RunHooks(updateHooks);
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (auto& hook : endOfFrameHooks)
-        hook();
+    RunHooks(endOfFrameHooks);
     ProcessDestroys();
     scenes_->EndOfFrame();
     CompactBehaviours();

@@ -122,6 +122,7 @@ class Engine {
     friend class SceneManager;
     friend class GameObject;
 
+    static void RunHooks(std::vector<std::function<void()>>& hooks);
     void RunStarts();
     void RunFixedSteps();
     template <class Fn>

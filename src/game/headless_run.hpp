@@ -20,6 +20,8 @@ struct RunSummary {
     double gameSeconds = 0;
     double wallSeconds = 0;
     std::size_t objects = 0;
+    int taps = 0;    // scene objects tapped
+    int clicks = 0;  // buttons clicked
 };
 
 // Runs the game without a window for the given span of game time, as fast as the machine allows,

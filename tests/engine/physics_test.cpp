@@ -232,5 +232,78 @@ TEST_F(PhysicsTest, ShapesOverlapWhereTheirSurfacesMeet) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"box enter capsule"}));
 }
 
+// The grid must find what looking at every collider finds.
+TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
+    std::uint32_t seed = 99;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& go = GameObject::Create("c" + std::to_string(i));
+        go.transform().set_position({next() * 60 - 30, next() * 6 - 3, next() * 60 - 30});
+        go.transform().set_eulerAngles({next() * 90, next() * 90, 0});
+        if (i % 3 == 0) {
+            auto& b = go.AddComponent<BoxCollider>();
+            b.set_size({0.2f + next() * 3, 0.2f + next() * 3, 0.2f + next() * 3});
+            all.push_back(&b);
+        } else if (i % 3 == 1) {
+            auto& c = go.AddComponent<SphereCollider>();
+            c.set_radius(0.1f + next() * (i % 30 == 1 ? 20 : 1.5f));  // a few big ones
+            c.set_isTrigger(true);
+            all.push_back(&c);
+        } else {
+            auto& c = go.AddComponent<CapsuleCollider>();
+            c.set_radius(0.2f + next());
+            c.set_height(1 + next() * 4);
+            all.push_back(&c);
+        }
+    }
+    for (int r = 0; r < 200; ++r) {
+        const Ray ray({next() * 80 - 40, next() * 20 - 10, next() * 80 - 40},
+                      {next() - 0.5f, next() - 0.5f, next() - 0.5f});
+        float nearest = 60;
+        for (Collider* c : all)
+            if (auto h = physics::Raycast(c->WorldShape(), ray, nearest)) nearest = h->distance;
+        RaycastHit hit;
+        const bool found = Physics::Raycast(ray, hit, 60);
+        ASSERT_EQ(found, nearest < 60) << "ray " << r;
+        if (found) {
+            EXPECT_FLOAT_EQ(hit.distance, nearest) << "ray " << r;
+        }
+    }
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if ((all[i]->isTrigger() || all[j]->isTrigger()) &&
+                physics::Intersects(all[i]->WorldShape(), all[j]->WorldShape()))
+                ++pairs;
+    std::size_t enters = 0;
+    struct Count : Component {
+        std::size_t* enters;
+        void OnTriggerEnter(Collider&) override { ++*enters; }
+    };
+    for (Collider* c : all)
+        c->gameObject().AddComponent<Count>().enters = &enters;
+    Step();
+    EXPECT_EQ(enters, 2 * pairs);
+}
+
+TEST_F(PhysicsTest, AReportThatDisablesTheOtherColliderEndsThatPairOnly) {
+    struct Switcher : Component {
+        void OnTriggerEnter(Collider& other) override { other.set_enabled(false); }
+    };
+    GameObject& zone = Sphere("zone", {0, 0, 0}, 2, true);
+    zone.AddComponent<Switcher>();
+    Sphere("a", {0.5f, 0, 0}, 0.5f, false);
+    Sphere("b", {-0.5f, 0, 0}, 0.5f, false);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter a", "zone exit a", "a exit zone",
+                                                "zone enter b", "zone exit b", "b exit zone"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace engine

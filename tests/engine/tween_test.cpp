@@ -57,6 +57,24 @@ TEST_F(TweenTest, ATweenLandsExactlyOnItsEndValueOnItsLastFrame) {
     EXPECT_FALSE(move);  // removed
 }
 
+TEST_F(TweenTest, ATweenMadeDuringAFrameStartsWithTheNextFrame) {
+    struct Starter : Component {
+        void Update() override {
+            if (Time::frameCount() == 2) tweens::LocalMoveX(transform(), 1, 0.05f);
+        }
+    };
+    box.gameObject().AddComponent<Starter>();
+    std::vector<float> xs;
+    for (int i = 0; i < 6; ++i) {
+        engine.StepFrame(0.025f);
+        xs.push_back(box.localPosition().x);
+    }
+    ASSERT_EQ(xs[1], 0.0f);  // made in frame 2, not advanced in it
+    EXPECT_GT(xs[2], 0.0f);
+    EXPECT_LT(xs[2], 1.0f);
+    EXPECT_EQ(xs[3], 1.0f);  // two frames of 0.025 s
+}
+
 TEST_F(TweenTest, DelayedTweensTakeTheirStartValueWhenTheyStart) {
     tweens::LocalMoveX(box, 10, 1).SetEase(EaseType::Linear).SetDelay(0.5f);
     Frames(10);

@@ -19,11 +19,12 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
         median = sizes[n / 2];
     }
     cellSize_ = median > 1e-4f ? 2 * median : 1.0f;
+    inverseCellSize_ = 1.0f / cellSize_;
 
     ranges_.resize(n);
     isBig_.assign(n, 0);
     big_.clear();
-    entries_.clear();
+    unsorted_.clear();
     hasGridBoxes_ = false;
     for (std::size_t i = 0; i < n; ++i) {
         Range r = RangeOf(boxes[i]);
@@ -43,23 +44,26 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
         for (int x = r.min.x; x <= r.max.x; ++x)
             for (int y = r.min.y; y <= r.max.y; ++y)
                 for (int z = r.min.z; z <= r.max.z; ++z)
-                    entries_.push_back({{x, y, z}, static_cast<int>(i)});
+                    unsorted_.push_back({{x, y, z}, static_cast<int>(i)});
     }
 
+    // Counting sort of the entries by bucket.
     std::size_t buckets = 16;
-    while (buckets < entries_.size() * 2)
+    while (buckets < unsorted_.size() * 2)
         buckets *= 2;
     mask_ = static_cast<std::uint32_t>(buckets - 1);
     bucketStart_.assign(buckets + 1, 0);
-    for (const Entry& e : entries_)
-        ++bucketStart_[Bucket(e.cell) + 1];
+    entryBuckets_.resize(unsorted_.size());
+    for (std::size_t k = 0; k < unsorted_.size(); ++k) {
+        entryBuckets_[k] = static_cast<std::uint32_t>(Bucket(unsorted_[k].cell));
+        ++bucketStart_[entryBuckets_[k] + 1];
+    }
     for (std::size_t b = 0; b < buckets; ++b)
         bucketStart_[b + 1] += bucketStart_[b];
-    std::vector<Entry> sorted(entries_.size());
-    std::vector<std::uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (const Entry& e : entries_)
-        sorted[fill[Bucket(e.cell)]++] = e;
-    entries_.swap(sorted);
+    cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    entries_.resize(unsorted_.size());
+    for (std::size_t k = 0; k < unsorted_.size(); ++k)
+        entries_[cursor_[entryBuckets_[k]]++] = unsorted_[k];
 
     stamps_.assign(n, 0);
     stamp_ = 0;

@@ -50,7 +50,13 @@ class SpatialGrid {
                           static_cast<std::uint32_t>(c.z) * 83492791u;
         return h & mask_;
     }
-    int CellOf(float v) const { return static_cast<int>(std::floor(v / cellSize_)); }
+    // Cells are centred on the origin, so that things standing on a plane through it (the
+    // ground) fall into one layer of cells.
+    int CellOf(float v) const {
+        const float x = v * inverseCellSize_ + 0.5f;
+        const int i = static_cast<int>(x);
+        return i - (x < static_cast<float>(i) ? 1 : 0);  // floor
+    }
     Range RangeOf(const Aabb& box) const {
         return {{CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z)},
                 {CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)}};
@@ -68,11 +74,15 @@ class SpatialGrid {
     }
 
     float cellSize_ = 1;
+    float inverseCellSize_ = 1;
     std::uint32_t mask_ = 0;
-    std::vector<Entry> entries_;              // sorted by bucket
-    std::vector<std::uint32_t> bucketStart_;  // entries of bucket b: [start[b], start[b + 1])
-    std::vector<Range> ranges_;               // per box
-    std::vector<int> big_;                    // boxes kept aside
+    std::vector<Entry> entries_;               // sorted by bucket
+    std::vector<Entry> unsorted_;              // scratch of Build
+    std::vector<std::uint32_t> entryBuckets_;  // scratch of Build
+    std::vector<std::uint32_t> cursor_;        // scratch of Build
+    std::vector<std::uint32_t> bucketStart_;   // entries of bucket b: [start[b], start[b + 1])
+    std::vector<Range> ranges_;                // per box
+    std::vector<int> big_;                     // boxes kept aside
     std::vector<char> isBig_;
     Aabb gridBounds_;  // of the boxes in cells
     bool hasGridBoxes_ = false;
@@ -149,7 +159,7 @@ void SpatialGrid::ForEachAlongRay(const Ray& ray, float maxDistance, F&& f) cons
             tNext[i] = tDelta[i] = INFINITY;
         } else {
             step[i] = d[i] > 0 ? 1 : -1;
-            float boundary = (cell[i] + (d[i] > 0 ? 1 : 0)) * cellSize_;
+            float boundary = (static_cast<float>(cell[i]) + (d[i] > 0 ? 0.5f : -0.5f)) * cellSize_;
             tNext[i] = tEnter + (boundary - p[i]) / d[i];
             tDelta[i] = cellSize_ / std::fabs(d[i]);
         }

@@ -27,7 +27,7 @@ class Image : public Cloneable<Image, Graphic> {
         v("sprite", sprite);
         v("color", color_);
         v("raycastTarget", raycastTarget_);
-        v("type", type);
+        v("imageType", type);  // "type" names the component in content
         v("fillMethod", fillMethod);
         v("fillOrigin", fillOrigin);
         v("fillAmount", fillAmount_);

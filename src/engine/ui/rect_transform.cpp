@@ -32,8 +32,11 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 parentSize;
-    if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
+    const RectTransform* p = parentRect();
+    return RectIn(p ? p->rect().size() : Vector2());
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
     const Vector2 size(parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                        parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y);
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};

@@ -42,6 +42,8 @@ class RectTransform : public Cloneable<RectTransform> {
 
     // Own rect in local space (the pivot at the origin).
     Rect rect() const;
+    // The same for a parent rect of `parentSize`.
+    Rect RectIn(Vector2 parentSize) const;
     Vector2 size() const { return rect().size(); }
     // Sets the size on one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);

@@ -74,6 +74,7 @@ void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
     struct Node {
         const Transform* transform;
         Affine parentToWorld;
+        Vector2 parentSize;
         bool blocks;
         int mask;
     };
@@ -83,7 +84,9 @@ void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
         CanvasRange range{canvas, canvas->eventCamera(), overlay, entries_.size(), 0};
         const Transform& root = canvas->transform();
         Affine rootParent = root.parent() ? WorldMatrix(*root.parent()) : Affine{};
-        stack.push_back({&root, rootParent, true, -1});
+        const RectTransform* rootRect = canvas->GetComponent<RectTransform>();
+        const RectTransform* above = rootRect ? rootRect->parentRect() : nullptr;
+        stack.push_back({&root, rootParent, above ? above->rect().size() : Vector2(), true, -1});
         while (!stack.empty()) {
             Node node = stack.back();
             stack.pop_back();
@@ -94,19 +97,22 @@ void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
                 Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
             bool blocks = node.blocks;
             int mask = node.mask;
+            Vector2 size;
             if (const RectTransform* rt = t.gameObject().GetComponent<RectTransform>()) {
+                const Rect rect = rt->RectIn(node.parentSize);
+                size = rect.size();
                 if (const CanvasGroup* g = rt->canvasGroup(); g && g->isActiveAndEnabled())
                     blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts();
                 if (const RectMask* m = rt->rectMask(); m && m->isActiveAndEnabled()) {
-                    masks_.push_back(MakeArea(toWorld, rt->rect(), overlay, mask));
+                    masks_.push_back(MakeArea(toWorld, rect, overlay, mask));
                     mask = static_cast<int>(masks_.size()) - 1;
                 }
                 if (Graphic* g = rt->graphic();
                     g && blocks && g->raycastTarget() && g->isActiveAndEnabled())
-                    entries_.push_back({g, MakeArea(toWorld, rt->rect(), overlay, mask)});
+                    entries_.push_back({g, MakeArea(toWorld, rect, overlay, mask)});
             }
             for (int i = t.childCount() - 1; i >= 0; --i)
-                stack.push_back({t.GetChild(i), toWorld, blocks, mask});
+                stack.push_back({t.GetChild(i), toWorld, size, blocks, mask});
         }
         range.end = entries_.size();
         canvases_.push_back(range);
