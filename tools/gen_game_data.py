@@ -8,8 +8,7 @@ than written by hand.  Tune the numbers here and run
     python3 tools/gen_game_data.py            # write resources/GameData/
     python3 tools/gen_game_data.py --check    # fail when the files are stale
 
-The output uses exactly the JSON member names of the records (spec Parts 1.112,
-1.113 and 1.115).  Standard library only.
+The output uses exactly the JSON member names of the records.  Standard library only.
 """
 
 import argparse
@@ -24,7 +23,7 @@ import game_texts  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources", "GameData")
 
-# DataType values (Part 4.101)
+# DataType values
 CHARGE, TIME, FUNCTION, SPEED, COUNT = 0, 1, 2, 3, 4
 INT_MAX = 2**31 - 1
 
@@ -59,7 +58,7 @@ CREMATORIUM_GROUP = [17, 18, 19, 20, 21]
 SUBSIDIARY_GROUP = [23]
 PORT_GROUP = [24, 25, 26, 27]
 
-# Units (Part 1.111 GameDataID).  Fields of one unit:
+# Units (GameDataID).  Fields of one unit:
 #   unit id, constant name, kind, items, and the kind's parameters:
 #   items: list of (intro building level, unlock cost in base money or 0 for auto)
 #   CHARGE: charge = base charge of the first item (+ step per later item)
@@ -190,7 +189,7 @@ UNITS = [
 ]
 UNIT_BY_ID = {u["unit"]: u for u in UNITS}
 
-# The units whose several items are numbered in the panel (Part 1.112).
+# The units whose several items are numbered in the panel.
 NOT_SINGLE = {1001, 1101, 1102, 1301, 2501, 2601}
 
 # Per world: building list, building level counts, unit levels per building
@@ -389,7 +388,7 @@ def make_limits(world):
 # ---------------------------------------------------------------------------
 
 def unit_progress(tables, did, level):
-    """Progress points of an item at a level, the rule of GetSum (Part 4.102)."""
+    """Progress points of an item at a level, the rule of GetSum."""
     ud = tables["ud"][did]
     if level <= 0:
         return 0.0
@@ -898,7 +897,7 @@ def make_shop():
     return dict(shopData=s)
 
 
-# Effect keys (Part 8.101) of each building's manager: own income key and an
+# Effect keys of each building's manager: own income key and an
 # efficiency key.
 MANAGER_BUILDINGS = [  # id, building, quality, employType, condition, income key, second key
     (1, 10, 1, "level", 2, "parking_income", "parking_all_income"),

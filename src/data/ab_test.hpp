@@ -1,6 +1,6 @@
 #pragma once
 
-// The A/B table and its variant swaps (Part 1.114).
+// The A/B table and its variant swaps.
 
 #include <functional>
 #include <map>
@@ -95,7 +95,7 @@ class AbData {
     static constexpr const char* newbee = "newbee";
 };
 
-// The ad offer kinds of the swaps (Part 1.111 step 5.7): position in `adsmessage` and keys.
+// The ad offer kinds of the swaps: position in `adsmessage` and keys.
 struct AdOfferKind {
     int position;
     const char* timeKey;
@@ -125,7 +125,7 @@ class AbTest {
     static void GMSetData(const std::string& key, int index);
     static bool IsMonetizatioin();
 
-    // The loaded shop catalogue (Part 0.11), or nothing; `ShopData::Abtest` runs on it after a
+    // The loaded shop catalogue, or nothing; `ShopData::Abtest` runs on it after a
     // first answer or the time-out. The shop sets this when it loads its catalogue.
     static std::function<ShopData*()> loadedShopCatalogue;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// The configuration loader of Part 1.111: `DataManager::ReadObject` (one JSON text resource into
+// The configuration loader: `DataManager::ReadObject` (one JSON text resource into
 // a record), `DataCenter` (the live configuration of one world, the item map) and the id
 // constants `GameDataID`.
 //
-// The spec reaches the one `DataCenter` as `G::dc` (the framework's `G`, Part 1.105), which is
+// The game reaches the one `DataCenter` as `G::dc` (the framework's `G`), which is
 // bound to `DataCenter::Instance()` in data_center.cpp.
 
 #include <functional>
@@ -80,7 +80,7 @@ class DataCenter {
     // error log line). A host may stop the game here.
     static std::function<void(const std::string&)> fatalHandler;
 
-    // Item map (Part 1.111).
+    // Item map.
     int GetItemAmount(const std::string& itemKey) const;
     bool HasEnoughItems(const std::string& itemKey, int targetAmount) const;
     bool UseItem(const std::string& itemKey, int amount);
@@ -106,7 +106,7 @@ class DataCenter {
     std::map<std::string, std::optional<GameData>> variants_;  // of the load in progress
 };
 
-// Named integer constants for building and unit ids (Part 1.111).
+// Named integer constants for building and unit ids.
 struct GameDataID {
     static constexpr int None = 0;
     static constexpr int Parking = 10, Hall = 11, Farewell = 12, Embalming = 13, Cemetery = 14,

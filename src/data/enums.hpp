@@ -1,10 +1,10 @@
 #pragma once
 
-// Enumerations that the configuration records carry by name (Parts 1.112, 1.113, 2.103, 4.101),
+// Enumerations that the configuration records carry by name,
 // and the by-name parse of the records' after-read steps.
 //
-// Overlap note: `ResourcesType` belongs to Part 2.103 and `BuildingType` / `DataType` to
-// Part 4.101; they are declared here because the records of subsystem 1 parse and use them.
+// `ResourcesType` belongs to the currencies and `BuildingType` / `DataType` to the building
+// model; they are declared here because the configuration records parse and use them.
 
 #include <optional>
 #include <string>

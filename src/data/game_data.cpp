@@ -193,7 +193,7 @@ void Fill(Map& map, const Vec& rows, Key key) {
         map[key(row)] = row;  // a later row replaces an earlier one
 }
 
-// ProfitData::Init (Part 1.111), steps 4 and 5: star-level sums from a variant world file.
+// ProfitData::Init, steps 4 and 5: star-level sums from a variant world file.
 void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
     const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
     const std::string path = AbData::GetPath(abValue) + "game_scene_data_" + std::to_string(world);

@@ -1,7 +1,7 @@
 #pragma once
 
 // `GameData`: the configuration record of the global file "GameData/game_data" and of the world
-// files "GameData/game_scene_data_" + world (Parts 1.111, 1.112), with its derived lookups.
+// files "GameData/game_scene_data_" + world, with its derived lookups.
 
 #include <functional>
 #include <map>
@@ -15,7 +15,7 @@
 
 class GameData {
   public:
-    // ---- members read from JSON, in the order of Part 1.112 ----
+    // ---- members read from JSON, in file order ----
     std::vector<LevelData> levels;
     std::vector<WorldConfig> worldConfigs;
     AdsConfig adsConfig;
@@ -175,7 +175,7 @@ class GameData {
     bool Has(const std::string& member) const { return presentMembers.count(member) > 0; }
     void SetPresentMembers(std::set<std::string> members) { presentMembers = std::move(members); }
 
-    // The 17 building tables in the order of Part 1.111, with their field names.
+    // The 17 building tables in load order, with their field names.
     struct BuildingTableRef {
         const char* member;
         BuildingType building;
@@ -207,14 +207,14 @@ class GameData {
     static const LevelData FakeLevelData;
 };
 
-// Hooks through which later subsystems take part in a configuration load (Part 1.111, GameData::
-// Init steps 3 and 4, and the VIP counter of Part 0.6). Each defaults to doing nothing.
+// Hooks through which later subsystems take part in a configuration load (GameData::Init
+// steps 3 and 4, and the cemetery's VIP counter). Each defaults to doing nothing.
 struct GameDataHooks {
-    // UnlockManager::InitUnlockInformation (Part 4.108).
+    // UnlockManager::InitUnlockInformation.
     static std::function<void(const GameData&)> initUnlockInformation;
-    // Vault::gratuityCoefficient_A and _B (Part 5.109); the values are also kept below.
+    // Vault::gratuityCoefficient_A and _B; the values are also kept below.
     static std::function<void(float, float)> setVaultCoefficients;
-    // Cemetery::VIPnumber (Part 0.6); 0 when not set.
+    // Cemetery::VIPnumber; 0 when not set.
     static std::function<int()> vipNumber;
     // The coefficients as last copied by a load (1 at start, as the vault's statics).
     static float gratuityCoefficient_A;

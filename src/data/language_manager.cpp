@@ -139,7 +139,7 @@ void LanguageManager::OnDestroy() {
 }
 
 void LanguageManager::ReadPack(const std::string& path, std::map<std::string, std::string>& table) {
-    // Mended (Part 1.115 says the table is not emptied first): the table is emptied before a
+    // The table is emptied before a
     // pack is read, so a key the new pack lacks falls back to English.
     table.clear();
     auto pack = DataManager::GetInstance().ReadObject<NowLanguageData>(path);
@@ -369,7 +369,7 @@ void LangugeText::ReloadLanguage() {
 
 void LangugeText::OnEnable() {
     ReloadLanguage();
-    // Mended: Part 1.115 appends one more action per enable; the action is registered once.
+    // The reload action is registered once, not once per enable.
     if (registered_) return;
     registered_ = true;
     LanguageManager::Instance().AddReloadAction(*this, [self = engine::Ref<LangugeText>(*this)] {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Localisation (Part 1.115): `LanguageManager` (texts by key from the current pack, then
+// Localisation: `LanguageManager` (texts by key from the current pack, then
 // English, then a fixed not-found text; the start language; switches with the replay of the
 // reload actions) and the text components `LanguageTypeTextAwake`, `LangugeText`, `GetAllText`
 // and `HideSceneText`.
@@ -18,7 +18,7 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 
-// The platform's system-language enumeration: a language by name and number (Part 1.115; the
+// The platform's system-language enumeration: a language by name and number (the
 // language files and preferences hold the names, and 41 is Traditional Chinese).
 enum class SystemLanguage {
     Afrikaans = 0,
@@ -72,7 +72,7 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
   public:
     static constexpr const char* kNotFound = "没有找到相应配置";
 
-    // ---- fields (Part 1.115) ----
+    // ---- fields ----
     SystemLanguage NowLanguageType = SystemLanguage::English;
     NowLanguageData LanguageData;  // the pack last read
     AllLanguageCorresponding allLanguageCorresponding;
@@ -87,14 +87,14 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
     // Writes a text into the overlay's text control at "Canvas/LoadingText" (the UI provides
     // it); the text is also kept in `overlayText`.
     static std::function<void(engine::Transform& label, const std::string& text)> setLabelText;
-    // The game controller's delayed call (GameManager::DelayAction, Part 2.102). Unset: the
+    // The game controller's delayed call (GameManager::DelayAction). Unset: the
     // manager runs the delay as its own timed routine on scaled game time.
     static std::function<void(float seconds, std::function<void()> action)> delayAction;
 
     // ---- interfaces ----
     static LanguageManager& Instance();
     static LanguageManager* instance;
-    // The text of key `type` (lookup of Part 1.115).
+    // The text of key `type`: current pack, then English, then the not-found text.
     std::string GetNewLanguage(const std::string& type) const;
     // Switches language; nothing when `type` is current or a switch is running.
     void ChangeText(SystemLanguage type);
@@ -110,7 +110,7 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
     std::vector<ReloadEntry> ReloadAction;
     void AddReloadAction(std::function<void()> action);
     void AddReloadAction(engine::Object& owner, std::function<void()> action);
-    void ClearReloadActions() { ReloadAction.clear(); }  // world scene creation (Part 2.106)
+    void ClearReloadActions() { ReloadAction.clear(); }  // world scene creation
 
     void InitPhoneLanguage();
     void ShowChangeLanguage();

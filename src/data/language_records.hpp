@@ -1,6 +1,6 @@
 #pragma once
 
-// Records of the localisation files (Part 1.115): the language list "GameData/Language_data",
+// Records of the localisation files: the language list "GameData/Language_data",
 // the selectable languages "GameData/Language_Setting", the text keys of the controls
 // "GameData/Language_Text" (`LanguageTextData`, held in `DataCenter::Ltext`) and the packs.
 // Member names are the JSON keys.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Configuration records of Part 1.113: feature gates, manager cards, the collection book, timed
+// Configuration records: feature gates, manager cards, the collection book, timed
 // area unlocks, chests, repairs, talks, star rewards, cost and reward pairs and profit ratios.
 // (The shop catalogue is in shop_records.hpp.) Member names are the JSON keys.
 
@@ -203,7 +203,7 @@ struct DirectorTextData {
 };
 
 // The members of the file "GameData/managerdata" as data only. The container with its maps and
-// `Init` is `DirectorJsonData` of Part 8.102 (subsystem 8); this record lets subsystem 1 load
+// `Init` belongs to `DirectorJsonData` of the manager cards; this record lets the data layer load
 // and check the shipped file.
 struct ManagerDataFile {
     std::vector<DirectorData> directorDatas;
@@ -361,7 +361,7 @@ struct ChestItem {
     void OnAfterRead();
 };
 
-// Writing this record as JSON is not supported (Part 1.113): `ToJsonText` fails.
+// Writing this record as JSON is not supported: `ToJsonText` fails.
 struct ChestBlacklist {
     ChestType chestType = ChestType::None;  // not in the file
     std::string chestTypeStr;
@@ -522,12 +522,12 @@ struct ProfitData {
     }
 };
 
-// `SceneSpeedData::SetScene_level` (Part 1.113): stores the world's star level and the total.
+// `SceneSpeedData::SetScene_level`: stores the world's star level and the total.
 struct SceneSpeedData {
     static void SetScene_level(int SceneID, int level);
 };
 
-// Base of the mission records of Part 0.7.
+// Base of the mission records.
 class JsonBase {
   public:
     virtual ~JsonBase() = default;

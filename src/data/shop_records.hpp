@@ -1,13 +1,13 @@
 #pragma once
 
-// The shop catalogue records of Part 1.113 (file "GameData/ShopData", record `ShopJsonData`).
+// The shop catalogue records (file "GameData/ShopData", record `ShopJsonData`).
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The price record of the SDK bridge (Part 0.10). Overlap note: subsystem 10 owns it; it is
+// The price record of the SDK bridge. Overlap note: subsystem 10 owns it; it is
 // declared here because the catalogue's preparation fills it.
 struct ChargeProducts {
     bool isLocalization = false;

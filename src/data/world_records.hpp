@@ -1,9 +1,9 @@
 #pragma once
 
-// Configuration records of Part 1.112: levels, worlds, unlock rows, per-world settings, buildings,
+// Configuration records: levels, worlds, unlock rows, per-world settings, buildings,
 // units, upgrade tables, star levels, ad offers and ratios, daily login and camera bounds.
-// Member names are the JSON keys, with the authors' spellings; defaults are the construction
-// defaults of the Part.
+// Member names are the JSON keys, with the authors' spellings; defaults are the records'
+// construction defaults.
 
 #include <string>
 #include <vector>
@@ -437,7 +437,7 @@ struct UnlockCountTableMsg : TableMsg {
         BaseFields(v);
         v("count", count);
     }
-    // Makes this row the next level of `other` (Part 1.112).
+    // Makes this row the next level of `other`.
     void Copy(const UnlockCountTableMsg& other) {
         level = other.level + 1;
         upgradeCost = other.upgradeCost;
@@ -455,7 +455,7 @@ struct UpgradeChargeTable {
         v("id", id);
         v("chargeTables", chargeTables);
     }
-    // Process-wide income ratio, 1 at start (Part 1.111).
+    // Process-wide income ratio, 1 at start.
     static float chargeRatio;
     static void SetChargeRatio(float value) { chargeRatio = value; }
     // Scales every row's charge: |chargeRatio × charge| in single precision, truncated.

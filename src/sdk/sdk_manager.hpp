@@ -1,10 +1,9 @@
 #pragma once
 
-// Recording stand-in for the analytics calls that the A/B table makes (Part 1.114 → Part
-// 10.122): `GAInit`, `GASetCustom` and `SetAbTestCustom`. Subsystem 10 builds the real
+// Recording stand-in for the analytics calls that the A/B table makes: `GAInit`, `GASetCustom` and `SetAbTestCustom`. Subsystem 10 builds the real
 // `SDKManager` over the analytics client; until then every call is recorded here so that tests
-// can inspect what was given. The allowed-value merge of `SetAbTestCustom` is kept as Part
-// 10.122 states it.
+// can inspect what was given. The allowed-value merge of `SetAbTestCustom` is kept as the
+// analytics layer will do it.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The A/B table (Part 1.114) and the variant swaps of the loader (Part 1.111 step 5).
+// The A/B table and the variant swaps of the loader.
 
 #include "data_test_support.hpp"
 

@@ -1,6 +1,6 @@
 // No dead end in the shipped tables: playing greedily (every unit to its cap, every building
 // level-up the stars allow, every area once its stars are reached) reaches all five stars of
-// each world and the last level of every building. Progress points follow Part 4.102's count.
+// each world and the last level of every building. Progress points follow the building model's count.
 
 #include <set>
 

@@ -1,4 +1,4 @@
-// Localisation (Part 1.115): the start language, the lookup chain, switches and the replay of
+// Localisation: the start language, the lookup chain, switches and the replay of
 // the reload actions, and the text components.
 
 #include "data/language_manager.hpp"
@@ -129,8 +129,8 @@ TEST_F(LanguageTest, LookupChainAndMendedSwitch) {
     EXPECT_EQ(lm.GetNewLanguage("only_en"), "English only");
     EXPECT_EQ(lm.GetNewLanguage("K"), "K en français");
 
-    // Switching from a pack with K to one without K: K falls back to English (mended fault:
-    // the Part kept the previous language's text).
+    // Switching from a pack with K to one without K: K falls back to English, not to the
+    // previous language's text.
     lm.ChangeText(SystemLanguage::German);
     EXPECT_EQ(lm.GetNewLanguage("hello"), "Hallo");
     EXPECT_EQ(lm.GetNewLanguage("K"), "K in English");

@@ -1,4 +1,4 @@
-// The configuration loader (Part 1.111) on small tables of its own: fallbacks, fatal errors,
+// The configuration loader on small tables of its own: fallbacks, fatal errors,
 // derived lookups and the income ratio rule.
 
 #include "data_test_support.hpp"

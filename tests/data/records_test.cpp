@@ -1,4 +1,4 @@
-// After-read steps and operations of the records (Parts 1.112, 1.113): enumerations by name,
+// After-read steps and operations of the records: enumerations by name,
 // repair points, the shop catalogue and the star total.
 
 #include "data_test_support.hpp"

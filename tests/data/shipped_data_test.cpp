@@ -132,7 +132,7 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
             }
         }
     }
-    // The data ids the game's code names (Parts 4.101, 4.103).
+    // The data ids the game's code names.
     std::vector<int> named{10011, 10012, 10013, 10014, 11011, 11021, 11031, 11041, 11051,
                            12011, 12021, 13011, 13021, 14011, 14021, 14031, 14041, 14051,
                            14061, 14071, 14081, 15011, 15021, 15031, 15041, 16011, 16021};
