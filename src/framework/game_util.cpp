@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/camera.hpp"
 #include "engine/game_object.hpp"
+#include "engine/ui/font.hpp"
+#include "engine/ui/text.hpp"
 
 void GameUtil::GetAllChild(std::vector<engine::Transform*>& list, engine::Transform& obj,
                            bool containSelf) {
@@ -46,4 +49,25 @@ std::string GameUtil::GetRoute(const engine::Transform& transform, std::string_v
         route += (*it)->gameObject().name();
     }
     return route;
+}
+
+engine::Vector2 GameUtil::ProjectToScreen(const engine::Camera& cam, engine::Vector3 point) {
+    engine::Vector3 screen = cam.WorldToScreenPoint(point);
+    return {screen.x, screen.y};
+}
+
+int GameUtil::CalculateLengthOfText(std::string_view message, const engine::Text& text) {
+    const engine::Font* font = engine::Font::Get(text.font, text.fontStyle);
+    if (!font) return 0;
+    return static_cast<int>(font->MeasureWidth(message, static_cast<float>(text.fontSize)));
+}
+
+bool GameUtil::IsInViewport(const engine::Transform& target) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) {
+        Log::Warn("GameUtil::IsInViewport: there is no main camera");
+        return false;
+    }
+    engine::Vector3 v = cam->WorldToViewportPoint(target.position());
+    return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
 }

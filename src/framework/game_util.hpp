@@ -9,6 +9,11 @@
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/transform.hpp"
+
+namespace engine {
+class Camera;
+class Text;
+}  // namespace engine
 #include "framework/log.hpp"
 #include "framework/type_name.hpp"
 
@@ -43,6 +48,13 @@ class GameUtil {
     static engine::Vector3 GetNormal(engine::Vector3 a, engine::Vector3 b) {
         return engine::Vector3::Cross(a, b);
     }
+    // The screen position of a world point seen by cam.
+    static engine::Vector2 ProjectToScreen(const engine::Camera& cam, engine::Vector3 point);
+    // The width in pixels of message in the text's font, size and style: the sum of the
+    // characters' horizontal advances. 0, with a log line, when the font cannot be read.
+    static int CalculateLengthOfText(std::string_view message, const engine::Text& text);
+    // True when target is in front of the main camera and strictly inside its viewport.
+    static bool IsInViewport(const engine::Transform& target);
     // The names from the hierarchy root down to transform, joined by splitter.
     static std::string GetRoute(const engine::Transform& transform, std::string_view splitter);
 };

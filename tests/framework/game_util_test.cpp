@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/com_util.hpp"
 
 namespace {
@@ -82,4 +84,31 @@ TEST(ComUtil, GetOrAddComponentAddsOnlyOnce) {
     Marker& first = ComUtil::GetOrAddComponent<Marker>(go);
     EXPECT_EQ(&ComUtil::GetOrAddComponent<Marker>(go.transform()), &first);
     EXPECT_EQ(go.GetComponents<Marker>().size(), 1u);
+}
+
+TEST(GameUtil, ScreenProjectionViewportAndTextLength) {
+    engine::Engine e;
+    engine::GameObject& camObject = engine::GameObject::Create("Main Camera");
+    camObject.set_tag("MainCamera");
+    camObject.transform().set_position({0, 0, -10});
+    engine::Camera& cam = camObject.AddComponent<engine::Camera>();
+
+    engine::Vector2 centre = GameUtil::ProjectToScreen(cam, {0, 0, 0});
+    EXPECT_NEAR(centre.x, cam.pixelWidth() / 2.0f, 0.5f);
+    EXPECT_NEAR(centre.y, cam.pixelHeight() / 2.0f, 0.5f);
+
+    engine::Transform& target = engine::GameObject::Create("target").transform();
+    EXPECT_TRUE(GameUtil::IsInViewport(target));
+    target.set_position({0, 0, -20});  // behind the camera
+    EXPECT_FALSE(GameUtil::IsInViewport(target));
+    target.set_position({500, 0, 0});  // far off to the side
+    EXPECT_FALSE(GameUtil::IsInViewport(target));
+
+    // DejaVu Sans advances: A 1401, W 2025 font units of 2048 to the em.
+    engine::Text& text = engine::GameObject::Create("label").AddComponent<engine::Text>();
+    text.fontSize = 40;
+    EXPECT_EQ(GameUtil::CalculateLengthOfText("AWA", text),
+              static_cast<int>((1401 * 2 + 2025) * 40 / 2048.0f));
+    text.font = "NoSuchFont";
+    EXPECT_EQ(GameUtil::CalculateLengthOfText("AWA", text), 0);
 }
