@@ -11,6 +11,13 @@ namespace engine {
 
 class Camera;
 
+// What a camera renders besides colour, as flags.
+namespace DepthTextureMode {
+constexpr int None = 0;
+constexpr int Depth = 1;
+constexpr int DepthNormals = 2;
+}  // namespace DepthTextureMode
+
 // The cameras that are enabled, in the order they were enabled.
 struct CameraRegistry final : EngineSubsystem {
     explicit CameraRegistry(Engine&) {}
@@ -29,6 +36,7 @@ class Camera : public Cloneable<Camera> {
     float farClipPlane = 1000;
     float depth = 0;
     Rect rect{0, 0, 1, 1};  // the part of the screen drawn into, in 0..1
+    int depthTextureMode = DepthTextureMode::None;
 
     template <class V>
     void Fields(V& v) {

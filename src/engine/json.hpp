@@ -13,6 +13,7 @@
 // unknown members are ignored; a member of the wrong type records a clear error and keeps the
 // default. Writing is compact, in declaration order.
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -100,8 +101,10 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void ReadValue(const
             errors.push_back(path + ": integer " + std::to_string(v) + " is out of range");
     } else if (j.is_number_float()) {
         double v = j.get<double>();
-        if (v == static_cast<double>(static_cast<std::int64_t>(v)) &&
-            v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max()))
+        // Range first: converting a double outside the integer's range is undefined. The upper
+        // bound is exclusive: max + 1 is exact in double where max itself may round up.
+        if (v >= static_cast<double>(Limits::min()) &&
+            v < static_cast<double>(Limits::max()) + 1.0 && v == std::trunc(v))
             out = static_cast<T>(v);
         else
             TypeError(j, "integer", path, errors);

@@ -1,0 +1,252 @@
+#include "engine/animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/time.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kAnyState = "AnyState";
+constexpr double kMaxEventCycles = 1000;  // a huge step fires no more loops of events than this
+
+bool ConditionHolds(const AnimatorCondition& condition, float value) {
+    const std::string& mode = condition.mode;
+    if (mode == "If") return value != 0;
+    if (mode == "IfNot") return value == 0;
+    if (mode == "Greater") return value > condition.threshold;
+    if (mode == "Less") return value < condition.threshold;
+    if (mode == "Equals") return value == condition.threshold;
+    if (mode == "NotEqual") return value != condition.threshold;
+    return false;
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Cloneable<Animator>(other),
+      controllerPath(other.controllerPath),
+      speed(other.speed),
+      controller_(other.controller_),
+      values_(other.values_),
+      state_(other.state_),
+      elapsed_(other.elapsed_),
+      justEntered_(other.justEntered_) {
+    BuildBehaviours();
+}
+
+void Animator::Awake() {
+    if (controller_.states.empty() && !controllerPath.empty()) {
+        if (auto loaded = AnimatorController::Load(controllerPath))
+            SetController(std::move(*loaded));
+    }
+}
+
+void Animator::SetController(AnimatorController controller) {
+    controller_ = std::move(controller);
+    values_.clear();
+    for (const AnimatorParameter& p : controller_.parameters) {
+        values_.push_back(p.defaultValue);
+        if (!p.kind())
+            LogError("Animator: parameter \"" + p.name + "\" has the unknown type \"" + p.type +
+                     "\"");
+    }
+    for (const AnimatorTransition& t : controller_.transitions) {
+        bool knownFrom = t.from == kAnyState || controller_.FindState(t.from) >= 0;
+        if (!knownFrom || controller_.FindState(t.to) < 0)
+            LogError("Animator: transition \"" + t.from + "\" -> \"" + t.to +
+                     "\" names an unknown state");
+        else if (!t.hasExitTime && t.conditions.empty())
+            LogError("Animator: transition \"" + t.from + "\" -> \"" + t.to +
+                     "\" has neither exit time nor conditions and never runs");
+        for (const AnimatorCondition& c : t.conditions)
+            if (controller_.FindParameter(c.parameter) < 0)
+                LogError("Animator: transition \"" + t.from + "\" -> \"" + t.to +
+                         "\" tests the unknown parameter \"" + c.parameter + "\"");
+    }
+    BuildBehaviours();
+    state_ = -1;
+    if (controller_.states.empty()) return;
+    int first =
+        controller_.defaultState.empty() ? 0 : controller_.FindState(controller_.defaultState);
+    if (first < 0) {
+        LogError("Animator: no default state \"" + controller_.defaultState + "\"");
+        first = 0;
+    }
+    Enter(first, 0);
+}
+
+void Animator::BuildBehaviours() {
+    behaviours_.clear();
+    behaviours_.resize(controller_.states.size());
+    for (std::size_t i = 0; i < controller_.states.size(); ++i)
+        for (const StateBehaviourSpec& spec : controller_.states[i].behaviours)
+            if (auto behaviour = StateBehaviourRegistry::Create(spec))
+                behaviours_[i].push_back(std::move(behaviour));
+}
+
+void Animator::AddBehaviour(std::string_view state,
+                            std::unique_ptr<StateMachineBehaviour> behaviour) {
+    int index = controller_.FindState(state);
+    if (index < 0) {
+        LogError("Animator: no state \"" + std::string(state) + "\" for a behaviour");
+        return;
+    }
+    behaviours_[index].push_back(std::move(behaviour));
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    int index = controller_.FindState(state);
+    if (index < 0) {
+        LogWarning("Animator: no state \"" + std::string(state) + "\" on \"" + gameObject().name() +
+                   "\"");
+        return;
+    }
+    Enter(index, normalizedTime);
+}
+
+void Animator::Enter(int state, float normalizedTime) {
+    state_ = state;
+    const AnimatorState& s = controller_.states[state];
+    elapsed_ = static_cast<double>(normalizedTime) * s.length;
+    justEntered_ = true;
+    ++entries_;
+    const std::uint64_t entry = entries_;
+    for (const auto& behaviour : behaviours_[state]) {
+        behaviour->OnStateEnter(*this, s);
+        if (entries_ != entry) return;  // the behaviour moved on to another state
+    }
+}
+
+int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) const {
+    int index = controller_.FindParameter(name);
+    if (index < 0 || controller_.parameters[index].kind() != type) {
+        LogWarning("Animator: no parameter \"" + std::string(name) + "\" of that type");
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = ParameterOf(name, AnimatorParameterType::Bool); i >= 0) values_[i] = value ? 1 : 0;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int i = ParameterOf(name, AnimatorParameterType::Int); i >= 0)
+        values_[i] = static_cast<float>(value);
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = ParameterOf(name, AnimatorParameterType::Float); i >= 0) values_[i] = value;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = ParameterOf(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = ParameterOf(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = ParameterOf(name, AnimatorParameterType::Bool);
+    return i >= 0 && values_[i] != 0;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = ParameterOf(name, AnimatorParameterType::Int);
+    return i >= 0 ? static_cast<int>(values_[i]) : 0;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = ParameterOf(name, AnimatorParameterType::Float);
+    return i >= 0 ? values_[i] : 0;
+}
+
+const std::string& Animator::currentState() const {
+    static const std::string none;
+    return state_ >= 0 ? controller_.states[state_].name : none;
+}
+
+float Animator::normalizedTime() const {
+    if (state_ < 0) return 0;
+    float length = controller_.states[state_].length;
+    return length > 0 ? static_cast<float>(elapsed_ / length) : 1.0f;
+}
+
+void Animator::Update() {
+    Advance(static_cast<double>(Time::deltaTime()) * speed);
+}
+
+void Animator::Advance(double seconds) {
+    if (state_ < 0) return;
+    const std::uint64_t entry = entries_;
+    const double before = elapsed_;
+    const double normalizedBefore = normalizedTime();
+    elapsed_ += seconds * controller_.states[state_].speed;
+    FireEvents(before, elapsed_, justEntered_);
+    justEntered_ = false;
+    if (entries_ != entry) return;
+
+    const std::string& current = controller_.states[state_].name;
+    for (const bool any : {true, false}) {
+        for (const AnimatorTransition& t : controller_.transitions) {
+            if (any ? t.from != kAnyState : t.from != current) continue;
+            if (!Holds(t, normalizedBefore)) continue;
+            int target = controller_.FindState(t.to);
+            if (target < 0) continue;
+            for (const AnimatorCondition& c : t.conditions) {
+                int p = controller_.FindParameter(c.parameter);
+                if (controller_.parameters[p].kind() == AnimatorParameterType::Trigger)
+                    values_[p] = 0;
+            }
+            Enter(target, 0);
+            return;
+        }
+    }
+}
+
+bool Animator::Holds(const AnimatorTransition& transition, double normalizedBefore) const {
+    if (!transition.hasExitTime && transition.conditions.empty()) return false;
+    for (const AnimatorCondition& c : transition.conditions) {
+        int p = controller_.FindParameter(c.parameter);
+        if (p < 0 || !ConditionHolds(c, values_[p])) return false;
+    }
+    if (!transition.hasExitTime) return true;
+    const double now = normalizedTime();
+    const double exit = transition.exitTime;
+    if (controller_.states[state_].loop && exit < 1)  // every loop passes the exit time once
+        return std::floor(now - exit) > std::floor(normalizedBefore - exit);
+    return now >= exit;
+}
+
+// Fires the events of the current state's clip between two times in the state; looping clips fire
+// each loop's events.
+void Animator::FireEvents(double from, double to, bool includeFrom) {
+    const AnimatorState& s = controller_.states[state_];
+    if (s.events.empty() || to < from) return;
+    const std::uint64_t entry = entries_;
+    auto fire = [&](double lo, double hi, bool inclusive) {
+        for (const AnimationEvent& e : s.events) {
+            if (e.time > hi || e.time < lo || (e.time == lo && !inclusive)) continue;
+            AnimationEventHandlers::Dispatch(gameObject(), e);
+            if (entries_ != entry) return false;
+        }
+        return true;
+    };
+    const double length = s.length;
+    if (length <= 0) {
+        if (includeFrom) fire(0, 0, true);
+        return;
+    }
+    if (!s.loop) {
+        if (from < length || (includeFrom && from <= length))
+            fire(from, std::min(to, length), includeFrom);
+        return;
+    }
+    const double first = std::floor(from / length);
+    const double last = std::min(std::floor(to / length), first + kMaxEventCycles);
+    for (double cycle = first; cycle <= last; ++cycle) {
+        double lo = std::max(0.0, from - cycle * length);
+        double hi = std::min(length, to - cycle * length);
+        if (!fire(lo, hi, cycle > first || includeFrom)) return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "framework/effect_components.hpp"
+
+#include "actors/actor.hpp"
+#include "actors/npc.hpp"
+#include "engine/animation_event.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/time.hpp"
+#include "framework/effect_manager.hpp"
+#include "game/game_manager.hpp"
+
+namespace {
+constexpr float kStandingTearHeight = 1.25f;
+constexpr float kSeatedTearHeight = 0.9f;
+constexpr float kSnowPause = 12;
+}  // namespace
+
+void EffectEvent::Start() {
+    npc = gameObject().GetComponentInParent<NPC>();
+    actor = gameObject().GetComponentInParent<Actor>();
+}
+
+void EffectEvent::ShowTearingEffect(int sit) {
+    if (!actor) return;
+    engine::Vector3 at = actor->transform().position();
+    at.y += sit > 0 ? kSeatedTearHeight : kStandingTearHeight;
+    EffectManager::Instance().GetTearingExp(at, transform().rotation());
+}
+
+void EffectEvent::ShowDustEffect() {
+    if (!npc) return;
+    const engine::Transform& staff = npc->transform();
+    EffectManager::Instance().CreateDustExp(staff.position() + staff.forward() +
+                                            engine::Vector3{0, 0.5f, 0});
+}
+
+void EffectEvent::RegisterType() {
+    engine::ComponentRegistry::Register<EffectEvent>("EffectEvent");
+    engine::AnimationEventHandlers::Register<EffectEvent>(
+        "ShowTearingEffect", [](EffectEvent& e, const engine::AnimationEvent& event) {
+            e.ShowTearingEffect(event.intParameter);
+        });
+    engine::AnimationEventHandlers::Register<EffectEvent>(
+        "ShowDustEffect",
+        [](EffectEvent& e, const engine::AnimationEvent&) { e.ShowDustEffect(); });
+}
+
+void SnowParticleSystem::Start() {
+    auto* snow = GetComponent<engine::ParticleSystem>();
+    if (!snow) return;
+    engine::Ref<SnowParticleSystem> self(this);
+    snow->stopped = [self] {
+        if (!self || !engine::FindObjectOfType<GameManager>()) return;
+        GameManager::Instance().DelayAction(kSnowPause, [self] {
+            if (self) self->SnowShow();
+        });
+    };
+}
+
+void SnowParticleSystem::SnowShow() {
+    if (auto* snow = GetComponent<engine::ParticleSystem>()) snow->Play();
+}
+
+void SnowParticleSystem::RegisterType() {
+    engine::ComponentRegistry::Register<SnowParticleSystem>("SnowParticleSystem");
+}
+
+void RewindParticlesSystem::OnEnable() {
+    systems_.clear();
+    for (engine::ParticleSystem* system :
+         gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        systems_.emplace_back(system);
+    elapsed_.assign(systems_.size(), 0);
+    rewinding_ = !systems_.empty();
+    if (rewinding_) systems_.front()->Simulate(startTime, true, true);
+}
+
+void RewindParticlesSystem::Update() {
+    if (!rewinding_ || !systems_.front()) return;
+    systems_.front()->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    bool anyLeft = false;
+    for (std::size_t i = systems_.size(); i-- > 0;) {
+        engine::ParticleSystem* system = systems_[i].get();
+        if (!system) continue;
+        system->Play(false);
+        float dt =
+            system->useUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+        elapsed_[i] -= dt * system->simulationSpeed * simulationSpeedScale;
+        float at = startTime + elapsed_[i];
+        system->Simulate(at, false, true);
+        if (at < 0) {
+            system->Play(false);
+            system->Stop(false);
+        } else {
+            anyLeft = true;
+        }
+    }
+    rewinding_ = anyLeft;
+}
+
+void RewindParticlesSystem::RegisterType() {
+    engine::ComponentRegistry::Register<RewindParticlesSystem>("RewindParticlesSystem");
+}

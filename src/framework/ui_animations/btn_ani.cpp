@@ -1,0 +1,48 @@
+#include "framework/ui_animations/btn_ani.hpp"
+
+#include "engine/game_object.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace {
+constexpr float kPressedScale = 0.9f;
+}
+
+void BtnAni::Start() {
+    BTN = GetComponent<engine::Button>();
+    if (!BTN) return;
+    engine::Ref<BtnAni> self(this);
+    BTN->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+}
+
+void BtnAni::OnDestroy() {
+    if (BTN) BTN->onClick.RemoveAllListeners();
+}
+
+void BtnAni::OnClick() {
+    if (!BTN || !BTN->IsInteractable() || isOnBtn) return;
+    isOnBtn = true;
+    engine::Ref<BtnAni> self(this);
+    engine::tweens::NewSequence()
+        .Append(engine::tweens::Scale(transform(), kPressedScale, time)
+                    .SetEase(engine::EaseType::Linear))
+        .Append(engine::tweens::Scale(transform(), 1, time).SetEase(engine::EaseType::Linear))
+        .AppendCallback([self] {
+            if (self) self->isOnBtn = false;
+        })
+        .SetTarget(&transform());
+}
+
+void BtnAni::Amplify() {
+    engine::tweens::Scale(transform(), kPressedScale, time).SetEase(engine::EaseType::Linear);
+}
+
+void BtnAni::Reduce() {
+    engine::tweens::Scale(transform(), 1, time).SetEase(engine::EaseType::Linear);
+}
+
+void BtnAni::RegisterType() {
+    engine::ComponentRegistry::Register<BtnAni>("BtnAni");
+}

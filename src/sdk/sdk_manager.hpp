@@ -1,0 +1,34 @@
+#pragma once
+
+// Recording stand-in for the analytics calls that the A/B table makes (Part 1.114 → Part
+// 10.122): `GAInit`, `GASetCustom` and `SetAbTestCustom`. Subsystem 10 builds the real
+// `SDKManager` over the analytics client; until then every call is recorded here so that tests
+// can inspect what was given. The allowed-value merge of `SetAbTestCustom` is kept as Part
+// 10.122 states it.
+
+#include <string>
+#include <vector>
+
+class SDKManager {
+  public:
+    struct Call {
+        std::string name;               // "GAInit", "GASetCustom", "SetAbTestCustom"
+        std::vector<std::string> args;  // the dimension text, or the list of values
+        int index = 0;                  // the dimension index
+    };
+
+    static bool GAIsInit;
+
+    static void GAInit();
+    // Sets the current value of custom dimension 1, 2 or 3; any other index does nothing.
+    static void GASetCustom(const std::string& dimension, int index);
+    // Merges `values` into the allowed values of dimension `index` (1 to 3).
+    static void SetAbTestCustom(const std::vector<std::string>& values, int index);
+
+    // ---- inspection ----
+    static const std::vector<Call>& Calls();
+    static void ClearCalls();
+    static std::string CurrentDimension(int index);  // "" when not set
+    static const std::vector<std::string>& AllowedValues(int index);
+    static void Reset();  // calls, dimensions and allowed lists
+};

@@ -1,0 +1,25 @@
+#include "ui/play_ui.hpp"
+
+#include "engine/camera.hpp"
+#include "engine/game_object.hpp"
+#include "framework/ui_animations/x2_head_ani.hpp"
+
+X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
+    if (!addX2Pool) return nullptr;
+    engine::GameObject* badge =
+        x2Parent ? addX2Pool->GetGameObject(*x2Parent) : addX2Pool->GetGameObject();
+    if (!badge) return nullptr;
+    if (engine::Camera* eye = engine::Camera::main())
+        badge->transform().set_rotation(eye->transform().rotation());
+    badge->transform().set_localScale(engine::Vector3::One());
+    badge->transform().set_position(pos);
+    return badge->GetComponent<X2HeadAni>();
+}
+
+void PlayUI::ShowX2Ani(engine::Vector3 pos) {
+    if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowimg();
+}
+
+void PlayUI::ShowVipHeadAni(engine::Vector3 pos, float number) {
+    if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowtext(number);
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/animator.hpp"
+#include "engine/engine.hpp"
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+
+using namespace engine;
+
+namespace {
+
+class StepCounter : public Component {
+  public:
+    std::map<std::string, int> calls;
+    int lastInt = 0;
+};
+
+class EnterCounter : public StateMachineBehaviour {
+  public:
+    int step = 1;
+    static inline int entered = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("step", step);
+    }
+    void OnStateEnter(Animator&, const AnimatorState&) override { entered += step; }
+};
+
+// Idle <-> Walk on "Speed"; any state jumps on the "Jump" trigger and the jump lands back in Idle
+// when its clip ends; a wave starts from Idle at half a loop while "Waving" is set.
+constexpr const char* kController = R"({
+  "defaultState": "Idle",
+  "parameters": [
+    {"name": "Speed", "type": "Float"}, {"name": "Jump", "type": "Trigger"},
+    {"name": "Waving", "type": "Bool"}, {"name": "Pose", "type": "Int", "default": 3}
+  ],
+  "states": [
+    {"name": "Idle", "length": 1, "loop": true},
+    {"name": "Walk", "length": 1, "loop": true,
+     "events": [{"time": 0.5, "functionName": "Step", "intParameter": 7}]},
+    {"name": "Jump", "length": 1, "events": [{"time": 1, "functionName": "Land"}],
+     "behaviours": [{"type": "EnterCounter", "step": 10}]},
+    {"name": "Wave", "length": 2, "loop": true}
+  ],
+  "transitions": [
+    {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+    {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]},
+    {"from": "AnyState", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "If"}]},
+    {"from": "Jump", "to": "Idle", "hasExitTime": true, "exitTime": 1},
+    {"from": "Idle", "to": "Wave", "hasExitTime": true, "exitTime": 0.5,
+     "conditions": [{"parameter": "Waving", "mode": "If"}]}
+  ]
+})";
+
+struct AnimatorFixture {
+    Engine engine;
+    GameObject& object = GameObject::Create("Hero");
+    Animator& animator = object.AddComponent<Animator>();
+    StepCounter& counter = object.AddComponent<StepCounter>();
+
+    AnimatorFixture() {
+        AnimationEventHandlers::Register<StepCounter>("Step",
+                                                      [](StepCounter& c, const AnimationEvent& e) {
+                                                          ++c.calls["Step"];
+                                                          c.lastInt = e.intParameter;
+                                                      });
+        AnimationEventHandlers::Register<StepCounter>(
+            "Land", [](StepCounter& c, const AnimationEvent&) { ++c.calls["Land"]; });
+        StateBehaviourRegistry::Register<EnterCounter>("EnterCounter");
+        AnimatorController controller;
+        EXPECT_TRUE(json::Read(kController, controller).ok());
+        animator.SetController(std::move(controller));
+        EnterCounter::entered = 0;
+    }
+    // Frames of 0.125 s keep every sum exact.
+    void Run(double seconds) { engine.RunFor(seconds, 0.125f); }
+};
+
+struct AnimatorCase {
+    const char* name;
+    std::function<void(AnimatorFixture&)> act;
+    const char* state;
+    int steps;
+    int lands;
+};
+
+TEST(Animator, TransitionsAndEvents) {
+    const AnimatorCase cases[] = {
+        {"stays in the default state", [](auto& f) { f.Run(2); }, "Idle", 0, 0},
+        {"a condition moves on in the same frame",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.Run(0.125);
+         },
+         "Walk", 0, 0},
+        {"a looping clip fires its event every loop",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.Run(2.125);  // one frame in Idle, then 2 s of Walk
+         },
+         "Walk", 2, 0},
+        {"the way back when the condition turns",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.Run(0.25);
+             f.animator.SetFloat("Speed", 0);
+             f.Run(0.125);
+         },
+         "Idle", 0, 0},
+        {"a trigger is used up by its transition and the clip's exit time returns",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.Run(0.25);
+             f.animator.SetTrigger("Jump");
+             f.animator.SetFloat("Speed", 0);
+             f.Run(1.125);  // one frame to jump, 1 s of jump
+         },
+         "Idle", 0, 1},
+        {"an exit time below one waits for the loop to pass it",
+         [](auto& f) {
+             f.animator.SetBool("Waving", true);
+             f.Run(0.375);
+             EXPECT_EQ(f.animator.currentState(), "Idle");
+             f.Run(0.125);
+         },
+         "Wave", 0, 0},
+        {"a condition set after the exit time waits for the next loop",
+         [](auto& f) {
+             f.Run(0.625);
+             f.animator.SetBool("Waving", true);
+             f.Run(0.75);
+             EXPECT_EQ(f.animator.currentState(), "Idle");
+             f.Run(0.125);
+         },
+         "Wave", 0, 0},
+        {"play by name, and an unknown name changes nothing",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.animator.Play("Walk", 0.25f);
+             f.animator.Play("Swim");
+             f.Run(0.25);
+         },
+         "Walk", 1, 0},
+        {"speed zero holds the clip",
+         [](auto& f) {
+             f.animator.SetFloat("Speed", 1);
+             f.Run(0.125);
+             f.animator.speed = 0;
+             f.Run(3);
+         },
+         "Walk", 0, 0},
+    };
+    for (const AnimatorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatorFixture f;
+        c.act(f);
+        EXPECT_EQ(f.animator.currentState(), c.state);
+        EXPECT_EQ(f.counter.calls["Step"], c.steps);
+        EXPECT_EQ(f.counter.calls["Land"], c.lands);
+    }
+}
+
+TEST(Animator, ParametersTimeAndHooks) {
+    AnimatorFixture f;
+    EXPECT_EQ(f.animator.GetInteger("Pose"), 3);
+    f.animator.SetInteger("Missing", 1);
+    EXPECT_TRUE(Logger::ConsoleContains("no parameter \"Missing\"", LogLevel::Warning));
+
+    f.animator.SetFloat("Speed", 1);
+    f.Run(1.625);  // 1.5 s of Walk
+    EXPECT_FLOAT_EQ(f.animator.normalizedTime(), 1.5f);
+    EXPECT_EQ(f.counter.lastInt, 7);
+
+    f.animator.SetTrigger("Jump");
+    f.Run(0.125);
+    EXPECT_EQ(f.animator.currentState(), "Jump");
+    EXPECT_EQ(EnterCounter::entered, 10);
+    EXPECT_FALSE(f.animator.GetBool("Waving"));
+}
+
+TEST(Animator, EventsWithoutReceiverAreLogged) {
+    AnimatorFixture f;
+    f.counter.set_enabled(false);
+    f.animator.SetFloat("Speed", 1);
+    f.animator.Play("Walk");
+    f.Run(0.5);
+    EXPECT_TRUE(Logger::ConsoleContains("\"Step\" on \"Hero\" has no receiver", LogLevel::Warning));
+}
+
+}  // namespace

@@ -1,0 +1,1142 @@
+#!/usr/bin/env python3
+"""Generator of the game's configuration tables (resources/GameData/).
+
+The tables are regular (one upgrade table per unit item, level rows that follow
+a growth rule), so they are produced from the small design tables below rather
+than written by hand.  Tune the numbers here and run
+
+    python3 tools/gen_game_data.py            # write resources/GameData/
+    python3 tools/gen_game_data.py --check    # fail when the files are stale
+
+The output uses exactly the JSON member names of the records (spec Parts 1.112,
+1.113 and 1.115).  Standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_texts  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT_DIR = os.path.join(ROOT, "resources", "GameData")
+
+# DataType values (Part 4.101)
+CHARGE, TIME, FUNCTION, SPEED, COUNT = 0, 1, 2, 3, 4
+INT_MAX = 2**31 - 1
+
+# ---------------------------------------------------------------------------
+# Design tables
+# ---------------------------------------------------------------------------
+
+# Building id -> (table member, internal name, text key)
+BUILDINGS = {
+    10: ("parkingTable", "Parking", "Building_Parking"),
+    11: ("hallTable", "Hall", "Building_Hall"),
+    12: ("farewellTable", "Farewell", "Building_Farewell"),
+    13: ("embalmingTable", "Embalming", "Building_Embalming"),
+    14: ("cemeteryTable", "Cemetery", "Building_Cemetery"),
+    15: ("staffTable", "Staff", "Building_Staff"),
+    16: ("vaultTable", "Vault", "Building_Vault"),
+    17: ("memorialTable", "Memorial", "Building_Memorial"),
+    18: ("cremationTable", "Cremator", "Building_Cremation"),
+    19: ("cremationIdleTable", "Lounge", "Building_CremationIdle"),
+    20: ("boneAshTable", "Cinerarium", "Building_BoneAsh"),
+    21: ("whiteCarTable", "WhiteCar", "Building_WhiteCar"),
+    23: ("subsidiaryCemeteryTable", "SubsidiaryCemetery", "Building_SubsidiaryCemetery"),
+    24: ("ShipyardTable", "Shipyar", "Building_Shipyard"),
+    25: ("SaluteStandTable", "SaluteStand", "Building_SaluteStand"),
+    26: ("BartizanTable", "Bartian", "Building_Bartizan"),
+    27: ("CarriageTable", "Carriage", "Building_Carriage"),
+}
+TABLE_ORDER = [10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27]
+
+BASE_BUILDINGS = [10, 11, 12, 13, 14, 15, 16]
+CREMATORIUM_GROUP = [17, 18, 19, 20, 21]
+SUBSIDIARY_GROUP = [23]
+PORT_GROUP = [24, 25, 26, 27]
+
+# Units (Part 1.111 GameDataID).  Fields of one unit:
+#   unit id, constant name, kind, items, and the kind's parameters:
+#   items: list of (intro building level, unlock cost in base money or 0 for auto)
+#   CHARGE: charge = base charge of the first item (+ step per later item)
+#   TIME:   t0 -> t1 seconds over the unit's levels
+#   SPEED:  s0 -> s1 over the unit's levels
+#   COUNT:  count per level and the cap per building level (list)
+#   cost:   base money cost of the first level-up; grow: growth per level
+# Predecessors: a later item of a unit needs the previous one at level 1;
+# "pred" names an explicit predecessor unit (its item of the same number).
+UNITS = [
+    # Parking lot: six parking rows of three spaces each.
+    dict(unit=1001, const="ParkingSpace", kind=CHARGE, charge=2, charge_step=1,
+         items=[(1, 0), (1, 40), (2, 160), (3, 600), (4, 2000), (5, 6000)],
+         cost=10, grow=1.12),
+    # Reception hall.
+    dict(unit=1101, const="Receptionist", kind=CHARGE, charge=3, charge_step=1,
+         items=[(1, 20), (1, 80), (2, 400), (3, 1500)], cost=14, grow=1.12),
+    dict(unit=1102, const="ReceptionTime", kind=TIME, t=(8.0, 2.5),
+         items=[(1, 0), (1, 0), (2, 0), (3, 0)], pred=1101, cost=12, grow=1.12),
+    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(18.0, 8.0),
+         items=[(1, 0)], cost=18, grow=1.12),
+    dict(unit=1104, const="NewCustomerCD", kind=TIME, t=(60.0, 20.0),
+         items=[(2, 250)], cost=30, grow=1.12),
+    dict(unit=1105, const="Flowers", kind=CHARGE, charge=2,
+         items=[(3, 800)], cost=60, grow=1.12),
+    # Church.
+    dict(unit=1201, const="ChurchTable", kind=COUNT, count=2, caps=[2, 4, 6, 8, 10, 12],
+         items=[(1, 0)], cost=45, grow=1.45, reward=3),
+    dict(unit=1202, const="ChurchChargeTable", kind=CHARGE, charge=3,
+         items=[(1, 0)], cost=16, grow=1.12),
+    # Morgue.
+    dict(unit=1301, const="DressingRoom", kind=CHARGE, charge=5, charge_step=2,
+         items=[(1, 30), (1, 120), (2, 600), (4, 3000)], cost=20, grow=1.12),
+    dict(unit=1302, const="UsedRoomTime", kind=TIME, t=(10.0, 3.0),
+         items=[(1, 0)], cost=18, grow=1.12),
+    # Cemetery.
+    dict(unit=1401, const="BuryRow", kind=COUNT, count=1, caps=[1, 2, 3, 4, 4, 4],
+         items=[(1, 0)], cost=150, grow=2.6, reward=3),
+    dict(unit=1402, const="BuryColumn", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5, 6],
+         items=[(1, 0)], cost=90, grow=2.2, reward=3),
+    dict(unit=1403, const="BuryProfit", kind=CHARGE, charge=6,
+         items=[(1, 0)], cost=22, grow=1.12),
+    dict(unit=1404, const="BuryResetTime", kind=TIME, t=(30.0, 8.0),
+         items=[(1, 0)], cost=20, grow=1.12),
+    dict(unit=1405, const="BuryCarCount", kind=COUNT, count=1, caps=[1, 2, 3, 3, 3],
+         items=[(2, 300)], cost=400, grow=2.5, reward=3),
+    dict(unit=1406, const="BuryCarProfit", kind=CHARGE, charge=3,
+         items=[(2, 0)], pred=1405, cost=25, grow=1.12),
+    dict(unit=1407, const="BuryDiggingTime", kind=TIME, t=(6.0, 2.0),
+         items=[(1, 0)], cost=18, grow=1.12),
+    dict(unit=1408, const="BuryBuryTime", kind=TIME, t=(8.0, 3.0),
+         items=[(1, 0)], cost=18, grow=1.12),
+    # Staff lounge.
+    dict(unit=1501, const="StaffCount", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5, 6],
+         items=[(1, 0)], cost=120, grow=2.3, reward=3),
+    dict(unit=1502, const="StaffIdleTime", kind=TIME, t=(20.0, 6.0),
+         items=[(1, 0)], cost=16, grow=1.12),
+    dict(unit=1503, const="StaffSpeed", kind=SPEED, s=(2.0, 5.0),
+         items=[(1, 0)], cost=16, grow=1.12),
+    dict(unit=1504, const="StaffProfit", kind=CHARGE, charge=2,
+         items=[(1, 100)], cost=18, grow=1.12),
+    # Tip vault.
+    dict(unit=1601, const="VaultMoney", kind=COUNT, count=250, caps=None,
+         items=[(1, 0)], cost=25, grow=1.12, reward=1),
+    dict(unit=1602, const="VaultOfflineEarn", kind=TIME, t=(3600.0, 28800.0),
+         items=[(1, 0)], cost=30, grow=1.12),
+    # Farewell rooms (crematorium group).
+    dict(unit=1701, const="MemorialRoom", kind=CHARGE, charge=12, charge_step=3,
+         items=[(1, 0), (1, 2500), (2, 8000), (3, 20000)], cost=90, grow=1.12),
+    dict(unit=1702, const="Memorialefficiency", kind=TIME, t=(12.0, 4.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    # Furnaces.
+    dict(unit=1801, const="CremationStove", kind=CHARGE, charge=15, charge_step=4,
+         items=[(1, 0), (2, 9000), (3, 24000)], cost=110, grow=1.12),
+    dict(unit=1802, const="CremationTime", kind=TIME, t=(10.0, 3.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    dict(unit=1803, const="PickupAshes", kind=TIME, t=(6.0, 2.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    dict(unit=1804, const="CremationCD", kind=TIME, t=(20.0, 5.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    # Crematorium waiting lounge.
+    dict(unit=1901, const="CremationIdleSeat", kind=COUNT, count=1, caps=[2, 4, 6, 8, 10],
+         items=[(1, 0)], cost=600, grow=1.5, reward=3),
+    dict(unit=1902, const="IdleSeatIncome", kind=CHARGE, charge=4,
+         items=[(1, 0)], cost=60, grow=1.12),
+    # Columbarium.
+    dict(unit=2001, const="BoneAshRoom", kind=CHARGE, charge=10, charge_step=3,
+         items=[(1, 0), (2, 10000), (3, 26000)], cost=90, grow=1.12),
+    dict(unit=2002, const="BoneAshRoomCapacity", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5],
+         items=[(1, 0)], cost=900, grow=2.0, reward=3),
+    dict(unit=2003, const="BoneAshRoomCD", kind=TIME, t=(40.0, 10.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    # Shuttle cars.
+    dict(unit=2101, const="WhiteCarCount", kind=COUNT, count=1, caps=[1, 2, 3, 4, 4],
+         items=[(1, 1500)], cost=2500, grow=2.2, reward=3),
+    dict(unit=2102, const="WhiteCarIncome", kind=CHARGE, charge=6,
+         items=[(1, 0)], cost=80, grow=1.12),
+    # Second cemetery (world 3).
+    dict(unit=2301, const="SubsidiaryBuryRow", kind=COUNT, count=1, caps=[1, 2, 3, 3, 3],
+         items=[(1, 0)], cost=700, grow=2.4, reward=3),
+    dict(unit=2302, const="SubsidiaryBuryColumn", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5],
+         items=[(1, 0)], cost=500, grow=2.1, reward=3),
+    dict(unit=2303, const="SubsidiaryBuryCharge", kind=CHARGE, charge=10,
+         items=[(1, 0)], cost=80, grow=1.12),
+    dict(unit=2304, const="SubsidiaryBuryResetTime", kind=TIME, t=(30.0, 8.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    dict(unit=2305, const="SubsidiaryBuryDiggingTime", kind=TIME, t=(6.0, 2.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    dict(unit=2306, const="SubsidiaryBuryBuryTime", kind=TIME, t=(8.0, 3.0),
+         items=[(1, 0)], cost=70, grow=1.12),
+    # Port: shipyard, salute stand, archer tower, carriages (world 3).
+    dict(unit=2401, const="PortShipCount", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5],
+         items=[(1, 0)], cost=1500, grow=2.0, reward=3),
+    dict(unit=2402, const="PortShipMakeSpeed", kind=TIME, t=(30.0, 8.0),
+         items=[(1, 0)], cost=90, grow=1.12),
+    dict(unit=2501, const="PortSaluteStandCount", kind=CHARGE, charge=14, charge_step=4,
+         items=[(1, 0), (1, 4000), (2, 12000), (3, 30000)], cost=110, grow=1.12),
+    dict(unit=2502, const="PortSaluteStandTime", kind=TIME, t=(15.0, 5.0),
+         items=[(1, 0)], cost=90, grow=1.12),
+    dict(unit=2601, const="PortBartizanCount", kind=CHARGE, charge=16, charge_step=4,
+         items=[(1, 0), (2, 14000), (3, 34000)], cost=120, grow=1.12),
+    dict(unit=2602, const="PortBartizanSpeed", kind=TIME, t=(6.0, 2.0),
+         items=[(1, 0)], cost=90, grow=1.12),
+    dict(unit=2701, const="PortCarriageCount", kind=COUNT, count=1, caps=[1, 2, 3, 4, 4],
+         items=[(1, 3000)], cost=3000, grow=2.1, reward=3),
+    dict(unit=2702, const="PortCarriageCharge", kind=CHARGE, charge=8,
+         items=[(1, 0)], cost=90, grow=1.12),
+]
+UNIT_BY_ID = {u["unit"]: u for u in UNITS}
+
+# The units whose several items are numbered in the panel (Part 1.112).
+NOT_SINGLE = {1001, 1101, 1102, 1301, 2501, 2601}
+
+# Per world: building list, building level counts, unit levels per building
+# level, money and income multipliers, coin price of building levels.
+WORLDS = {
+    1: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=5, area_levels=4,
+            step=10, charge_mul=1, cost_mul=1, coin_mul=1, vault=500),
+    2: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=6, area_levels=5,
+            step=10, charge_mul=6, cost_mul=9, coin_mul=2, vault=3000),
+    3: dict(buildings=BASE_BUILDINGS + SUBSIDIARY_GROUP + PORT_GROUP, base_levels=6,
+            area_levels=5, step=10, charge_mul=30, cost_mul=55, coin_mul=3, vault=15000),
+}
+
+# Area modules (sceneModuleUnlockDatas) per world: id -> group, stars, money.
+AREAS = {
+    1: [dict(id=1, group=CREMATORIUM_GROUP, name="Area_Crematorium", star=2, cost=6000,
+             time=1800, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
+    2: [dict(id=1, group=CREMATORIUM_GROUP, name="Area_Crematorium", star=2, cost=60000,
+             time=3600, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
+    3: [dict(id=1, group=SUBSIDIARY_GROUP, name="Area_SubsidiaryCemetery", star=1,
+             cost=120000, time=3600, explain="Area_SubsidiaryCemetery_Explain",
+             bg="unlock_bg_cemetery2"),
+        dict(id=2, group=PORT_GROUP, name="Area_Port", star=3, cost=900000, time=7200,
+             explain="Area_Port_Explain", bg="unlock_bg_port")],
+}
+
+# Star-level thresholds as shares of the world's total progress points.
+STAR_SHARES = {1: [0.05, 0.16, 0.34, 0.58, 0.9],
+               2: [0.05, 0.15, 0.32, 0.56, 0.9],
+               3: [0.05, 0.15, 0.32, 0.56, 0.92]}
+
+BUILDING_UPGRADE_VALUE = 10   # progress points of a building level-up
+PURCHASE_VALUE = 2            # progress points of buying a unit item
+
+
+def rnd(x, nd=2):
+    return round(float(x), nd)
+
+
+# ---------------------------------------------------------------------------
+# Buildings, units and upgrade tables of one world
+# ---------------------------------------------------------------------------
+
+def item_caps(unit, n_levels, step, intro):
+    """Max level of one item at each building level (index 0 = level 1)."""
+    caps = []
+    for b in range(1, n_levels + 1):
+        if b < intro:
+            caps.append(None)
+        elif unit["kind"] == COUNT and unit.get("caps"):
+            lst = unit["caps"]
+            caps.append(lst[min(b - intro, len(lst) - 1)])
+        else:
+            caps.append(step * (b - intro + 1))
+    return caps
+
+
+def building_levels(world, bid):
+    w = WORLDS[world]
+    return w["base_levels"] if bid in BASE_BUILDINGS else w["area_levels"]
+
+
+def make_world_units(world):
+    """unitData rows, upgrade tables and building tables of a world."""
+    w = WORLDS[world]
+    unit_data, unit_modle = [], []
+    charge_tables, time_tables, speed_tables, count_tables = [], [], [], []
+    building_tables = {}
+    items_by_building = {}
+    item_caps_by_data = {}
+    for u in UNITS:
+        bid = u["unit"] // 100
+        if bid not in w["buildings"]:
+            continue
+        n_levels = building_levels(world, bid)
+        unit_modle.append(dict(
+            unitID=u["unit"],
+            upgradelimitId=LIMITS.get(world, {}).get(u["unit"], {}).get("id", 0),
+            name=u["const"],
+            LanguageId="Unit_" + u["const"],
+            icon="unit_" + str(u["unit"]),
+            lockIcon="unit_" + str(u["unit"]) + "_lock",
+            describe="Unit_" + u["const"] + "_Desc",
+            buyDescribe=("Unit_" + u["const"] + "_Buy") if any(c > 0 for _, c in u["items"])
+            else "",
+        ))
+        for k, (intro, unlock_cost) in enumerate(u["items"], start=1):
+            did = u["unit"] * 10 + k
+            caps = item_caps(u, n_levels, w["step"], intro)
+            max_level = max(c for c in caps if c is not None)
+            item_caps_by_data[did] = caps
+            items_by_building.setdefault(bid, []).append(did)
+            pred, pred_level = 0, 0
+            if "pred" in u:
+                pred, pred_level = u["pred"] * 10 + k, 1
+            elif k > 1:
+                pred, pred_level = did - 1, 1
+            cost_scale = w["cost_mul"]
+            unit_data.append(dict(
+                id=did, unitID=u["unit"],
+                unlockCost=int(unlock_cost * cost_scale),
+                unlockValue=float(PURCHASE_VALUE if unlock_cost > 0 else 0),
+                dataType=u["kind"], upgradeDataID=did,
+                predecessorDataID=pred, predecessorLevel=pred_level,
+            ))
+            # upgrade table: rows 1..max_level
+            rows = []
+            item_cost = u["cost"] * (1 + 0.6 * (k - 1))
+            for lv in range(1, max_level + 1):
+                last = lv == max_level
+                cost = 0 if last else int(round(item_cost * cost_scale * u["grow"] ** (lv - 1)))
+                reward = 0.0 if last else float(u.get("reward", 1))
+                row = dict(level=lv, upgradeCost=cost, unitReward=reward)
+                if u["kind"] == CHARGE:
+                    base = (u["charge"] + u.get("charge_step", 0) * (k - 1)) * w["charge_mul"]
+                    row["charge"] = int(round(base * (1 + 0.09 * (lv - 1)) * 1.02 ** (lv - 1)))
+                elif u["kind"] == TIME:
+                    t0, t1 = u["t"]
+                    f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
+                    row["time"] = rnd(t0 + (t1 - t0) * f, 2)
+                elif u["kind"] == SPEED:
+                    s0, s1 = u["s"]
+                    f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
+                    row["speed"] = rnd(s0 + (s1 - s0) * f, 2)
+                else:
+                    count = u["count"]
+                    if u["unit"] == 1601:
+                        count = u["count"] * w["charge_mul"]
+                    row["count"] = count
+                rows.append(row)
+            if u["kind"] == CHARGE:
+                charge_tables.append(dict(id=did, chargeTables=rows))
+            elif u["kind"] == TIME:
+                time_tables.append(dict(id=did, timeTables=rows))
+            elif u["kind"] == SPEED:
+                speed_tables.append(dict(id=did, speedTables=rows))
+            else:
+                count_tables.append(dict(id=did, unlockCountTableMsgs=rows))
+
+    for bid in w["buildings"]:
+        n_levels = building_levels(world, bid)
+        is_base = bid in BASE_BUILDINGS
+        rows = []
+        for b in range(1, n_levels + 1):
+            ids, mins, maxs = [], [], []
+            for did in items_by_building[bid]:
+                caps = item_caps_by_data[did]
+                if caps[b - 1] is None:
+                    continue
+                ids.append(did)
+                prev = caps[b - 2] if b >= 2 else None
+                mins.append(prev if prev is not None else 0)
+                maxs.append(caps[b - 1])
+            last = b == n_levels
+            if is_base:
+                star_need = min(4, max(0, b - 1))
+            else:
+                area_star = min(a["star"] for a in AREAS[world] if bid in a["group"])
+                star_need = min(4, area_star + b - 1)
+            rows.append(dict(
+                level=b,
+                upgradeCost=0 if last else int(5 * w["coin_mul"] * (1.8 ** (b - 1))) * (
+                    1 if is_base else 2),
+                upgradeValue=0.0 if last else float(BUILDING_UPGRADE_VALUE),
+                unlockStar=0 if last else star_need,
+                unitDataIDList=ids, minLevel=mins, maxLevel=maxs,
+                curModle="level_" + str(b),
+            ))
+        building_tables[bid] = rows
+    return dict(unit_data=unit_data, unit_modle=unit_modle, charge=charge_tables,
+                time=time_tables, speed=speed_tables, count=count_tables,
+                building_tables=building_tables)
+
+
+# Manager caps on unit levels (unitUpgradeLimits): only above the levels that
+# the star track needs, so that no star level waits on a manager card.
+LIMITS = {
+    1: {1301: dict(id=1, manager=4, managerLv=[1, 3], limitLv=[45, 48])},
+    2: {1301: dict(id=1, manager=4, managerLv=[1, 3], limitLv=[55, 58]),
+        1801: dict(id=2, manager=9, managerLv=[1], limitLv=[45])},
+    3: {1301: dict(id=1, manager=4, managerLv=[1, 3], limitLv=[55, 58]),
+        2501: dict(id=2, manager=15, managerLv=[1], limitLv=[45])},
+}
+
+
+def make_limits(world):
+    out = []
+    for unit, lim in sorted(LIMITS[world].items(), key=lambda kv: kv[1]["id"]):
+        out.append(dict(id=lim["id"], managerId=lim["manager"], managerLv=lim["managerLv"],
+                        limitLv=lim["limitLv"]))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Progress, stars and the reachability check
+# ---------------------------------------------------------------------------
+
+def unit_progress(tables, did, level):
+    """Progress points of an item at a level, the rule of GetSum (Part 4.102)."""
+    ud = tables["ud"][did]
+    if level <= 0:
+        return 0.0
+    total = ud["unlockValue"] if ud["unlockValue"] > 0.0001 else 0.0
+    rows = tables["rows"][did]
+    for lv in range(1, level):
+        total += rows[min(lv, len(rows)) - 1]["unitReward"]
+    return total
+
+
+def capped_max(world, did, cap):
+    unit = did // 10
+    lim = LIMITS[world].get(unit)
+    if lim is None:
+        return cap
+    return min(cap, lim["limitLv"][0])
+
+
+def progress_at(world, wu, tables, levels):
+    """Most progress points reachable with the given building levels."""
+    total = 0.0
+    for bid, b in levels.items():
+        rows = wu["building_tables"][bid]
+        for lv in range(1, b):
+            total += rows[lv - 1]["upgradeValue"]
+        row = rows[b - 1]
+        for did, mx in zip(row["unitDataIDList"], row["maxLevel"]):
+            total += unit_progress(tables, did, capped_max(world, did, mx))
+    return total
+
+
+def total_progress(world, wu, tables):
+    levels = {bid: len(rows) for bid, rows in wu["building_tables"].items()}
+    return progress_at(world, wu, tables, levels)
+
+
+def simulate(world, wu, tables, thresholds):
+    """Plays the star track greedily; returns (stars, levels, areas open)."""
+    open_set = set(BASE_BUILDINGS)
+    levels = {bid: 1 for bid in open_set}
+    stars = 0
+    while True:
+        changed = False
+        p = progress_at(world, wu, tables, levels)
+        s = sum(1 for t in thresholds if p >= t)
+        if s > stars:
+            stars, changed = s, True
+        for area in AREAS[world]:
+            if area["star"] <= stars and not set(area["group"]) <= open_set:
+                for bid in area["group"]:
+                    open_set.add(bid)
+                    levels[bid] = 1
+                changed = True
+        for bid in list(levels):
+            rows = wu["building_tables"][bid]
+            b = levels[bid]
+            if b < len(rows) and rows[b - 1]["unlockStar"] <= stars:
+                levels[bid] = b + 1
+                changed = True
+        if not changed:
+            break
+    return stars, levels, open_set
+
+
+def star_configs(world, wu):
+    tables = dict(
+        ud={r["id"]: r for r in wu["unit_data"]},
+        rows={},
+    )
+    for fam, member in (("charge", "chargeTables"), ("time", "timeTables"),
+                        ("speed", "speedTables"), ("count", "unlockCountTableMsgs")):
+        for t in wu[fam]:
+            tables["rows"][t["id"]] = t[member]
+    total = total_progress(world, wu, tables)
+    thresholds = [int(total * f) for f in STAR_SHARES[world]]
+    stars, levels, open_set = simulate(world, wu, tables, thresholds)
+    problems = []
+    if stars != 5:
+        problems.append("world %d: only %d stars reachable" % (world, stars))
+    for bid, rows in wu["building_tables"].items():
+        if bid not in open_set:
+            problems.append("world %d: building %d never opens" % (world, bid))
+        elif levels[bid] != len(rows):
+            problems.append("world %d: building %d stops at level %d" % (world, bid, levels[bid]))
+    if problems:
+        raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
+    rows = []
+    for i, t in enumerate(thresholds):
+        rows.append(dict(
+            StartLevel=i, LevelUpgradeRange=t,
+            OneSumDiamonds=5 + 5 * i,
+            OneSumCoins=2 + 2 * i + world,
+            SpawnTime=[1 + i // 2, 3 + i],
+            OfflineTripleDiamonds=20 + 10 * i,
+            OfflineBurialTime=max(6, 20 - 3 * i),
+            OfflineVaultTime=max(5, 15 - 2 * i),
+            JewelMaxNumber=1 + (i + 1) // 2,
+        ))
+    return rows
+
+
+# ---------------------------------------------------------------------------
+# Per-world settings
+# ---------------------------------------------------------------------------
+
+AD_KINDS = [  # position, AdsType, first, ret, noads, effective, reading, add, collisions
+    (1, "ASumOfMoney", 90, 180, 120, 0, 12.0, 30.0, [2, 8]),
+    (2, "ASumOfDiamonds", 240, 600, 420, 0, 12.0, 60.0, [1, 8]),
+    (3, "SpeedFast", 120, 300, 200, 120, 10.0, 30.0, [5, 9]),
+    (4, "Double", 60, 600, 400, 600, 10.0, 0.0, []),
+    (5, "CustomerFlows", 150, 300, 200, 120, 10.0, 30.0, [3, 9]),
+    (6, "VIP", 200, 420, 300, 0, 15.0, 45.0, []),
+    (7, "ReduceCosts", 180, 360, 240, 120, 10.0, 30.0, []),
+    (8, "ASumOfCoin", 300, 600, 420, 0, 12.0, 60.0, [1, 2]),
+    (9, "MoveSpeed", 160, 300, 200, 120, 10.0, 30.0, [3, 5]),
+    (10, "SpecialEven", 400, 900, 600, 60, 12.0, 60.0, [11]),
+    (11, "SpecialEven2", 500, 900, 600, 30, 12.0, 60.0, [10]),
+]
+
+
+def make_adsmessage(world):
+    out = []
+    for pos, typ, first, ret, noads, eff, reading, add, coll in AD_KINDS:
+        out.append(dict(AdsID=pos, AdsType=typ, FirstResurrectionTime=first,
+                        ResurrectionTime=ret + 60 * (world - 1),
+                        noAdsResurrectionTime=noads + 40 * (world - 1),
+                        EffectiveTime=eff, ReadingTime=reading, ResurrectionTimeAdd=add,
+                        CollisionList=coll, openAds=True))
+    return out
+
+
+def make_origin(world):
+    w = WORLDS[world]
+    return dict(parkingCount=1, ReceptionCount=1, EmbalmingCount=1, staffLoungeCount=2,
+                churchSeatCount=8, cemeteryRowCount=2, cemeteryColumnCount=3,
+                cemetertBusCount=1, originMoney=[0, 50, 2000, 20000][world],
+                origindiamond=[0, 20, 0, 0][world], vaultMoney=w["vault"], boneAshSize=3,
+                whiteCar=1, cremationIdleSeat=1, subsidiaryCemeteryRowCount=2,
+                subsidiaryCemeteryColumnCount=3, portSeatCount=1, portShipCount=1,
+                portBartizanCount=1, portCarCount=1)
+
+
+def make_talls(world, count):
+    return [dict(id=i, desc="guide world %d talk %d" % (world, i),
+                 value="Guide_W%d_%02d" % (world, i), isAutoStip=(i % 3 == 0),
+                 duration=3.0) for i in range(1, count + 1)]
+
+
+def make_star_rewards(world):
+    rewards = [
+        [("Diamond", 20), ("Coin", 5 * world)],
+        [("FreeChest", 1), ("Diamond", 30)],
+        [("Coin", 15 * world), ("Ticket", 1)],
+        [("RareChest", 1), ("Diamond", 50)],
+        [("EpicChest", 1), ("Coin", 30 * world), ("Diamond", 80)],
+    ]
+    return [dict(starCount=i + 1,
+                 starRewards=[dict(resourceTypeStr=t, rewardValue=v) for t, v in r])
+            for i, r in enumerate(rewards)]
+
+
+def make_repairs(world):
+    w = WORLDS[world]
+    cm = w["charge_mul"]
+    venues = [10, 11, 12, 13, 14, 15] + ([17, 18] if world < 3 else [23, 24])
+    points, events = [], []
+    eid = 1
+    pid = 1
+    for bid in venues:
+        for n in range(1, 3):
+            ev_ids = []
+            for step in range(2):
+                limit = ["Star", "UpgradeValue", "Mission", ""][(pid + step) % 4]
+                events.append(dict(
+                    id=eid,
+                    repairUsed=dict(resourceTypeStr="Money", useValue=int(300 * cm * (1 + step)
+                                                                          * (1 + pid / 4))),
+                    repairRewards=[dict(resourceTypeStr="Coin", rewardValue=2 + step),
+                                   dict(resourceTypeStr="Diamond", rewardValue=5 * (1 + step))],
+                    limitType=limit,
+                    limitValue={"Star": 1 + step, "UpgradeValue": 40 * (1 + step),
+                                "Mission": 3 + step, "": 0}[limit]))
+                ev_ids.append(eid)
+                eid += 1
+            points.append(dict(id=pid, name="repair_%d_%d" % (bid, n), buildingId=bid,
+                               des="broken prop %d of building %d" % (n, bid),
+                               repairEventsId=ev_ids))
+            pid += 1
+    return dict(repairPoints=points), dict(repairEvents=events)
+
+
+MISSION_GATES = [  # (MissionUnlockSetting member, SumValueUnlockSetting member, id, sum)
+    ("showX2ButtonProgressMissionId", "showX2ButtonProgressSumValue", 4, 30),
+    ("vipButtonProgressMissionId", "vipButtonProgressSumValue", 6, 45),
+    ("resetTimeMissonId", "resetTimeSumValue", 5, -1),
+    ("upgradeNoMoneyMissonId", "upgradeNoMoneySumValue", 3, 20),
+    ("shopMissonId", "shopSumValue", 7, 50),
+    ("directorMissonId", "directorSumValue", 9, 70),
+    ("CollectionMissonId", "CollectionSumValue", 10, 80),
+    ("municipalUnlockMissionId", "municipalUnlockSumValue", 12, 100),
+    ("insertAdId", "insertAdSumValue", 8, 60),
+    ("RouletteId", "RouletteAdSumValue", 11, 90),
+    ("MoveSpeedAdId", "MoveSpeedAdSumValue", 13, 110),
+    ("SpecialEvenAdId", "SpecialEvenAdSumValue", 14, 130),
+    ("battlePassId", "battlePassSumValue", 15, 150),
+    ("SpecialEven2AdId", "SpecialEven2AdSumValue", 16, 170),
+]
+
+
+def world_directors(world):
+    if world == 3:
+        return [1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17]
+    return list(range(1, 13))
+
+
+def make_world_file(world):
+    w = WORLDS[world]
+    wu = make_world_units(world)
+    star_rows = star_configs(world, wu)
+    cm = w["charge_mul"]
+    repair_table, repair_events = make_repairs(world)
+    data = {}
+    data["offlineConfig"] = dict(offlineMaxSeconds=7200, offlineMinSeconds=300,
+                                 offlineProfitMax=0.5, Diamonds=30)
+    data["speedSettingData"] = dict(guestWalkSpeed=2.0, guestDriveSpeed=10.0,
+                                    guestClickSpeed=5.0, npcWalkSpeed=2.0, npcRunSpeed=5.0,
+                                    busSpeed=10.0)
+    data["timeSettingData"] = dict(carWaitTime=30.0, receptionWaitTime=30.0,
+                                   addGuestBtnCDTime=45.0, busWaitTime=3.0,
+                                   worshipMoney=10 * cm)
+    data["costSettingData"] = dict(cemeteryResetDiamondCost=10, staffLoungeIdleDiamondCost=5,
+                                   furnaceResetDiamondCost=8, boneAshResetDiamondCost=8,
+                                   crematoriumDiamondCost=120, subsidiaryCrematoriumDiamondCost=150,
+                                   PortDiamondCost=200)
+    data["propmsg"] = dict(PianoNoteRenewTime=8.0, PianoNoteIntervalTime=4.0,
+                           PianoNoteMaxNumber=3,
+                           PianoNotesratio=[0.1, 0.15, 0.2, 0.25, 0.3, 0.35],
+                           JewelRenewTime=20.0, JewelIntervalTime=15.0, JewelMaxNumber=3,
+                           Jewelsratio=[5.0, 8.0, 10.0, 12.0, 15.0, 18.0])
+    data["guideTalls"] = dict(worldId=world, talls=make_talls(world, 12 if world == 1 else 6))
+    data["buildingModle"] = [dict(buildingID=bid, name=BUILDINGS[bid][1],
+                                  LanguageId=BUILDINGS[bid][2]) for bid in w["buildings"]]
+    data["unitModle"] = wu["unit_modle"]
+    data["unitData"] = wu["unit_data"]
+    data["unitUpgradeLimits"] = make_limits(world)
+    for bid in TABLE_ORDER:
+        member = BUILDINGS[bid][0]
+        data[member] = wu["building_tables"].get(bid, [])
+    data["upgradeChargeTables"] = wu["charge"]
+    data["upgradeTimeTables"] = wu["time"]
+    data["upgradeSpeedTables"] = wu["speed"]
+    data["upgradeUnlockCountTables"] = wu["count"]
+    data["repairTable"] = repair_table
+    data["repairEventTable"] = repair_events
+    data["starRewards"] = make_star_rewards(world)
+    data["starLevelRelationConfig"] = star_rows
+    data["adsmessage"] = make_adsmessage(world)
+    data["originBuildData"] = make_origin(world)
+    data["Adsratiomsg"] = dict(
+        KMoney_A=0.6 * cm, KMoney_B=40.0 * cm, KMoney_C=100.0 * cm, KMoney_Max=250000.0 * cm,
+        DoubleDiamonds=10.0, DoubleUpperTimeLimit=14400.0, DoubleGetDiamondsUnlockTime=300.0,
+        VIPDiamonds=10.0, multipleVIPmoney=[3.0, 4.0, 5.0, 6.0, 8.0, 10.0], Speedsatio=1.0,
+        Flowssatio=1.0, ReduceCostssatio=0.5, upgradeAdsDelay=30.0, BusPeopleNumber=3,
+        MoveSpeedAdd=1.0, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
+        SpecialEvenCreateSecond=1.0)
+    data["userControl"] = dict(money=[100 * cm, 500 * cm, 2000 * cm],
+                               gratuityCoefficientA=0.4 * cm, gratuityCoefficientB=2.0 * cm)
+    data["missionUnlockSetting"] = {m: mid for m, _, mid, _ in MISSION_GATES}
+    data["sceneModuleUnlockDatas"] = [
+        dict(id=a["id"], NameLangId=a["name"], needStar=a["star"], costType="Money",
+             cost=a["cost"], time=a["time"], ratio=[0.0, 0.2, 0.3, 0.4, 0.5, 0.6],
+             explainText=a["explain"], bgImageName=a["bg"], adSkipTime=600, adSkipCount=3)
+        for a in AREAS[world]]
+    data["sumValueUnlockSetting"] = {s: (v if v < 0 else int(v * (1 + 0.5 * (world - 1))))
+                                     for _, s, _, v in MISSION_GATES}
+    data["cameraBoundary"] = dict(
+        minSize=15.0, maxSize=[0, 32.0, 34.0, 38.0][world], startSize=20.0,
+        minBoundary=dict(x=-60.0, y=-40.0, z=-20.0, w=-20.0),
+        maxBoundary=dict(x=40.0, y=40.0, z=20.0, w=20.0),
+        CameraStartPosition=dict(x=-20.0, y=-6.8))
+    data["sceneSetting"] = dict(directorIds=world_directors(world))
+    return data
+
+
+# ---------------------------------------------------------------------------
+# Global file
+# ---------------------------------------------------------------------------
+
+def make_global():
+    g = {}
+    g["levels"] = [dict(id=i, mapId=1 + (i - 1) // 10, showAd=1 if i % 3 == 0 else 0)
+                   for i in range(1, 31)]
+    g["worldConfigs"] = [
+        dict(id=1, icon="world_card_1", unlockStar=0, Kstar=1.0,
+             NameLanguageType="World_1_Name", DescLanguageType="World_1_Desc"),
+        dict(id=2, icon="world_card_2", unlockStar=4, Kstar=1.0,
+             NameLanguageType="World_2_Name", DescLanguageType="World_2_Desc"),
+        dict(id=3, icon="world_card_3", unlockStar=9, Kstar=1.0,
+             NameLanguageType="World_3_Name", DescLanguageType="World_3_Desc"),
+    ]
+    g["adsConfig"] = dict(masterSwitch=1, retryAdSeq=[5, 10, 20], retryAdPeriod=30,
+                          noNextLevelAdsDays=1, nextLevelSafeDuration=120, InterstitialTime=90,
+                          dayAdsPackPanel=3, loginAdsPackPanel=1)
+    g["loadingConfig"] = dict(MinLoadtime=3.0, RefreshTime=2.5,
+                              LoadingTipTextId=["Loading_Tip_%d" % i for i in range(1, 7)],
+                              LoadingWorld_1NameText="World_1_Name",
+                              LoadingWorld_2NameText="World_2_Name",
+                              LoadingWorld_3NameText="World_3_Name")
+    g["unlockDatas"] = [
+        dict(id=1, typeName="type1", typeId=10, order=0, needLevel=0, ad=0, level=1,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=2, typeName="type1", typeId=11, order=1, needLevel=2, ad=0, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=3, typeName="type2", typeId=12, order=2, needLevel=3, ad=1, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=4, typeName="type1", typeId=13, order=3, needLevel=3, ad=0, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=5, typeName="type2", typeId=14, order=4, needLevel=4, ad=1, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=6, typeName="type1", typeId=15, order=5, needLevel=5, ad=0, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=7, typeName="type2", typeId=16, order=6, needLevel=5, ad=1, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+        dict(id=8, typeName="type1", typeId=17, order=7, needLevel=6, ad=0, level=0,
+             ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
+    ]
+    g["mayors"] = [dict(id=1, nameid="Mayor_Name", talls=[
+        dict(id=i, desc="mayor line %d" % i, value="Mayor_Talk_%d" % i, isAutoStip=True,
+             duration=3.0) for i in range(1, 5)])]
+    g["collectionCustomer"] = [
+        dict(Id=i + 1, icon="customer_%02d" % (i + 1), model="Customer_%02d" % (i + 1),
+             Name="Collection_Customer_%02d" % (i + 1), UnlockType=ut, UnlockLevel=ul,
+             Order=i + 1, Explain="Collection_Customer_%02d_Explain" % (i + 1))
+        for i, (ut, ul) in enumerate([("Init", 0), ("Init", 0), ("10", 2), ("11", 2),
+                                      ("Star", 1), ("12", 3), ("13", 3), ("Star", 2),
+                                      ("14", 3), ("Star", 3), ("17", 2), ("Star", 5)])]
+    g["collectionRelics"] = [
+        dict(Id=i + 1, icon="relic_%02d" % (i + 1), model="Relic_%02d" % (i + 1),
+             Name="Collection_Relic_%02d" % (i + 1), UnlockType=ut, UnlockLevel=ul,
+             Order=i + 1, Explain="Collection_Relic_%02d_Explain" % (i + 1))
+        for i, (ut, ul) in enumerate([("Init", 0), ("Init", 0), ("13", 2), ("Star", 1),
+                                      ("13", 3), ("Star", 2), ("16", 3), ("Star", 3),
+                                      ("18", 2), ("Star", 4)])]
+    g["collectionRelicsRewards"] = [
+        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
+        for i, (c, t, v) in enumerate([(2, "Diamond", 20), (4, "Coin", 10), (6, "FreeChest", 1),
+                                       (8, "Diamond", 50), (10, "RareChest", 1)])]
+    g["collectionCustomerRewards"] = [
+        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
+        for i, (c, t, v) in enumerate([(2, "Diamond", 20), (4, "Coin", 10), (6, "FreeChest", 1),
+                                       (8, "Diamond", 50), (10, "RareChest", 1),
+                                       (12, "EpicChest", 1)])]
+    g["dailyLoginData"] = [make_daily_login(with_tickets=True)]
+    g["chests"] = make_chests(diamond_scale=1.0)
+    g["chestItems"] = [
+        dict(id=1, chestItemType="Money", name="Chest_Item_Money", minCount=20, maxCount=40,
+             specifiedCardId=0),
+        dict(id=2, chestItemType="Coin", name="Chest_Item_Coin", minCount=2, maxCount=6,
+             specifiedCardId=0),
+        dict(id=3, chestItemType="RareCard", name="Chest_Item_RareCard", minCount=1, maxCount=3,
+             specifiedCardId=0),
+        dict(id=4, chestItemType="RareCard", name="Chest_Item_RareCard", minCount=1, maxCount=3,
+             specifiedCardId=0),
+        dict(id=5, chestItemType="EpicCard", name="Chest_Item_EpicCard", minCount=1, maxCount=2,
+             specifiedCardId=0),
+        dict(id=6, chestItemType="Money", name="Chest_Item_Money", minCount=60, maxCount=120,
+             specifiedCardId=0),
+        dict(id=7, chestItemType="Coin", name="Chest_Item_Coin", minCount=8, maxCount=16,
+             specifiedCardId=0),
+        dict(id=8, chestItemType="SpecifiedCard", name="Chest_Item_SpecifiedCard", minCount=1,
+             maxCount=2, specifiedCardId=1),
+        dict(id=9, chestItemType="Money", name="Chest_Item_Money", minCount=150, maxCount=300,
+             specifiedCardId=0),
+        dict(id=10, chestItemType="Coin", name="Chest_Item_Coin", minCount=20, maxCount=40,
+             specifiedCardId=0),
+    ]
+    g["chestBlacklists"] = [dict(chestTypeStr="Free", lstCard=[12, 17]),
+                            dict(chestTypeStr="Almost", lstCard=[])]
+    g["diamondsValue"] = dict(coin=1, rareCard=15, epicCard=25)
+    g["cdTimeData"] = dict(cemeteryResetTimeCd=30.0, loungeResetTimeCd=20.0)
+    return g
+
+
+def make_daily_login(with_tickets):
+    days = [("Diamond", 20, 0), ("Coin", 5, 0), ("Ticket", 1, 20), ("FreeChest", 1, 0),
+            ("Diamond", 40, 0), ("Ticket", 2, 20), ("RareChest", 1, 0)]
+    if not with_tickets:
+        days = [(("Diamond", n * dr, 0) if name == "Ticket" else (name, n, 0))
+                for name, n, dr in days]
+    return dict(id=1, dailyReward=[dict(name=n, reward=r, diamondsReplace=d) for n, r, d in days])
+
+
+def make_chests(diamond_scale):
+    return [
+        dict(id=1, chestTypeStr="Free", name="Chest_Free", icon="chest_free", modle="Chest_Free",
+             rareCardCount=2, epicCardCount=0,
+             openCost=dict(resourceTypeStr="Diamond", useValue=0), itemIdList=[1, 2, 3]),
+        dict(id=2, chestTypeStr="Rare", name="Chest_Rare", icon="chest_rare", modle="Chest_Rare",
+             rareCardCount=6, epicCardCount=1,
+             openCost=dict(resourceTypeStr="Diamond", useValue=int(150 * diamond_scale)),
+             itemIdList=[6, 7, 3, 4, 5]),
+        dict(id=3, chestTypeStr="Epic", name="Chest_Epic", icon="chest_epic", modle="Chest_Epic",
+             rareCardCount=12, epicCardCount=4,
+             openCost=dict(resourceTypeStr="Diamond", useValue=int(400 * diamond_scale)),
+             itemIdList=[9, 10, 8, 3, 4, 5]),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# Other files
+# ---------------------------------------------------------------------------
+
+def make_profit():
+    return dict(incomeRatio=[1.0, 1.2, 1.5, 2.0], moneyRatio=[1.0, 1.5, 2.0, 3.0],
+                diamondRatio=[1.0, 1.5, 2.0], coinRatio=[1.0, 1.5, 2.0],
+                timemachineRatio=[1.0, 1.5, 2.0], income=1.0, money=1.0, diamond=1.0,
+                coin=1.0, timemachine=1.0)
+
+
+def product(pid, name, reward, cost, label="", ptype=0, loc=1, **extra):
+    d = dict(productId=pid, productName=name, reward=reward, cost=cost, label=label,
+             productType=ptype, isLocalization=loc)
+    d.update(extra)
+    return d
+
+
+def gift(pid, name, cost, money=0, diamonds=0, coin=0, ticket=0, chest_type=0, chest_n=0,
+         noads=0, off=100.0, res=0.0, ptype=1):
+    return product(pid, name, 0, cost, ptype=ptype, addResurrectionTime=res, rewardMoney=money,
+                   rewardDiamonds=diamonds, rewardCoin=coin, rewardTicket=ticket,
+                   rewardChestType=chest_type, rewardChestNumber=chest_n,
+                   noAdsDurationTime=noads, Off_Number=off)
+
+
+def manager_product(pid, name, reward, cost, lang, diamond_cost, ads=10, ptype=1):
+    return product(pid, name, reward, cost, ptype=ptype, langueageId_Name=lang + "_Name",
+                   langueageId_Content=lang + "_Content", diamondCost=diamond_cost,
+                   AdNumber=ads)
+
+
+def make_shop():
+    s = {}
+    s["adChestReward"] = product("ad_chest", "Free chest", 1, 0.0, loc=0, adReward=1,
+                                 adCount=3, adCD=600)
+    s["chestReward"] = [product("chest_rare", "Rare chest", 1, 0.0, ptype=2, loc=0),
+                        product("chest_epic", "Epic chest", 1, 0.0, label="MostPopular",
+                                ptype=2, loc=0)]
+    s["adDiamondsReward"] = product("ad_diamonds", "Free diamonds", 10, 0.0, loc=0, adReward=10,
+                                    adCount=5, adCD=300)
+    s["diamondsDatas"] = [
+        product("diamonds_1", "Handful of diamonds", 80, 0.99, label="BasePrices"),
+        product("diamonds_2", "Pouch of diamonds", 500, 4.99),
+        product("diamonds_3", "Bag of diamonds", 1200, 9.99, label="MostPopular"),
+        product("diamonds_4", "Chest of diamonds", 2600, 19.99),
+        product("diamonds_5", "Vault of diamonds", 7000, 49.99),
+        product("diamonds_6", "Mountain of diamonds", 15000, 99.99)]
+    s["ticketsDatas"] = [product("tickets_1", "5 ad tickets", 5, 0.0, ptype=2, loc=0),
+                         product("tickets_2", "15 ad tickets", 15, 0.0, ptype=2, loc=0)]
+    s["timeMachine"] = [product("timemachine_1", "1 hour of income", 1, 0.0, ptype=2, loc=0),
+                        product("timemachine_2", "4 hours of income", 4, 0.0, ptype=2, loc=0),
+                        product("timemachine_3", "12 hours of income", 12, 0.0, ptype=2,
+                                loc=0)]
+    s["coinDatas"] = [product("coin_1", "10 coins", 10, 0.0, ptype=2, loc=0),
+                      product("coin_2", "50 coins", 50, 0.0, ptype=2, loc=0),
+                      product("coin_3", "120 coins", 120, 0.0, ptype=2, loc=0)]
+    s["giftBagData"] = gift("new_giftbag", "New player gift bag", 1.99, money=5000,
+                            diamonds=200, coin=20, chest_type=2, chest_n=1, off=20.0)
+    s["noAds"] = gift("no_ads", "No ads", 4.99, diamonds=100, noads=0, off=100.0)
+    s["premiumPass"] = gift("premium_pass", "Premium pass", 9.99, off=100.0)
+    s["experienceTicketsData"] = product("experience_tickets", "Ad ticket trial", 3, 0.99)
+    s["offlineDirector"] = [
+        manager_product("offlinemanager", "Offline manager 1h", 3600, 1.99, "Shop_OfflineDirector1",
+                        300),
+        manager_product("offlinemanager", "Offline manager 2h", 7200, 2.99,
+                        "Shop_OfflineDirector2", 500),
+        manager_product("offlinemanager", "Offline manager 4h", 14400, 4.99,
+                        "Shop_OfflineDirector4", 800),
+        manager_product("offlinemanager", "Offline manager 8h", 28800, 7.99,
+                        "Shop_OfflineDirector8", 1200)]
+    s["salesDirector"] = [
+        manager_product("sales_director_1", "Sales manager", 500, 2.99, "Shop_SalesDirector1",
+                        600),
+        manager_product("sales_director_2", "Senior sales manager", 1000, 5.99,
+                        "Shop_SalesDirector2", 1100, ads=20)]
+    s["specialDirector"] = gift("special_director", "Special manager", 9.99, diamonds=300,
+                                off=50.0)
+    s["noadsAndOfflineDirector"] = gift("noads_and_offlineDirector", "No ads and offline manager",
+                                        9.99, diamonds=300, off=60.0)
+    s["ResourcePack"] = gift("resourcepack_1", "Resource pack", 4.99, money=20000, diamonds=300,
+                             coin=40, chest_type=2, chest_n=2, off=40.0)
+    s["NewbiePackList"] = [
+        gift("newbiepack_1", "Beginner pack", 0.99, money=3000, diamonds=100, coin=10,
+             chest_type=1, chest_n=1, off=20.0),
+        gift("newbiepack_2", "Starter pack", 2.99, money=10000, diamonds=300, coin=30,
+             chest_type=2, chest_n=1, off=30.0)]
+    s["HalloweenPack"] = gift("halloween_pack", "Halloween pack", 3.99, diamonds=400, coin=40,
+                              chest_type=3, chest_n=1, off=40.0)
+    s["ValentinePack"] = gift("valentine_pack", "Valentine pack", 3.99, diamonds=400, coin=40,
+                              chest_type=3, chest_n=1, off=40.0)
+    s["EasterPack"] = gift("easter_pack", "Easter pack", 3.99, diamonds=400, coin=40,
+                           chest_type=3, chest_n=1, off=40.0)
+    s["adsDiamondsDatas"] = [product("ads_diamonds_1", "Diamonds for ads", 80, 0.0, loc=0,
+                                     adCount=5),
+                             product("ads_diamonds_2", "More diamonds for ads", 200, 0.0, loc=0,
+                                     adCount=10)]
+    return dict(shopData=s)
+
+
+# Effect keys (Part 8.101) of each building's manager: own income key and an
+# efficiency key.
+MANAGER_BUILDINGS = [  # id, building, quality, employType, condition, income key, second key
+    (1, 10, 1, "level", 2, "parking_income", "parking_all_income"),
+    (2, 11, 1, "level", 2, "reception_income", "reception_new_customer"),
+    (3, 12, 1, "level", 2, "church_income", "church_all_income"),
+    (4, 13, 2, "star", 1, "morgue_income", "morgue_jewel_drop"),
+    (5, 14, 1, "level", 3, "cemetery_income", "cemetery_efficiency"),
+    (6, 15, 1, "level", 2, "stafflounge_income", "stafflounge_move_speed"),
+    (7, 16, 2, "star", 2, "vault_income", "vault_all_income"),
+    (8, 17, 1, "level", 2, "memorial_income", "memorial_efficiency"),
+    (9, 18, 2, "level", 2, "cremator_income", "cremator_furnace_efficiency"),
+    (10, 19, 1, "level", 2, "crematorIdle_income", "cremationIdle_all_income"),
+    (11, 20, 1, "level", 2, "boneash_income", "boneAsh_all_income"),
+    (12, 21, 2, "all_star", 8, "buggy_income", "whiteCar_all_income"),
+    (13, 23, 1, "level", 2, "cemetery_income", "cemetery_efficiency"),
+    (14, 24, 1, "level", 2, "createship_speed", "createship_speed"),
+    (15, 25, 2, "level", 2, "salute_income", "salute_efficiency"),
+    (16, 26, 1, "level", 2, "bartizan_income", "bartizan_efficiency"),
+    (17, 27, 2, "event", 0, "carriage_income", "all_module_income"),
+]
+MANAGER_NAMES = {1: "Parker", 2: "Grace", 3: "Father Elias", 4: "Madame Rouge", 5: "Old Digger",
+                 6: "Sergeant Bear", 7: "Mr. Penny", 8: "Sister Lily", 9: "Ember",
+                 10: "Quiet Tom", 11: "Urna", 12: "Buggy Bill", 13: "Hollow Jack",
+                 14: "Shipwright Ola", 15: "Admiral Salt", 16: "Archer Wren",
+                 17: "Coachman Finn"}
+
+
+def make_managers():
+    datas = []
+    for mid, bid, quality, etype, cond, key1, key2 in MANAGER_BUILDINGS:
+        rows = []
+        for lv in range(1, 6):
+            effects = [key1] if lv < 3 else [key1, key2]
+            values = [500 * lv] + ([250 * (lv - 2)] if lv >= 3 else [])
+            rows.append(dict(level=lv, effect=effects,
+                             effectExplain=["Effect_" + e for e in effects],
+                             effectValues=values,
+                             needBuildLevel=0 if lv == 1 else min(lv, 4),
+                             needLevelType="level" if lv < 5 else "all_star",
+                             needLevelCount=0 if lv < 5 else 6,
+                             needCoin=0 if lv == 5 else 10 * lv * quality,
+                             needExp=0 if lv == 5 else 5 * lv * quality,
+                             needUpgradeType="card"))
+        datas.append(dict(id=mid, name=MANAGER_NAMES[mid], NamdLanguageId="Director_%d_Name" % mid,
+                          headIconName="director_%d" % mid, modelName="Director_%d" % mid,
+                          holdType=0, quality=quality, isBuild=1, actOn=bid, employType=etype,
+                          employCondition=cond, unlockCount=5 * quality,
+                          decLanguageId="Director_%d_Desc" % mid, order=1,
+                          directorUpgradeData=rows,
+                          effectSpriteName="gain_" + BUILDINGS[bid][1].lower()))
+    texts = [dict(buildId=bid, titleName="DirectorBlock_%d" % bid,
+                  languageId=BUILDINGS[bid][2], iconName="block_%d" % bid)
+             for bid in TABLE_ORDER]
+    return dict(directorDatas=datas, directorTextData=texts)
+
+
+# ---------------------------------------------------------------------------
+# A/B variants (only those authored)
+# ---------------------------------------------------------------------------
+
+def ab_building_variant(world, base):
+    """BTest: building levels that cost 30 % fewer coins; OneSum values raised."""
+    out = {}
+    for bid in TABLE_ORDER:
+        member = BUILDINGS[bid][0]
+        rows = base.get(member)
+        if not rows:
+            continue
+        out[member] = [dict(r, upgradeCost=int(r["upgradeCost"] * 0.7)) for r in rows]
+    out["starLevelRelationConfig"] = [
+        dict(r, OneSumDiamonds=r["OneSumDiamonds"] + 5, OneSumCoins=r["OneSumCoins"] + 2)
+        for r in base["starLevelRelationConfig"]]
+    return out
+
+
+def ab_global_variant():
+    g = {}
+    g["collectionRelicsRewards"] = [
+        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
+        for i, (c, t, v) in enumerate([(2, "Diamond", 30), (4, "Coin", 15), (6, "RareChest", 1),
+                                       (8, "Diamond", 80), (10, "EpicChest", 1)])]
+    g["collectionCustomerRewards"] = [
+        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
+        for i, (c, t, v) in enumerate([(2, "Diamond", 30), (4, "Coin", 15), (6, "RareChest", 1),
+                                       (8, "Diamond", 80), (10, "EpicChest", 1),
+                                       (12, "EpicChest", 2)])]
+    g["chests"] = make_chests(diamond_scale=0.8)
+    g["diamondsValue"] = dict(coin=2, rareCard=12, epicCard=20)
+    return g
+
+
+# ---------------------------------------------------------------------------
+# Languages
+# ---------------------------------------------------------------------------
+
+def collect_record_keys(global_data, worlds, managers):
+    keys = set()
+    for wc in global_data["worldConfigs"]:
+        keys.update([wc["NameLanguageType"], wc["DescLanguageType"]])
+    keys.update(global_data["loadingConfig"]["LoadingTipTextId"])
+    for m in global_data["mayors"]:
+        keys.add(m["nameid"])
+        keys.update(t["value"] for t in m["talls"])
+    for table in ("collectionCustomer", "collectionRelics"):
+        for row in global_data[table]:
+            keys.update([row["Name"], row["Explain"]])
+    for w in worlds.values():
+        for b in w["buildingModle"]:
+            keys.add(b["LanguageId"])
+        for u in w["unitModle"]:
+            keys.update(k for k in (u["LanguageId"], u["describe"], u["buyDescribe"]) if k)
+        keys.update(t["value"] for t in w["guideTalls"]["talls"])
+        for a in w["sceneModuleUnlockDatas"]:
+            keys.update([a["NameLangId"], a["explainText"]])
+    for d in managers["directorDatas"]:
+        keys.update([d["NamdLanguageId"], d["decLanguageId"]])
+        for r in d["directorUpgradeData"]:
+            keys.update(r["effectExplain"])
+    for t in managers["directorTextData"]:
+        keys.add(t["languageId"])
+    return keys
+
+
+def make_language_files(record_keys, shop):
+    text_data = game_texts.language_text_record()
+    keys = set(record_keys)
+    keys.update(game_texts.keys_of_language_text(text_data))
+    for lst in ("offlineDirector", "salesDirector"):
+        for p in shop["shopData"][lst]:
+            keys.update([p["langueageId_Name"], p["langueageId_Content"]])
+    en, zh = game_texts.texts_for(sorted(keys))
+    return text_data, en, zh
+
+
+# ---------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------
+
+def dump(obj):
+    """Compact JSON with one top-level member per line and one array row per line: small enough
+    to load fast, and still a diff that shows which rows changed."""
+    def compact(v):
+        return json.dumps(v, ensure_ascii=False, separators=(",", ":"))
+    if not isinstance(obj, dict):
+        return compact(obj) + "\n"
+    lines = []
+    for key, value in obj.items():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            rows = ",\n".join(compact(row) for row in value)
+            lines.append(compact(key) + ":[\n" + rows + "\n]")
+        else:
+            lines.append(compact(key) + ":" + compact(value))
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+def build_all():
+    files = {}
+    g = make_global()
+    files["game_data"] = g
+    worlds = {}
+    for world in (1, 2, 3):
+        data = make_world_file(world)
+        worlds[world] = data
+        files["game_scene_data_%d" % world] = data
+    files["profitData"] = make_profit()
+    t3 = {"dailyLoginData": [make_daily_login(with_tickets=False)]}
+    files["T3Test/game_data"] = t3
+    shop = make_shop()
+    files["ShopData"] = shop
+    managers = make_managers()
+    files["managerdata"] = managers
+    # A/B folder BTest (value 1): building tables and star sums of every world,
+    # collection rewards, chests and manager diamond prices.
+    files["BTest/game_data"] = ab_global_variant()
+    for world in (1, 2, 3):
+        files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
+    # Languages.
+    record_keys = collect_record_keys(g, worlds, managers)
+    text_data, en, zh = make_language_files(record_keys, shop)
+    files["Language_Text"] = text_data
+    files["Language_data"] = dict(languageCorrespondings=[
+        dict(Language="English", LanguageJson="GameData/Language/English",
+             LanguageLogo="UI/Logo/logo_en", LanguageSpin="UI/Roulette/spin_en"),
+        dict(Language="ChineseSimplified", LanguageJson="GameData/Language/ChineseSimplified",
+             LanguageLogo="UI/Logo/logo_zh", LanguageSpin="UI/Roulette/spin_zh"),
+    ])
+    files["Language_Setting"] = dict(languageInformation=[
+        dict(LanguageName="English", des="English"),
+        dict(LanguageName="ChineseSimplified", des="简体中文"),
+    ])
+    files["Language/English"] = dict(datas=[dict(Type=k, Language=v) for k, v in en])
+    files["Language/ChineseSimplified"] = dict(datas=[dict(Type=k, Language=v) for k, v in zh])
+    check_ints(files)
+    return {name + ".json": dump(obj) for name, obj in files.items()}
+
+
+def check_ints(obj, path="$"):
+    if isinstance(obj, dict):
+        for k, v in obj.items():
+            check_ints(v, path + "." + k)
+    elif isinstance(obj, list):
+        for i, v in enumerate(obj):
+            check_ints(v, "%s[%d]" % (path, i))
+    elif isinstance(obj, int) and not isinstance(obj, bool):
+        if not -2**31 <= obj <= INT_MAX:
+            raise SystemExit("integer out of 32-bit range at " + path)
+    elif isinstance(obj, float) and not math.isfinite(obj):
+        raise SystemExit("non-finite number at " + path)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    ap.add_argument("--out", default=OUT_DIR)
+    args = ap.parse_args()
+    outputs = build_all()
+    stale = []
+    for rel, text in sorted(outputs.items()):
+        path = os.path.join(args.out, rel)
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            stale.append(rel)
+            if not args.check:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+    if args.check:
+        if stale:
+            print("stale generated files (run tools/gen_game_data.py):", ", ".join(stale))
+            return 1
+        print("generated game data is current (%d files)" % len(outputs))
+        return 0
+    print("wrote %d of %d files" % (len(stale), len(outputs)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
