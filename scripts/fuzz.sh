@@ -21,11 +21,16 @@ if ! "$CXX_FUZZ" -fsanitize=fuzzer,address,undefined "$probe" -o "$OUT/probe" >/
     exit 0
 fi
 
+read -r -a FREETYPE_CFLAGS <<<"$(pkg-config --cflags freetype2)"
+read -r -a FREETYPE_LIBS <<<"$(pkg-config --libs freetype2)"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined
-       -fno-sanitize-recover=undefined -Isrc "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
+       -fno-sanitize-recover=undefined -Isrc "${FREETYPE_CFLAGS[@]}"
+       "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
-# The library code the targets read records with: the engine, the data layer, the SDK stand-in.
-sources=(src/engine/*.cpp src/data/*.cpp src/sdk/*.cpp)
+# The library code the targets read records with: the engine (with its subfolders), the data
+# layer, the SDK stand-in.
+mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
+sources=("${engine_sources[@]}" src/data/*.cpp src/sdk/*.cpp)
 objects=()
 pids=()
 for src in "${sources[@]}"; do
@@ -43,7 +48,7 @@ status=0
 for target in fuzz/*.cpp; do
     name=$(basename "$target" .cpp)
     "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -lpthread \
-        -o "$OUT/$name"
+        "${FREETYPE_LIBS[@]}" -o "$OUT/$name"
     # Seed corpus: the shipped tables (copied, since libFuzzer adds to its first corpus folder).
     corpus="$OUT/corpus_$name"
     mkdir -p "$corpus"

@@ -256,7 +256,7 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     };
     std::vector<Collider*> all;
     for (int i = 0; i < 300; ++i) {
-        GameObject& go = GameObject::Create("c" + std::to_string(i));
+        GameObject& go = GameObject::Create("collider");
         go.transform().set_position({next() * 60 - 30, next() * 6 - 3, next() * 60 - 30});
         go.transform().set_eulerAngles({next() * 90, next() * 90, 0});
         if (i % 3 == 0) {
