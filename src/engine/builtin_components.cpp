@@ -1,9 +1,13 @@
 #include "engine/builtin_components.hpp"
 
+#include "engine/animator.hpp"
+#include "engine/audio.hpp"
 #include "engine/camera.hpp"
+#include "engine/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/renderer.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -39,6 +43,11 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace engine

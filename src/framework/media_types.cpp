@@ -1,6 +1,6 @@
 #include "framework/media_types.hpp"
 
-#include "engine/media_components.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/effect_components.hpp"
@@ -21,7 +21,7 @@
 #include "framework/ui_effect.hpp"
 
 void RegisterMediaTypes() {
-    engine::RegisterMediaComponents();
+    engine::RegisterEngineComponents();
     engine::ComponentRegistry::Register<ResourcesLoadManager>("ResourcesLoadManager");
     engine::ComponentRegistry::Register<FlyCoin>("FlyCoin");
     AudioManager::RegisterType();

@@ -2,7 +2,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
-#include "engine/media_components.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/sprite.hpp"
 #include "temp_resources.hpp"
@@ -94,7 +94,7 @@ TEST(MediaRegistries, ClipsAndSpritesByExactName) {
     EXPECT_FALSE(Sprites::Get("Money"));
 
     Engine engine;
-    RegisterMediaComponents();
+    RegisterEngineComponents();
     resources.Write("Scenes/Media", R"({"objects": [{"name": "Speaker", "components": [
         {"type": "AudioSource", "clip": "tap", "volume": 0.5, "loop": true}]}]})");
     ASSERT_TRUE(LoadSceneContent(*Resources::LoadText("Scenes/Media"), "Scenes/Media"));

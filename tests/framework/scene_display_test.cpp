@@ -3,7 +3,7 @@
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/media_components.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/mesh_combiner.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -91,7 +91,7 @@ TEST(ExhibitionManager, ShowsOneModelTurningOnTheShowcaseLayer) {
         {"m_ObjectName": "Model/Car", "Object": "Prefabs/Car"},
         {"m_ObjectName": "Model/Bus", "Object": "Prefabs/Bus"}]})");
     engine::Engine engine;
-    engine::RegisterMediaComponents();
+    engine::RegisterEngineComponents();
     engine::GameObject& showcase = engine::GameObject::Create("Showcase");
     auto& manager = showcase.AddComponent<ExhibitionManager>();
     manager.exhibition =
