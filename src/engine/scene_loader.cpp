@@ -27,18 +27,6 @@ struct BuildContext {
 
 BuildContext* g_build = nullptr;
 
-struct TransformFields {
-    Vector3 position;
-    Vector3 rotation;
-    Vector3 scale = Vector3::One();
-    template <class V>
-    void Fields(V& v) {
-        v("position", position);
-        v("rotation", rotation);
-        v("scale", scale);
-    }
-};
-
 void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string& where,
                        json::Errors& errors) {
     std::string name = go.name(), tag = go.tag();
@@ -55,15 +43,26 @@ void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string&
     // Dormant objects only record the flag; activation happens once the content is complete.
     Engine::Current().SetDormantActive(go, active);
 
+    // Only the members present change the transform, so a prefab keeps what it does not override.
     Transform& t = go.transform();
-    TransformFields tf{t.localPosition(), t.localEulerAngles(), t.localScale()};
-    if (def.contains("position") || def.contains("rotation") || def.contains("scale")) {
-        json::FieldReader(def, where, errors)("position", tf.position);
-        json::FieldReader(def, where, errors)("rotation", tf.rotation);
-        json::FieldReader(def, where, errors)("scale", tf.scale);
-        t.set_localPosition(tf.position);
-        t.set_localEulerAngles(tf.rotation);
-        t.set_localScale(tf.scale);
+    Vector3 value;
+    auto present = [&](const char* member) {
+        return def.contains(member) && !def[member].is_null();
+    };
+    if (present("position")) {
+        value = t.localPosition();
+        reader("position", value);
+        t.set_localPosition(value);
+    }
+    if (present("rotation")) {
+        value = t.localEulerAngles();
+        reader("rotation", value);
+        t.set_localEulerAngles(value);
+    }
+    if (present("scale")) {
+        value = t.localScale();
+        reader("scale", value);
+        t.set_localScale(value);
     }
 }
 

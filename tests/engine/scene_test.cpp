@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 
 namespace engine {
@@ -62,6 +67,42 @@ TEST_F(SceneTest, ContentErrorsAreLoggedWithTheirPlace) {
                                         LogLevel::Error));
     EXPECT_NE(GameObject::Find("A"), nullptr);
     EXPECT_FALSE(LoadSceneContent("{not json", "garbage"));
+}
+
+TEST_F(SceneTest, PrefabsResolveTheirOwnReferencesAndKeepWhatAnInstanceDoesNotOverride) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("prefab-test-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs" / "Car.json")
+        << R"({"name": "Car", "rotation": {"x": 0, "y": 90, "z": 0},
+        "components": [{"type": "Seat", "spot": "Wheel", "neighbours": ["."]}],
+        "children": [{"name": "Wheel", "position": {"x": 0, "y": 0, "z": 2}}]})";
+    fs::path previous = Resources::Root();
+    Resources::SetRoot(root);
+    {
+        Engine e;
+        ASSERT_TRUE(LoadSceneContent(
+            R"({"objects": [{"prefab": "Prefabs/Car", "name": "Car 1", "position": {"x": 5, "y": 0, "z": 0}}]})",
+            "test"));
+        GameObject* car = GameObject::Find("Car 1");
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->transform().localPosition(), Vector3(5, 0, 0));
+        EXPECT_NEAR(car->transform().localEulerAngles().y, 90.0f, 1e-3f);  // kept from the prefab
+        Seat* seat = car->GetComponent<Seat>();
+        ASSERT_NE(seat, nullptr);
+        EXPECT_EQ(seat->spot.get(), car->transform().Find("Wheel"));
+        ASSERT_EQ(seat->neighbours.size(), 1u);
+        EXPECT_EQ(seat->neighbours[0].get(), car);
+        EXPECT_TRUE(seat->sawSpotOnAwake);
+
+        GameObject* second = InstantiatePrefab("Prefabs/Car");
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, car);
+        EXPECT_EQ(second->GetComponent<Seat>()->spot.get(), second->transform().Find("Wheel"));
+        EXPECT_EQ(InstantiatePrefab("Prefabs/Missing"), nullptr);
+    }
+    Resources::SetRoot(previous);
+    fs::remove_all(root);
 }
 
 TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
