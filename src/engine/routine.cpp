@@ -67,6 +67,21 @@ struct RoutineScheduler::Impl {
     std::uint64_t nextId = 1;
     std::uint64_t nextSequence = 0;
 
+    // Takes over a coroutine as a new routine of `owner` (and child of `parent`, when not 0).
+    std::uint64_t Add(Routine::Handle handle, RoutineScheduler* scheduler, const Component* owner,
+                      std::uint64_t parent) {
+        std::uint64_t id = nextId++;
+        handle.promise().scheduler = scheduler;
+        handle.promise().id = id;
+        Slot slot;
+        slot.handle = handle;
+        slot.owner = owner;
+        slot.parent = parent;
+        slots.emplace(id, std::move(slot));
+        byOwner[owner].push_back(id);
+        return id;
+    }
+
     Slot* Find(std::uint64_t id) {
         auto it = slots.find(id);
         return it == slots.end() ? nullptr : &it->second;
@@ -109,14 +124,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
-    std::uint64_t id = impl_->nextId++;
-    handle.promise().scheduler = this;
-    handle.promise().id = id;
-    Slot slot;
-    slot.handle = handle;
-    slot.owner = owner;
-    impl_->slots.emplace(id, std::move(slot));
-    impl_->byOwner[owner].push_back(id);
+    std::uint64_t id = impl_->Add(handle, this, owner, 0);
     Resume(id);
     return {id};
 }
@@ -196,17 +204,7 @@ void RoutineScheduler::WaitCondition(std::uint64_t id, std::function<bool()> con
 }
 
 bool RoutineScheduler::WaitChild(std::uint64_t parent, Routine child) {
-    Routine::Handle handle = child.Release();
-    Slot& parentSlot = impl_->slots.at(parent);
-    std::uint64_t id = impl_->nextId++;
-    handle.promise().scheduler = this;
-    handle.promise().id = id;
-    Slot slot;
-    slot.handle = handle;
-    slot.owner = parentSlot.owner;
-    slot.parent = parent;
-    impl_->byOwner[parentSlot.owner].push_back(id);
-    impl_->slots.emplace(id, std::move(slot));
+    std::uint64_t id = impl_->Add(child.Release(), this, impl_->slots.at(parent).owner, parent);
     Slot& p = impl_->slots.at(parent);
     p.wait = WaitKind::Child;
     p.child = id;
