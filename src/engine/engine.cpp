@@ -214,14 +214,7 @@ void Engine::Destroy(Object* object, float delay) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        std::vector<Transform*> stack{&go->transform()};
-        while (!stack.empty()) {
-            Transform* tr = stack.back();
-            stack.pop_back();
-            tr->gameObject().destroying_ = true;
-            for (int i = 0; i < tr->childCount(); ++i)
-                stack.push_back(tr->GetChild(i));
-        }
+        go->transform().ForEachInSubtree([](Transform& t) { t.gameObject().destroying_ = true; });
     } else {
         object->destroying_ = true;
     }
@@ -263,14 +256,7 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(GameObject& root) {
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&root.transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(&t->gameObject());
-        for (int i = t->childCount() - 1; i >= 0; --i)
-            stack.push_back(t->GetChild(i));
-    }
+    root.transform().ForEachInSubtree([&tree](Transform& t) { tree.push_back(&t.gameObject()); });
     for (GameObject* go : tree) {
         go->destroying_ = true;
         for (std::size_t i = 0; i < go->components_.size(); ++i)
@@ -349,15 +335,10 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
     CloneMap map;
     GameObject& copy = CloneTree(original, parent, map);
     copy.name_ = original.name() + "(Clone)";
-    std::vector<Transform*> stack{&copy.transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        for (const auto& c : t->gameObject().components_)
+    copy.transform().ForEachInSubtree([&map](Transform& t) {
+        for (const auto& c : t.gameObject().components_)
             c->RemapReferences(map);
-        for (Transform* child : t->children_)
-            stack.push_back(child);
-    }
+    });
     copy.RefreshActive();
     return copy;
 }

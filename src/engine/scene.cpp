@@ -54,14 +54,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (go.scene() == persistent_.get()) return;
     std::erase(active_->roots_, &root);
     persistent_->roots_.push_back(&root);
-    std::vector<Transform*> stack{&root};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().scene_ = persistent_.get();
-        for (int i = 0; i < t->childCount(); ++i)
-            stack.push_back(t->GetChild(i));
-    }
+    Scene* kept = persistent_.get();
+    root.ForEachInSubtree([kept](Transform& t) { t.gameObject().scene_ = kept; });
 }
 
 void SceneManager::EndOfFrame() {

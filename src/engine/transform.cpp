@@ -70,14 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         // Children follow their parent's scene.
         Scene* scene = parent->gameObject().scene();
-        std::vector<Transform*> stack{this};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->gameObject().scene_ = scene;
-            for (Transform* c : t->children_)
-                stack.push_back(c);
-        }
+        ForEachInSubtree([scene](Transform& t) { t.gameObject().scene_ = scene; });
     }
     Siblings().push_back(this);
 

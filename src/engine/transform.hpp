@@ -59,6 +59,14 @@ class Transform final : public Component {
     // A direct child by name, or a path of names below this transform ("A/B/C").
     Transform* Find(std::string_view path) const;
     void DetachChildren();
+    // Calls fn on this transform and then, depth first in sibling order, on every descendant.
+    // fn must not reparent or destroy transforms of the subtree.
+    template <class Fn>
+    void ForEachInSubtree(Fn&& fn) {
+        fn(*this);
+        for (Transform* child : children_)
+            child->ForEachInSubtree(fn);
+    }
 
   private:
     friend class GameObject;
