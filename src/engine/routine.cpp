@@ -175,10 +175,6 @@ void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
         Stop({id});
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    const auto it = impl_->slots.find(handle.id);
-    return it != impl_->slots.end() && !it->second.stopRequested;
-}
 
 std::size_t RoutineScheduler::Count() const {
     return impl_->slots.size();

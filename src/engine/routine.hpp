@@ -83,7 +83,6 @@ class RoutineScheduler {
     RoutineHandle Start(Routine routine, Component* owner);
     void Stop(RoutineHandle handle);
     void StopAllOwnedBy(const Component* owner);
-    bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const;
 
     // Called by the engine's frame loop.

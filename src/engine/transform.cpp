@@ -145,10 +145,5 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-void Transform::DetachChildren() {
-    std::vector<Transform*> children = children_;
-    for (Transform* c : children)
-        c->SetParent(nullptr, true);
-}
 
 }  // namespace engine

@@ -58,7 +58,6 @@ class Transform final : public Component {
     void SetAsLastSibling();
     // A direct child by name, or a path of names below this transform ("A/B/C").
     Transform* Find(std::string_view path) const;
-    void DetachChildren();
     // Calls fn on this transform and then, depth first in sibling order, on every descendant.
     // fn must not reparent or destroy transforms of the subtree.
     template <class Fn>
