@@ -53,7 +53,6 @@ RunSummary RunHeadless(const RunOptions& options) {
         engine.SetPreferenceStore(prefs.get());
         engine.scenes().LoadScene(options.scene);
         engine.StepFrame(0.0f);  // the load happens at the end of this frame
-        prefs->SetInt("launch_count", prefs->GetInt("launch_count") + 1);
         PlaySampleTaps();
         engine.RunFor(options.seconds, 1.0f / 60.0f);
         if (auto* router = engine.FindObjectOfType<DemoTapRouter>()) summary.taps = router->taps();
