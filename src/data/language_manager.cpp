@@ -82,7 +82,6 @@ void TipMsg::OnAfterRead() {
 LanguageManager* LanguageManager::instance = nullptr;
 std::function<SystemLanguage()> LanguageManager::deviceLanguage;
 std::function<void(engine::Transform&, const std::string&)> LanguageManager::setLabelText;
-std::function<void(float, std::function<void()>)> LanguageManager::delayAction;
 
 LanguageManager& LanguageManager::Instance() {
     if (instance && !instance->IsDestroying()) return *instance;
@@ -273,14 +272,13 @@ void LanguageManager::DisplayChangeLanguage() {
         auto hide = [overlay] {
             if (overlay) overlay->SetActive(false);
         };
-        if (delayAction) {
-            delayAction(1.0f, hide);
-        } else {
-            StartCoroutine([](std::function<void()> action) -> engine::Routine {
-                co_await engine::WaitForSeconds{1.0f};
-                action();
-            }(hide));
-        }
+        // The manager's own routine, not GameManager::DelayAction: the manager and its overlay
+        // outlive scene loads while the controller's delays end with its scene, and asking for
+        // the controller would create one in a scene that has none (the loading scene).
+        StartCoroutine([](std::function<void()> action) -> engine::Routine {
+            co_await engine::WaitForSeconds{1.0f};
+            action();
+        }(hide));
     }
     inChange_ = false;
 }
