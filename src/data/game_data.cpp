@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
@@ -55,72 +56,52 @@ const std::vector<BuildingDataTable>* GameData::BuildingTable(int buildingId) co
     return nullptr;
 }
 
-void GameData::InitGameSceneData(const GameData& g) {
-    offlineConfig = g.offlineConfig;
-    speedSettingData = g.speedSettingData;
-    timeSettingData = g.timeSettingData;
-    costSettingData = g.costSettingData;
-    propmsg = g.propmsg;
-    guideTalls = g.guideTalls;
-    buildingModle = g.buildingModle;
-    unitModle = g.unitModle;
-    unitData = g.unitData;
-    unitUpgradeLimits = g.unitUpgradeLimits;
-    for (const BuildingTableRef& ref : BuildingTables())
-        this->*ref.table = g.*ref.table;
-    upgradeChargeTables = g.upgradeChargeTables;
-    upgradeTimeTables = g.upgradeTimeTables;
-    upgradeSpeedTables = g.upgradeSpeedTables;
-    upgradeUnlockCountTables = g.upgradeUnlockCountTables;
-    repairTable = g.repairTable;
-    repairEventTable = g.repairEventTable;
-    starRewards = g.starRewards;
-    starLevelRelationConfig = g.starLevelRelationConfig;
-    adsmessage = g.adsmessage;
-    originBuildData = g.originBuildData;
-    Adsratiomsg = g.Adsratiomsg;
-    userControl = g.userControl;
-    missionUnlockSetting = g.missionUnlockSetting;
-    sceneModuleUnlockDatas = g.sceneModuleUnlockDatas;
-    sumValueUnlockSetting = g.sumValueUnlockSetting;
-    cameraBoundary = g.cameraBoundary;
-    sceneSetting = g.sceneSetting;
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+namespace {
+
+// The per-world members of a world file, copied or moved (as `from` is given) into `to`.
+template <class From>
+void TakeSceneMembers(GameData& to, From&& from) {
+    to.offlineConfig = std::forward<From>(from).offlineConfig;
+    to.speedSettingData = std::forward<From>(from).speedSettingData;
+    to.timeSettingData = std::forward<From>(from).timeSettingData;
+    to.costSettingData = std::forward<From>(from).costSettingData;
+    to.propmsg = std::forward<From>(from).propmsg;
+    to.guideTalls = std::forward<From>(from).guideTalls;
+    to.buildingModle = std::forward<From>(from).buildingModle;
+    to.unitModle = std::forward<From>(from).unitModle;
+    to.unitData = std::forward<From>(from).unitData;
+    to.unitUpgradeLimits = std::forward<From>(from).unitUpgradeLimits;
+    for (const GameData::BuildingTableRef& ref : GameData::BuildingTables())
+        to.*ref.table = std::forward<From>(from).*ref.table;
+    to.upgradeChargeTables = std::forward<From>(from).upgradeChargeTables;
+    to.upgradeTimeTables = std::forward<From>(from).upgradeTimeTables;
+    to.upgradeSpeedTables = std::forward<From>(from).upgradeSpeedTables;
+    to.upgradeUnlockCountTables = std::forward<From>(from).upgradeUnlockCountTables;
+    to.repairTable = std::forward<From>(from).repairTable;
+    to.repairEventTable = std::forward<From>(from).repairEventTable;
+    to.starRewards = std::forward<From>(from).starRewards;
+    to.starLevelRelationConfig = std::forward<From>(from).starLevelRelationConfig;
+    to.adsmessage = std::forward<From>(from).adsmessage;
+    to.originBuildData = std::forward<From>(from).originBuildData;
+    to.Adsratiomsg = std::forward<From>(from).Adsratiomsg;
+    to.userControl = std::forward<From>(from).userControl;
+    to.missionUnlockSetting = std::forward<From>(from).missionUnlockSetting;
+    to.sceneModuleUnlockDatas = std::forward<From>(from).sceneModuleUnlockDatas;
+    to.sumValueUnlockSetting = std::forward<From>(from).sumValueUnlockSetting;
+    to.cameraBoundary = std::forward<From>(from).cameraBoundary;
+    to.sceneSetting = std::forward<From>(from).sceneSetting;
+    for (UpgradeUnlockCountTable& table : to.upgradeUnlockCountTables)
         table.Init();
 }
 
+}  // namespace
+
+void GameData::InitGameSceneData(const GameData& g) {
+    TakeSceneMembers(*this, g);
+}
+
 void GameData::InitGameSceneData(GameData&& g) {
-    offlineConfig = std::move(g.offlineConfig);
-    speedSettingData = std::move(g.speedSettingData);
-    timeSettingData = std::move(g.timeSettingData);
-    costSettingData = std::move(g.costSettingData);
-    propmsg = std::move(g.propmsg);
-    guideTalls = std::move(g.guideTalls);
-    buildingModle = std::move(g.buildingModle);
-    unitModle = std::move(g.unitModle);
-    unitData = std::move(g.unitData);
-    unitUpgradeLimits = std::move(g.unitUpgradeLimits);
-    for (const BuildingTableRef& ref : BuildingTables())
-        this->*ref.table = std::move(g.*ref.table);
-    upgradeChargeTables = std::move(g.upgradeChargeTables);
-    upgradeTimeTables = std::move(g.upgradeTimeTables);
-    upgradeSpeedTables = std::move(g.upgradeSpeedTables);
-    upgradeUnlockCountTables = std::move(g.upgradeUnlockCountTables);
-    repairTable = std::move(g.repairTable);
-    repairEventTable = std::move(g.repairEventTable);
-    starRewards = std::move(g.starRewards);
-    starLevelRelationConfig = std::move(g.starLevelRelationConfig);
-    adsmessage = std::move(g.adsmessage);
-    originBuildData = std::move(g.originBuildData);
-    Adsratiomsg = std::move(g.Adsratiomsg);
-    userControl = std::move(g.userControl);
-    missionUnlockSetting = std::move(g.missionUnlockSetting);
-    sceneModuleUnlockDatas = std::move(g.sceneModuleUnlockDatas);
-    sumValueUnlockSetting = std::move(g.sumValueUnlockSetting);
-    cameraBoundary = std::move(g.cameraBoundary);
-    sceneSetting = std::move(g.sceneSetting);
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
-        table.Init();
+    TakeSceneMembers(*this, std::move(g));
 }
 
 void GameData::ReplaceData_building_upgrade(const GameData& g) {
