@@ -7,8 +7,6 @@
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
-#include "engine/preference_store.hpp"
-#include "framework/pref_keys.hpp"
 
 const LevelData GameData::FakeLevelData{};
 
@@ -174,16 +172,16 @@ void Fill(Map& map, const Vec& rows, Key key) {
         map[key(row)] = row;  // a later row replaces an earlier one
 }
 
-// ProfitData::Init, steps 4 and 5: star-level sums from a variant world file.
+// Star-level sums of diamonds or of coins from the variant file of the world being loaded.
 void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
-    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-    const std::string path = AbData::GetPath(abValue) + "game_scene_data_" + std::to_string(world);
-    // With a value that names no folder the path is the base world file itself, whose values
-    // the live rows already hold: nothing to read.
-    if (AbData::GetPath(abValue) == "GameData/") return;
-    const GameData* variant = DataCenter::Instance().Variant(path);
-    if (!variant) return;
-    if (!variant->Has("starLevelRelationConfig")) return;
+    const std::string folder = AbData::GetPath(abValue);
+    // A value that names no folder names the base world file itself, whose values the live rows
+    // already hold: nothing to read.
+    if (folder == "GameData/") return;
+    DataCenter& dc = DataCenter::Instance();
+    const GameData* variant =
+        dc.Variant(folder + "game_scene_data_" + std::to_string(dc.gameDataId));
+    if (!variant || !variant->Has("starLevelRelationConfig")) return;
     auto& live = gd.starLevelRelationConfig;
     const auto& other = variant->starLevelRelationConfig;
     for (std::size_t i = 0; i < live.size() && i < other.size(); ++i) {
@@ -193,8 +191,6 @@ void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
             live[i].OneSumCoins = other[i].OneSumCoins;
     }
 }
-
-}  // namespace
 
 void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, int diamondNum,
                     int coinNum, int timemachineIndex) {
@@ -217,6 +213,8 @@ void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, in
     CopyStarSums(gd, diamondNum, true);
     CopyStarSums(gd, coinNum, false);
 }
+
+}  // namespace
 
 void GameData::Init() {
     // 1.
