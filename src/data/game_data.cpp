@@ -203,8 +203,8 @@ void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, in
             p.income = 1;
             engine::LogError("调整abtest:income失败！不可以为非正数");
         }
-        UpgradeChargeTable::chargeRatio = p.income;
     }
+    UpgradeChargeTable::chargeRatio = p.income;  // the charges scale by the ratio of this load
     if (moneyNum >= 0 && static_cast<std::size_t>(moneyNum) < p.moneyRatio.size())
         p.money = p.moneyRatio[moneyNum];
     if (timemachineIndex >= 0 &&
