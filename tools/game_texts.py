@@ -292,8 +292,6 @@ def _parse(block):
     return out
 
 
-
-
 def language_text_record():
     """The record "GameData/Language_Text" (LanguageTextData)."""
     buttons = {k: k for k, _, _ in _parse(UI_BUTTONS)}
@@ -588,17 +586,13 @@ def _record_text(key):
         return WORLD_TEXTS[key]
     if key.startswith("Unit_"):
         rest = key[5:]
-        for suffix, idx in (("_Desc", 1), ("_Buy", 2), ("", 0)):
-            if suffix and rest.endswith(suffix):
-                const = rest[: -len(suffix)]
-            elif not suffix:
-                const = rest
-            else:
-                continue
-            if const in UNIT_TEXTS:
+        for suffix, idx in (("_Desc", 1), ("_Buy", 2)):
+            const = rest[: -len(suffix)]
+            if rest.endswith(suffix) and const in UNIT_TEXTS:
                 t = UNIT_TEXTS[const]
                 return t[idx], t[idx + 3]
-        return None
+        t = UNIT_TEXTS.get(rest)
+        return (t[0], t[3]) if t else None
     if key.startswith("Loading_Tip_"):
         i = int(key.rsplit("_", 1)[1]) - 1
         return LOADING_TIPS[i]

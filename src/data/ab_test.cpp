@@ -199,12 +199,9 @@ void AbTest::Init(const AbData* answer) {
     if (!answer) return;
     if (IsAbTest()) {
         // A returning player takes only the ad timings, the locks and the monetisation flag.
-        for (const std::string& key : AbData::Keys()) {
-            bool taken = key == AbData::monetizatioin;
-            for (const std::string& ad : AbData::AdOfferKeys())
-                taken = taken || key == ad;
-            if (taken) StoreKey(key);
-        }
+        for (const std::string& key : AbData::AdOfferKeys())
+            StoreKey(key);
+        StoreKey(AbData::monetizatioin);
         Init();
         return;
     }

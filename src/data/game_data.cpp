@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
-#include "engine/preference_store.hpp"
-#include "framework/pref_keys.hpp"
 
 const LevelData GameData::FakeLevelData{};
 
@@ -55,72 +54,52 @@ const std::vector<BuildingDataTable>* GameData::BuildingTable(int buildingId) co
     return nullptr;
 }
 
-void GameData::InitGameSceneData(const GameData& g) {
-    offlineConfig = g.offlineConfig;
-    speedSettingData = g.speedSettingData;
-    timeSettingData = g.timeSettingData;
-    costSettingData = g.costSettingData;
-    propmsg = g.propmsg;
-    guideTalls = g.guideTalls;
-    buildingModle = g.buildingModle;
-    unitModle = g.unitModle;
-    unitData = g.unitData;
-    unitUpgradeLimits = g.unitUpgradeLimits;
-    for (const BuildingTableRef& ref : BuildingTables())
-        this->*ref.table = g.*ref.table;
-    upgradeChargeTables = g.upgradeChargeTables;
-    upgradeTimeTables = g.upgradeTimeTables;
-    upgradeSpeedTables = g.upgradeSpeedTables;
-    upgradeUnlockCountTables = g.upgradeUnlockCountTables;
-    repairTable = g.repairTable;
-    repairEventTable = g.repairEventTable;
-    starRewards = g.starRewards;
-    starLevelRelationConfig = g.starLevelRelationConfig;
-    adsmessage = g.adsmessage;
-    originBuildData = g.originBuildData;
-    Adsratiomsg = g.Adsratiomsg;
-    userControl = g.userControl;
-    missionUnlockSetting = g.missionUnlockSetting;
-    sceneModuleUnlockDatas = g.sceneModuleUnlockDatas;
-    sumValueUnlockSetting = g.sumValueUnlockSetting;
-    cameraBoundary = g.cameraBoundary;
-    sceneSetting = g.sceneSetting;
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
+namespace {
+
+// The per-world members of a world file, copied or moved (as `from` is given) into `to`.
+template <class From>
+void TakeSceneMembers(GameData& to, From&& from) {
+    to.offlineConfig = std::forward<From>(from).offlineConfig;
+    to.speedSettingData = std::forward<From>(from).speedSettingData;
+    to.timeSettingData = std::forward<From>(from).timeSettingData;
+    to.costSettingData = std::forward<From>(from).costSettingData;
+    to.propmsg = std::forward<From>(from).propmsg;
+    to.guideTalls = std::forward<From>(from).guideTalls;
+    to.buildingModle = std::forward<From>(from).buildingModle;
+    to.unitModle = std::forward<From>(from).unitModle;
+    to.unitData = std::forward<From>(from).unitData;
+    to.unitUpgradeLimits = std::forward<From>(from).unitUpgradeLimits;
+    for (const GameData::BuildingTableRef& ref : GameData::BuildingTables())
+        to.*ref.table = std::forward<From>(from).*ref.table;
+    to.upgradeChargeTables = std::forward<From>(from).upgradeChargeTables;
+    to.upgradeTimeTables = std::forward<From>(from).upgradeTimeTables;
+    to.upgradeSpeedTables = std::forward<From>(from).upgradeSpeedTables;
+    to.upgradeUnlockCountTables = std::forward<From>(from).upgradeUnlockCountTables;
+    to.repairTable = std::forward<From>(from).repairTable;
+    to.repairEventTable = std::forward<From>(from).repairEventTable;
+    to.starRewards = std::forward<From>(from).starRewards;
+    to.starLevelRelationConfig = std::forward<From>(from).starLevelRelationConfig;
+    to.adsmessage = std::forward<From>(from).adsmessage;
+    to.originBuildData = std::forward<From>(from).originBuildData;
+    to.Adsratiomsg = std::forward<From>(from).Adsratiomsg;
+    to.userControl = std::forward<From>(from).userControl;
+    to.missionUnlockSetting = std::forward<From>(from).missionUnlockSetting;
+    to.sceneModuleUnlockDatas = std::forward<From>(from).sceneModuleUnlockDatas;
+    to.sumValueUnlockSetting = std::forward<From>(from).sumValueUnlockSetting;
+    to.cameraBoundary = std::forward<From>(from).cameraBoundary;
+    to.sceneSetting = std::forward<From>(from).sceneSetting;
+    for (UpgradeUnlockCountTable& table : to.upgradeUnlockCountTables)
         table.Init();
 }
 
+}  // namespace
+
+void GameData::InitGameSceneData(const GameData& g) {
+    TakeSceneMembers(*this, g);
+}
+
 void GameData::InitGameSceneData(GameData&& g) {
-    offlineConfig = std::move(g.offlineConfig);
-    speedSettingData = std::move(g.speedSettingData);
-    timeSettingData = std::move(g.timeSettingData);
-    costSettingData = std::move(g.costSettingData);
-    propmsg = std::move(g.propmsg);
-    guideTalls = std::move(g.guideTalls);
-    buildingModle = std::move(g.buildingModle);
-    unitModle = std::move(g.unitModle);
-    unitData = std::move(g.unitData);
-    unitUpgradeLimits = std::move(g.unitUpgradeLimits);
-    for (const BuildingTableRef& ref : BuildingTables())
-        this->*ref.table = std::move(g.*ref.table);
-    upgradeChargeTables = std::move(g.upgradeChargeTables);
-    upgradeTimeTables = std::move(g.upgradeTimeTables);
-    upgradeSpeedTables = std::move(g.upgradeSpeedTables);
-    upgradeUnlockCountTables = std::move(g.upgradeUnlockCountTables);
-    repairTable = std::move(g.repairTable);
-    repairEventTable = std::move(g.repairEventTable);
-    starRewards = std::move(g.starRewards);
-    starLevelRelationConfig = std::move(g.starLevelRelationConfig);
-    adsmessage = std::move(g.adsmessage);
-    originBuildData = std::move(g.originBuildData);
-    Adsratiomsg = std::move(g.Adsratiomsg);
-    userControl = std::move(g.userControl);
-    missionUnlockSetting = std::move(g.missionUnlockSetting);
-    sceneModuleUnlockDatas = std::move(g.sceneModuleUnlockDatas);
-    sumValueUnlockSetting = std::move(g.sumValueUnlockSetting);
-    cameraBoundary = std::move(g.cameraBoundary);
-    sceneSetting = std::move(g.sceneSetting);
-    for (UpgradeUnlockCountTable& table : upgradeUnlockCountTables)
-        table.Init();
+    TakeSceneMembers(*this, std::move(g));
 }
 
 void GameData::ReplaceData_building_upgrade(const GameData& g) {
@@ -193,16 +172,16 @@ void Fill(Map& map, const Vec& rows, Key key) {
         map[key(row)] = row;  // a later row replaces an earlier one
 }
 
-// ProfitData::Init, steps 4 and 5: star-level sums from a variant world file.
+// Star-level sums of diamonds or of coins from the variant file of the world being loaded.
 void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
-    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-    const std::string path = AbData::GetPath(abValue) + "game_scene_data_" + std::to_string(world);
-    // With a value that names no folder the path is the base world file itself, whose values
-    // the live rows already hold: nothing to read.
-    if (AbData::GetPath(abValue) == "GameData/") return;
-    const GameData* variant = DataCenter::Instance().Variant(path);
-    if (!variant) return;
-    if (!variant->Has("starLevelRelationConfig")) return;
+    const std::string folder = AbData::GetPath(abValue);
+    // A value that names no folder names the base world file itself, whose values the live rows
+    // already hold: nothing to read.
+    if (folder == "GameData/") return;
+    DataCenter& dc = DataCenter::Instance();
+    const GameData* variant =
+        dc.Variant(folder + "game_scene_data_" + std::to_string(dc.gameDataId));
+    if (!variant || !variant->Has("starLevelRelationConfig")) return;
     auto& live = gd.starLevelRelationConfig;
     const auto& other = variant->starLevelRelationConfig;
     for (std::size_t i = 0; i < live.size() && i < other.size(); ++i) {
@@ -212,8 +191,6 @@ void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
             live[i].OneSumCoins = other[i].OneSumCoins;
     }
 }
-
-}  // namespace
 
 void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, int diamondNum,
                     int coinNum, int timemachineIndex) {
@@ -226,8 +203,8 @@ void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, in
             p.income = 1;
             engine::LogError("调整abtest:income失败！不可以为非正数");
         }
-        UpgradeChargeTable::chargeRatio = p.income;
     }
+    UpgradeChargeTable::chargeRatio = p.income;  // the charges scale by the ratio of this load
     if (moneyNum >= 0 && static_cast<std::size_t>(moneyNum) < p.moneyRatio.size())
         p.money = p.moneyRatio[moneyNum];
     if (timemachineIndex >= 0 &&
@@ -236,6 +213,8 @@ void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, in
     CopyStarSums(gd, diamondNum, true);
     CopyStarSums(gd, coinNum, false);
 }
+
+}  // namespace
 
 void GameData::Init() {
     // 1.

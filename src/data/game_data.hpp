@@ -207,7 +207,7 @@ class GameData {
     static const LevelData FakeLevelData;
 };
 
-// Hooks through which later subsystems take part in a configuration load (GameData::Init
+// Hooks through which the game's systems take part in a configuration load (GameData::Init
 // steps 3 and 4, and the cemetery's VIP counter). Each defaults to doing nothing.
 struct GameDataHooks {
     // UnlockManager::InitUnlockInformation.

@@ -59,6 +59,12 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
+// The value of `name` in a table by language name, or "" when the language has no row.
+std::string Of(const std::map<std::string, std::string>& table, const std::string& name) {
+    auto it = table.find(name);
+    return it == table.end() ? "" : it->second;
+}
+
 }  // namespace
 
 const char* SystemLanguageName(SystemLanguage language) {
@@ -82,7 +88,6 @@ void TipMsg::OnAfterRead() {
 LanguageManager* LanguageManager::instance = nullptr;
 std::function<SystemLanguage()> LanguageManager::deviceLanguage;
 std::function<void(engine::Transform&, const std::string&)> LanguageManager::setLabelText;
-std::function<void(float, std::function<void()>)> LanguageManager::delayAction;
 
 LanguageManager& LanguageManager::Instance() {
     if (instance && !instance->IsDestroying()) return *instance;
@@ -178,25 +183,18 @@ void LanguageManager::InitPhoneLanguage() {
         Prefs().SetString(PrefKeys::Language, chosen);
         Prefs().SetString(PrefKeys::SystemLanguage, chosen);
     }
+    // A language without a pack shows English; the stored name stays as it is.
     auto language = SystemLanguageFromName(chosen);
-    auto pack = languageDic_.find(chosen);
-    if (!language || pack == languageDic_.end()) {
-        NowLanguageType = SystemLanguage::English;
-        const std::string english = languageDic_.count("English") ? languageDic_["English"] : "";
-        ReadPack(english, languagePackDic_);
-        englishDic_ = languagePackDic_;
-        ShowLogo("English");
-        SpinSprite = spinDic_.count("English") ? spinDic_["English"] : "";
-        return;
-    }
-    NowLanguageType = *language;
-    ReadPack(pack->second, languagePackDic_);
-    ShowLogo(chosen);
-    SpinSprite = spinDic_[chosen];
-    if (chosen == "English")
+    const bool hasPack = language && languageDic_.count(chosen);
+    NowLanguageType = hasPack ? *language : SystemLanguage::English;
+    const std::string shown = hasPack ? chosen : "English";
+    ReadPack(Of(languageDic_, shown), languagePackDic_);
+    ShowLogo(shown);
+    SpinSprite = Of(spinDic_, shown);
+    if (shown == "English")
         englishDic_ = languagePackDic_;
     else
-        ReadPack(languageDic_.count("English") ? languageDic_["English"] : "", englishDic_);
+        ReadPack(Of(languageDic_, "English"), englishDic_);
 }
 
 std::string LanguageManager::GetNewLanguage(const std::string& type) const {
@@ -225,11 +223,11 @@ void LanguageManager::ChangeText(SystemLanguage type) {
         ReadPack(pack->second, languagePackDic_);
     } else {
         NowLanguageType = SystemLanguage::English;
-        ReadPack(languageDic_.count("English") ? languageDic_["English"] : "", languagePackDic_);
+        ReadPack(Of(languageDic_, "English"), languagePackDic_);
     }
     // 3.
     const std::string name = SystemLanguageName(NowLanguageType);
-    SpinSprite = spinDic_.count(name) ? spinDic_[name] : "";
+    SpinSprite = Of(spinDic_, name);
     Prefs().SetString(PrefKeys::Language, name);
     // 4.
     ShowChangeLanguage();
@@ -273,14 +271,13 @@ void LanguageManager::DisplayChangeLanguage() {
         auto hide = [overlay] {
             if (overlay) overlay->SetActive(false);
         };
-        if (delayAction) {
-            delayAction(1.0f, hide);
-        } else {
-            StartCoroutine([](std::function<void()> action) -> engine::Routine {
-                co_await engine::WaitForSeconds{1.0f};
-                action();
-            }(hide));
-        }
+        // The manager's own routine, not GameManager::DelayAction: the manager and its overlay
+        // outlive scene loads while the controller's delays end with its scene, and asking for
+        // the controller would create one in a scene that has none (the loading scene).
+        StartCoroutine([](std::function<void()> action) -> engine::Routine {
+            co_await engine::WaitForSeconds{1.0f};
+            action();
+        }(hide));
     }
     inChange_ = false;
 }

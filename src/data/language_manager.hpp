@@ -87,9 +87,6 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
     // Writes a text into the overlay's text control at "Canvas/LoadingText" (the UI provides
     // it); the text is also kept in `overlayText`.
     static std::function<void(engine::Transform& label, const std::string& text)> setLabelText;
-    // The game controller's delayed call (GameManager::DelayAction). Unset: the
-    // manager runs the delay as its own timed routine on scaled game time.
-    static std::function<void(float seconds, std::function<void()> action)> delayAction;
 
     // ---- interfaces ----
     static LanguageManager& Instance();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// The price record of the SDK bridge. Overlap note: subsystem 10 owns it; it is
-// declared here because the catalogue's preparation fills it.
+// The price record of the store bridge, declared here because the catalogue's preparation
+// fills it.
 struct ChargeProducts {
     bool isLocalization = false;
     std::string productId;

@@ -1,9 +1,9 @@
 #pragma once
 
-// Recording stand-in for the analytics calls that the A/B table makes: `GAInit`, `GASetCustom` and `SetAbTestCustom`. Subsystem 10 builds the real
-// `SDKManager` over the analytics client; until then every call is recorded here so that tests
-// can inspect what was given. The allowed-value merge of `SetAbTestCustom` is kept as the
-// analytics layer will do it.
+// Recording stand-in for the analytics calls that the A/B table makes: `GAInit`, `GASetCustom`
+// and `SetAbTestCustom`. Until an analytics client exists every call is recorded here so that
+// tests can inspect what was given; the merge of `SetAbTestCustom` into the allowed values is
+// done as an analytics client would.
 
 #include <string>
 #include <vector>

@@ -132,6 +132,15 @@ TEST_F(AbSwapTest, ScalarsMonetisationAndStarSums) {
     EXPECT_EQ(gd.starLevelRelationConfig[0].OneSumCoins, 6);
     EXPECT_EQ(gd.starLevelRelationConfigDict.at(0).OneSumDiamonds, 77);
     EXPECT_EQ(gd.starLevelRelationConfigDict.at(1).OneSumDiamonds, 7);
+
+    // The sums come from the variant of the world being loaded, whatever world is stored.
+    ASSERT_TRUE(LoadWith({{"diamond", 1}}, 2));
+    EXPECT_EQ(dc().gd->starLevelRelationConfig[0].OneSumDiamonds, 5);  // BTest has no world 2
+    data_test::ResetProcessState();
+    StoreGroup({{"diamond", 1}});
+    prefs().SetInt("World", 2);
+    ASSERT_TRUE(dc().Load(1));
+    EXPECT_EQ(dc().gd->starLevelRelationConfig[0].OneSumDiamonds, 77);
 }
 
 TEST_F(AbSwapTest, AdOfferTimesAndLocksGoByPosition) {

@@ -58,7 +58,6 @@ class LanguageTest : public DataTest {
         LanguageManager::instance = nullptr;
         LanguageManager::deviceLanguage = nullptr;
         LanguageManager::setLabelText = nullptr;
-        LanguageManager::delayAction = nullptr;
         engine_.reset();
         res.reset();
         DataTest::TearDown();
@@ -195,6 +194,22 @@ TEST_F(LanguageTest, ReplayCadenceOverlayAndRefusedSecondSwitch) {
     // A switch to the current language does nothing.
     lm.ChangeText(SystemLanguage::French);
     EXPECT_FALSE(lm.InChange());
+}
+
+TEST_F(LanguageTest, OverlayIsHiddenAcrossASceneLoad) {
+    LanguageManager& lm = Start(SystemLanguage::English);
+    auto& overlay = engine::GameObject::Create("Overlay", &lm.transform());
+    overlay.SetActive(false);
+    engine_->scenes().RegisterBuilder("Next", [](engine::Scene&) {});
+    lm.ChangeText(SystemLanguage::French);
+    Frames(1.05f);
+    ASSERT_FALSE(lm.InChange());
+    EXPECT_TRUE(overlay.activeSelf());
+    // A scene load while the overlay waits to be hidden does not keep it shown.
+    engine_->scenes().LoadScene("Next");
+    Frames(1.05f);
+    EXPECT_FALSE(overlay.activeSelf());
+    EXPECT_FALSE(engine::GameObject::Find("Singleton ofGameManager"));
 }
 
 TEST_F(LanguageTest, TextComponentsRegisterTheirReloadOnce) {

@@ -117,8 +117,16 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
         ASSERT_TRUE(dc().Load(1));
         EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, c.charges[0]);
     }
-    // The index outside the array leaves the ratio untouched from an earlier load.
     EXPECT_FLOAT_EQ(UpgradeChargeTable::chargeRatio, 1.0f);
+    // A reload with an index outside the array scales by 1, not by an earlier load's ratio.
+    data_test::ResetProcessState();
+    StoreGroup({{"income", 1}});
+    ASSERT_TRUE(dc().Load(1));
+    AbTest::GMSetData("income", 7);  // stores the value and reloads
+    ASSERT_TRUE(dc().gd);
+    EXPECT_FLOAT_EQ(dc().gd->profitData.income, 1.0f);
+    EXPECT_FLOAT_EQ(UpgradeChargeTable::chargeRatio, 1.0f);
+    EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, 15);
 }
 
 TEST_F(LoaderTest, DerivedLookups) {
