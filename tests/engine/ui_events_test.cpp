@@ -148,6 +148,18 @@ TEST_F(UiTest, AControlThatDestroysItselfWhenPressedEndsThatPress) {
     EXPECT_EQ(log, (std::vector<std::string>{"under down", "under up", "under click"}));
 }
 
+TEST_F(UiTest, AGraphicWhoseRectIsDestroyedGetsANewOne) {
+    Image& image = Panel("image", nullptr, {0, 0}, {200, 200});
+    engine.DestroyImmediate(&image.rectTransform());
+    RectTransform& again = image.rectTransform();
+    EXPECT_EQ(image.GetComponent<RectTransform>(), &again);
+    again.set_sizeDelta({200, 200});
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"image"});
+    engine.DestroyImmediate(&image.gameObject());
+    EXPECT_TRUE(HitNames({0, 0}).empty());
+}
+
 TEST_F(UiTest, FingersPressAndClickLikeTheMouse) {
     auto& button = Panel("button", nullptr, {0, 0}, {300, 100}).gameObject().AddComponent<Button>();
     int clicks = 0;
