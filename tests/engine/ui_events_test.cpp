@@ -139,6 +139,7 @@ TEST_F(UiTest, AControlThatDestroysItselfWhenPressedEndsThatPress) {
     under.gameObject().AddComponent<PointerLog>(log);
     Image& top = Panel("top", &under.transform(), {0, 0}, {200, 200});
     top.gameObject().AddComponent<DestroyOnPress>();
+    top.gameObject().AddComponent<PointerLog>(log);  // after the destroyer: hears nothing
     Input::System().Post(InputEvent::Mouse(InputEvent::Kind::MouseDown, At({0, 0})));
     Input::System().Post(InputEvent::Mouse(InputEvent::Kind::MouseUp, At({0, 0})));
     engine.StepFrame(1.0f / 60.0f);
