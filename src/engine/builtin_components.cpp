@@ -3,6 +3,7 @@
 #include "engine/animator.hpp"
 #include "engine/audio.hpp"
 #include "engine/camera.hpp"
+#include "engine/mesh_combiner.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -48,6 +49,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<MeshCombiner>("MeshCombiner");
 }
 
 }  // namespace engine

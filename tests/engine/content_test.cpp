@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/mesh_combiner.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/ui/canvas.hpp"
@@ -25,6 +26,8 @@ TEST(ContentTest, SceneContentSetsTheEnginesComponents) {
             {"type": "Camera", "orthographic": true, "orthographicSize": 12}]},
         {"name": "Crate", "layer": 10, "components": [
             {"type": "BoxCollider", "isTrigger": true, "size": {"x": 2, "y": 3, "z": 4}}]},
+        {"name": "Combiner", "components": [
+            {"type": "MeshCombiner", "objectsToCombine": ["Crate", "Cam"]}]},
         {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 3}], "children": [
             {"name": "Bar", "components": [
                 {"type": "RectTransform", "sizeDelta": {"x": 400, "y": 40},
@@ -45,6 +48,11 @@ TEST(ContentTest, SceneContentSetsTheEnginesComponents) {
     auto* crate = GameObject::Find("Crate")->GetComponent<BoxCollider>();
     EXPECT_TRUE(crate->isTrigger());
     EXPECT_EQ(crate->size(), Vector3(2, 3, 4));
+    const auto& combined =
+        GameObject::Find("Combiner")->GetComponent<MeshCombiner>()->objectsToCombine;
+    ASSERT_EQ(combined.size(), 2u);
+    EXPECT_EQ(combined[0].get(), &crate->gameObject());
+    EXPECT_EQ(combined[1].get(), &Camera::main()->gameObject());
     EXPECT_EQ(GameObject::Find("HUD")->GetComponent<Canvas>()->sortingOrder, 3);
     GameObject& bar = *GameObject::Find("HUD/Bar");
     EXPECT_EQ(bar.GetComponent<RectTransform>()->anchoredPosition(), Vector2(0, -500));

@@ -320,5 +320,37 @@ TEST_F(PhysicsTest, AReportThatDisablesTheOtherColliderEndsThatPairOnly) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(PhysicsTest, AReportThatDestroysAnObjectAtOnceReachesNoFurtherComponent) {
+    struct Destroyer : Component {
+        explicit Destroyer(bool self) : self(self) {}
+        void OnTriggerEnter(Collider& other) override {
+            Engine::Current().DestroyImmediate(self ? &gameObject() : &other.gameObject());
+        }
+        bool self;
+    };
+    // The visitor destroys itself; then the zone destroys the visitor. Components after the
+    // destroyer hear nothing of a report whose object or other side is gone.
+    for (bool self : {true, false}) {
+        GameObject& zone = GameObject::Create("zone");
+        auto& trigger = zone.AddComponent<SphereCollider>();
+        trigger.set_radius(2);
+        trigger.set_isTrigger(true);
+        if (!self) zone.AddComponent<Destroyer>(false);
+        zone.AddComponent<TriggerLog>(log);
+        GameObject& visitor = GameObject::Create("visitor");
+        visitor.AddComponent<SphereCollider>().set_radius(0.5f);
+        if (self) visitor.AddComponent<Destroyer>(true);
+        visitor.AddComponent<TriggerLog>(log);
+        Step();
+        const std::vector<std::string> expected =
+            self ? std::vector<std::string>{"zone enter visitor", "zone exit visitor"}
+                 : std::vector<std::string>{"zone exit visitor"};
+        EXPECT_EQ(Take(), expected);
+        Step();
+        EXPECT_TRUE(Take().empty());
+        Engine::Current().DestroyImmediate(&zone);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -125,6 +125,42 @@ TEST_F(UiTest, AClickNeedsThePressAndReleaseOnTheSameControl) {
     EXPECT_EQ(log, (std::vector<std::string>{"a down", "a up", "a click"}));
 }
 
+// Destroys its own object at once when pressed.
+class DestroyOnPress : public Component, public IPointerDownHandler {
+  public:
+    void OnPointerDown(PointerEventData&) override {
+        Engine::Current().DestroyImmediate(&gameObject());
+    }
+};
+
+TEST_F(UiTest, AControlThatDestroysItselfWhenPressedEndsThatPress) {
+    std::vector<std::string> log;
+    Image& under = Panel("under", nullptr, {0, 0}, {400, 400});
+    under.gameObject().AddComponent<PointerLog>(log);
+    Image& top = Panel("top", &under.transform(), {0, 0}, {200, 200});
+    top.gameObject().AddComponent<DestroyOnPress>();
+    top.gameObject().AddComponent<PointerLog>(log);  // after the destroyer: hears nothing
+    Input::System().Post(InputEvent::Mouse(InputEvent::Kind::MouseDown, At({0, 0})));
+    Input::System().Post(InputEvent::Mouse(InputEvent::Kind::MouseUp, At({0, 0})));
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(log.empty());
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"under down", "under up", "under click"}));
+}
+
+TEST_F(UiTest, AGraphicWhoseRectIsDestroyedGetsANewOne) {
+    Image& image = Panel("image", nullptr, {0, 0}, {200, 200});
+    engine.DestroyImmediate(&image.rectTransform());
+    RectTransform& again = image.rectTransform();
+    EXPECT_EQ(image.GetComponent<RectTransform>(), &again);
+    again.set_sizeDelta({200, 200});
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"image"});
+    engine.DestroyImmediate(&image.gameObject());
+    EXPECT_TRUE(HitNames({0, 0}).empty());
+}
+
 TEST_F(UiTest, FingersPressAndClickLikeTheMouse) {
     auto& button = Panel("button", nullptr, {0, 0}, {300, 100}).gameObject().AddComponent<Button>();
     int clicks = 0;

@@ -125,7 +125,10 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
 
 void PhysicsWorld::Send(Collider& to, Collider& other, Report report) {
     GameObject& go = to.gameObject();
-    for (std::size_t i = 0; i < go.components().size(); ++i) {
+    // A report may destroy either object at once; the rest of its components then get nothing.
+    const Ref<GameObject> alive(go);
+    const Ref<Collider> otherAlive(other);
+    for (std::size_t i = 0; alive && otherAlive && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         if (!c.isActiveAndEnabled()) continue;
         switch (report) {

@@ -18,7 +18,7 @@ void CanvasGroup::set_blocksRaycasts(bool value) {
 }
 
 void CanvasGroup::Awake() {
-    rect_ = &RectOf(*this);
+    rect_ = RectOf(*this);
     rect_->canvasGroup_ = this;
 }
 void CanvasGroup::OnEnable() {
@@ -32,7 +32,7 @@ void CanvasGroup::OnDestroy() {
 }
 
 void RectMask::Awake() {
-    rect_ = &RectOf(*this);
+    rect_ = RectOf(*this);
     rect_->rectMask_ = this;
 }
 void RectMask::OnEnable() {

@@ -34,7 +34,7 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
   private:
     float alpha_ = 1;
     bool blocksRaycasts_ = true;
-    RectTransform* rect_ = nullptr;
+    Ref<RectTransform> rect_;  // a handle: the rect may be destroyed on its own
 };
 
 // Limits hit tests of everything below its object to its object's rect.
@@ -46,7 +46,7 @@ class RectMask : public Cloneable<RectMask> {
     void OnDestroy() override;
 
   private:
-    RectTransform* rect_ = nullptr;
+    Ref<RectTransform> rect_;  // a handle: the rect may be destroyed on its own
 };
 
 }  // namespace engine

@@ -18,8 +18,9 @@ GameObject* FindHandler(GameObject* from) {
 template <class Handler, class Call>
 bool Send(GameObject* target, Call&& call) {
     if (!target) return false;
+    const Ref<GameObject> alive(target);  // a handler may destroy the object at once
     bool sent = false;
-    for (std::size_t i = 0; i < target->components().size(); ++i) {
+    for (std::size_t i = 0; alive && i < target->components().size(); ++i) {
         Component* c = target->components()[i].get();
         if (auto* h = dynamic_cast<Handler*>(c); h && c->isActiveAndEnabled()) {
             call(*h);

@@ -18,9 +18,10 @@ Canvas* Graphic::canvas() const {
 
 RectTransform& Graphic::rectTransform() {
     if (!rect_) {
-        rect_ = GetComponent<RectTransform>();
-        if (!rect_) rect_ = &gameObject().AddComponent<RectTransform>();
-        rect_->graphic_ = this;
+        RectTransform* rect = GetComponent<RectTransform>();
+        if (!rect) rect = &gameObject().AddComponent<RectTransform>();
+        rect->graphic_ = this;
+        rect_ = rect;
     }
     return *rect_;
 }

@@ -38,7 +38,7 @@ class Graphic : public Component {
     bool raycastTarget_ = true;
 
   private:
-    RectTransform* rect_ = nullptr;
+    Ref<RectTransform> rect_;  // a handle: the rect may be destroyed on its own
 };
 
 }  // namespace engine

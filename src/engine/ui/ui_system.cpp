@@ -135,29 +135,30 @@ void UiSystem::ProcessPointers() {
         const bool down = input.GetMouseButtonDown(0);
         const bool up = input.GetMouseButtonUp(0) && (mouse.down || down);
         Camera* camera = nullptr;
-        GameObject* hit = nullptr;
+        // A handle: the handlers run in between may destroy the object.
+        Ref<GameObject> hit;
         if (down || up) {
             hit = HitObject(pos, camera);
             over_[-1] = hit != nullptr;
-            mouse.data.pointerEnter = hit;
+            mouse.data.pointerEnter = hit.get();
         }
         if (down) Press(mouse, pos, hit, camera);
         if (pos != mouse.data.position)
             Move(mouse, pos);
         else
             mouse.data.delta = {};
-        if (up) Release(mouse, hit, false);
+        if (up) Release(mouse, hit.get(), false);
     }
     for (const Touch& touch : input.touches()) {
         Pointer& p = pointers_[touch.fingerId];
         p.data.pointerId = touch.fingerId;
         const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         Camera* camera = nullptr;
-        GameObject* hit = nullptr;
+        Ref<GameObject> hit;
         if (touch.phase == TouchPhase::Began || ends) {
             hit = HitObject(touch.position, camera);
             over_[touch.fingerId] = hit != nullptr;
-            p.data.pointerEnter = hit;
+            p.data.pointerEnter = hit.get();
         }
         if (touch.phase == TouchPhase::Began) Press(p, touch.position, hit, camera);
         if (touch.position != p.data.position)
@@ -165,7 +166,7 @@ void UiSystem::ProcessPointers() {
         else
             p.data.delta = {};
         if (ends) {
-            if (p.down) Release(p, hit, touch.phase == TouchPhase::Canceled);
+            if (p.down) Release(p, hit.get(), touch.phase == TouchPhase::Canceled);
             pointers_.erase(touch.fingerId);
         }
     }
@@ -177,7 +178,7 @@ void UiSystem::Sync(Pointer& p) {
     p.data.pointerDrag = p.drag.get();
 }
 
-void UiSystem::Press(Pointer& p, Vector2 position, GameObject* hit, Camera* camera) {
+void UiSystem::Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit, Camera* camera) {
     PointerEventData& d = p.data;
     d.position = d.pressPosition = position;
     d.delta = {};
@@ -187,14 +188,15 @@ void UiSystem::Press(Pointer& p, Vector2 position, GameObject* hit, Camera* came
     p.down = true;
     p.press = p.rawPress = p.drag = nullptr;
     Sync(p);
-    GameObject* press = ui::FindHandler<IPointerDownHandler>(hit);
+    Ref<GameObject> press = ui::FindHandler<IPointerDownHandler>(hit.get());
     if (press)
-        ui::Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        ui::Send<IPointerDownHandler>(press.get(),
+                                      [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     else
-        press = ui::FindHandler<IPointerClickHandler>(hit);
+        press = ui::FindHandler<IPointerClickHandler>(hit.get());
     p.press = press;
     p.rawPress = hit;
-    p.drag = ui::FindHandler<IDragHandler>(hit);
+    p.drag = ui::FindHandler<IDragHandler>(hit.get());
     Sync(p);
 }
 

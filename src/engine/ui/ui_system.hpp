@@ -64,7 +64,7 @@ class UiSystem final : public EngineSubsystem {
     void ProcessPointers();
     GameObject* HitObject(Vector2 screen, Camera*& camera);
     void Sync(Pointer& p);
-    void Press(Pointer& p, Vector2 position, GameObject* hit, Camera* camera);
+    void Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit, Camera* camera);
     void Move(Pointer& p, Vector2 position);
     void Release(Pointer& p, GameObject* hit, bool canceled);
 
