@@ -25,8 +25,9 @@ engine::GameObject* ObjectPool::TakeOut(float lifeTime, const engine::Vector3* p
         Log::Debug("-------Error : lifeTime-------");
         return nullptr;
     }
+    // Idle objects destroyed meanwhile are dropped on the way to a live one.
     engine::GameObject* obj = nullptr;
-    if (!objQueue.empty()) {
+    while (!obj && !objQueue.empty()) {
         obj = objQueue.front().get();
         objQueue.pop_front();
     }
