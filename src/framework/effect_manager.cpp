@@ -138,7 +138,6 @@ engine::GameObject* EffectManager::GetCharacterTrailExp(engine::Transform& tf) {
 }
 
 void EffectManager::HideCharacterTrail(engine::GameObject& effect) {
-    engine::LogDebug(gameObject().name());
     if (characterTrailPool) ReturnToPool(effect, *characterTrailPool);
 }
 
