@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "framework/com_util.hpp"
 #include "framework/log.hpp"
 #include "framework/object_info.hpp"
 
@@ -40,10 +41,9 @@ engine::GameObject* ObjectPool::TakeOut(float lifeTime, const engine::Vector3* p
         obj = &engine::Instantiate(*original, parent.get());
         obj->SetActive(false);
     }
-    ObjectInfo* info = obj->GetComponent<ObjectInfo>();
-    if (!info) info = &obj->AddComponent<ObjectInfo>();
-    info->poolName = poolName;
-    info->lifetime = lifeTime;
+    ObjectInfo& info = ComUtil::GetOrAddComponent<ObjectInfo>(*obj);
+    info.poolName = poolName;
+    info.lifetime = lifeTime;
     if (pos) obj->transform().set_position(*pos);
     if (rotate) obj->transform().set_eulerAngles(*rotate);
     obj->SetActive(true);
