@@ -138,19 +138,20 @@ engine::GameObject* EffectManager::GetCharacterTrailExp(engine::Transform& tf) {
 }
 
 void EffectManager::HideCharacterTrail(engine::GameObject& effect) {
-    engine::LogDebug(gameObject().name());
     if (characterTrailPool) ReturnToPool(effect, *characterTrailPool);
 }
 
 void EffectManager::ReturnToPool(engine::GameObject& effect, GameObjectPool& pool) {
+    ++returns_[&effect];
     effect.transform().SetParent(&transform());
     pool.RemoveGameObject(effect);
 }
 
 engine::Routine EffectManager::ReturnAfter(engine::Ref<engine::GameObject> effect,
                                            GameObjectPool* pool, float seconds) {
+    const std::uint64_t returnsBefore = returns_[effect.get()];
     co_await engine::WaitForSeconds{seconds};
-    if (effect && pool) ReturnToPool(*effect, *pool);
+    if (effect && pool && returns_[effect.get()] == returnsBefore) ReturnToPool(*effect, *pool);
 }
 
 engine::GameObject* EffectManager::GetRangeCorpseDeathEffects(engine::GameObject& obj) {

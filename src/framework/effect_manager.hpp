@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.hpp"
@@ -97,8 +99,14 @@ class EffectManager : public SingleInstance<EffectManager> {
 
   private:
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
+    // Returns the effect after `seconds` unless it went back meanwhile (and may be out again for
+    // another caller).
     engine::Routine ReturnAfter(engine::Ref<engine::GameObject> effect, GameObjectPool* pool,
                                 float seconds);
     engine::Routine HideAfter(engine::Ref<engine::GameObject> object, float seconds);
     void ReturnToPool(engine::GameObject& effect, GameObjectPool& pool);
+
+    // The number of times each pooled effect went back, so that a timed return knows whether the
+    // effect it waits for is still out on the same hand-out.
+    std::unordered_map<const engine::GameObject*, std::uint64_t> returns_;
 };

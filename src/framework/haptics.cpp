@@ -36,7 +36,7 @@ void Haptics::Feedback(float intensity) {
     if (engine::PreferenceStore::Current().GetInt(G::HAPTICS, 1) == 0) return;
     if (!g_initialised) {
         g_initialised = true;
-        Log::Debug("Haptics::InitVibratorAndroid!");
+        Log::Debug("Haptics: vibrator initialised");
     }
     HapticDevice::PerformHapticFeedback(ConstantOf(level));
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/random.hpp"
+#include "framework/g.hpp"
 #include "framework/number_format.hpp"
 
 std::string MathUtilLite::FormatNum(int num) {
@@ -15,7 +15,7 @@ std::string MathUtilLite::FormatNum(int num) {
 }
 
 std::string MathUtilLite::FormatTime(int num) {
-    return FormatTwoDigits(num / 60) + ":" + FormatTwoDigits(num % 60);
+    return G::FormatTime(num);
 }
 
 float MathUtilLite::GetAngleXZ(engine::Vector3 from, engine::Vector3 to) {
@@ -74,7 +74,7 @@ bool MathUtilLite::IsEqualVector3(engine::Vector3 a, engine::Vector3 b, float e)
 }
 
 bool MathUtilLite::Guess(float probability) {
-    return engine::Random::Global().Value() > 1 - probability;
+    return G::Guess(probability);
 }
 
 void MathUtilLite::SetChildIndexInParent(engine::Transform& parent, engine::Transform& child,

@@ -19,6 +19,7 @@
 #include "framework/ui_animations/star_ui_ani.hpp"
 #include "framework/ui_animations/x2_head_ani.hpp"
 #include "framework/ui_effect.hpp"
+#include "ui/scene_canvas.hpp"
 
 void RegisterMediaTypes() {
     engine::RegisterEngineComponents();
@@ -42,4 +43,5 @@ void RegisterMediaTypes() {
     radomani::RegisterType();
     StarUIAni::RegisterType();
     X2HeadAni::RegisterType();
+    SceneCanvas::RegisterType();
 }

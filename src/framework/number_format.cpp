@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -24,33 +25,34 @@ std::string FormatDecimals(float value, int decimals) {
     std::int64_t mantissa = 0;
     int exponent = 0;
     if (magnitude > 0 && std::isfinite(magnitude)) {
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.6e", magnitude);
-        char* exponentText = nullptr;
-        const double leading = std::strtod(digits, &exponentText);
-        mantissa = std::llround(leading * 1e6);
-        exponent = std::atoi(exponentText + 1);
+        // "d.dddddde+XX": the seven digits before the 'e', the exponent after it.
+        char scientific[32];
+        std::snprintf(scientific, sizeof scientific, "%.6e", magnitude);
+        const char* e = std::strchr(scientific, 'e');
+        for (const char* c = scientific; c != e; ++c)
+            if (*c >= '0' && *c <= '9') mantissa = mantissa * 10 + (*c - '0');
+        exponent = std::atoi(e + 1);
     }
-    // Scaled = round(magnitude * 10^decimals), half away from zero, on the seven digits.
+    // The digits of round(magnitude * 10^decimals), half away from zero, on the seven digits;
+    // built as text so that no size of value or count of decimals overflows.
     const int shift = exponent - 6 + decimals;
-    std::int64_t scaled;
+    std::string digits;
     if (shift >= 0) {
-        scaled = mantissa * PowerOfTen(shift);
-    } else if (shift < -7) {
-        scaled = 0;
-    } else {
+        digits = std::to_string(mantissa) + std::string(static_cast<std::size_t>(shift), '0');
+    } else if (shift >= -7) {
         const std::int64_t divisor = PowerOfTen(-shift);
-        scaled = mantissa / divisor;
+        std::int64_t scaled = mantissa / divisor;
         if ((mantissa % divisor) * 2 >= divisor) ++scaled;
+        digits = std::to_string(scaled);
+    } else {
+        digits = "0";
     }
-    const std::int64_t unit = PowerOfTen(decimals);
-    std::string text = std::to_string(scaled / unit);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(scaled % unit);
-        text +=
-            "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
-    }
-    return negative && scaled != 0 ? "-" + text : text;
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    std::string text = digits.substr(0, digits.size() - places);
+    if (places > 0) text += "." + digits.substr(digits.size() - places);
+    return negative && !zero ? "-" + text : text;
 }
 
 std::string FormatTwoDigits(int value) {

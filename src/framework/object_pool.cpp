@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "framework/com_util.hpp"
 #include "framework/log.hpp"
 #include "framework/object_info.hpp"
 
@@ -25,8 +26,9 @@ engine::GameObject* ObjectPool::TakeOut(float lifeTime, const engine::Vector3* p
         Log::Debug("-------Error : lifeTime-------");
         return nullptr;
     }
+    // Idle objects destroyed meanwhile are dropped on the way to a live one.
     engine::GameObject* obj = nullptr;
-    if (!objQueue.empty()) {
+    while (!obj && !objQueue.empty()) {
         obj = objQueue.front().get();
         objQueue.pop_front();
     }
@@ -39,10 +41,9 @@ engine::GameObject* ObjectPool::TakeOut(float lifeTime, const engine::Vector3* p
         obj = &engine::Instantiate(*original, parent.get());
         obj->SetActive(false);
     }
-    ObjectInfo* info = obj->GetComponent<ObjectInfo>();
-    if (!info) info = &obj->AddComponent<ObjectInfo>();
-    info->poolName = poolName;
-    info->lifetime = lifeTime;
+    ObjectInfo& info = ComUtil::GetOrAddComponent<ObjectInfo>(*obj);
+    info.poolName = poolName;
+    info.lifetime = lifeTime;
     if (pos) obj->transform().set_position(*pos);
     if (rotate) obj->transform().set_eulerAngles(*rotate);
     obj->SetActive(true);

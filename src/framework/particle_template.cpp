@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "framework/com_util.hpp"
 
 namespace {
 constexpr int kMaxParticles = 1000;
@@ -25,8 +26,7 @@ ParticleTemplate* ParticleTemplate::Warm(const engine::GameObject& effect) {
     }
     engine::GameObject& copy = engine::Instantiate(effect, &ParticleTemplateRoot->transform());
     copy.SetActive(true);
-    ParticleTemplate* live = copy.GetComponent<ParticleTemplate>();
-    if (!live) live = &copy.AddComponent<ParticleTemplate>();
+    ParticleTemplate* live = &ComUtil::GetOrAddComponent<ParticleTemplate>(copy);
     live->templateId_ = id;
     copies[id] = live;
     return live;

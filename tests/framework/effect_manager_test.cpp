@@ -81,4 +81,32 @@ TEST(EffectManager, StarsHighlightsAndPooledEffects) {
     EXPECT_EQ(scene.effects.angryPool->IdleCount(), 1u);
 }
 
+TEST(EffectManager, ATimedTrailReturnedByHandStaysWithItsNextCharacter) {
+    MediaScene scene;
+    engine::GameObject& trail = engine::GameObject::Create("Trail");
+    trail.SetActive(false);
+    scene.effects.characterTrail = &trail;
+    scene.effects.Start();
+    engine::GameObject& first = engine::GameObject::Create("First");
+    engine::GameObject& second = engine::GameObject::Create("Second");
+
+    engine::GameObject* timed = scene.effects.GetCharacterTrailExp(first.transform(), 2);
+    ASSERT_NE(timed, nullptr);
+    scene.engine.RunFor(0.5);
+    scene.effects.HideCharacterTrail(*timed);
+    engine::GameObject* kept = scene.effects.GetCharacterTrailExp(second.transform());
+    ASSERT_EQ(kept, timed);  // the same object, handed out again
+    scene.engine.RunFor(2);  // the first hand-out's time is over
+    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_EQ(kept->transform().parent(), &second.transform());
+    EXPECT_EQ(scene.effects.characterTrailPool->LiveCount(), 1u);
+
+    // A timed trail that nobody returned still goes back on time.
+    engine::GameObject* again = scene.effects.GetCharacterTrailExp(first.transform(), 1);
+    ASSERT_NE(again, nullptr);
+    scene.engine.RunFor(1.1);
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_EQ(scene.effects.characterTrailPool->IdleCount(), 1u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/math_util_lite.hpp"
+#include "framework/number_format.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/scenes.hpp"
@@ -56,6 +57,26 @@ TEST(NumberFormat, TheBattlePassFormatHasStrictThresholds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MathUtilLite::FormatNum(c.num), c.text) << c.num;
+}
+
+TEST(NumberFormat, DecimalsOfAnySizeOfValue) {
+    const struct {
+        float value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1.005f, 2, "1.01"},
+        {-0.004f, 2, "0.00"},
+        {-2.5f, 0, "-3"},
+        {0.25f, 4, "0.2500"},
+        {3.0f, 0, "3"},
+        {123456.7f, 1, "123456.7"},
+        {1e20f, 2, "100000000000000000000.00"},
+        {5e-10f, 3, "0.000"},
+        {1.5f, 20, "1.50000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
 TEST(NumberFormat, MinutesAndSeconds) {

@@ -35,7 +35,7 @@ TEST(Haptics, PulsesReachTheDeviceOnlyWhileTheSettingIsOn) {
               (std::vector<HapticDevice::Constant>{HapticDevice::Constant::VIRTUAL_KEY,
                                                    HapticDevice::Constant::LONG_PRESS,
                                                    HapticDevice::Constant::KEYBOARD_TAP}));
-    EXPECT_TRUE(engine::Logger::ConsoleContains("Haptics::InitVibratorAndroid!"));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Haptics: vibrator initialised"));
 
     store->SetInt("Haptics", 0);
     Haptics::Feedback(0.5f);

@@ -78,6 +78,16 @@ TEST_F(PoolTest, ADoubleReturnIsIgnored) {
     EXPECT_NE(pool->Get(0), obj);
 }
 
+TEST_F(PoolTest, IdleObjectsDestroyedMeanwhileAreSkipped) {
+    engine::GameObject* a = pool->Get(0);
+    engine::GameObject* b = pool->Get(0);
+    pool->Remove(*a, true);
+    pool->Remove(*b, true);
+    e.DestroyImmediate(a);
+    EXPECT_EQ(pool->Get(0), b);  // the live idle one, not a new copy
+    EXPECT_EQ(pool->IdleCount(), 0u);
+}
+
 TEST_F(PoolTest, FailuresGiveNothing) {
     EXPECT_EQ(pool->Get(-1), nullptr);
     EXPECT_TRUE(engine::Logger::ConsoleContains("-------Error : lifeTime-------"));

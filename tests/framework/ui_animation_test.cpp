@@ -34,6 +34,23 @@ TEST(BtnAni, TwoQuickClicksRunOneBounce) {
     EXPECT_LT(object.transform().localScale().x, 1);
 }
 
+TEST(BtnAni, GoingAwayLeavesTheButtonsOtherListeners) {
+    engine::Engine engine;
+    engine::GameObject& object = engine::GameObject::Create("Shop button");
+    auto& button = object.AddComponent<engine::Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    auto& bounce = object.AddComponent<BtnAni>();
+    engine.StepFrame(0.02f);
+    ASSERT_EQ(button.onClick.listenerCount(), 2);
+
+    engine::Destroy(&bounce);
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(button.onClick.listenerCount(), 1);
+    button.onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(X2HeadAni, ShowsTheMultipleAsShortestText) {
     const struct {
         float number;

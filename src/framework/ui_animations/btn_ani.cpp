@@ -12,13 +12,14 @@ void BtnAni::Start() {
     BTN = GetComponent<engine::Button>();
     if (!BTN) return;
     engine::Ref<BtnAni> self(this);
-    BTN->onClick.AddListener([self] {
+    clickListener_ = BTN->onClick.AddListener([self] {
         if (self) self->OnClick();
     });
 }
 
 void BtnAni::OnDestroy() {
-    if (BTN) BTN->onClick.RemoveAllListeners();
+    // Only its own listener: the button's other listeners belong to the game.
+    if (BTN) BTN->onClick.RemoveListener(clickListener_);
 }
 
 void BtnAni::OnClick() {

@@ -22,4 +22,6 @@ class BtnAni : public engine::Cloneable<BtnAni> {
 
   private:
     void OnClick();
+
+    int clickListener_ = -1;  // its own entry in the button's click listeners
 };
