@@ -56,6 +56,12 @@ void Logger::ClearConsole() {
     State().console.clear();
 }
 
+void Logger::SetConsoleCapacity(std::size_t lines) {
+    LogState& state = State();
+    state.capacity = lines;
+    while (state.console.size() > state.capacity)
+        state.console.pop_front();
+}
 
 bool Logger::ConsoleContains(std::string_view fragment, LogLevel level) {
     for (const LogLine& line : State().console) {

@@ -28,6 +28,7 @@ class Logger {
     // The in-memory console, oldest first.
     static const std::deque<LogLine>& Console();
     static void ClearConsole();
+    static void SetConsoleCapacity(std::size_t lines);
 
     // True when a console line at `level` or above contains `fragment`.
     static bool ConsoleContains(std::string_view fragment, LogLevel level = LogLevel::Debug);
