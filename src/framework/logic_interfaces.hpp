@@ -6,29 +6,38 @@
 
 #include "framework/event_payload.hpp"
 
+namespace logic_detail {
+// Points at its owner while the owner lives. The logic tree keeps these instead of the owner, so
+// nothing it holds across a frame or a delivery reaches an owner destroyed meanwhile.
+template <class Owner>
+struct Anchor {
+    Owner* target;
+};
+}  // namespace logic_detail
+
 // An update leaf of the logic tree.
 class ILogic {
   public:
-    virtual ~ILogic() = default;
+    ILogic() : anchor_(std::make_shared<logic_detail::Anchor<ILogic>>(this)) {}
+    // A copy is another leaf.
+    ILogic(const ILogic&) : ILogic() {}
+    ILogic& operator=(const ILogic&) { return *this; }
+    virtual ~ILogic() { anchor_->target = nullptr; }
+
     virtual void OnFixedUpdate() = 0;
     virtual void OnUpdate() = 0;
     virtual void OnLateUpdate() = 0;
-};
 
-class IEventListener;
+    const std::shared_ptr<logic_detail::Anchor<ILogic>>& LogicAnchor() const { return anchor_; }
 
-namespace listener_detail {
-// Points at its listener while the listener lives; the bus holds these, so a delivery never
-// reaches a listener that was destroyed meanwhile.
-struct Anchor {
-    IEventListener* target;
+  private:
+    std::shared_ptr<logic_detail::Anchor<ILogic>> anchor_;
 };
-}  // namespace listener_detail
 
 // A receiver of keyed events.
 class IEventListener {
   public:
-    IEventListener() : anchor_(std::make_shared<listener_detail::Anchor>(this)) {}
+    IEventListener() : anchor_(std::make_shared<logic_detail::Anchor<IEventListener>>(this)) {}
     // A copy is another listener.
     IEventListener(const IEventListener&) : IEventListener() {}
     IEventListener& operator=(const IEventListener&) { return *this; }
@@ -39,10 +48,12 @@ class IEventListener {
     // Listeners of a key run from the highest priority down; every listener of the game says 0.
     virtual int GetListenerPriority(std::uint32_t /*eventKey*/) { return 0; }
 
-    const std::shared_ptr<listener_detail::Anchor>& ListenerAnchor() const { return anchor_; }
+    const std::shared_ptr<logic_detail::Anchor<IEventListener>>& ListenerAnchor() const {
+        return anchor_;
+    }
 
   private:
-    std::shared_ptr<listener_detail::Anchor> anchor_;
+    std::shared_ptr<logic_detail::Anchor<IEventListener>> anchor_;
 };
 
 // An event as it waits in a queue.

@@ -32,26 +32,31 @@ bool IsLive(const LogicNode* node) {
 // ---- requests ----
 
 void LogicNode::AttachListener(std::uint32_t eventKey, IEventListener* listener) {
+    if (!listener) return;
     if (m_bIsInProcessing)
-        m_listenerToUpdate.push_back({eventKey, listener, true});
+        m_listenerToUpdate.push_back({eventKey, listener->ListenerAnchor(), true});
     else
-        AttachListener_Now(eventKey, listener);
+        AttachListener_Now(eventKey, listener->ListenerAnchor());
 }
 
 void LogicNode::DetachListener(std::uint32_t eventKey, IEventListener* listener) {
+    if (!listener) return;
     if (m_bIsInProcessing)
-        m_listenerToUpdate.push_back({eventKey, listener, false});
+        m_listenerToUpdate.push_back({eventKey, listener->ListenerAnchor(), false});
     else
-        DetachListener_Now(eventKey, listener);
+        DetachListener_Now(eventKey, listener->ListenerAnchor());
 }
 
 void LogicNode::AttachLogic(ILogic* logic, LogicType type, int priority) {
-    AttachLogicLeaf(std::make_shared<LogicLeaf>(LogicLeaf{logic, priority, type, nullptr}));
+    LogicHandle handle = logic ? logic->LogicAnchor() : nullptr;
+    AttachLogicLeaf(
+        std::make_shared<LogicLeaf>(LogicLeaf{std::move(handle), priority, type, nullptr}));
 }
 
 void LogicNode::AttachLogic(std::shared_ptr<ILogic> logic, LogicType type, int priority) {
-    ILogic* raw = logic.get();
-    AttachLogicLeaf(std::make_shared<LogicLeaf>(LogicLeaf{raw, priority, type, std::move(logic)}));
+    LogicHandle handle = logic ? logic->LogicAnchor() : nullptr;
+    AttachLogicLeaf(std::make_shared<LogicLeaf>(
+        LogicLeaf{std::move(handle), priority, type, std::move(logic)}));
 }
 
 void LogicNode::AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf) {
@@ -62,11 +67,13 @@ void LogicNode::AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf) {
 }
 
 void LogicNode::DetachLogic(ILogic* logic) {
+    if (!logic) return;
     if (m_bIsInProcessing)
-        m_logicToUpdate.push_back(
-            {std::make_shared<LogicLeaf>(LogicLeaf{logic, 0, LogicType::Default, nullptr}), false});
+        m_logicToUpdate.push_back({std::make_shared<LogicLeaf>(LogicLeaf{
+                                       logic->LogicAnchor(), 0, LogicType::Default, nullptr}),
+                                   false});
     else
-        DetachLogic_Now(logic);
+        DetachLogic_Now(logic->LogicAnchor());
 }
 
 void LogicNode::AttachLogicNode(LogicNode* node) {
@@ -85,41 +92,49 @@ void LogicNode::DetachLogicNode(LogicNode* node) {
 
 // ---- immediate changes ----
 
-void LogicNode::AttachListener_Now(std::uint32_t eventKey, IEventListener* listener) {
-    if (!listener) return;
-    const std::shared_ptr<listener_detail::Anchor>& anchor = listener->ListenerAnchor();
+void LogicNode::AttachListener_Now(std::uint32_t eventKey, const ListenerHandle& listener) {
+    // A listener destroyed before its queued attach came due attaches nothing.
+    if (!listener || !listener->target) return;
     auto it = m_listenerList.find(eventKey);
     if (it == m_listenerList.end()) {
         m_listenerList.emplace(eventKey,
-                               std::make_shared<const ListenerList>(ListenerList{anchor}));
+                               std::make_shared<const ListenerList>(ListenerList{listener}));
         return;
     }
     const ListenerList& current = *it->second;
-    if (std::find(current.begin(), current.end(), anchor) != current.end()) return;
-    const int priority = listener->GetListenerPriority(eventKey);
-    auto place = std::find_if(current.begin(), current.end(), [&](const auto& other) {
-        return other->target && other->target->GetListenerPriority(eventKey) < priority;
-    });
+    if (std::find(current.begin(), current.end(), listener) != current.end()) return;
+    const int priority = listener->target->GetListenerPriority(eventKey);
     auto updated = std::make_shared<ListenerList>();
     updated->reserve(current.size() + 1);
-    updated->insert(updated->end(), current.begin(), place);
-    updated->push_back(anchor);
-    updated->insert(updated->end(), place, current.end());
+    bool placed = false;
+    for (const ListenerHandle& other : current) {
+        if (!other->target) continue;
+        if (!placed && other->target->GetListenerPriority(eventKey) < priority) {
+            updated->push_back(listener);
+            placed = true;
+        }
+        updated->push_back(other);
+    }
+    if (!placed) updated->push_back(listener);
     it->second = std::move(updated);
 }
 
-void LogicNode::DetachListener_Now(std::uint32_t eventKey, IEventListener* listener) {
+void LogicNode::DetachListener_Now(std::uint32_t eventKey, const ListenerHandle& listener) {
     if (!listener) return;
     auto it = m_listenerList.find(eventKey);
     if (it == m_listenerList.end()) return;
     const ListenerList& current = *it->second;
-    auto found = std::find(current.begin(), current.end(), listener->ListenerAnchor());
-    if (found == current.end()) return;
-    auto updated = std::make_shared<ListenerList>();
-    updated->reserve(current.size() - 1);
-    updated->insert(updated->end(), current.begin(), found);
-    updated->insert(updated->end(), found + 1, current.end());
-    it->second = std::move(updated);
+    if (std::find(current.begin(), current.end(), listener) == current.end()) return;
+    it->second = LiveListeners(current, listener);
+}
+
+std::shared_ptr<const LogicNode::ListenerList> LogicNode::LiveListeners(
+    const ListenerList& list, const ListenerHandle& leaving) {
+    auto live = std::make_shared<ListenerList>();
+    live->reserve(list.size());
+    for (const ListenerHandle& listener : list)
+        if (listener->target && listener != leaving) live->push_back(listener);
+    return live;
 }
 
 void LogicNode::AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf) {
@@ -128,11 +143,13 @@ void LogicNode::AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf) {
         Log::Error("LogicNode, AttachLogic_Now: failed due to logic null.");
         return;
     }
-    if (logciLeafDict.contains(leaf->logic)) {
+    // A logic destroyed before its queued attach came due attaches nothing.
+    if (!leaf->logic->target) return;
+    if (logciLeafDict.contains(leaf->logic.get())) {
         Log::Warn("LogicNode, AttachLogic_Now: logic is already attached.");
         return;
     }
-    logciLeafDict.emplace(leaf->logic, leaf);
+    logciLeafDict.emplace(leaf->logic.get(), leaf);
     auto insert = [&](LeafList& list) {
         auto place = std::find_if(list.begin(), list.end(), [&](const auto& other) {
             return other->logicPriority < leaf->logicPriority;
@@ -146,13 +163,20 @@ void LogicNode::AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf) {
     if (type == LogicType::Default || type == LogicType::LateUpdate) insert(logicOnLateUpdateList);
 }
 
-void LogicNode::DetachLogic_Now(ILogic* logic) {
-    auto it = logciLeafDict.find(logic);
+void LogicNode::DetachLogic_Now(const LogicHandle& logic) {
+    auto it = logciLeafDict.find(logic.get());
     if (it == logciLeafDict.end()) return;
     std::shared_ptr<LogicLeaf> leaf = std::move(it->second);
     logciLeafDict.erase(it);
     for (LeafList* list : {&logicOnFixedUpdateList, &logicOnUpdateList, &logicOnLateUpdateList})
         std::erase(*list, leaf);
+}
+
+void LogicNode::DropDeadLeaves() {
+    auto dead = [](const std::shared_ptr<LogicLeaf>& leaf) { return !leaf->logic->target; };
+    std::erase_if(logciLeafDict, [&](const auto& entry) { return dead(entry.second); });
+    for (LeafList* list : {&logicOnFixedUpdateList, &logicOnUpdateList, &logicOnLateUpdateList})
+        std::erase_if(*list, dead);
 }
 
 void LogicNode::AttachLogicNode_Now(LogicNode* node) {
@@ -177,6 +201,7 @@ void LogicNode::DetachLogicNode_Now(LogicNode* node) {
 }
 
 void LogicNode::ApplyQueuedChanges() {
+    DropDeadLeaves();
     while (!m_logicNodeToUpdate.empty()) {
         NodePack pack = std::move(m_logicNodeToUpdate.front());
         m_logicNodeToUpdate.pop_front();
@@ -194,7 +219,7 @@ void LogicNode::ApplyQueuedChanges() {
             DetachLogic_Now(pack.logicLeaf->logic);
     }
     while (!m_listenerToUpdate.empty()) {
-        ListenerPack pack = m_listenerToUpdate.front();
+        ListenerPack pack = std::move(m_listenerToUpdate.front());
         m_listenerToUpdate.pop_front();
         if (pack.addOrRemove)
             AttachListener_Now(pack.evenKey, pack.listener);
@@ -233,16 +258,24 @@ bool LogicNode::TriggerEvent(std::uint32_t key, const EventPayload& payload) {
                    std::to_string(key) + " is not Exit!");
         return false;
     }
-    // The listeners as they stood when the delivery began.
+    // The listeners as they stood when the delivery began; the result of the last one called.
     const std::shared_ptr<const ListenerList> listeners = it->second;
-    bool result = true;
-    for (const auto& anchor : *listeners) {
+    bool result = false;
+    bool metDead = false;
+    for (const ListenerHandle& anchor : *listeners) {
         IEventListener* listener = anchor->target;
-        if (!listener) continue;
+        if (!listener) {
+            metDead = true;
+            continue;
+        }
         result = listener->HandleEvent(key, payload);
         if (!result && anchor->target)
             Log::Error(TypeName(typeid(*listener)) + " " + std::to_string(key) + " is Error");
     }
+    // Listeners may have changed the map meanwhile.
+    if (metDead)
+        if (auto now = m_listenerList.find(key); now != m_listenerList.end())
+            now->second = LiveListeners(*now->second, nullptr);
     return result;
 }
 
@@ -273,7 +306,7 @@ void LogicNode::WalkPhase(const LeafList& leaves, Step step) {
     const std::size_t count = leaves.size();
     for (std::size_t i = 0; i < count && i < leaves.size(); ++i) {
         std::shared_ptr<LogicLeaf> leaf = leaves[i];
-        step(*leaf->logic);
+        if (ILogic* logic = leaf->logic->target) step(*logic);
     }
 }
 

@@ -16,8 +16,12 @@ class LogicNode : public engine::Component, public ILogic {
   public:
     enum class LogicType { Default = 0, Update = 1, FixedUpdate = 2, LateUpdate = 3 };
 
+    // A logic or a listener as the tree keeps it: its target is null once it is destroyed.
+    using LogicHandle = std::shared_ptr<logic_detail::Anchor<ILogic>>;
+    using ListenerHandle = std::shared_ptr<logic_detail::Anchor<IEventListener>>;
+
     struct LogicLeaf {
-        ILogic* logic = nullptr;
+        LogicHandle logic;
         int logicPriority = 0;
         LogicType type = LogicType::Default;
         std::shared_ptr<ILogic> owned;  // set when the tree keeps the logic alive (timers)
@@ -70,10 +74,10 @@ class LogicNode : public engine::Component, public ILogic {
     };
     struct ListenerPack {
         std::uint32_t evenKey;
-        IEventListener* listener;
+        ListenerHandle listener;
         bool addOrRemove;
     };
-    using ListenerList = std::vector<std::shared_ptr<listener_detail::Anchor>>;
+    using ListenerList = std::vector<ListenerHandle>;
     using LeafList = std::vector<std::shared_ptr<LogicLeaf>>;
 
     bool TriggerEvent(std::uint32_t key, const EventPayload& payload);
@@ -81,10 +85,15 @@ class LogicNode : public engine::Component, public ILogic {
     void ApplyQueuedChanges();
 
     void AttachLogicLeaf(std::shared_ptr<LogicLeaf> leaf);
-    void AttachListener_Now(std::uint32_t eventKey, IEventListener* listener);
-    void DetachListener_Now(std::uint32_t eventKey, IEventListener* listener);
+    void AttachListener_Now(std::uint32_t eventKey, const ListenerHandle& listener);
+    void DetachListener_Now(std::uint32_t eventKey, const ListenerHandle& listener);
+    // The listeners of the list that are still alive, without `leaving`.
+    static std::shared_ptr<const ListenerList> LiveListeners(const ListenerList& list,
+                                                             const ListenerHandle& leaving);
     void AttachLogic_Now(std::shared_ptr<LogicLeaf> leaf);
-    void DetachLogic_Now(ILogic* logic);
+    void DetachLogic_Now(const LogicHandle& logic);
+    // Forgets the leaves whose logic was destroyed without detaching.
+    void DropDeadLeaves();
     void AttachLogicNode_Now(LogicNode* node);
     void DetachLogicNode_Now(LogicNode* node);
 
@@ -100,9 +109,11 @@ class LogicNode : public engine::Component, public ILogic {
     LeafList logicOnFixedUpdateList;
     LeafList logicOnUpdateList;
     LeafList logicOnLateUpdateList;
-    std::unordered_map<ILogic*, std::shared_ptr<LogicLeaf>> logciLeafDict;
+    std::unordered_map<const logic_detail::Anchor<ILogic>*, std::shared_ptr<LogicLeaf>>
+        logciLeafDict;
     // Each list is replaced, never changed in place, so a running delivery keeps the listeners it
-    // started with.
+    // started with. Listeners destroyed without detaching are dropped when their list is next
+    // delivered to or changed.
     std::unordered_map<std::uint32_t, std::shared_ptr<const ListenerList>> m_listenerList;
     std::deque<ListenerPack> m_listenerToUpdate;
     std::deque<std::unique_ptr<IEvent>> eventQueue_Now;

@@ -184,12 +184,58 @@ TEST_F(EventBusTest, UnknownKeysAndFailingListenersAreLogged) {
     EXPECT_TRUE(
         engine::Logger::ConsoleContains("RecordingListener 101 is Error", engine::LogLevel::Error));
 
-    // An entry stays once created: an emptied list delivers to nobody without an error.
+    // An entry stays once created: an emptied list delivers to nobody without an error, and
+    // handles nothing.
     root->DetachListener(kKey, &failing);
     root->DetachListener(kKey, &next);
     engine::Logger::ClearConsole();
-    EXPECT_TRUE(root->DispatchEvent(kKey));
+    EXPECT_FALSE(root->DispatchEvent(kKey));
     EXPECT_FALSE(engine::Logger::ConsoleContains("is not Exit!"));
+}
+
+TEST_F(EventBusTest, RequestsQueuedForObjectsDestroyedBeforeTheQueueRunsAreDropped) {
+    // The listener detaches itself when destroyed, as listeners do.
+    struct SelfDetaching : RecordingListener {
+        ~SelfDetaching() override { LogicNodeMgr::Instance().DetachListener(kKey, this); }
+    };
+    auto detachedInPass = std::make_unique<SelfDetaching>();
+    auto detachedAfterPass = std::make_unique<SelfDetaching>();
+    auto leaf = std::make_unique<CountingLogic>();
+    const std::weak_ptr<const void> anchors[] = {detachedInPass->ListenerAnchor(),
+                                                 detachedAfterPass->ListenerAnchor()};
+    RecordingListener sender;
+    root->AttachListener(kOtherKey, &sender);
+    // Frame 1: a timer callback attaches a listener and a leaf. Frame 2: a queued event attaches
+    // another listener and destroys it in the same pass.
+    AtFrame(before, 1, [&] {
+        Timer::FrameTimer(
+            1,
+            [&] {
+                root->AttachListener(kKey, detachedAfterPass.get());
+                root->AttachLogic(leaf.get(), LogicNode::LogicType::Update, 0);
+            },
+            Timer::TimerMode::Once, true);
+    });
+    sender.onEvent = [&](std::uint32_t) {
+        root->AttachListener(kKey, detachedInPass.get());
+        detachedInPass.reset();
+    };
+    root->SendEvent(kOtherKey);  // delivered in frame 2
+    // After the root's step: detaching finds nothing yet, and both objects go.
+    AtFrame(after, 1, [&] {
+        detachedAfterPass.reset();
+        root->DetachLogic(leaf.get());
+        leaf.reset();
+    });
+    for (int i = 0; i < 3; ++i)
+        e.StepFrame(0.02f);
+    ASSERT_EQ(sender.got.size(), 1u);
+    for (const auto& anchor : anchors)
+        EXPECT_TRUE(anchor.expired());
+    RecordingListener witness;
+    root->AttachListener(kKey, &witness);
+    root->SendEventNow(kKey);
+    EXPECT_EQ(witness.got.size(), 1u);
 }
 
 TEST_F(EventBusTest, LeavesRunInTheirPhasesAndAreAttachedOnce) {
@@ -269,4 +315,38 @@ TEST_F(EventBusTest, ChildNodesGoFirstByPriority) {
     // The first child that handles the event ends the delivery.
     EXPECT_TRUE(root->DispatchEvent(kKey));
     EXPECT_EQ(order, (std::vector<std::string>{"high", "low"}));
+}
+
+TEST_F(EventBusTest, ObjectsDestroyedWithoutDetachingAreSkippedAndLeaveNoEntry) {
+    auto& child = engine::GameObject::Create("child").AddComponent<ChildNode>();
+    root->AttachLogicNode(&child);
+    RecordingListener onRoot;
+    root->AttachListener(kKey, &onRoot);
+    auto gone = std::make_unique<RecordingListener>();
+    const std::weak_ptr<const void> anchor = gone->ListenerAnchor();
+    child.AttachListener(kKey, gone.get());
+    gone.reset();
+    // The child's list holds nobody alive: the event is not handled there and reaches the root.
+    EXPECT_TRUE(root->DispatchEvent(kKey));
+    EXPECT_EQ(onRoot.got.size(), 1u);
+    EXPECT_TRUE(anchor.expired());
+
+    // A leaf destroyed while attached is not called, and a logic built in its place is a leaf of
+    // its own.
+    union Place {
+        Place() {}
+        ~Place() {}
+        CountingLogic logic;
+    } place;
+    CountingLogic* leaf = std::construct_at(&place.logic);
+    root->AttachLogic(leaf, LogicNode::LogicType::Update, 0);
+    e.StepFrame(0.02f);
+    std::destroy_at(leaf);
+    leaf = std::construct_at(&place.logic);
+    engine::Logger::ClearConsole();
+    root->AttachLogic(leaf, LogicNode::LogicType::Update, 0);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("already attached"));
+    e.StepFrame(0.02f);
+    EXPECT_EQ(leaf->updates, 1);
+    std::destroy_at(leaf);
 }
