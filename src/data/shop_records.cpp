@@ -4,7 +4,7 @@
 
 #include "data/ab_test.hpp"
 
-std::map<std::string, ProductBaseData*> ShopData::products;
+std::map<std::string, std::unique_ptr<ProductBaseData>> ShopData::products;
 
 ChargeProducts& ProductBaseData::Charge() {
     if (!charge_) charge_ = std::make_shared<ChargeProducts>();
@@ -27,8 +27,9 @@ std::string ShortestFloatText(float value) {
 }
 
 void ShopData::Init() {
-    products.clear();
-    auto enter = [](ProductBaseData& p) { products[p.productId] = &p; };
+    // The row entered last for each id.
+    std::map<std::string, ProductBaseData*> rows;
+    auto enter = [&](ProductBaseData& p) { rows[p.productId] = &p; };
     enter(adChestReward);
     for (auto& p : chestReward)
         enter(p);
@@ -57,7 +58,8 @@ void ShopData::Init() {
     enter(HalloweenPack);
     enter(ValentinePack);
     enter(EasterPack);
-    for (auto& [id, product] : products) {
+    products.clear();
+    for (auto& [id, product] : rows) {
         ChargeProducts& charge = product->Charge();
         std::string text = ShortestFloatText(product->cost);
         charge.productId = id;
@@ -65,6 +67,7 @@ void ShopData::Init() {
         charge.money = text + "$";
         charge.num = text;
         charge.isLocalization = product->isLocalization == 1;
+        products.emplace(id, std::make_unique<ProductBaseData>(*product));
     }
     Abtest();
 }

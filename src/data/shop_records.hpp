@@ -49,11 +49,9 @@ struct ProductBaseData {
         BaseFields(v);
     }
 
-    // The price record, created empty on first access.
+    // The price record, created empty on first access; copies of a row made after that share it.
     ChargeProducts& Charge();
-    void SetCharge(const ChargeProducts& value) {
-        charge_ = std::make_shared<ChargeProducts>(value);
-    }
+    void SetCharge(const ChargeProducts& value) { Charge() = value; }
     bool HasCharge() const { return static_cast<bool>(charge_); }
     bool IsMostPopular() const;
     bool IsBasePrices() const;
@@ -155,8 +153,10 @@ struct ShopData {
 
     static constexpr const char* MostPopular = "MostPopular";
     static constexpr const char* BasePrices = "BasePrices";
-    // Product id → product (the catalogue entries point into the ShopData that Init ran on).
-    static std::map<std::string, ProductBaseData*> products;
+    // Product id → product, as the last Init entered it. The map owns its entries: each is a copy
+    // of its catalogue row that shares the row's price record, so a price written through the map
+    // shows in the row, and the map outlives the catalogue it was filled from.
+    static std::map<std::string, std::unique_ptr<ProductBaseData>> products;
 
     template <class V>
     void Fields(V& v) {
