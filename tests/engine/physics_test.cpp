@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,16 +17,20 @@ namespace {
 // Writes every trigger report its object receives into a shared log.
 class TriggerLog : public Component {
   public:
-    explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
+    // Lines start with the label, else with the object's name.
+    explicit TriggerLog(std::vector<std::string>& log, std::string label = "")
+        : log_(log), label_(std::move(label)) {}
     void OnTriggerEnter(Collider& other) override { Write("enter", other); }
     void OnTriggerStay(Collider& other) override { Write("stay", other); }
     void OnTriggerExit(Collider& other) override { Write("exit", other); }
 
   private:
     void Write(const char* what, Collider& other) {
-        log_.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+        log_.push_back((label_.empty() ? gameObject().name() : label_) + " " + what + " " +
+                       other.gameObject().name());
     }
     std::vector<std::string>& log_;
+    std::string label_;
 };
 
 class PhysicsTest : public ::testing::Test {
@@ -314,8 +320,9 @@ TEST_F(PhysicsTest, AReportThatDisablesTheOtherColliderEndsThatPairOnly) {
     Sphere("a", {0.5f, 0, 0}, 0.5f, false);
     Sphere("b", {-0.5f, 0, 0}, 0.5f, false);
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter a", "zone exit a", "a exit zone",
-                                                "zone enter b", "zone exit b", "b exit zone"}));
+    // a and b never heard the enter, so they hear no exit either.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter a", "zone exit a", "zone enter b",
+                                                "zone exit b"}));
     Step();
     EXPECT_TRUE(Take().empty());
 }
@@ -344,12 +351,116 @@ TEST_F(PhysicsTest, AReportThatDestroysAnObjectAtOnceReachesNoFurtherComponent) 
         Step();
         const std::vector<std::string> expected =
             self ? std::vector<std::string>{"zone enter visitor", "zone exit visitor"}
-                 : std::vector<std::string>{"zone exit visitor"};
+                 : std::vector<std::string>{};
         EXPECT_EQ(Take(), expected);
         Step();
         EXPECT_TRUE(Take().empty());
         Engine::Current().DestroyImmediate(&zone);
     }
+}
+
+TEST_F(PhysicsTest, APairEndedBeforeItsEnterReportReportsNothing) {
+    // Destroys the next visitor while hearing of the first.
+    struct Closer : Component {
+        void OnTriggerEnter(Collider&) override { Engine::Current().DestroyImmediate(next.get()); }
+        Ref<GameObject> next;
+    };
+    GameObject& zone = Sphere("zone", {0, 0, 0}, 2, true);
+    Sphere("a", {0.5f, 0, 0}, 0.5f, false);
+    zone.AddComponent<Closer>().next = &Sphere("b", {-0.5f, 0, 0}, 0.5f, false);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter a", "a enter zone"}));
+}
+
+TEST_F(PhysicsTest, APairEndedDuringItsOwnReportGivesEveryComponentAnExitForEachEnter) {
+    enum class Action { DestroySelf, DestroyOther, DisableOwnCollider, DisableOtherCollider };
+    // Acts once, on the first report of its kind.
+    struct Actor : Component {
+        Actor(bool onStay, Action action) : onStay(onStay), action(action) {}
+        void OnTriggerEnter(Collider& other) override {
+            if (!onStay) Act(other);
+        }
+        void OnTriggerStay(Collider& other) override {
+            if (onStay) Act(other);
+        }
+        void Act(Collider& other) {
+            if (done) return;
+            done = true;
+            switch (action) {
+                case Action::DestroySelf:
+                    Engine::Current().DestroyImmediate(&gameObject());
+                    break;
+                case Action::DestroyOther:
+                    Engine::Current().DestroyImmediate(&other.gameObject());
+                    break;
+                case Action::DisableOwnCollider:
+                    gameObject().GetComponent<Collider>()->set_enabled(false);
+                    break;
+                case Action::DisableOtherCollider:
+                    other.set_enabled(false);
+                    break;
+            }
+        }
+        bool onStay;
+        Action action;
+        bool done = false;
+    };
+    struct Case {
+        const char* name;
+        Action action;
+    };
+    const Case cases[] = {
+        {"destroys itself", Action::DestroySelf},
+        {"destroys the other side", Action::DestroyOther},
+        {"disables its collider", Action::DisableOwnCollider},
+        {"disables the other collider", Action::DisableOtherCollider},
+    };
+    // Each object: its collider, a log, the actor on one of them, another log. The object created
+    // first is reported to first.
+    auto make = [&](const char* name, bool trigger) -> GameObject& {
+        GameObject& go = GameObject::Create(name);
+        auto& collider = go.AddComponent<SphereCollider>();
+        collider.set_isTrigger(trigger);
+        go.AddComponent<TriggerLog>(log, std::string(name) + ".1");
+        return go;
+    };
+    for (const Case& c : cases)
+        for (bool onStay : {false, true})
+            for (bool actorFirst : {true, false}) {
+                const std::string what = std::string(c.name) + (onStay ? " on stay" : " on enter") +
+                                         (actorFirst ? ", reported first" : ", reported second");
+                GameObject* first = &make(actorFirst ? "actor" : "other", !actorFirst);
+                GameObject* second = &make(actorFirst ? "other" : "actor", actorFirst);
+                const Ref<GameObject> acting = actorFirst ? first : second;
+                const Ref<GameObject> other = actorFirst ? second : first;
+                acting->AddComponent<Actor>(onStay, c.action);
+                acting->AddComponent<TriggerLog>(log, "actor.2");
+                other->AddComponent<TriggerLog>(log, "other.2");
+                for (int i = 0; i < 3; ++i)
+                    Step();
+                const std::vector<std::string> lines = Take();
+                const std::string acted =
+                    std::string("actor.1 ") + (onStay ? "stay" : "enter") + " other";
+                EXPECT_NE(std::find(lines.begin(), lines.end(), acted), lines.end()) << what;
+                // Per log and other side: enter, stays, exit, in that order; a log whose object
+                // is gone owes no exit.
+                std::map<std::string, bool> inside;
+                for (const std::string& line : lines) {
+                    std::istringstream words(line);
+                    std::string label, report, from;
+                    words >> label >> report >> from;
+                    bool& in = inside[label + " " + from];
+                    EXPECT_EQ(in, report != "enter") << what << ": " << line;
+                    in = report != "exit";
+                }
+                for (const auto& [key, in] : inside) {
+                    const bool gone = !(key.rfind("actor", 0) == 0 ? acting : other);
+                    EXPECT_TRUE(!in || gone) << what << ": no exit for " << key;
+                }
+                Engine::Current().DestroyImmediate(acting.get());
+                Engine::Current().DestroyImmediate(other.get());
+                Take();
+            }
 }
 
 }  // namespace

@@ -49,12 +49,23 @@ void PhysicsWorld::Remove(Collider& collider) {
         ended.push_back(p);
         return true;
     });
-    for (const Pair& p : ended) {
-        Collider* other = p.a.get() == &collider ? p.b.get() : p.a.get();
-        if (!other || other->worldIndex_ < 0) continue;
-        Send(*other, collider, Report::Exit);
-        Send(collider, *other, Report::Exit);
+    for (const Pair& p : ended)
+        EndPair(p, collider);
+}
+
+void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
+    Collider* other = pair.a.get() == &leaving ? pair.b.get() : pair.a.get();
+    if (!pair.entered || !other || other->worldIndex_ < 0) return;
+    // Ended during its own enter report: the exit goes to those who heard the enter.
+    const Hearers* heardByOther = nullptr;
+    const Hearers* heardByLeaving = nullptr;
+    if (EnterUnderWay* w = enterUnderWay_; w && w->idA == pair.idA && w->idB == pair.idB) {
+        const bool otherIsA = other == pair.a.get();
+        heardByOther = otherIsA ? &w->a : &w->b;
+        heardByLeaving = otherIsA ? &w->b : &w->a;
     }
+    SendExit(*other, leaving, heardByOther);
+    SendExit(leaving, *other, heardByLeaving);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -100,6 +111,7 @@ void PhysicsWorld::Step() {
         } else if (o == overlaps_.size() || current[c] < overlaps_[o]) {
             reports.emplace_back(current[c++], Report::Enter);
         } else {
+            current[c].entered = true;
             reports.emplace_back(current[c++], Report::Stay);
             ++o;
         }
@@ -107,6 +119,10 @@ void PhysicsWorld::Step() {
     overlaps_ = std::move(current);
     for (const auto& [pair, report] : reports)
         Deliver(pair, report);
+}
+
+bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
+    return std::binary_search(overlaps_.begin(), overlaps_.end(), pair);
 }
 
 void PhysicsWorld::Deliver(const Pair& pair, Report report) {
@@ -117,31 +133,56 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
         return a && b && a->worldIndex_ >= 0 && b->worldIndex_ >= 0;
     };
     if (!present()) return;
-    if (report != Report::Exit && !std::binary_search(overlaps_.begin(), overlaps_.end(), pair))
+    if (report == Report::Exit) {
+        SendExit(*pair.a, *pair.b, nullptr);
+        if (present()) SendExit(*pair.b, *pair.a, nullptr);
         return;
-    Send(*pair.a, *pair.b, report);
-    if (present()) Send(*pair.b, *pair.a, report);
+    }
+    auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
+    if (current == overlaps_.end() || pair < *current) return;
+    if (report == Report::Stay) {
+        SendWhileOverlapping(pair, *pair.a, *pair.b, report, nullptr);
+        if (present()) SendWhileOverlapping(pair, *pair.b, *pair.a, report, nullptr);
+        return;
+    }
+    current->entered = true;
+    EnterUnderWay underWay{pair.idA, pair.idB, {}, {}};
+    enterUnderWay_ = &underWay;
+    SendWhileOverlapping(pair, *pair.a, *pair.b, report, &underWay.a);
+    if (present()) SendWhileOverlapping(pair, *pair.b, *pair.a, report, &underWay.b);
+    enterUnderWay_ = nullptr;
 }
 
-void PhysicsWorld::Send(Collider& to, Collider& other, Report report) {
+void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other,
+                                        Report report, Hearers* heard) {
+    // A report that destroys or disables either side ends the pair, and this report with it.
     GameObject& go = to.gameObject();
-    // A report may destroy either object at once; the rest of its components then get nothing.
-    const Ref<GameObject> alive(go);
-    const Ref<Collider> otherAlive(other);
-    for (std::size_t i = 0; alive && otherAlive && i < go.components().size(); ++i) {
+    for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         if (!c.isActiveAndEnabled()) continue;
-        switch (report) {
-            case Report::Enter:
-                c.OnTriggerEnter(other);
-                break;
-            case Report::Stay:
-                c.OnTriggerStay(other);
-                break;
-            case Report::Exit:
-                c.OnTriggerExit(other);
-                break;
+        if (report == Report::Enter) {
+            heard->emplace_back(c);
+            c.OnTriggerEnter(other);
+        } else {
+            c.OnTriggerStay(other);
         }
+    }
+}
+
+void PhysicsWorld::SendExit(Collider& to, Collider& other, const Hearers* only) {
+    GameObject& go = to.gameObject();
+    // An exit may destroy either object at once; the rest of its components then get nothing.
+    const Ref<GameObject> alive(go);
+    const Ref<Collider> otherAlive(other);
+    auto exit = [&](Component* c) {
+        if (c && c->isActiveAndEnabled()) c->OnTriggerExit(other);
+    };
+    if (only) {
+        for (std::size_t i = 0; alive && otherAlive && i < only->size(); ++i)
+            exit((*only)[i].get());
+    } else {
+        for (std::size_t i = 0; alive && otherAlive && i < go.components().size(); ++i)
+            exit(go.components()[i].get());
     }
 }
 

@@ -22,7 +22,9 @@ class Collider;
 // objects of every pair in which at least one collider is a trigger and whose layers collide.
 // A collider that stops taking part (disabled, deactivated, destroyed) ends its overlaps at once
 // with OnTriggerExit to the other side, and to its own side while that is still active; when
-// the engine shuts down nothing more is reported.
+// the engine shuts down nothing more is reported. An exit goes only to components that heard
+// the enter: a pair that ends before its enter report reaches a component, also during that
+// report, sends that component neither. A report stops as soon as its pair has ended.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
@@ -50,16 +52,30 @@ class PhysicsWorld final : public EngineSubsystem {
     struct Pair {
         std::int64_t idA, idB;  // idA < idB
         Ref<Collider> a, b;
+        bool entered = false;  // its enter report has begun
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
     enum class Report { Enter, Stay, Exit };
+    using Hearers = std::vector<Ref<Component>>;
+    // The enter report under way: the components of each side that have heard it so far.
+    struct EnterUnderWay {
+        std::int64_t idA, idB;
+        Hearers a, b;
+    };
 
     void SyncIfDirty() {
         if (dirty_) SyncTransforms();
     }
     bool Overlapping(int i, int j) const;
-    void Send(Collider& to, Collider& other, Report report);
+    bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
+    // Enter or stay to the active components of `to` while the pair lasts; an enter notes who
+    // heard it in `heard`.
+    void SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other, Report report,
+                              Hearers* heard);
+    // Exit to the active components of `to`, or to those of `only` that are still active.
+    void SendExit(Collider& to, Collider& other, const Hearers* only);
+    void EndPair(const Pair& pair, Collider& leaving);
 
     std::vector<Collider*> colliders_;
     std::vector<physics::WorldShape> shapes_;
@@ -67,6 +83,7 @@ class PhysicsWorld final : public EngineSubsystem {
     physics::SpatialGrid grid_;
     bool dirty_ = true;
     std::vector<Pair> overlaps_;  // sorted
+    EnterUnderWay* enterUnderWay_ = nullptr;
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
 };
