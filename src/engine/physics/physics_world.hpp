@@ -22,9 +22,9 @@ class Collider;
 // objects of every pair in which at least one collider is a trigger and whose layers collide.
 // A collider that stops taking part (disabled, deactivated, destroyed) ends its overlaps at once
 // with OnTriggerExit to the other side, and to its own side while that is still active; when
-// the engine shuts down nothing more is reported. An exit goes only to components that heard
-// the enter: a pair that ends before its enter report reaches a component, also during that
-// report, sends that component neither. A report stops as soon as its pair has ended.
+// the engine shuts down nothing more is reported. Every exit answers an enter: a component that
+// had not heard a pair's enter when the pair ended hears of the pair neither, also when the pair
+// ends during that enter report. A report stops as soon as its pair has ended.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
@@ -75,6 +75,7 @@ class PhysicsWorld final : public EngineSubsystem {
                               Hearers* heard);
     // Exit to the active components of `to`, or to those of `only` that are still active.
     void SendExit(Collider& to, Collider& other, const Hearers* only);
+    // Reports the end of an overlap of `leaving`, which stops taking part.
     void EndPair(const Pair& pair, Collider& leaving);
 
     std::vector<Collider*> colliders_;
@@ -82,8 +83,8 @@ class PhysicsWorld final : public EngineSubsystem {
     std::vector<physics::Aabb> bounds_;
     physics::SpatialGrid grid_;
     bool dirty_ = true;
-    std::vector<Pair> overlaps_;  // sorted
-    EnterUnderWay* enterUnderWay_ = nullptr;
+    std::vector<Pair> overlaps_;              // sorted
+    EnterUnderWay* enterUnderWay_ = nullptr;  // set while an enter report runs
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
 };
