@@ -159,12 +159,14 @@ void Engine::RunFixedSteps() {
         ++time_.fixedStepCount;
         time_.fixedTime += step;
         time_.inFixedTimeStep = true;
+        // Waits started in a fixed step count from the step's time, as Time::time() reads there.
+        routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
         ForEachLive([](Component& c) { c.FixedUpdate(); });
         RunHooks(fixedStepHooks);
-        routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
         routines_.AfterFixedStep();
         time_.inFixedTimeStep = false;
     }
+    routines_.SetClock(time_.time, time_.realtimeSinceStartup);
     // Past the catch-up cap the backlog is dropped rather than carried into later frames.
     if (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -179,6 +181,8 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     t.time += t.deltaTime;
     t.unscaledTime += unscaledDeltaTime;
     t.realtimeSinceStartup += unscaledDeltaTime;
+    // Waits started from here on count from this frame's clocks.
+    routines_.SetClock(t.time, t.realtimeSinceStartup);
 
     RunHooks(frameStartHooks);
     RunStarts();
