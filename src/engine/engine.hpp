@@ -61,7 +61,8 @@ class Engine {
     TimeState& time() { return time_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return routines_; }
-    Random& random() { return Random::Global(); }
+    // Seeded by whoever runs the engine (the headless run from its --seed).
+    Random& random() { return random_; }
 
     // The store committed at the end of each frame; not owned.
     void SetPreferenceStore(PreferenceStore* store);
@@ -138,6 +139,7 @@ class Engine {
     void ForAllComponents(const std::function<void(Component&)>& fn);
 
     TimeState time_;
+    Random random_;
     // Declared before the objects so that it is destroyed after them.
     std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     std::unique_ptr<SceneManager> scenes_;
