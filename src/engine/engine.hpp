@@ -132,6 +132,7 @@ class Engine {
     void ForEachLive(Fn&& fn);
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
+    void Revive(const Ref<GameObject>& object);
     void DestroyComponentNow(Component& component);
     void CompactBehaviours();
     void Unregister(Component& component);
