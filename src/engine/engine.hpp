@@ -38,7 +38,8 @@ std::size_t SubsystemSlot() {
 }  // namespace detail
 
 // Owns the scene objects and runs the frame loop. One engine is current at a time; the game's code
-// reaches it through the static helpers (Time, GameObject::Create, Destroy, Instantiate).
+// reaches it through the static helpers (Time, Random::Current, GameObject::Create, Destroy,
+// Instantiate).
 //
 // A frame: the frame-start hooks (input, pointer events); Start for components enabled since the
 // last frame; the fixed steps that the scaled frame time pays for (each: FixedUpdate, fixed-step
@@ -68,8 +69,8 @@ class Engine {
     void SetPreferenceStore(PreferenceStore* store);
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
-    // Removes an object (with its children) or a component at the end of the frame, or after
-    // `delay` seconds of game time.
+    // Removes an object (with what is under it when the removal runs) or a component at the end of
+    // the frame, or after `delay` seconds of game time.
     void Destroy(Object* object, float delay = 0.0f);
     // Removes it now. Not for use while the object's own callbacks run.
     void DestroyImmediate(Object* object);
