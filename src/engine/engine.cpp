@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -95,6 +96,7 @@ GameObject& Engine::CreateDormant(std::string name, Transform* parent) {
     go.components_.push_back(std::move(transform));
     go.transform_->parent_ = parent;
     go.transform_->Siblings().push_back(go.transform_);
+    go.RefreshDestroying();
     return go;
 }
 
@@ -159,12 +161,14 @@ void Engine::RunFixedSteps() {
         ++time_.fixedStepCount;
         time_.fixedTime += step;
         time_.inFixedTimeStep = true;
+        // Waits started in a fixed step count from the step's time, as Time::time() reads there.
+        routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
         ForEachLive([](Component& c) { c.FixedUpdate(); });
         RunHooks(fixedStepHooks);
-        routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
         routines_.AfterFixedStep();
         time_.inFixedTimeStep = false;
     }
+    routines_.SetClock(time_.time, time_.realtimeSinceStartup);
     // Past the catch-up cap the backlog is dropped rather than carried into later frames.
     if (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -179,6 +183,8 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     t.time += t.deltaTime;
     t.unscaledTime += unscaledDeltaTime;
     t.realtimeSinceStartup += unscaledDeltaTime;
+    // Waits started from here on count from this frame's clocks.
+    routines_.SetClock(t.time, t.realtimeSinceStartup);
 
     RunHooks(frameStartHooks);
     RunStarts();
@@ -203,7 +209,10 @@ void Engine::RunFor(double seconds, float frameTime) {
 // ---- destruction ----
 
 void Engine::Destroy(Object* object, float delay) {
-    if (!object || object->IsDestroying()) return;
+    if (!object) return;
+    auto* go = dynamic_cast<GameObject*>(object);
+    // An object marked only for its ancestor's sake is asked for still: it may be moved out.
+    if (go ? go->destroyRequested_ : object->IsDestroying()) return;
     if (delay > 0) {
         delayedDestroys_.push_back({time_.time + delay, Ref<Object>(object)});
         return;
@@ -213,8 +222,9 @@ void Engine::Destroy(Object* object, float delay) {
             "Engine::Destroy: a transform cannot be removed from its object; destroy the object");
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        go->transform().ForEachInSubtree([](Transform& t) { t.gameObject().destroying_ = true; });
+    if (go) {
+        go->destroyRequested_ = true;
+        go->RefreshDestroying();
     } else {
         object->destroying_ = true;
     }
@@ -254,22 +264,49 @@ void Engine::ProcessDestroys() {
     }
 }
 
+// Callbacks may move objects into or out of the subtree, or destroy parts of it. Each round
+// disables and then destroys what has joined the subtree since the last round, passing over what
+// has left it by its turn; what has left once the rounds are over lives on, and exactly what is
+// still in the subtree is freed.
 void Engine::DestroyNow(GameObject& root) {
+    const Ref<GameObject> rootRef(&root);
+    root.destroyRequested_ = true;
+    root.RefreshDestroying();
+    auto inSubtree = [&](const Ref<GameObject>& ref) {
+        return rootRef && ref && ref->transform().IsChildOf(root.transform());
+    };
+    std::unordered_set<std::int64_t> reachedIds;
+    std::vector<Ref<GameObject>> reached;
+    for (;;) {
+        std::vector<Ref<GameObject>> joined;
+        root.transform().ForEachInSubtree([&](Transform& t) {
+            if (!reachedIds.contains(t.gameObject().GetInstanceID()))
+                joined.emplace_back(&t.gameObject());
+        });
+        if (joined.empty()) break;
+        for (const Ref<GameObject>& ref : joined) {
+            if (!inSubtree(ref)) continue;
+            reachedIds.insert(ref->GetInstanceID());
+            reached.push_back(ref);
+            for (std::size_t i = 0; ref && i < ref->components_.size(); ++i)
+                Disable(*ref->components_[i]);
+        }
+        for (const Ref<GameObject>& ref : joined) {
+            if (!inSubtree(ref) || !reachedIds.contains(ref->GetInstanceID())) continue;
+            for (std::size_t i = 0; ref && i < ref->components_.size(); ++i) {
+                Component& c = *ref->components_[i];
+                c.destroying_ = true;
+                routines_.StopAllOwnedBy(&c);
+                if (c.awoken_ && &c != ref->transform_) c.OnDestroy();
+            }
+        }
+        if (!rootRef) return;  // a callback destroyed the root itself
+    }
+    for (const Ref<GameObject>& ref : reached)
+        if (ref && !inSubtree(ref)) Revive(ref);
+
     std::vector<GameObject*> tree;
     root.transform().ForEachInSubtree([&tree](Transform& t) { tree.push_back(&t.gameObject()); });
-    for (GameObject* go : tree) {
-        go->destroying_ = true;
-        for (std::size_t i = 0; i < go->components_.size(); ++i)
-            Disable(*go->components_[i]);
-    }
-    for (GameObject* go : tree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            c.destroying_ = true;
-            routines_.StopAllOwnedBy(&c);
-            if (c.awoken_ && &c != go->transform_) c.OnDestroy();
-        }
-    }
     Transform& rt = root.transform();
     std::erase(rt.Siblings(), &rt);
     rt.parent_ = nullptr;
@@ -278,6 +315,15 @@ void Engine::DestroyNow(GameObject& root) {
             Unregister(*c);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
         objects_.erase(*it);
+}
+
+// An object that left a subtree while it was being destroyed: its components are live again.
+void Engine::Revive(const Ref<GameObject>& object) {
+    for (std::size_t i = 0; object && i < object->components_.size(); ++i) {
+        Component& c = *object->components_[i];
+        c.destroying_ = false;
+        Enable(c);
+    }
 }
 
 void Engine::DestroyComponentNow(Component& c) {

@@ -38,7 +38,8 @@ std::size_t SubsystemSlot() {
 }  // namespace detail
 
 // Owns the scene objects and runs the frame loop. One engine is current at a time; the game's code
-// reaches it through the static helpers (Time, GameObject::Create, Destroy, Instantiate).
+// reaches it through the static helpers (Time, Random::Current, GameObject::Create, Destroy,
+// Instantiate).
 //
 // A frame: the frame-start hooks (input, pointer events); Start for components enabled since the
 // last frame; the fixed steps that the scaled frame time pays for (each: FixedUpdate, fixed-step
@@ -61,14 +62,15 @@ class Engine {
     TimeState& time() { return time_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return routines_; }
-    Random& random() { return Random::Global(); }
+    // Seeded by whoever runs the engine (the headless run from its --seed).
+    Random& random() { return random_; }
 
     // The store committed at the end of each frame; not owned.
     void SetPreferenceStore(PreferenceStore* store);
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
-    // Removes an object (with its children) or a component at the end of the frame, or after
-    // `delay` seconds of game time.
+    // Removes an object (with what is under it when the removal runs) or a component at the end of
+    // the frame, or after `delay` seconds of game time.
     void Destroy(Object* object, float delay = 0.0f);
     // Removes it now. Not for use while the object's own callbacks run.
     void DestroyImmediate(Object* object);
@@ -131,6 +133,7 @@ class Engine {
     void ForEachLive(Fn&& fn);
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
+    void Revive(const Ref<GameObject>& object);
     void DestroyComponentNow(Component& component);
     void CompactBehaviours();
     void Unregister(Component& component);
@@ -138,6 +141,7 @@ class Engine {
     void ForAllComponents(const std::function<void(Component&)>& fn);
 
     TimeState time_;
+    Random random_;
     // Declared before the objects so that it is destroyed after them.
     std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     std::unique_ptr<SceneManager> scenes_;

@@ -89,6 +89,14 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+void GameObject::RefreshDestroying() {
+    transform_->ForEachInSubtree([](Transform& t) {
+        GameObject& go = t.gameObject();
+        const Transform* parent = t.parent();
+        go.destroying_ = go.destroyRequested_ || (parent && parent->gameObject().destroying_);
+    });
+}
+
 void GameObject::RefreshActive() {
     const Transform* parent = transform_->parent();
     bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);

@@ -77,6 +77,9 @@ class GameObject final : public Object {
     explicit GameObject(std::string name);
     // Recomputes activeInHierarchy for this subtree and delivers enable and disable callbacks.
     void RefreshActive();
+    // Marks this subtree as being destroyed where it or an ancestor was asked to be, and clears the
+    // mark elsewhere: an object moved out from under a dying parent lives on.
+    void RefreshDestroying();
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -84,6 +87,7 @@ class GameObject final : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool destroyRequested_ = false;  // Destroy() was asked for this object itself
     Scene* scene_ = nullptr;
 };
 

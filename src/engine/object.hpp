@@ -28,7 +28,8 @@ class Object {
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
     std::int64_t GetInstanceID() const { return id_; }
-    // True once Destroy() was asked for; the object goes away at the end of the frame.
+    // True once Destroy() was asked for, for this object or for an ancestor it is still under; the
+    // object goes away at the end of the frame.
     bool IsDestroying() const { return destroying_; }
 
   protected:

@@ -1,5 +1,7 @@
 #include "engine/random.hpp"
 
+#include "engine/engine.hpp"
+
 namespace engine {
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -60,9 +62,8 @@ float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }
 
-Random& Random::Global() {
-    static Random global;
-    return global;
+Random& Random::Current() {
+    return Engine::Current().random();
 }
 
 }  // namespace engine

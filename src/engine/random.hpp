@@ -20,8 +20,8 @@ class Random {
     float Value();
     std::uint64_t NextUInt64();
 
-    // The engine's shared source, seeded by the engine at start.
-    static Random& Global();
+    // The current engine's source (Engine::random()), for game code.
+    static Random& Current();
 
   private:
     std::uint64_t UniformBelow(std::uint64_t bound);

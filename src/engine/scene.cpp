@@ -52,7 +52,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     Transform& root = object.transform().root();
     GameObject& go = root.gameObject();
     if (go.scene() == persistent_.get()) return;
-    std::erase(active_->roots_, &root);
+    std::erase(go.scene()->roots_, &root);
     persistent_->roots_.push_back(&root);
     Scene* kept = persistent_.get();
     root.ForEachInSubtree([kept](Transform& t) { t.gameObject().scene_ = kept; });
@@ -79,10 +79,11 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::Activate(const std::string& name) {
-    std::vector<Transform*> roots = active_->roots_;
-    for (Transform* root : roots)
-        engine_.DestroyNow(root->gameObject());
-    active_ = std::make_unique<Scene>(name);
+    // The loading scene is active before the old one unloads, so that what OnDestroy creates
+    // belongs to it; what is moved to the old scene's root meanwhile goes with the old scene.
+    std::unique_ptr<Scene> unloading = std::exchange(active_, std::make_unique<Scene>(name));
+    while (!unloading->roots_.empty())
+        engine_.DestroyNow(unloading->roots_.front()->gameObject());
     if (auto it = builders_.find(name); it != builders_.end()) {
         it->second(*active_);
     } else if (auto text = Resources::LoadText("Scenes/" + name)) {

@@ -73,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         ForEachInSubtree([scene](Transform& t) { t.gameObject().scene_ = scene; });
     }
     Siblings().push_back(this);
+    gameObject().RefreshDestroying();
 
     if (worldPositionStays) {
         set_position(worldPos);
@@ -144,6 +145,5 @@ Transform* Transform::Find(std::string_view path) const {
     }
     return const_cast<Transform*>(current);
 }
-
 
 }  // namespace engine

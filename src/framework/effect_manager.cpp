@@ -160,7 +160,7 @@ engine::GameObject* EffectManager::GetRangeCorpseDeathEffects(engine::GameObject
                            obj.name() + "\"");
         return nullptr;
     }
-    int pick = engine::Random::Global().Range(0, static_cast<int>(corpseDeathEffects.size()));
+    int pick = engine::Random::Current().Range(0, static_cast<int>(corpseDeathEffects.size()));
     const engine::GameObject* effect = corpseDeathEffects[pick].get();
     if (!effect) return nullptr;
     engine::GameObject& copy = engine::Instantiate(*effect, obj.transform().GetChild(0));

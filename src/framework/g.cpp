@@ -46,7 +46,7 @@ std::string G::FormatTime(int num) {
 }
 
 bool G::Guess(float probability) {
-    return engine::Random::Global().Value() > 1 - probability;
+    return engine::Random::Current().Value() > 1 - probability;
 }
 
 void G::CleanContentContainer(engine::Transform& contentContainer) {

@@ -77,5 +77,5 @@ template <class T>
 void GameUtil::ShuffleCards(std::vector<T>& array) {
     const int count = static_cast<int>(array.size());
     for (int i = 0; i < count; ++i)
-        std::swap(array[i], array[engine::Random::Global().Range(0, count)]);
+        std::swap(array[i], array[engine::Random::Current().Range(0, count)]);
 }

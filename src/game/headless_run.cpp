@@ -49,7 +49,7 @@ RunSummary RunHeadless(const RunOptions& options) {
     RunSummary summary;
     {
         engine::Engine engine;
-        engine::Random::Global().Seed(options.seed);
+        engine.random().Seed(options.seed);
         engine.SetPreferenceStore(prefs.get());
         engine.scenes().LoadScene(options.scene);
         engine.StepFrame(0.0f);  // the load happens at the end of this frame

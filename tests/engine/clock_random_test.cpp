@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/engine.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 
@@ -55,6 +57,23 @@ TEST(Random, IntegerRangeRuleAndRepeatability) {
     Random a(9), b(9);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
+}
+
+TEST(Random, EachEngineDrawsItsOwnStreamFromItsSeed) {
+    auto draw = [](Random& source) {
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i)
+            out.push_back(source.Range(0, 1000000));
+        return out;
+    };
+    Engine first;
+    first.random().Seed(7);
+    const std::vector<int> expected = draw(first.random());
+    first.random().Seed(7);
+    Engine second;  // now the current engine
+    second.random().Seed(7);
+    EXPECT_EQ(draw(first.random()), expected);     // the second engine's seed left it alone
+    EXPECT_EQ(draw(Random::Current()), expected);  // and the first one's draws left this alone
 }
 
 TEST(Resources, TextsAreFoundWithoutExtensionAndMissingOnesGiveNothing) {

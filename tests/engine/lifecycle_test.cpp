@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,98 @@ TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
     EXPECT_FALSE(go == nullptr);
     e.RunFor(0.2, 0.1f);
     EXPECT_TRUE(go == nullptr);
+}
+
+// Runs a hook when its component is destroyed.
+struct DestroyHook : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+};
+
+// An actor with a trail effect as its child, and a pool that takes effects back.
+struct PooledTrail {
+    Journal j;
+    Engine e;
+    GameObject& pool = GameObject::Create("pool");
+    GameObject& actor = GameObject::Create("actor");
+    GameObject& trail = GameObject::Create("trail", &actor.transform());
+    Recorder& trailRecorder = trail.AddComponent<Recorder>(&j, "trail");
+
+    void HandBack() {
+        trail.transform().SetParent(&pool.transform());
+        trail.SetActive(false);
+    }
+    // The trail is whole again: it is found, comes back to life and runs its frames.
+    void ExpectTrailLives(const char* label) {
+        EXPECT_FALSE(trail.IsDestroying()) << label;
+        EXPECT_EQ(trail.GetComponent<Recorder>(), &trailRecorder) << label;
+        ASSERT_EQ(pool.transform().childCount(), 1) << label;
+        EXPECT_EQ(pool.transform().GetChild(0), &trail.transform()) << label;
+        trail.SetActive(true);
+        j.clear();
+        e.StepFrame(0.0f);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "trail.Update"), 1) << label;
+        Destroy(&pool);
+        e.StepFrame(0.0f);
+        EXPECT_EQ(e.ObjectCount(), 0u) << label;
+    }
+};
+
+TEST(Lifecycle, AChildMovedOutDuringItsParentsDestructionSurvivesWhole) {
+    const struct {
+        const char* label;
+        bool trailHandsItselfBack;  // else the actor hands it back
+    } cases[] = {{"the dying parent hands its child back", false},
+                 {"the child hands itself back as it is destroyed", true}};
+    for (const auto& c : cases) {
+        PooledTrail f;
+        GameObject& owner = c.trailHandsItselfBack ? f.trail : f.actor;
+        owner.AddComponent<DestroyHook>().onDestroy = [&f] { f.HandBack(); };
+        Ref<GameObject> trail(&f.trail);
+        Destroy(&f.actor);
+        f.e.StepFrame(0.0f);
+        ASSERT_FALSE(trail == nullptr) << c.label;
+        EXPECT_EQ(f.e.ObjectCount(), 2u) << c.label;
+        f.ExpectTrailLives(c.label);
+    }
+}
+
+TEST(Lifecycle, AChildMovedOutBeforeTheFrameEndsIsDestroyedOnlyWhenAskedForItself) {
+    for (bool destroyedItself : {false, true}) {
+        PooledTrail f;
+        Ref<GameObject> trail(&f.trail);
+        Destroy(&f.actor);
+        if (destroyedItself) Destroy(&f.trail);
+        f.HandBack();
+        EXPECT_EQ(f.trail.IsDestroying(), destroyedItself);
+        f.e.StepFrame(0.0f);
+        if (destroyedItself) {
+            EXPECT_TRUE(trail == nullptr);
+            EXPECT_EQ(f.pool.transform().childCount(), 0);
+        } else {
+            ASSERT_FALSE(trail == nullptr);
+            f.ExpectTrailLives("moved out before the frame ended");
+        }
+    }
+}
+
+TEST(Lifecycle, AnObjectMovedIntoADyingObjectGoesWithIt) {
+    Journal j;
+    Engine e;
+    GameObject& actor = GameObject::Create("actor");
+    GameObject& bystander = GameObject::Create("bystander");
+    bystander.AddComponent<Recorder>(&j, "bystander");
+    Ref<GameObject> bystanderRef(&bystander);
+    actor.AddComponent<DestroyHook>().onDestroy = [&] {
+        bystander.transform().SetParent(&actor.transform());
+    };
+    Destroy(&actor);
+    e.StepFrame(0.0f);
+    EXPECT_TRUE(bystanderRef == nullptr);
+    EXPECT_EQ(e.ObjectCount(), 0u);
+    EXPECT_EQ(j.back(), "bystander.OnDestroy");
 }
 
 TEST(Lifecycle, InstantiateCopiesTheTreeAndPointsInnerReferencesAtTheCopies) {

@@ -137,6 +137,64 @@ TEST_F(RoutineTest, StartingOnAnInactiveComponentGivesNothing) {
     EXPECT_EQ(e.routines().Count(), 0u);
 }
 
+enum class StartIn { Start, Update, FixedUpdate };
+
+// Starts one wait the first time the chosen callback runs and notes the clock there and on waking.
+struct WaitTimer : Component {
+    StartIn startIn = StartIn::Start;
+    bool realtime = false;
+    bool started = false;
+    float begunAt = -1, endedAt = -1;
+
+    static float Now(bool realtime) {
+        return realtime ? Time::realtimeSinceStartup() : Time::time();
+    }
+    Routine Wait(float seconds) {
+        begunAt = Now(realtime);
+        if (realtime)
+            co_await WaitForSecondsRealtime{seconds};
+        else
+            co_await WaitForSeconds{seconds};
+        endedAt = Now(realtime);
+    }
+    void StartIfIn(StartIn where) {
+        if (where != startIn || started) return;
+        started = true;
+        StartCoroutine(Wait(1.0f));
+    }
+    void Start() override { StartIfIn(StartIn::Start); }
+    void Update() override { StartIfIn(StartIn::Update); }
+    void FixedUpdate() override { StartIfIn(StartIn::FixedUpdate); }
+};
+
+TEST(RoutineTiming, AWaitCountsFromTheClockOfTheCallbackThatStartedIt) {
+    const float frame = 1.0f / 60.0f;
+    const struct {
+        const char* label;
+        StartIn startIn;
+        bool realtime;
+    } cases[] = {
+        {"scaled, from Start", StartIn::Start, false},
+        {"scaled, from Update", StartIn::Update, false},
+        {"scaled, from a fixed step", StartIn::FixedUpdate, false},
+        {"real time, from Start", StartIn::Start, true},
+        {"real time, from Update", StartIn::Update, true},
+        {"real time, from a fixed step", StartIn::FixedUpdate, true},
+    };
+    for (const auto& c : cases) {
+        Engine e;
+        auto& timer = GameObject::Create("timer").AddComponent<WaitTimer>();
+        timer.startIn = c.startIn;
+        timer.realtime = c.realtime;
+        e.RunFor(1.5, frame);
+        ASSERT_GE(timer.endedAt, 0.0f) << c.label;
+        // It wakes on the first frame at or past one second after it began.
+        const float waited = timer.endedAt - timer.begunAt;
+        EXPECT_GE(waited, 1.0f - 1e-4f) << c.label;
+        EXPECT_LT(waited, 1.0f + frame - 1e-4f) << c.label;
+    }
+}
+
 Routine Child(Trace& t) {
     t.Mark("child");
     co_await NextFrame{};

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -135,6 +136,57 @@ TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_NE(GameObject::Find("Loading"), nullptr);
     EXPECT_EQ(e.scenes().GetActiveScene().name(), "World2");
     EXPECT_EQ(loaded, (std::vector<std::string>{"World1", "World2"}));
+}
+
+struct UnloadHook : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+};
+
+struct UpdateCounter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(SceneTest, WhatOnDestroyLeavesBehindAtAnUnloadBelongsToTheRightScene) {
+    Engine e;
+    e.scenes().RegisterBuilder("World1", [](Scene&) {
+        GameObject& venue = GameObject::Create("Venue1");
+        GameObject& sign = GameObject::Create("Sign", &venue.transform());
+        GameObject& hearse = GameObject::Create("Hearse");
+        venue.AddComponent<UnloadHook>().onDestroy = [&sign, &hearse] {
+            // Made while the world unloads: it goes to the world being loaded.
+            GameObject::Create("Farewell").AddComponent<UpdateCounter>();
+            // Moved to the root of the world being unloaded: it goes with that world.
+            sign.transform().SetParent(nullptr);
+            // Kept while the world unloads: it stays.
+            Engine::Current().scenes().DontDestroyOnLoad(hearse);
+        };
+    });
+    e.scenes().RegisterBuilder("World2", [](Scene&) {});
+    e.scenes().LoadScene("World1");
+    e.StepFrame(0.0f);
+    Ref<GameObject> sign(GameObject::Find("Venue1/Sign"));
+    ASSERT_FALSE(sign == nullptr);
+
+    e.scenes().LoadScene("World2");
+    e.StepFrame(0.0f);
+    EXPECT_TRUE(sign == nullptr);
+    Ref<GameObject> farewell(GameObject::Find("Farewell"));
+    ASSERT_FALSE(farewell == nullptr);
+    EXPECT_EQ(farewell->scene(), &e.scenes().GetActiveScene());
+    EXPECT_EQ(e.scenes().GetActiveScene().name(), "World2");
+    GameObject* hearse = GameObject::Find("Hearse");
+    ASSERT_NE(hearse, nullptr);
+    EXPECT_EQ(hearse->scene(), &e.scenes().PersistentScene());
+    e.StepFrame(0.0f);
+    EXPECT_EQ(farewell->GetComponent<UpdateCounter>()->updates, 1);
+    Destroy(farewell.get());
+    e.StepFrame(0.0f);
+    EXPECT_TRUE(farewell == nullptr);
+    EXPECT_EQ(e.ObjectCount(), 1u);  // the hearse
 }
 
 }  // namespace

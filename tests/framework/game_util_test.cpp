@@ -69,6 +69,7 @@ TEST(GameUtil, TableLookupsLogWhatIsMissing) {
 }
 
 TEST(GameUtil, ShuffleKeepsEveryElement) {
+    engine::Engine e;  // the shuffle draws from the engine's source
     std::vector<int> cards = {1, 2, 3, 4, 5, 6, 7, 8};
     GameUtil::ShuffleCards(cards);
     std::vector<int> sorted = cards;

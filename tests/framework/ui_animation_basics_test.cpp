@@ -26,7 +26,7 @@ TEST(radomani, SetsTheParameterToOneOfItsValuesOnEnteringTheState) {
                                    controller)
                     .ok());
     auto& animator = engine::GameObject::Create("Mourner").AddComponent<engine::Animator>();
-    engine::Random::Global().Seed(3);
+    engine.random().Seed(3);
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
         animator.SetController(controller);  // enters Idle again

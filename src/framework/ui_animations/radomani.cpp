@@ -6,7 +6,7 @@
 void radomani::OnStateEnter(engine::Animator& animator, const engine::AnimatorState& /*state*/) {
     int value = 0;
     if (!M_stateIDArray.empty())
-        value = M_stateIDArray[engine::Random::Global().Range(
+        value = M_stateIDArray[engine::Random::Current().Range(
             0, static_cast<int>(M_stateIDArray.size()))];
     animator.SetInteger(M_parametersName, value);
 }
