@@ -129,6 +129,33 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
     EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, 15);
 }
 
+// A record with a derived lookup that its Init fills, as the mission tables have.
+struct IndexedRows : JsonBase {
+    std::vector<int> ids;
+    std::map<int, std::size_t> positionOfId;  // not in the file
+    int inits = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("ids", ids);
+    }
+    void Init() override {
+        ++inits;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            positionOfId[ids[i]] = i;
+    }
+};
+
+TEST_F(LoaderTest, ReadingARecordRunsItsInitOnce) {
+    res->Write("GameData/Rows", R"({"ids":[7,3,9]})");
+    std::optional<IndexedRows> rows =
+        DataManager::GetInstance().ReadObject<IndexedRows>("GameData/Rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->inits, 1);
+    const std::map<int, std::size_t> expected{{3, 1}, {7, 0}, {9, 2}};
+    EXPECT_EQ(rows->positionOfId, expected);
+    EXPECT_FALSE(DataManager::GetInstance().ReadObject<IndexedRows>("GameData/NoRows"));
+}
+
 TEST_F(LoaderTest, DerivedLookups) {
     StoreGroup({{"money", 1}, {"Timemachine", 1}});
     ASSERT_TRUE(dc().Load(1));
