@@ -129,6 +129,33 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
     EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, 15);
 }
 
+TEST_F(LoaderTest, ProfitValuesOfTheFileStayWhereTheIndexFindsNoRatio) {
+    res->Write("GameData/profitData", R"({"incomeRatio":[1.0,1.5],"moneyRatio":[1.0,2.0],
+        "timemachineRatio":[1.0,3.0],"income":1.25,"money":1.75,"diamond":4,"coin":5,
+        "timemachine":2.5})");
+    // Table of cases: one A/B index for income, money and time machine → the chosen values and
+    // the first charge (15 in the file).
+    struct Case {
+        int index;
+        float income, money, timemachine;
+        int charge;
+    };
+    for (const Case& c : {Case{1, 1.5f, 2.0f, 3.0f, 22}, Case{2, 1.25f, 1.75f, 2.5f, 15},
+                          Case{-1, 1.25f, 1.75f, 2.5f, 15}}) {
+        SCOPED_TRACE(c.index);
+        data_test::ResetProcessState();
+        StoreGroup({{"income", c.index}, {"money", c.index}, {"Timemachine", c.index}});
+        ASSERT_TRUE(dc().Load(1));
+        const ProfitData& p = dc().gd->profitData;
+        EXPECT_FLOAT_EQ(p.income, c.income);
+        EXPECT_FLOAT_EQ(p.money, c.money);
+        EXPECT_FLOAT_EQ(p.timemachine, c.timemachine);
+        EXPECT_FLOAT_EQ(p.diamond, 4);  // never chosen by the load
+        EXPECT_FLOAT_EQ(p.coin, 5);
+        EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, c.charge);
+    }
+}
+
 // A record with a derived lookup that its Init fills, as the mission tables have.
 struct IndexedRows : JsonBase {
     std::vector<int> ids;
