@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/game_data.hpp"
@@ -36,7 +37,8 @@ class DataManager {
     // A new T parsed from the text resource at `path` (no extension), or nothing when there is
     // no such resource. A text that does not parse gives nothing and an error log naming the
     // resource and the position; members of a wrong type keep their defaults and are logged
-    // with the resource's name. `result`, when given, receives the reader's outcome.
+    // with the resource's name. A record derived from JsonBase has its Init run once its members
+    // are set. `result`, when given, receives the reader's outcome.
     template <class T>
     std::optional<T> ReadObject(std::string_view path, engine::json::ReadResult* result = nullptr);
 
@@ -160,6 +162,7 @@ std::optional<T> DataManager::ReadText(std::string_view text, std::string_view n
                 if (!it->is_null()) members.insert(it.key());
         out.SetPresentMembers(std::move(members));
     }
+    if constexpr (std::is_base_of_v<JsonBase, T>) out.Init();  // builds the record's lookups
     if (!r.errors.empty()) {
         for (std::string& e : r.errors)
             e = std::string(name) + ": " + e;

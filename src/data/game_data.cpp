@@ -194,17 +194,19 @@ void CopyStarSums(GameData& gd, int abValue, bool diamonds) {
 
 void ProfitDataInit(GameData& gd, ProfitData& p, int incomeNum, int moneyNum, int diamondNum,
                     int coinNum, int timemachineIndex) {
-    p.income = 1;
-    p.money = 1;
-    p.timemachine = 1;
+    // An index that finds no ratio keeps the value the file gives (1 when it gives none).
     if (incomeNum >= 0 && static_cast<std::size_t>(incomeNum) < p.incomeRatio.size()) {
         p.income = p.incomeRatio[incomeNum];
         if (!(p.income > 0)) {
             p.income = 1;
             engine::LogError("调整abtest:income失败！不可以为非正数");
         }
+        UpgradeChargeTable::chargeRatio = p.income;
+    } else {
+        // Without a ratio of this load the charges are not scaled, as in a fresh process, rather
+        // than by the ratio an earlier load of the process chose.
+        UpgradeChargeTable::chargeRatio = 1;
     }
-    UpgradeChargeTable::chargeRatio = p.income;  // the charges scale by the ratio of this load
     if (moneyNum >= 0 && static_cast<std::size_t>(moneyNum) < p.moneyRatio.size())
         p.money = p.moneyRatio[moneyNum];
     if (timemachineIndex >= 0 &&

@@ -143,18 +143,23 @@ void LanguageManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void LanguageManager::ReadPack(const std::string& path, std::map<std::string, std::string>& table) {
-    // The table is emptied before a
-    // pack is read, so a key the new pack lacks falls back to English.
+NowLanguageData LanguageManager::ReadPack(const std::string& path,
+                                          std::map<std::string, std::string>& table) {
+    // The table is emptied before a pack is read, so a key the new pack lacks falls back to
+    // English.
     table.clear();
     auto pack = DataManager::GetInstance().ReadObject<NowLanguageData>(path);
     if (!pack) {
         engine::LogError("LanguageManager: 缺少语言包 " + path);
-        return;
+        return {};
     }
     for (const auto& row : pack->datas)
         table[row.Type] = row.Language;
-    LanguageData = std::move(*pack);
+    return std::move(*pack);
+}
+
+void LanguageManager::ReadCurrentPack(const std::string& path) {
+    LanguageData = ReadPack(path, languagePackDic_);
 }
 
 void LanguageManager::ShowLogo(const std::string& languageName) {
@@ -188,7 +193,7 @@ void LanguageManager::InitPhoneLanguage() {
     const bool hasPack = language && languageDic_.count(chosen);
     NowLanguageType = hasPack ? *language : SystemLanguage::English;
     const std::string shown = hasPack ? chosen : "English";
-    ReadPack(Of(languageDic_, shown), languagePackDic_);
+    ReadCurrentPack(Of(languageDic_, shown));
     ShowLogo(shown);
     SpinSprite = Of(spinDic_, shown);
     if (shown == "English")
@@ -220,10 +225,10 @@ void LanguageManager::ChangeText(SystemLanguage type) {
     NowLanguageType = type;
     auto pack = languageDic_.find(SystemLanguageName(type));
     if (pack != languageDic_.end()) {
-        ReadPack(pack->second, languagePackDic_);
+        ReadCurrentPack(pack->second);
     } else {
         NowLanguageType = SystemLanguage::English;
-        ReadPack(Of(languageDic_, "English"), languagePackDic_);
+        ReadCurrentPack(Of(languageDic_, "English"));
     }
     // 3.
     const std::string name = SystemLanguageName(NowLanguageType);

@@ -74,7 +74,7 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
 
     // ---- fields ----
     SystemLanguage NowLanguageType = SystemLanguage::English;
-    NowLanguageData LanguageData;  // the pack last read
+    NowLanguageData LanguageData;  // the pack of the current language
     AllLanguageCorresponding allLanguageCorresponding;
     AllLanguagInformation allLanguageInformation;
     // The logo image of the scene, when one is set: shows the sprite at the given path.
@@ -127,7 +127,10 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
     void OnDestroy() override;
 
   private:
-    void ReadPack(const std::string& path, std::map<std::string, std::string>& table);
+    // Fills `table` from the pack at `path` and gives the pack (empty when it is missing).
+    NowLanguageData ReadPack(const std::string& path, std::map<std::string, std::string>& table);
+    // The same into the current table; the pack becomes `LanguageData`.
+    void ReadCurrentPack(const std::string& path);
     void ShowLogo(const std::string& languageName);
     std::map<std::string, std::string> languagePackDic_;  // `LanguagePackDic`
     std::map<std::string, std::string> languageDic_;      // `LanguageDic`

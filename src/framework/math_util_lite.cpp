@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/camera.hpp"
 #include "framework/g.hpp"
 #include "framework/number_format.hpp"
 
@@ -94,6 +95,11 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+engine::Vector2 MathUtilLite::ProjectToScreen(const engine::Camera& cam, engine::Vector3 point) {
+    const engine::Vector3 screen = cam.WorldToScreenPoint(point);
+    return {screen.x, screen.y};
+}
 
 engine::Color MathUtilLite::Color16ToColor(std::string_view color16) {
     const engine::Color failed = engine::Color::Clear();

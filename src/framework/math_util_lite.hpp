@@ -13,6 +13,10 @@
 #include "framework/log.hpp"
 #include "framework/type_name.hpp"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 enum class EaseType {
     easeInQuad = 0,
     easeOutQuad = 1,
@@ -87,7 +91,7 @@ struct EnumNames<EaseType> {
 };
 
 // Stateless helpers: the battle pass's number format, time stamps, easing curves, distances and
-// angles, colour texts.
+// angles, colour texts, screen projection.
 class MathUtilLite {
   public:
     static constexpr engine::Vector3 AxisX{1, 0, 0};
@@ -182,6 +186,9 @@ class MathUtilLite {
     // nothing.
     static void SetChildIndexInParent(engine::Transform& parent, engine::Transform& child,
                                       int index);
+
+    // The screen position in pixels (origin at the bottom left) of a world point seen by cam.
+    static engine::Vector2 ProjectToScreen(const engine::Camera& cam, engine::Vector3 point);
 
     // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; transparent black for any other text.
     static engine::Color Color16ToColor(std::string_view color16);

@@ -143,6 +143,31 @@ TEST_F(LanguageTest, LookupChainAndMendedSwitch) {
     EXPECT_EQ(lm.SpinSprite, "spin_English");
 }
 
+TEST_F(LanguageTest, LanguageDataIsThePackInUse) {
+    auto textOf = [](const LanguageManager& lm, const std::string& key) {
+        for (const LanguageData& row : lm.LanguageData.datas)
+            if (row.Type == key) return row.Language;
+        return std::string("(no row)");
+    };
+    // Table of cases: device language → the "hello" row of the pack in use.
+    const struct {
+        SystemLanguage device;
+        const char* hello;
+    } starts[] = {{SystemLanguage::French, "Bonjour"},
+                  {SystemLanguage::English, "Hello"},
+                  {SystemLanguage::Japanese, "Hello"}};  // no pack: English
+    for (const auto& c : starts) {
+        SCOPED_TRACE(SystemLanguageName(c.device));
+        prefs().DeleteAll();
+        EXPECT_EQ(textOf(Start(c.device), "hello"), c.hello);
+    }
+    // A switch makes the new language's pack the one in use.
+    LanguageManager& lm = Start(SystemLanguage::German);
+    EXPECT_EQ(textOf(lm, "hello"), "Hallo");
+    lm.ChangeText(SystemLanguage::Spanish);
+    EXPECT_EQ(textOf(lm, "hello"), "Hola");
+}
+
 TEST_F(LanguageTest, ReplayCadenceOverlayAndRefusedSecondSwitch) {
     LanguageManager& lm = Start(SystemLanguage::English);
     auto& overlay = engine::GameObject::Create("Overlay", &lm.transform());

@@ -129,6 +129,60 @@ TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
     EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, 15);
 }
 
+TEST_F(LoaderTest, ProfitValuesOfTheFileStayWhereTheIndexFindsNoRatio) {
+    res->Write("GameData/profitData", R"({"incomeRatio":[1.0,1.5],"moneyRatio":[1.0,2.0],
+        "timemachineRatio":[1.0,3.0],"income":1.25,"money":1.75,"diamond":4,"coin":5,
+        "timemachine":2.5})");
+    // Table of cases: one A/B index for income, money and time machine → the chosen values and
+    // the first charge (15 in the file).
+    struct Case {
+        int index;
+        float income, money, timemachine;
+        int charge;
+    };
+    for (const Case& c : {Case{1, 1.5f, 2.0f, 3.0f, 22}, Case{2, 1.25f, 1.75f, 2.5f, 15},
+                          Case{-1, 1.25f, 1.75f, 2.5f, 15}}) {
+        SCOPED_TRACE(c.index);
+        data_test::ResetProcessState();
+        StoreGroup({{"income", c.index}, {"money", c.index}, {"Timemachine", c.index}});
+        ASSERT_TRUE(dc().Load(1));
+        const ProfitData& p = dc().gd->profitData;
+        EXPECT_FLOAT_EQ(p.income, c.income);
+        EXPECT_FLOAT_EQ(p.money, c.money);
+        EXPECT_FLOAT_EQ(p.timemachine, c.timemachine);
+        EXPECT_FLOAT_EQ(p.diamond, 4);  // never chosen by the load
+        EXPECT_FLOAT_EQ(p.coin, 5);
+        EXPECT_EQ(dc().gd->idChargeTableDict.at(1).chargeTables[0].charge, c.charge);
+    }
+}
+
+// A record with a derived lookup that its Init fills, as the mission tables have.
+struct IndexedRows : JsonBase {
+    std::vector<int> ids;
+    std::map<int, std::size_t> positionOfId;  // not in the file
+    int inits = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("ids", ids);
+    }
+    void Init() override {
+        ++inits;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            positionOfId[ids[i]] = i;
+    }
+};
+
+TEST_F(LoaderTest, ReadingARecordRunsItsInitOnce) {
+    res->Write("GameData/Rows", R"({"ids":[7,3,9]})");
+    std::optional<IndexedRows> rows =
+        DataManager::GetInstance().ReadObject<IndexedRows>("GameData/Rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->inits, 1);
+    const std::map<int, std::size_t> expected{{3, 1}, {7, 0}, {9, 2}};
+    EXPECT_EQ(rows->positionOfId, expected);
+    EXPECT_FALSE(DataManager::GetInstance().ReadObject<IndexedRows>("GameData/NoRows"));
+}
+
 TEST_F(LoaderTest, DerivedLookups) {
     StoreGroup({{"money", 1}, {"Timemachine", 1}});
     ASSERT_TRUE(dc().Load(1));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/camera.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -172,4 +173,38 @@ TEST(MathUtilLite, ChildIndexInParent) {
     EXPECT_EQ(parent.GetChild(0), &child);
     MathUtilLite::SetChildIndexInParent(parent, child, 9);
     EXPECT_EQ(parent.GetChild(2), &child);
+}
+
+TEST(MathUtilLite, ProjectToScreenGivesThePixelOfAWorldPoint) {
+    engine::Engine e;
+    engine::GameObject& camObject = engine::GameObject::Create("Main Camera");
+    camObject.transform().set_position({2, 1, -10});
+    engine::Camera& cam = camObject.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 5;
+    const float w = static_cast<float>(cam.pixelWidth());
+    const float h = static_cast<float>(cam.pixelHeight());
+    const float halfWidth = 5 * cam.aspect();
+    // World point → share of the screen, origin at the bottom left.
+    struct Case {
+        engine::Vector3 world;
+        float x, y;
+    };
+    const std::vector<Case> cases = {
+        {{2, 1, 0}, 0.5f, 0.5f},         // straight ahead: the centre
+        {{2, 6, 40}, 0.5f, 1},           // the top edge, whatever the depth
+        {{2 - halfWidth, -4, 0}, 0, 0},  // the bottom left corner
+        {{2 + halfWidth / 2, 1, 0}, 0.75f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const engine::Vector2 screen = MathUtilLite::ProjectToScreen(cam, c.world);
+        EXPECT_NEAR(screen.x, c.x * w, 0.01f) << c.world.x << "," << c.world.y;
+        EXPECT_NEAR(screen.y, c.y * h, 0.01f) << c.world.x << "," << c.world.y;
+    }
+    // In perspective the same height above the axis reaches the top edge only at its distance.
+    cam.orthographic = false;
+    cam.fieldOfView = 90;
+    EXPECT_NEAR(MathUtilLite::ProjectToScreen(cam, {2, 11, 0}).y, h, 0.01f);
+    EXPECT_NEAR(MathUtilLite::ProjectToScreen(cam, {2, 6, -5}).y, h, 0.01f);
+    EXPECT_NEAR(MathUtilLite::ProjectToScreen(cam, {2, 6, 0}).y, 0.75f * h, 0.01f);
 }
