@@ -51,11 +51,6 @@ std::string GameUtil::GetRoute(const engine::Transform& transform, std::string_v
     return route;
 }
 
-engine::Vector2 GameUtil::ProjectToScreen(const engine::Camera& cam, engine::Vector3 point) {
-    engine::Vector3 screen = cam.WorldToScreenPoint(point);
-    return {screen.x, screen.y};
-}
-
 int GameUtil::CalculateLengthOfText(std::string_view message, const engine::Text& text) {
     const engine::Font* font = engine::Font::Get(text.font, text.fontStyle);
     if (!font) return 0;

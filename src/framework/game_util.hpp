@@ -48,8 +48,6 @@ class GameUtil {
     static engine::Vector3 GetNormal(engine::Vector3 a, engine::Vector3 b) {
         return engine::Vector3::Cross(a, b);
     }
-    // The screen position of a world point seen by cam.
-    static engine::Vector2 ProjectToScreen(const engine::Camera& cam, engine::Vector3 point);
     // The width in pixels of message in the text's font, size and style: the sum of the
     // characters' horizontal advances. 0, with a log line, when the font cannot be read.
     static int CalculateLengthOfText(std::string_view message, const engine::Text& text);

@@ -87,16 +87,12 @@ TEST(ComUtil, GetOrAddComponentAddsOnlyOnce) {
     EXPECT_EQ(go.GetComponents<Marker>().size(), 1u);
 }
 
-TEST(GameUtil, ScreenProjectionViewportAndTextLength) {
+TEST(GameUtil, ViewportAndTextLength) {
     engine::Engine e;
     engine::GameObject& camObject = engine::GameObject::Create("Main Camera");
     camObject.set_tag("MainCamera");
     camObject.transform().set_position({0, 0, -10});
-    engine::Camera& cam = camObject.AddComponent<engine::Camera>();
-
-    engine::Vector2 centre = GameUtil::ProjectToScreen(cam, {0, 0, 0});
-    EXPECT_NEAR(centre.x, cam.pixelWidth() / 2.0f, 0.5f);
-    EXPECT_NEAR(centre.y, cam.pixelHeight() / 2.0f, 0.5f);
+    camObject.AddComponent<engine::Camera>();
 
     engine::Transform& target = engine::GameObject::Create("target").transform();
     EXPECT_TRUE(GameUtil::IsInViewport(target));
