@@ -24,9 +24,6 @@ TEST(Haptics, StrengthFromIntensityIgnoringTheSign) {
 }
 
 TEST(Haptics, PulsesReachTheDeviceOnlyWhileTheSettingIsOn) {
-    // The vibrator is initialised on the first pulse of the process, so a repeated run of this
-    // test finds it done.
-    static bool firstPulseOfTheProcess = true;
     auto store = engine::PreferenceStore::OpenInMemory();
     engine::PreferenceStore::SetCurrent(store.get());
     HapticDevice::ClearPerformed();
@@ -38,10 +35,7 @@ TEST(Haptics, PulsesReachTheDeviceOnlyWhileTheSettingIsOn) {
               (std::vector<HapticDevice::Constant>{HapticDevice::Constant::VIRTUAL_KEY,
                                                    HapticDevice::Constant::LONG_PRESS,
                                                    HapticDevice::Constant::KEYBOARD_TAP}));
-    if (firstPulseOfTheProcess) {
-        EXPECT_TRUE(engine::Logger::ConsoleContains("Haptics: vibrator initialised"));
-    }
-    firstPulseOfTheProcess = false;
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Haptics: vibrator initialised"));
 
     store->SetInt("Haptics", 0);
     Haptics::Feedback(0.5f);

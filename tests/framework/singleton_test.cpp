@@ -85,12 +85,7 @@ TEST_F(SingletonTest, SingletonAutoMonoCreatesAnObjectNamedAfterTheType) {
 }
 
 TEST_F(SingletonTest, APlainSingletonOutlivesSceneLoads) {
-    // The instance lives until the process ends, so only the first run of this test sees none.
-    static bool firstRunOfTheProcess = true;
-    if (firstRunOfTheProcess) {
-        EXPECT_FALSE(PlainThing::IsInitialized());
-    }
-    firstRunOfTheProcess = false;
+    EXPECT_FALSE(PlainThing::IsInitialized());
     PlainThing::Instance().value = 5;
     PlainThing::Instance().sceneObject = &engine::GameObject::Create("old");
     LoadNextScene();
