@@ -1,0 +1,6 @@
+#pragma once
+
+#include "buildings/scene_build_base.hpp"
+
+// The shipyard of the sea-burial ships. So far only its place among the venues of a world scene.
+class Shipyard : public engine::Cloneable<Shipyard, SceneBuildBase> {};
