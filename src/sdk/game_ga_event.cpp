@@ -1,0 +1,44 @@
+#include "sdk/game_ga_event.hpp"
+
+#include <cstddef>
+
+namespace {
+constexpr std::size_t kMaxKept = 1000;  // oldest dropped beyond this
+
+std::vector<GameGAEvent::Sent>& Log() {
+    static std::vector<GameGAEvent::Sent> sent;
+    return sent;
+}
+}  // namespace
+
+void GameGAEvent::Record(Sent sent) {
+    std::vector<Sent>& log = Log();
+    if (log.size() >= kMaxKept) log.erase(log.begin());
+    log.push_back(std::move(sent));
+}
+
+void GameGAEvent::AddResourcesEvent(const std::string& currency, float amount,
+                                    const std::string& itemId) {
+    Record({"Earn", currency, amount, itemId});
+}
+
+void GameGAEvent::DeleteResourcesEvent(const std::string& currency, float amount,
+                                       const std::string& itemId) {
+    Record({"Consume", currency, amount, itemId});
+}
+
+void GameGAEvent::Event(const std::string& placement) {
+    Record({"Design", placement, 0, ""});
+}
+
+void GameGAEvent::Event(int world, const std::string& placement) {
+    Event("World_" + std::to_string(world) + ":" + placement);
+}
+
+const std::vector<GameGAEvent::Sent>& GameGAEvent::SentEvents() {
+    return Log();
+}
+
+void GameGAEvent::Clear() {
+    Log().clear();
+}

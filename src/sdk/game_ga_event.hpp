@@ -1,0 +1,35 @@
+#pragma once
+
+// Recording stand-in for the game's analytics events. Until an analytics client exists every event
+// is kept in a bounded log so that tests and the headless report can see what was sent.
+
+#include <string>
+#include <vector>
+
+class GameGAEvent {
+  public:
+    struct Sent {
+        std::string kind;    // "Earn" or "Consume" (resource events), "Design"
+        std::string text;    // the currency (resource events) or the event text
+        float amount = 0;    // resource amount or design value
+        std::string itemId;  // the channel of a resource event
+    };
+
+    // A resource source event: `amount` of `currency` earned through `itemId`.
+    static void AddResourcesEvent(const std::string& currency, float amount,
+                                  const std::string& itemId);
+    // A resource sink event: `amount` of `currency` spent through `itemId`.
+    static void DeleteResourcesEvent(const std::string& currency, float amount,
+                                     const std::string& itemId);
+    // A design event with the text `placement`.
+    static void Event(const std::string& placement);
+    // A design event "World_" + world + ":" + placement.
+    static void Event(int world, const std::string& placement);
+
+    // ---- inspection ----
+    static const std::vector<Sent>& SentEvents();
+    static void Clear();
+
+  private:
+    static void Record(Sent sent);
+};
