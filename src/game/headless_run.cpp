@@ -1,6 +1,9 @@
 #include "game/headless_run.hpp"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
 
 #include "engine/builtin_components.hpp"
 #include "engine/camera.hpp"
@@ -30,6 +33,23 @@ void PlaySampleTaps() {
     engine::InputScript script;
     script.Tap(1.0, {k.x, k.y}).Tap(2.0, {b.x, b.y});
     engine::Input::System().Play(std::move(script));
+}
+
+const char* const kHelp =
+    "funeral_idle - an idle game about running a funeral business\n"
+    "\n"
+    "Options:\n"
+    "  --help            show this text\n"
+    "  --headless        run without a window (the only mode so far)\n"
+    "  --seconds N       game time to simulate, as fast as the machine allows (default 60)\n"
+    "  --seed N          seed of the random source (default 1)\n"
+    "  --data-dir DIR    folder of the saved game (default $XDG_DATA_HOME/funeral-idle)\n"
+    "  --scene NAME      scene to run (default Sample)\n";
+
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && end != text.c_str();
 }
 
 }  // namespace
@@ -66,6 +86,56 @@ RunSummary RunHeadless(const RunOptions& options) {
     summary.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return summary;
+}
+
+int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
+                   std::ostream& err) {
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&] { return std::string(args[++i]); };
+        double number = 0;
+        if (arg == "--help" || arg == "-h") {
+            out << kHelp;
+            return 0;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if ((arg == "--seconds" || arg == "--seed" || arg == "--data-dir" ||
+                    arg == "--scene") &&
+                   !hasValue) {
+            err << arg << " needs a value\n";
+            return 2;
+        } else if (arg == "--seconds") {
+            if (!ParseNumber(value(), number) || number < 0) {
+                err << "--seconds needs a number of seconds >= 0\n";
+                return 2;
+            }
+            options.seconds = number;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value(), number) || number < 0) {
+                err << "--seed needs a whole number >= 0\n";
+                return 2;
+            }
+            options.seed = static_cast<std::uint64_t>(number);
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+        } else if (arg == "--scene") {
+            options.scene = value();
+        } else {
+            err << "unknown option " << arg << " (try --help)\n";
+            return 2;
+        }
+    }
+    const RunSummary s = RunHeadless(options);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "frames %lld, fixed steps %lld, game time %.2f s, objects %zu, taps %d, clicks "
+                  "%d, wall time %.3f s\n",
+                  s.frames, s.fixedSteps, s.gameSeconds, s.objects, s.taps, s.clicks,
+                  s.wallSeconds);
+    out << line;
+    return 0;
 }
 
 }  // namespace game

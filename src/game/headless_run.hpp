@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -27,5 +30,9 @@ struct RunSummary {
 // Runs the game without a window for the given span of game time, as fast as the machine allows,
 // with a fixed frame time of 1/60 s.
 RunSummary RunHeadless(const RunOptions& options);
+
+// The program's entry point for its arguments (without the program name): shows the help or runs
+// headless and prints the summary to `out`, problems to `err`. Returns the exit code.
+int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace game
