@@ -385,7 +385,9 @@ TEST_F(PreferenceStoreTest, TwoGamesStartingAtOnceOpenTheStoreOnceAndRefuseTheOt
     ExpectSampleGame(*PreferenceStore::OpenFile(file));
 }
 
-TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsTheSavedGameAndSaysProgressWillNotBeSaved) {
+// A store that cannot be written is loaded read-only; one that cannot be read is refused. Neither
+// is touched.
+TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsAndAnUnreadableOneIsRefusedNeitherMovedAside) {
     using fs::perms;
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
     const perms readAndEnter =
@@ -395,10 +397,12 @@ TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsTheSavedGameAndSaysProgressWillNo
     struct Case {
         const char* name;
         perms folder, store;
+        bool loads;
     };
     const Case cases[] = {
-        {"read-only store file", perms::all, readOnly},
-        {"read-only data folder", readAndEnter, readAndWrite},
+        {"read-only store file", perms::all, readOnly, true},
+        {"read-only data folder", readAndEnter, readAndWrite, true},
+        {"unreadable store file", perms::all, perms::none, false},
     };
     for (const auto& c : cases) {
         fs::permissions(dir, perms::owner_all);
@@ -411,9 +415,14 @@ TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsTheSavedGameAndSaysProgressWillNo
         RunAsPlayer([&] {
             Logger::ClearConsole();
             auto store = PreferenceStore::OpenFile(file);
+            EXPECT_TRUE(Logger::ConsoleContains(file.string(), LogLevel::Warning)) << c.name;
+            if (!c.loads) {
+                EXPECT_EQ(store, nullptr) << c.name;
+                EXPECT_TRUE(Logger::ConsoleContains("cannot be read", LogLevel::Error)) << c.name;
+                return;
+            }
             ASSERT_NE(store, nullptr) << c.name;
             ExpectSampleGame(*store);
-            EXPECT_TRUE(Logger::ConsoleContains(file.string(), LogLevel::Warning)) << c.name;
             EXPECT_TRUE(Logger::ConsoleContains("will not be saved", LogLevel::Warning)) << c.name;
             store->SetInt("Money1", 9);
             EXPECT_FALSE(store->Commit()) << c.name;
