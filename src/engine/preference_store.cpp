@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
@@ -22,28 +25,178 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
-// Checks that an opened file is a sound database; empty error when it is.
-std::string CheckIntegrity(sqlite3* db) {
-    std::string error;
-    if (!Exec(db, "SELECT count(*) FROM sqlite_master", error)) return error;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        const char* answer = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (!answer || std::string(answer) != "ok")
-            error = answer ? answer : "integrity check failed";
-    } else {
-        error = sqlite3_errmsg(db);
+// What keeps an opened store file from being used as it is.
+struct Problem {
+    enum Kind {
+        kNone,
+        kDamaged,   // not a database, or fails the integrity check: moved aside
+        kForeign,   // a sound database of another program: moved aside
+        kReadOnly,  // cannot be written here: read instead
+        kInUse,     // still locked by another connection after the wait: left alone
+        kOther,     // I/O, permission and any other error: left alone
+    };
+    Kind kind = kNone;
+    std::string text;
+
+    bool Ok() const { return kind == kNone; }
+};
+
+// Sorts a failed SQLite call by what it means for the file. Only the codes that say the bytes
+// themselves are wrong count as damage: locks, permissions and I/O errors say nothing of the file.
+Problem ProblemOf(int rc, std::string text) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+            return {};
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return {Problem::kDamaged, std::move(text)};
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return {Problem::kReadOnly, std::move(text)};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {Problem::kInUse, std::move(text)};
+        default:
+            return {Problem::kOther, std::move(text)};
     }
-    sqlite3_finalize(stmt);
-    return error;
 }
 
-std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
+Problem LastProblem(sqlite3* db) {
+    return ProblemOf(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+}
+
+Problem Run(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    Problem problem = ProblemOf(rc, message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    return problem;
+}
+
+// Runs a query and collects the text of the first column of every row.
+Problem Column(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return LastProblem(db);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        rows.emplace_back(text ? text : "");
+    }
+    Problem problem = rc == SQLITE_DONE ? Problem{} : LastProblem(db);
+    sqlite3_finalize(stmt);
+    return problem;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : ", ") + part;
+    return out;
+}
+
+// Checks, with reads only, that an opened file is a sound database that is empty or holds our
+// table and nothing else.
+Problem Inspect(sqlite3* db) {
+    std::vector<std::string> rows;
+    if (Problem p = Column(db, "PRAGMA quick_check", rows); !p.Ok()) return p;
+    if (rows.size() != 1 || rows[0] != "ok")
+        return {Problem::kDamaged, rows.empty() ? "integrity check failed" : Joined(rows)};
+    rows.clear();
+    const char* others =
+        "SELECT type || ' \"' || name || '\"' FROM sqlite_master "
+        "WHERE NOT (type = 'table' AND name = 'prefs')";
+    if (Problem p = Column(db, others, rows); !p.Ok()) return p;
+    if (!rows.empty()) return {Problem::kForeign, "it holds " + Joined(rows)};
+    if (Problem p = Column(db, "SELECT name FROM pragma_table_info('prefs')", rows); !p.Ok())
+        return p;
+    if (!rows.empty() && Joined(rows) != "key, kind, value")
+        return {Problem::kForeign, "its table \"prefs\" has the columns " + Joined(rows)};
+    return {};
+}
+
+// Opens the file for writing and takes the lock of its first transaction, which exclusive locking
+// mode keeps until the connection closes: no other connection reads or writes the file meanwhile.
+Problem TakeForWriting(const std::filesystem::path& file, sqlite3*& db) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr); rc != SQLITE_OK)
+        return ProblemOf(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (sqlite3_db_readonly(db, "main") == 1) return {Problem::kReadOnly, "the file is read-only"};
+    return Run(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+}
+
+// Opens the file for writing, held by this connection alone, waits up to `wait` for another
+// connection to let go of it, checks it before anything is written to it and switches it to WAL.
+//
+// The wait closes the connection between tries: a connection waiting inside SQLite keeps its
+// shared lock while it waits for the exclusive one, so two games starting at once would each wait
+// for the other and both give up. The pause between tries varies (from SQLite's own random source,
+// which the game's random numbers do not depend on) so that two waiting games fall out of step.
+Problem OpenForWriting(const std::filesystem::path& file, std::chrono::milliseconds wait,
+                       sqlite3*& db) {
+    Problem taken = TakeForWriting(file, db);
+    for (long long waited = 0; taken.kind == Problem::kInUse && waited < wait.count();) {
+        sqlite3_close(db);
+        db = nullptr;
+        unsigned char jitter = 0;
+        sqlite3_randomness(1, &jitter);
+        const int pause = 5 + jitter % 16;
+        sqlite3_sleep(pause);
+        waited += pause;
+        taken = TakeForWriting(file, db);
+    }
+    if (!taken.Ok()) return taken;
+    if (Problem p = Inspect(db); !p.Ok()) return p;
+    if (Problem p = Run(db, "COMMIT"); !p.Ok()) return p;
+    std::vector<std::string> mode;
+    if (Problem p = Column(db, "PRAGMA journal_mode=WAL", mode); !p.Ok()) return p;
+    if (mode.size() != 1 || mode[0] != "wal")
+        return {Problem::kReadOnly, "cannot switch the file to WAL mode"};
+    return Run(db, "PRAGMA synchronous=NORMAL");
+}
+
+// SQLite file names in URI form: the characters that start a query or a fragment are escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string out;
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789abcdef";
+            out += '%';
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Opens the file for reading only. Without changes waiting in its WAL the main file is the whole
+// store and is read as immutable: no lock and no side files, which a read-only folder could not
+// hold anyway.
+Problem OpenForReading(const std::filesystem::path& file, std::chrono::milliseconds wait,
+                       sqlite3*& db) {
+    std::error_code ec;
+    const std::uintmax_t walSize = std::filesystem::file_size(file.string() + "-wal", ec);
+    const bool walHasChanges = !ec && walSize > 0;
+    const std::string uri = "file:" + UriPath(file) + (walHasChanges ? "" : "?immutable=1");
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    Problem problem;
+    if (int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr); rc != SQLITE_OK) {
+        problem = ProblemOf(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    } else {
+        sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
+        problem = Inspect(db);
+    }
+    if (problem.kind == Problem::kReadOnly) problem.kind = Problem::kOther;
+    return problem;
+}
+
+std::filesystem::path FreeAsidePath(const std::filesystem::path& file, const char* label) {
     std::string base =
-        file.string() + ".damaged-" + std::to_string(Clock::Current().UtcMilliseconds());
+        file.string() + "." + label + "-" + std::to_string(Clock::Current().UtcMilliseconds());
     std::filesystem::path candidate = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(candidate, ec); ++n)
@@ -51,9 +204,9 @@ std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
     return candidate;
 }
 
-// Moves a damaged store and its journal files aside. Returns the new path, or empty on failure.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = FreeAsidePath(file);
+// Moves a store file and its journal files aside. Returns the new path, or empty on failure.
+std::filesystem::path MoveAside(const std::filesystem::path& file, const char* label) {
+    std::filesystem::path aside = FreeAsidePath(file, label);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) return {};
@@ -65,14 +218,15 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     return aside;
 }
 
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+std::string Seconds(std::chrono::milliseconds wait) {
+    std::string text = std::to_string(static_cast<double>(wait.count()) / 1000.0);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + " s";
 }
 
 }  // namespace
@@ -102,21 +256,27 @@ bool PreferenceStore::Prepare() {
                SQLITE_OK;
 }
 
-bool PreferenceStore::LoadAll(std::string& error) {
+int PreferenceStore::LoadAll() {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) !=
-        SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+        rc != SQLITE_OK)
+        return rc;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         if (!key) continue;
         switch (sqlite3_column_int(stmt, 1)) {
-            case kInt:
-                values_[key] = sqlite3_column_int(stmt, 2);
+            case kInt: {
+                const sqlite3_int64 stored = sqlite3_column_int64(stmt, 2);
+                const int read = static_cast<int>(std::clamp<sqlite3_int64>(
+                    stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                if (read != stored)
+                    LogWarning("Preference store " + Quoted(file_) + ": \"" + key + "\" holds " +
+                               std::to_string(stored) + ", past the range of an int; read as " +
+                               std::to_string(read));
+                values_[key] = read;
                 break;
+            }
             case kFloat:
                 values_[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
                 break;
@@ -126,9 +286,8 @@ bool PreferenceStore::LoadAll(std::string& error) {
             }
         }
     }
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_);
     sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -139,40 +298,73 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     return store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& file,
+                                                           std::chrono::milliseconds lockWait) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-
-    std::string problem;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        sqlite3* db = OpenDatabase(file);
-        if (!db) {
-            problem = "cannot open";
-        } else {
-            std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
-            problem = CheckIntegrity(db);
-            std::string error;
-            if (problem.empty() &&
-                !Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", error))
-                problem = error;
-            if (problem.empty() && !store->Prepare()) problem = sqlite3_errmsg(db);
-            if (problem.empty()) store->LoadAll(problem);
-            if (problem.empty()) return store;
-            store->values_.clear();
-        }
-        if (attempt == 1) break;
-        std::filesystem::path aside = MoveAside(file);
-        if (aside.empty()) {
-            LogError("Preference store \"" + file.string() + "\" is damaged (" + problem +
-                     ") and could not be moved aside; keeping it untouched and using a store in "
-                     "memory for this session");
+    if (const std::filesystem::path folder = file.parent_path(); !folder.empty()) {
+        if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+            LogError("Data folder " + Quoted(folder) +
+                     " is a file, not a folder; using a store in memory: progress will not be "
+                     "saved");
             return OpenInMemory();
         }
-        LogError("Preference store \"" + file.string() + "\" is damaged (" + problem +
-                 "); moved it aside to \"" + aside.string() + "\" and started with an empty store");
+        std::filesystem::create_directories(folder, ec);
     }
-    LogError("Preference store \"" + file.string() + "\" cannot be created (" + problem +
-             "); using a store in memory for this session");
+
+    Problem problem;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool existed = std::filesystem::exists(file, ec);
+        sqlite3* db = nullptr;
+        problem = OpenForWriting(file, lockWait, db);
+        std::string readOnlyReason;
+        if (problem.kind == Problem::kReadOnly && existed) {
+            sqlite3_close(db);
+            db = nullptr;
+            readOnlyReason = problem.text;
+            problem = OpenForReading(file, lockWait, db);
+        }
+        std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
+        store->readOnly_ = !readOnlyReason.empty();
+        if (problem.Ok() && !store->readOnly_ && !store->Prepare()) problem = LastProblem(db);
+        if (problem.Ok()) problem = ProblemOf(store->LoadAll(), sqlite3_errmsg(db));
+        if (problem.Ok()) {
+            if (store->readOnly_)
+                LogWarning("Preference store " + Quoted(file) + " cannot be written (" +
+                           readOnlyReason +
+                           "); the saved game is loaded, but progress will not be saved");
+            return store;
+        }
+        store.reset();
+        if (problem.kind == Problem::kInUse) {
+            LogError("Preference store " + Quoted(file) +
+                     " is in use by another process (is the game already running on this data "
+                     "folder?): still locked after waiting " +
+                     Seconds(lockWait) + " (" + problem.text + "); left it untouched");
+            return nullptr;
+        }
+        if (problem.kind != Problem::kDamaged && problem.kind != Problem::kForeign) {
+            if (!existed) break;  // there was no store, and none can be made here
+            LogError("Preference store " + Quoted(file) + " cannot be read (" + problem.text +
+                     "); left it untouched");
+            return nullptr;
+        }
+        if (attempt == 1) break;
+        const bool foreign = problem.kind == Problem::kForeign;
+        const std::string what = foreign ? "is not a store of this game (" + problem.text + ")"
+                                         : "is damaged (" + problem.text + ")";
+        const std::filesystem::path aside = MoveAside(file, foreign ? "foreign" : "damaged");
+        if (aside.empty()) {
+            LogError("Preference store " + Quoted(file) + " " + what +
+                     " and could not be moved aside; keeping it untouched and using a store in "
+                     "memory: progress will not be saved");
+            return OpenInMemory();
+        }
+        LogError("Preference store " + Quoted(file) + " " + what +
+                 "; moved it aside untouched to " + Quoted(aside) +
+                 " and started with an empty store");
+    }
+    LogError("Preference store " + Quoted(file) + " cannot be created (" + problem.text +
+             "); using a store in memory: progress will not be saved");
     return OpenInMemory();
 }
 
@@ -231,6 +423,11 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Commit() {
     if (!HasPendingChanges()) return true;
+    if (readOnly_) {  // the open said that progress will not be saved
+        pending_.clear();
+        deleteAllPending_ = false;
+        return false;
+    }
     std::string error;
     if (!Exec(db_, "BEGIN IMMEDIATE", error)) {
         LogError("Preference store: cannot begin a commit (" + error + "); will retry");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,10 +23,21 @@ class PreferenceStore {
   public:
     using Value = std::variant<int, float, std::string>;
 
-    // A store backed by an SQLite file (WAL mode). A file that is not a database, or is damaged,
-    // is moved aside (never overwritten) with a log line naming both paths, and the store starts
-    // empty.
-    static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& file);
+    // A store backed by an SQLite file (WAL mode), held by this store alone until it closes: a
+    // second store on the same file, in this process or another, waits up to `lockWait` for it.
+    //
+    // Only a file that is not a database, fails the integrity check or is a database of another
+    // program is moved aside (never changed or overwritten), with a log line naming both paths,
+    // and the store starts empty. Nothing else moves a file aside:
+    // - a store that cannot be written here is loaded read-only, and a log line says that
+    //   progress will not be saved (its commits write nothing and return false);
+    // - a store still locked after the wait, or one that cannot be read, is left untouched and
+    //   nothing is returned, with a log line naming the error;
+    // - when no store can be created (the data folder is a file or is not writable), the store is
+    //   one in memory, with a log line saying so.
+    static std::unique_ptr<PreferenceStore> OpenFile(
+        const std::filesystem::path& file,
+        std::chrono::milliseconds lockWait = std::chrono::seconds(5));
     // A store backed by a private in-memory database.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
 
@@ -62,7 +74,8 @@ class PreferenceStore {
   private:
     PreferenceStore(sqlite3* db, std::filesystem::path file);
     bool Prepare();
-    bool LoadAll(std::string& error);
+    // Reads every stored value; returns the SQLite result code of the read.
+    int LoadAll();
     void Set(std::string_view key, Value value);
 
     sqlite3* db_ = nullptr;
@@ -73,6 +86,7 @@ class PreferenceStore {
     // Keys changed since the last commit; nothing = deleted.
     std::unordered_map<std::string, std::optional<Value>> pending_;
     bool deleteAllPending_ = false;
+    bool readOnly_ = false;
 };
 
 // The player's data folder: $XDG_DATA_HOME/<game>, else ~/.local/share/<game>.

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <thread>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -26,12 +33,16 @@ class PreferenceStoreTest : public ::testing::Test {
         fs::create_directories(dir);
         file = dir / "prefs.db";
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
 
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
+            if ((entry.path().filename().string().find(".damaged-") != std::string::npos ||
+                 entry.path().filename().string().find(".foreign-") != std::string::npos) &&
                 entry.path().extension() != ".db-wal" &&
                 entry.path().string().find("-wal") == std::string::npos &&
                 entry.path().string().find("-shm") == std::string::npos)
@@ -39,7 +50,85 @@ class PreferenceStoreTest : public ::testing::Test {
         return out;
     }
 
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void SaveSampleGame() const {
+        auto store = PreferenceStore::OpenFile(file);
+        store->SetInt("Money1", 1500);
+        store->SetString("first_login_time", "1767225600000");
+        store->Save();
+    }
+
+    void ExpectSampleGame(const PreferenceStore& store) const {
+        EXPECT_EQ(store.GetInt("Money1"), 1500);
+        EXPECT_EQ(store.GetString("first_login_time"), "1767225600000");
+    }
+
     fs::path dir, file;
+};
+
+// Runs `check` in a child process as a player without special rights: root writes through any
+// file mode, so a root test run hands the check to the unprivileged user "nobody".
+void RunAsPlayer(const std::function<void()>& check) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        check();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "running as root and cannot drop to nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check failed in the child process (see above)";
+}
+
+// A child process that holds the store: `hold` calls `ready()` once it holds it and returns when
+// it lets go; `released` reaches end of file once the parent calls Release() (or the holder ends).
+class HolderProcess {
+  public:
+    using Hold = std::function<void(const std::function<void()>& ready, int released)>;
+
+    explicit HolderProcess(const Hold& hold) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(release[1]);
+            hold([&] { (void)!write(ready[1], "r", 1); }, release[0]);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        ready_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~HolderProcess() { Release(); }
+    HolderProcess(const HolderProcess&) = delete;
+    HolderProcess& operator=(const HolderProcess&) = delete;
+
+    bool Ready() const { return ready_; }
+    // Lets the holder go and waits for it to end; true when it ended normally.
+    bool Release() {
+        if (pid_ <= 0) return false;
+        if (release_ >= 0) close(release_);
+        release_ = -1;
+        int status = 0;
+        waitpid(std::exchange(pid_, -1), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool ready_ = false;
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveAReopenWithTheirTypes) {
@@ -73,7 +162,8 @@ TEST_F(PreferenceStoreTest, EngineCommitsEachFrameThatChangedSomething) {
         e.StepFrame(0.0f);
         EXPECT_FALSE(store->HasPendingChanges());
     }
-    auto reader = PreferenceStore::OpenFile(file);  // a second connection sees the committed frame
+    store.reset();  // one store holds the file at a time; nothing was left for its close to write
+    auto reader = PreferenceStore::OpenFile(file);  // the reopened file holds the committed frame
     EXPECT_EQ(reader->GetInt("a"), 1);
     EXPECT_EQ(reader->GetInt("b"), 2);
 }
@@ -146,7 +236,7 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAConsistentPrefix) {
     EXPECT_GT(lastCounter, 0);
 }
 
-TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
+TEST_F(PreferenceStoreTest, ADamagedOrForeignFileIsMovedAsideAndTheGameStartsEmpty) {
     struct Damage {
         const char* name;
         std::function<void(const fs::path&)> apply;
@@ -168,23 +258,28 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
              fs::remove(f.string() + "-shm");
              fs::resize_file(f, fs::file_size(f) / 3);
          }},
+        {"another program's database",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE scores(name TEXT, points INTEGER);"
+                          "INSERT INTO scores VALUES('ada', 12)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         c.apply(file);
-        std::string before = [&] {
-            std::ifstream in(file, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
+        const std::string before = Bytes(file);
         Logger::ClearConsole();
         auto store = PreferenceStore::OpenFile(file);
         EXPECT_EQ(store->Count(), 0u) << c.name;
         auto aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u) << c.name;
-        std::ifstream in(aside[0], std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before)
-            << c.name;  // untouched
+        EXPECT_EQ(Bytes(aside[0]), before) << c.name;  // untouched
         EXPECT_TRUE(Logger::ConsoleContains(file.string(), LogLevel::Error)) << c.name;
         EXPECT_TRUE(Logger::ConsoleContains(aside[0].string(), LogLevel::Error)) << c.name;
 
@@ -192,6 +287,186 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheGameStartsEmpty) {
         store->Save();
         store.reset();
         EXPECT_EQ(PreferenceStore::OpenFile(file)->GetInt("fresh"), 7) << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALockedStoreIsWaitedForOrRefusedButNeverMovedAside) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        HolderProcess::Hold hold;
+        std::chrono::milliseconds wait;
+        bool opens;  // the holder lets go within the wait
+    };
+    const Case cases[] = {
+        {"a game that is closing holds the lock for a moment",
+         [this](const std::function<void()>& ready, int) {
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                          nullptr);
+             ready();
+             std::this_thread::sleep_for(300ms);
+             sqlite3_close(db);
+         },
+         10s, true},
+        {"another game is running on the same folder",
+         [this](const std::function<void()>& ready, int released) {
+             auto store = PreferenceStore::OpenFile(file);
+             store->SetInt("other_game", 1);
+             store->Save();
+             ready();
+             char byte = 0;
+             (void)!read(released, &byte, 1);
+         },
+         200ms, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveSampleGame();
+        HolderProcess holder(c.hold);
+        ASSERT_TRUE(holder.Ready()) << c.name;
+        Logger::ClearConsole();
+        auto store = PreferenceStore::OpenFile(file, c.wait);
+        if (c.opens) {
+            ASSERT_NE(store, nullptr) << c.name;
+            ExpectSampleGame(*store);
+            EXPECT_FALSE(Logger::ConsoleContains("", LogLevel::Error)) << c.name;
+            store.reset();
+        } else {
+            EXPECT_EQ(store, nullptr) << c.name;
+            EXPECT_TRUE(Logger::ConsoleContains(file.string() + "\" is in use", LogLevel::Error))
+                << c.name;
+        }
+        EXPECT_TRUE(holder.Release()) << c.name;
+        EXPECT_TRUE(AsideFiles().empty()) << c.name;
+        auto after = PreferenceStore::OpenFile(file);
+        ASSERT_NE(after, nullptr) << c.name;
+        ExpectSampleGame(*after);
+        EXPECT_EQ(after->GetInt("other_game"), c.opens ? 0 : 1) << c.name;
+    }
+}
+
+// Two games started at the same moment on one folder: exactly one opens the store, the other is
+// refused, and the saved game is intact either way.
+TEST_F(PreferenceStoreTest, TwoGamesStartingAtOnceOpenTheStoreOnceAndRefuseTheOther) {
+    using namespace std::chrono_literals;
+    SaveSampleGame();
+    for (int round = 0; round < 6; ++round) {
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t games[2];
+        for (pid_t& game : games) {
+            game = fork();
+            ASSERT_GE(game, 0);
+            if (game == 0) {
+                close(start[1]);
+                char byte = 0;
+                (void)!read(start[0], &byte, 1);
+                auto store = PreferenceStore::OpenFile(file, 150ms);
+                if (store)
+                    std::this_thread::sleep_for(600ms);  // still running as the other gives up
+                _exit(store ? 0 : 1);
+            }
+        }
+        close(start[0]);
+        close(start[1]);  // both start now
+        int opened = 0;
+        for (pid_t game : games) {
+            int status = 0;
+            waitpid(game, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status)) << "round " << round;
+            opened += WEXITSTATUS(status) == 0;
+        }
+        EXPECT_EQ(opened, 1) << "round " << round;
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    ExpectSampleGame(*PreferenceStore::OpenFile(file));
+}
+
+// A store that cannot be written is loaded read-only; one that cannot be read is refused. Neither
+// is touched.
+TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsAndAnUnreadableOneIsRefusedNeitherMovedAside) {
+    using fs::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const perms readAndEnter =
+        readOnly | perms::owner_exec | perms::group_exec | perms::others_exec;
+    const perms readAndWrite =
+        readOnly | perms::owner_write | perms::group_write | perms::others_write;
+    struct Case {
+        const char* name;
+        perms folder, store;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"read-only store file", perms::all, readOnly, true},
+        {"read-only data folder", readAndEnter, readAndWrite, true},
+        {"unreadable store file", perms::all, perms::none, false},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(dir, perms::owner_all);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveSampleGame();
+        const std::string before = Bytes(file);
+        fs::permissions(file, c.store);
+        fs::permissions(dir, c.folder);
+        RunAsPlayer([&] {
+            Logger::ClearConsole();
+            auto store = PreferenceStore::OpenFile(file);
+            EXPECT_TRUE(Logger::ConsoleContains(file.string(), LogLevel::Warning)) << c.name;
+            if (!c.loads) {
+                EXPECT_EQ(store, nullptr) << c.name;
+                EXPECT_TRUE(Logger::ConsoleContains("cannot be read", LogLevel::Error)) << c.name;
+                return;
+            }
+            ASSERT_NE(store, nullptr) << c.name;
+            ExpectSampleGame(*store);
+            EXPECT_TRUE(Logger::ConsoleContains("will not be saved", LogLevel::Warning)) << c.name;
+            store->SetInt("Money1", 9);
+            EXPECT_FALSE(store->Commit()) << c.name;
+        });
+        fs::permissions(dir, perms::owner_all);
+        EXPECT_EQ(Bytes(file), before) << c.name;
+        EXPECT_TRUE(AsideFiles().empty()) << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ADataFolderThatIsAFileIsNamedAndLeftAlone) {
+    const fs::path folder = dir / "save";
+    std::ofstream(folder) << "notes";
+    Logger::ClearConsole();
+    auto store = PreferenceStore::OpenFile(folder / "prefs.db");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Count(), 0u);
+    EXPECT_TRUE(Logger::ConsoleContains(folder.string() + "\" is a file", LogLevel::Error));
+    EXPECT_TRUE(Logger::ConsoleContains("will not be saved", LogLevel::Error));
+    EXPECT_EQ(Bytes(folder), "notes");
+}
+
+TEST_F(PreferenceStoreTest, IntegersPastThirtyTwoBitsAreClampedWithALogLine) {
+    SaveSampleGame();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('big', 0, 5000000000), "
+                           "('small', 0, -5000000000), ('max', 0, 2147483647)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Logger::ClearConsole();
+    auto store = PreferenceStore::OpenFile(file);
+    const struct {
+        const char* key;
+        int read;
+        bool logged;
+    } cases[] = {{"big", INT_MAX, true}, {"small", INT_MIN, true}, {"max", INT_MAX, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(store->GetInt(c.key), c.read) << c.key;
+        EXPECT_EQ(Logger::ConsoleContains("\"" + std::string(c.key) + "\"", LogLevel::Warning),
+                  c.logged)
+            << c.key;
     }
 }
 
