@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/time.hpp"
 #include "engine/ui/rect_utility.hpp"
@@ -88,7 +89,7 @@ void ScrollRect::SetContentPosition(Vector2 anchored) {
 bool ScrollRect::PointerInView(const PointerEventData& data, Vector2& local) const {
     const RectTransform* v = View();
     return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                    *v, data.position, data.pressEventCamera, local);
+                    *v, data.position, data.pressEventCamera.get(), local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
