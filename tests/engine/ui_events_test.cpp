@@ -326,6 +326,34 @@ TEST_F(UiTest, ADragThatStartsOnAButtonInAScrollViewScrollsInsteadOfClicking) {
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 1000);
 }
 
+TEST_F(UiTest, AScrollListenerMayDestroyTheContentOrTheScrollViewWhileItGlides) {
+    for (const bool destroyView : {false, true}) {
+        SCOPED_TRACE(destroyView ? "the scroll view" : "the content");
+        Image& view = Panel("view", nullptr, {0, 0}, {400, 400});
+        RectTransform& content = Rect("content", &view.transform(), {0, 0}, {400, 1200});
+        auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+        scroll.content = &content;
+        scroll.horizontal = false;
+        content.set_pivot({0.5f, 1});
+        content.set_anchoredPosition({0, 200});
+        Press({0, 0});
+        MoveTo({0, 30});
+        MoveTo({0, 100});
+        const Ref<GameObject> viewObject(view.gameObject());
+        const Ref<GameObject> doomed(destroyView ? &view.gameObject() : &content.gameObject());
+        int calls = 0;
+        scroll.onValueChanged.AddListener([this, doomed, &calls](Vector2) {
+            ++calls;
+            engine.DestroyImmediate(doomed.get());
+        });
+        Release({0, 100});  // the glide after the release moves the content at once
+        engine.StepFrame(1.0f / 60.0f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(doomed);
+        engine.DestroyImmediate(viewObject.get());
+    }
+}
+
 TEST_F(UiTest, SlidersFollowThePointerAlongTheirRect) {
     Image& bar = Panel("bar", nullptr, {0, 0}, {400, 40});
     RectTransform& fill = Rect("fill", &bar.transform(), {0, 0}, {0, 0});

@@ -120,11 +120,13 @@ void ScrollRect::LateUpdate() {
             velocity = velocity + (now - velocity) * std::min(dt * 10, 1.0f);
         }
     } else if (inertia && velocity != Vector2()) {
+        const Ref<ScrollRect> alive(this);
         SetContentPosition(position + velocity * dt);
+        if (!alive) return;  // a listener destroyed the scroll view
         velocity = velocity * std::pow(decelerationRate, dt);
         if (velocity.Magnitude() < 1) velocity = {};
     }
-    lastPosition_ = c->anchoredPosition();
+    if (content) lastPosition_ = content->anchoredPosition();  // a listener may destroy it
 }
 
 }  // namespace engine
