@@ -47,6 +47,7 @@ void Animator::Awake() {
 
 void Animator::SetController(AnimatorController controller) {
     controller_ = std::move(controller);
+    ++entries_;  // the old states are gone: whatever walked them stops
     values_.clear();
     for (const AnimatorParameter& p : controller_.parameters) {
         values_.push_back(p.defaultValue);
@@ -115,9 +116,12 @@ void Animator::Enter(int state, float normalizedTime) {
     justEntered_ = true;
     ++entries_;
     const std::uint64_t entry = entries_;
+    const Ref<Animator> alive(this);
     for (const auto& behaviour : behaviours_[state]) {
         behaviour->OnStateEnter(*this, s);
-        if (entries_ != entry) return;  // the behaviour moved on to another state
+        // The behaviour destroyed the animator, moved on to another state or swapped the
+        // controller.
+        if (!alive || entries_ != entry) return;
     }
 }
 
@@ -177,12 +181,15 @@ void Animator::Update() {
 void Animator::Advance(double seconds) {
     if (state_ < 0) return;
     const std::uint64_t entry = entries_;
+    const Ref<Animator> alive(this);
     const double before = elapsed_;
     const double normalizedBefore = normalizedTime();
     elapsed_ += seconds * controller_.states[state_].speed;
-    FireEvents(before, elapsed_, justEntered_);
+    const bool fromEntry = justEntered_;
     justEntered_ = false;
-    if (entries_ != entry) return;
+    FireEvents(before, elapsed_, fromEntry);
+    // A handler destroyed the animator, moved it to another state or swapped the controller.
+    if (!alive || entries_ != entry) return;
 
     const std::string& current = controller_.states[state_].name;
     for (const bool any : {true, false}) {
@@ -222,11 +229,13 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     const AnimatorState& s = controller_.states[state_];
     if (s.events.empty() || to < from) return;
     const std::uint64_t entry = entries_;
+    const Ref<Animator> alive(this);
     auto fire = [&](double lo, double hi, bool inclusive) {
         for (const AnimationEvent& e : s.events) {
             if (e.time > hi || e.time < lo || (e.time == lo && !inclusive)) continue;
-            AnimationEventHandlers::Dispatch(gameObject(), e);
-            if (entries_ != entry) return false;
+            const AnimationEvent event = e;  // a handler may swap the controller that holds e
+            AnimationEventHandlers::Dispatch(gameObject(), event);
+            if (!alive || entries_ != entry) return false;
         }
         return true;
     };

@@ -70,7 +70,9 @@ class Animator : public Cloneable<Animator> {
     int state_ = -1;
     double elapsed_ = 0;  // seconds in the current state
     bool justEntered_ = false;
-    std::uint64_t entries_ = 0;  // counts state entries, so event firing notices a jump
+    // Counts state entries and controller swaps, so that event firing and state behaviours notice
+    // that the state they work on was left.
+    std::uint64_t entries_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -47,8 +48,8 @@ const ClipRegistryFile& Registry() {
     return *loaded;
 }
 
-std::vector<AudioEvent>& RecordedEvents() {
-    static std::vector<AudioEvent> events;
+std::deque<AudioEvent>& RecordedEvents() {
+    static std::deque<AudioEvent> events;
     return events;
 }
 
@@ -77,10 +78,12 @@ void ReadValue(const json::Json& j, AudioClip& out, const std::string& path, jso
 }
 
 void AudioOutput::Record(AudioEvent event) {
-    RecordedEvents().push_back(std::move(event));
+    auto& events = RecordedEvents();
+    if (events.size() == kCapacity) events.pop_front();
+    events.push_back(std::move(event));
 }
 
-const std::vector<AudioEvent>& AudioOutput::Events() {
+const std::deque<AudioEvent>& AudioOutput::Events() {
     return RecordedEvents();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/json.hpp"
@@ -41,10 +42,12 @@ struct AudioEvent {
     double time;  // unscaled engine time at which it started sounding
 };
 
+// The latest kCapacity events; recording one more drops the oldest.
 class AudioOutput {
   public:
+    static constexpr std::size_t kCapacity = 1000;
     static void Record(AudioEvent event);
-    static const std::vector<AudioEvent>& Events();
+    static const std::deque<AudioEvent>& Events();
     static void Clear();
 };
 

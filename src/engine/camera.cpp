@@ -14,21 +14,24 @@ CameraRegistry& Registry() {
 }  // namespace
 
 Camera* Camera::main() {
-    for (Camera* c : Registry().cameras)
-        if (c->gameObject().CompareTag("MainCamera")) return c;
+    for (const Ref<Camera>& c : Registry().cameras)
+        if (c && c->gameObject().CompareTag("MainCamera")) return c.get();
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() {
-    return Registry().cameras;
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& c : Registry().cameras)
+        if (c) out.push_back(c.get());
+    return out;
 }
 
 void Camera::OnEnable() {
-    Registry().cameras.push_back(this);
+    Registry().cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Registry().cameras, this);
+    std::erase_if(Registry().cameras, [this](const Ref<Camera>& c) { return !c || c == this; });
 }
 
 Rect Camera::pixelRect() const {

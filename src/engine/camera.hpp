@@ -21,7 +21,7 @@ constexpr int DepthNormals = 2;
 // The cameras that are enabled, in the order they were enabled.
 struct CameraRegistry final : EngineSubsystem {
     explicit CameraRegistry(Engine&) {}
-    std::vector<Camera*> cameras;
+    std::vector<Ref<Camera>> cameras;
 };
 
 // A view of the scene from its object's transform, looking along the transform's forward axis.
@@ -50,7 +50,7 @@ class Camera : public Cloneable<Camera> {
 
     // The first enabled camera whose object is tagged "MainCamera", or nullptr.
     static Camera* main();
-    static const std::vector<Camera*>& allCameras();
+    static std::vector<Camera*> allCameras();
 
     Rect pixelRect() const;
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }

@@ -21,9 +21,13 @@ void ReadValue(const json::Json& j, ParticleSystemSimulationSpace& out, const st
         json::TypeError(j, "\"Local\" or \"World\"", path, errors);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
-    return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+std::vector<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) const {
+    auto* self = const_cast<ParticleSystem*>(this);
+    if (!withChildren) return {self};
+    std::vector<Ref<ParticleSystem>> family;
+    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        family.emplace_back(system);
+    return family;
 }
 
 void ParticleSystem::Awake() {
@@ -37,7 +41,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
         if (system->state_ == State::Paused)
             system->state_ = State::Playing;
         else if (system->state_ == State::Stopped)
@@ -56,7 +60,8 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
+        if (!system) continue;  // the stopped callback of one before destroyed it
         if (system->state_ != State::Stopped) {
             system->state_ = State::Stopped;
             system->stopOwed_ = true;
@@ -69,7 +74,8 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
+        if (!system) continue;
         system->particles_.clear();
         system->CheckStopped();
     }
@@ -81,7 +87,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    for (const Ref<ParticleSystem>& system : Family(withChildren)) {
+        if (!system) continue;
         if (restart) {
             system->particles_.clear();
             system->Restart();
@@ -89,12 +96,12 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
             system->state_ = State::Playing;
         }
         system->Advance(std::max(0.0f, seconds));
-        system->state_ = State::Paused;
+        if (system) system->state_ = State::Paused;
     }
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    for (const ParticleSystem* system : Family(withChildren))
+    for (const Ref<ParticleSystem>& system : Family(withChildren))
         if (system->isEmitting() || !system->particles_.empty()) return true;
     return false;
 }

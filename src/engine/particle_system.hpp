@@ -105,7 +105,8 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
   private:
     enum class State { Stopped, Playing, Paused };
 
-    std::vector<ParticleSystem*> Family(bool withChildren) const;
+    // Handles: a stopped callback may destroy any of them.
+    std::vector<Ref<ParticleSystem>> Family(bool withChildren) const;
     void Restart();
     void Advance(double seconds);
     void EmitDuring(double from, double to, double ageAfter);

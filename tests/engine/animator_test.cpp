@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/animator.hpp"
@@ -189,6 +190,74 @@ TEST(Animator, EventsWithoutReceiverAreLogged) {
     f.animator.Play("Walk");
     f.Run(0.5);
     EXPECT_TRUE(Logger::ConsoleContains("\"Step\" on \"Hero\" has no receiver", LogLevel::Warning));
+}
+
+// Runs `reaction` on its object's animator when a clip calls "React".
+class EventReactor : public Component {
+  public:
+    std::function<void(Animator&)> reaction;
+};
+
+// Swaps its animator's controller for an empty one on entering its state.
+class SwapOnEnter : public StateMachineBehaviour {
+  public:
+    void OnStateEnter(Animator& animator, const AnimatorState&) override {
+        animator.SetController({});
+    }
+};
+
+// One looping state that calls "React", then "Step".
+constexpr const char* kReacting = R"({
+  "states": [{"name": "Wait", "length": 1, "loop": true, "events": [
+    {"time": 0.25, "functionName": "React"}, {"time": 0.5, "functionName": "Step"}]}]
+})";
+
+AnimatorController Parse(const char* text) {
+    AnimatorController controller;
+    EXPECT_TRUE(json::Read(text, controller).ok());
+    return controller;
+}
+
+TEST(Animator, HandlersMaySwapTheControllerOrDestroyTheObjectDuringAnEvent) {
+    // Both receive "React", the reactor first.
+    AnimationEventHandlers::Register<EventReactor>(
+        "React",
+        [](EventReactor& r, const AnimationEvent&) { r.reaction(*r.GetComponent<Animator>()); });
+    AnimationEventHandlers::Register<StepCounter>(
+        "React", [](StepCounter& c, const AnimationEvent&) { ++c.calls["React"]; });
+    const struct {
+        const char* name;
+        std::function<void(Animator&)> reaction;
+        const char* state;  // nullptr: the object is gone
+        int reacts;
+    } cases[] = {
+        {"another controller", [](Animator& a) { a.SetController(Parse(kController)); }, "Idle", 1},
+        {"an empty controller", [](Animator& a) { a.SetController({}); }, "", 1},
+        {"the object destroyed at once",
+         [](Animator& a) { Engine::Current().DestroyImmediate(&a.gameObject()); }, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimatorFixture f;
+        f.object.AddComponent<EventReactor>().reaction = c.reaction;
+        f.animator.SetController(Parse(kReacting));
+        const Ref<GameObject> object(f.object);
+        f.Run(1);
+        ASSERT_EQ(object == nullptr, c.state == nullptr);
+        if (!c.state) continue;
+        EXPECT_EQ(f.animator.currentState(), c.state);
+        EXPECT_EQ(f.counter.calls["React"], c.reacts);
+        EXPECT_EQ(f.counter.calls["Step"], 0);  // the old clip's later event is not fired
+    }
+
+    // The same from a state behaviour: the behaviours after it are not entered.
+    AnimatorFixture f;
+    f.animator.AddBehaviour("Walk", std::make_unique<SwapOnEnter>());
+    f.animator.AddBehaviour("Walk", std::make_unique<EnterCounter>());
+    f.animator.Play("Walk");
+    EXPECT_EQ(f.animator.currentState(), "");
+    EXPECT_EQ(EnterCounter::entered, 0);
+    f.Run(1);
 }
 
 }  // namespace

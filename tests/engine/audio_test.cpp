@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.hpp"
-#include "engine/engine.hpp"
 #include "engine/builtin_components.hpp"
+#include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/sprite.hpp"
 #include "temp_resources.hpp"
@@ -77,6 +77,17 @@ TEST(AudioSource, OneShotsOverlapAndDelayedPlaysReplaceEachOther) {
     f.Run(1);
     EXPECT_EQ(f.Count(AudioEvent::Kind::Play, "tap"), 1u);
     EXPECT_FALSE(f.source.isPlaying());
+}
+
+TEST(AudioOutput, KeepsTheLatestEventsUpToItsCapacity) {
+    AudioFixture f;
+    const std::size_t played = AudioOutput::kCapacity + 5;
+    for (std::size_t i = 0; i < played; ++i)
+        f.source.PlayOneShot(f.tap, static_cast<float>(i));  // the volume tells the order
+    const auto& events = AudioOutput::Events();
+    ASSERT_EQ(events.size(), AudioOutput::kCapacity);
+    EXPECT_FLOAT_EQ(events.front().volume, 5.0f);
+    EXPECT_FLOAT_EQ(events.back().volume, static_cast<float>(played - 1));
 }
 
 TEST(MediaRegistries, ClipsAndSpritesByExactName) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.hpp"
 #include "engine/particle_system.hpp"
 
@@ -117,6 +119,40 @@ TEST(ParticleSystem, ChildrenFollowTheParent) {
     EXPECT_EQ(sparks.particleCount(), 0);
     EXPECT_TRUE(f.system.IsAlive());  // the child still emits
     EXPECT_FALSE(f.system.IsAlive(false));
+}
+
+TEST(ParticleSystem, AStoppedCallbackMayDestroyItsObjectOrAChildSystem) {
+    const struct {
+        const char* name;
+        bool destroysItsOwnObject;
+        std::function<void(ParticleSystem&)> act;
+    } cases[] = {
+        {"stopping with the children; the callback destroys the child", false,
+         [](ParticleSystem& s) {
+             s.Play();
+             s.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+         }},
+        {"simulating past the end; the callback destroys its own object", true,
+         [](ParticleSystem& s) {
+             s.rateOverTime = 0;
+             s.Simulate(3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleFixture f;
+        GameObject& child = GameObject::Create("Sparks", &f.object.transform());
+        ParticleFixture::Make(child);
+        const Ref<GameObject> doomed(c.destroysItsOwnObject ? &f.object : &child);
+        f.system.stopped = [&f, doomed] {
+            ++f.stoppedCalls;
+            f.engine.DestroyImmediate(doomed.get());
+        };
+        c.act(f.system);
+        EXPECT_EQ(f.stoppedCalls, 1);
+        EXPECT_FALSE(doomed);
+        f.Run(0.5);
+    }
 }
 
 TEST(ParticleSystem, SimulateAdvancesAtOnceAndPauses) {

@@ -149,6 +149,86 @@ TEST_F(UiTest, AControlThatDestroysItselfWhenPressedEndsThatPress) {
     EXPECT_EQ(log, (std::vector<std::string>{"under down", "under up", "under click"}));
 }
 
+// Destroys its own object at once when released.
+class DestroyOnRelease : public Component, public IPointerUpHandler {
+  public:
+    void OnPointerUp(PointerEventData&) override {
+        Engine::Current().DestroyImmediate(&gameObject());
+    }
+};
+
+TEST_F(UiTest, AControlThatDestroysItselfWhenReleasedGetsNoClick) {
+    std::vector<std::string> log;
+    Image& under = Panel("under", nullptr, {0, 0}, {400, 400});
+    under.gameObject().AddComponent<PointerLog>(log);
+    Image& top = Panel("top", &under.transform(), {0, 0}, {200, 200});
+    top.gameObject().AddComponent<PointerLog>(log);
+    top.gameObject().AddComponent<DestroyOnRelease>();
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"top down", "top up"}));
+    log.clear();
+    Press({0, 0});
+    Release({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"under down", "under up", "under click"}));
+}
+
+// A main camera ten units in front of a 4 x 4 world-space canvas at the origin, whose centre is
+// then at the centre of the screen.
+Canvas& WorldCanvasBeforeAMainCamera() {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.set_tag("MainCamera");
+    cam.transform().set_position({0, 0, -10});
+    cam.AddComponent<Camera>().orthographic = true;
+    Canvas& world = GameObject::Create("World").AddComponent<Canvas>();
+    world.renderMode = RenderMode::WorldSpace;
+    world.transform().set_localPosition({0, 0, 0});
+    world.transform().set_localScale({1, 1, 1});
+    world.GetComponent<RectTransform>()->set_sizeDelta({4, 4});
+    return world;
+}
+
+// Records the drags its object receives with the object entered and the camera of the press.
+class DragContextLog : public Component, public IBeginDragHandler, public IDragHandler {
+  public:
+    explicit DragContextLog(std::vector<std::string>& log) : log_(log) {}
+    void OnBeginDrag(PointerEventData& d) override { Write("begin", d); }
+    void OnDrag(PointerEventData& d) override { Write("drag", d); }
+
+  private:
+    void Write(const char* what, const PointerEventData& d) {
+        log_.push_back(std::string(what) + " " +
+                       (d.pointerEnter ? d.pointerEnter->name() : "none") + " " +
+                       (d.pressEventCamera ? d.pressEventCamera->gameObject().name() : "none"));
+    }
+    std::vector<std::string>& log_;
+};
+
+TEST_F(UiTest, APointerLetsGoOfTheObjectAndCameraDestroyedSinceItsPress) {
+    std::vector<std::string> log;
+    Canvas& world = WorldCanvasBeforeAMainCamera();
+    Image& list = Panel("list", &world.transform(), {0, 0}, {4, 4});
+    list.gameObject().AddComponent<DragContextLog>(log);
+    Image& row = Panel("row", &list.transform(), {0, 0}, {4, 1});
+    Press({0, 0});
+    MoveTo({0, 20});
+    engine.Destroy(&row.gameObject());
+    engine.Destroy(&Camera::main()->gameObject());
+    engine.StepFrame(1.0f / 60.0f);
+    MoveTo({0, 40});
+    Release({0, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"begin row Main Camera", "drag row Main Camera",
+                                             "drag none none"}));
+}
+
+TEST_F(UiTest, HitTestsInTheFrameACameraIsDestroyedLeaveItsCanvasOut) {
+    Canvas& world = WorldCanvasBeforeAMainCamera();
+    Panel("sign", &world.transform(), {0, 0}, {1, 1});
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"sign"});
+    engine.DestroyImmediate(&Camera::main()->gameObject());
+    EXPECT_TRUE(HitNames({0, 0}).empty());
+}
+
 TEST_F(UiTest, AGraphicWhoseRectIsDestroyedGetsANewOne) {
     Image& image = Panel("image", nullptr, {0, 0}, {200, 200});
     engine.DestroyImmediate(&image.rectTransform());
@@ -159,6 +239,19 @@ TEST_F(UiTest, AGraphicWhoseRectIsDestroyedGetsANewOne) {
     EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"image"});
     engine.DestroyImmediate(&image.gameObject());
     EXPECT_TRUE(HitNames({0, 0}).empty());
+}
+
+TEST_F(UiTest, AGraphicSizedBeforeItWokeLeavesNothingBehindOnItsRect) {
+    GameObject& go = GameObject::Create("image", &canvas->transform());
+    go.SetActive(false);
+    Image& image = go.AddComponent<Image>();
+    image.rectTransform().set_sizeDelta({200, 200});
+    engine.DestroyImmediate(&image);  // never woke, so it never heard of its destruction
+    go.SetActive(true);
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(HitNames({0, 0}).empty());
+    go.AddComponent<Image>();
+    EXPECT_EQ(HitNames({0, 0}), std::vector<std::string>{"image"});
 }
 
 TEST_F(UiTest, FingersPressAndClickLikeTheMouse) {
@@ -231,6 +324,34 @@ TEST_F(UiTest, ADragThatStartsOnAButtonInAScrollViewScrollsInsteadOfClicking) {
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 200);
     scroll.set_verticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 1000);
+}
+
+TEST_F(UiTest, AScrollListenerMayDestroyTheContentOrTheScrollViewWhileItGlides) {
+    for (const bool destroyView : {false, true}) {
+        SCOPED_TRACE(destroyView ? "the scroll view" : "the content");
+        Image& view = Panel("view", nullptr, {0, 0}, {400, 400});
+        RectTransform& content = Rect("content", &view.transform(), {0, 0}, {400, 1200});
+        auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+        scroll.content = &content;
+        scroll.horizontal = false;
+        content.set_pivot({0.5f, 1});
+        content.set_anchoredPosition({0, 200});
+        Press({0, 0});
+        MoveTo({0, 30});
+        MoveTo({0, 100});
+        const Ref<GameObject> viewObject(view.gameObject());
+        const Ref<GameObject> doomed(destroyView ? &view.gameObject() : &content.gameObject());
+        int calls = 0;
+        scroll.onValueChanged.AddListener([this, doomed, &calls](Vector2) {
+            ++calls;
+            engine.DestroyImmediate(doomed.get());
+        });
+        Release({0, 100});  // the glide after the release moves the content at once
+        engine.StepFrame(1.0f / 60.0f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(doomed);
+        engine.DestroyImmediate(viewObject.get());
+    }
 }
 
 TEST_F(UiTest, SlidersFollowThePointerAlongTheirRect) {

@@ -18,8 +18,7 @@ void CanvasGroup::set_blocksRaycasts(bool value) {
 }
 
 void CanvasGroup::Awake() {
-    rect_ = RectOf(*this);
-    rect_->canvasGroup_ = this;
+    RectOf(*this).canvasGroup_ = this;
 }
 void CanvasGroup::OnEnable() {
     UiSystem::MarkDirty();
@@ -27,22 +26,15 @@ void CanvasGroup::OnEnable() {
 void CanvasGroup::OnDisable() {
     UiSystem::MarkDirty();
 }
-void CanvasGroup::OnDestroy() {
-    if (rect_ && rect_->canvasGroup_ == this) rect_->canvasGroup_ = nullptr;
-}
 
 void RectMask::Awake() {
-    rect_ = RectOf(*this);
-    rect_->rectMask_ = this;
+    RectOf(*this).rectMask_ = this;
 }
 void RectMask::OnEnable() {
     UiSystem::MarkDirty();
 }
 void RectMask::OnDisable() {
     UiSystem::MarkDirty();
-}
-void RectMask::OnDestroy() {
-    if (rect_ && rect_->rectMask_ == this) rect_->rectMask_ = nullptr;
 }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class RectTransform;
-
 // Settings for its object and everything below: the opacity, whether controls respond, and
 // whether the graphics take part in hit tests. Groups above count too unless ignoreParentGroups.
 class CanvasGroup : public Cloneable<CanvasGroup> {
@@ -29,12 +27,10 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     float alpha_ = 1;
     bool blocksRaycasts_ = true;
-    Ref<RectTransform> rect_;  // a handle: the rect may be destroyed on its own
 };
 
 // Limits hit tests of everything below its object to its object's rect.
@@ -43,10 +39,6 @@ class RectMask : public Cloneable<RectMask> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
-
-  private:
-    Ref<RectTransform> rect_;  // a handle: the rect may be destroyed on its own
 };
 
 }  // namespace engine

@@ -38,8 +38,4 @@ void Graphic::OnDisable() {
     UiSystem::MarkDirty();
 }
 
-void Graphic::OnDestroy() {
-    if (rect_ && rect_->graphic_ == this) rect_->graphic_ = nullptr;
-}
-
 }  // namespace engine

@@ -27,7 +27,6 @@ class Graphic : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   protected:
     Graphic() = default;

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "engine/math.hpp"
+#include "engine/object.hpp"
 
 namespace engine {
 
 class GameObject;
 class Camera;
 
-// One pointer (the mouse, id -1, or a finger) as the event system tracks it.
+// One pointer (the mouse, id -1, or a finger) as the event system tracks it. It outlives the
+// objects it names, so it names them by handle.
 struct PointerEventData {
     int pointerId = -1;
-    Vector2 position;                    // screen pixels
-    Vector2 delta;                       // since the last event
-    Vector2 pressPosition;               // where the press began
-    GameObject* pointerEnter = nullptr;  // the topmost object under the pointer
-    GameObject* pointerPress = nullptr;  // the object that took the press
-    GameObject* rawPointerPress = nullptr;
-    GameObject* pointerDrag = nullptr;   // the object that takes drags
-    Camera* pressEventCamera = nullptr;  // the camera of the pressed canvas (none in screen space)
+    Vector2 position;              // screen pixels
+    Vector2 delta;                 // since the last event
+    Vector2 pressPosition;         // where the press began
+    Ref<GameObject> pointerEnter;  // the topmost object under the pointer
+    Ref<GameObject> pointerPress;  // the object that took the press
+    Ref<GameObject> rawPointerPress;
+    Ref<GameObject> pointerDrag;   // the object that takes drags
+    Ref<Camera> pressEventCamera;  // the camera of the pressed canvas (none in screen space)
     bool eligibleForClick = false;
     bool dragging = false;
 };

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -24,6 +26,16 @@ void RectTransform::Awake() {
 
 void RectTransform::OnDestroy() {
     UiSystem::MarkDirty();
+}
+
+Graphic* RectTransform::graphic() const {
+    return graphic_.get();
+}
+CanvasGroup* RectTransform::canvasGroup() const {
+    return canvasGroup_.get();
+}
+RectMask* RectTransform::rectMask() const {
+    return rectMask_.get();
 }
 
 RectTransform* RectTransform::parentRect() const {

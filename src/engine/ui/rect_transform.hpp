@@ -65,9 +65,9 @@ class RectTransform : public Cloneable<RectTransform> {
     void OnDestroy() override;
 
     // Parts of the same object that the UI system looks up often.
-    Graphic* graphic() const { return graphic_; }
-    CanvasGroup* canvasGroup() const { return canvasGroup_; }
-    RectMask* rectMask() const { return rectMask_; }
+    Graphic* graphic() const;
+    CanvasGroup* canvasGroup() const;
+    RectMask* rectMask() const;
 
     RectTransform() = default;
     // Copies the rect; the parts of the object are found again when the copy wakes.
@@ -87,9 +87,10 @@ class RectTransform : public Cloneable<RectTransform> {
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     std::optional<Vector2> authoredPosition_;
-    Graphic* graphic_ = nullptr;
-    CanvasGroup* canvasGroup_ = nullptr;
-    RectMask* rectMask_ = nullptr;
+    // Handles: a part may be destroyed without hearing of it (one that never woke).
+    Ref<Graphic> graphic_;
+    Ref<CanvasGroup> canvasGroup_;
+    Ref<RectMask> rectMask_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/time.hpp"
 #include "engine/ui/rect_utility.hpp"
@@ -88,7 +89,7 @@ void ScrollRect::SetContentPosition(Vector2 anchored) {
 bool ScrollRect::PointerInView(const PointerEventData& data, Vector2& local) const {
     const RectTransform* v = View();
     return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                    *v, data.position, data.pressEventCamera, local);
+                    *v, data.position, data.pressEventCamera.get(), local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -119,11 +120,13 @@ void ScrollRect::LateUpdate() {
             velocity = velocity + (now - velocity) * std::min(dt * 10, 1.0f);
         }
     } else if (inertia && velocity != Vector2()) {
+        const Ref<ScrollRect> alive(this);
         SetContentPosition(position + velocity * dt);
+        if (!alive) return;  // a listener destroyed the scroll view
         velocity = velocity * std::pow(decelerationRate, dt);
         if (velocity.Magnitude() < 1) velocity = {};
     }
-    lastPosition_ = c->anchoredPosition();
+    if (content) lastPosition_ = content->anchoredPosition();  // a listener may destroy it
 }
 
 }  // namespace engine

@@ -46,4 +46,8 @@ void Toggle::OnPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) set_isOn(!isOn_);
 }
 
+void Toggle::RemapReferences(const CloneMap& map) {
+    map.Remap(graphic);
+}
+
 }  // namespace engine

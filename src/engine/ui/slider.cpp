@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/rect_utility.hpp"
 
@@ -64,7 +65,7 @@ void Slider::FollowPointer(const PointerEventData& data) {
     const RectTransform* rt = GetComponent<RectTransform>();
     Vector2 local;
     if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                   *rt, data.position, data.pressEventCamera, local))
+                   *rt, data.position, data.pressEventCamera.get(), local))
         return;
     const Rect r = rt->rect();
     const bool horizontal =

@@ -55,13 +55,13 @@ UiRaycaster::Area UiRaycaster::MakeArea(const Affine& toWorld, const Rect& rect,
     return a;
 }
 
-void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
+void UiRaycaster::Build(const std::vector<Ref<Canvas>>& canvases) {
     canvases_.clear();
     entries_.clear();
     masks_.clear();
     std::vector<Canvas*> roots;
-    for (Canvas* c : canvases)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    for (const Ref<Canvas>& c : canvases)
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c.get());
     // Hit order: screen space above world space, higher sorting order first, later first.
     std::reverse(roots.begin(), roots.end());
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -81,7 +81,8 @@ void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
     std::vector<Node> stack;
     for (Canvas* canvas : roots) {
         const bool overlay = canvas->renderMode == RenderMode::ScreenSpaceOverlay;
-        CanvasRange range{canvas, canvas->eventCamera(), overlay, entries_.size(), 0};
+        CanvasRange range{Ref<Canvas>(canvas), Ref<Camera>(canvas->eventCamera()), overlay,
+                          entries_.size(), 0};
         const Transform& root = canvas->transform();
         Affine rootParent = root.parent() ? WorldMatrix(*root.parent()) : Affine{};
         const RectTransform* rootRect = canvas->GetComponent<RectTransform>();
@@ -109,7 +110,7 @@ void UiRaycaster::Build(const std::vector<Canvas*>& canvases) {
                 }
                 if (Graphic* g = rt->graphic();
                     g && blocks && g->raycastTarget() && g->isActiveAndEnabled())
-                    entries_.push_back({g, MakeArea(toWorld, rect, overlay, mask)});
+                    entries_.push_back({Ref<Graphic>(g), MakeArea(toWorld, rect, overlay, mask)});
             }
             for (int i = t.childCount() - 1; i >= 0; --i)
                 stack.push_back({t.GetChild(i), toWorld, size, blocks, mask});
@@ -143,14 +144,18 @@ bool UiRaycaster::Contains(const Area& a, bool overlay, Vector2 s, const Ray& ra
 template <class F>
 void UiRaycaster::ForEachHit(Vector2 screen, F&& f) const {
     for (const CanvasRange& c : canvases_) {
+        Canvas* canvas = c.canvas.get();
+        if (!canvas) continue;
         Ray ray;
         if (!c.overlay) {
-            if (!c.camera) continue;
-            ray = c.camera->ScreenPointToRay({screen.x, screen.y, 0});
+            const Camera* camera = c.camera.get();
+            if (!camera) continue;
+            ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
         }
         for (std::size_t i = c.end; i > c.begin; --i) {
             const Entry& e = entries_[i - 1];
-            if (Contains(e.area, c.overlay, screen, ray) && !f(Hit{e.graphic, c.canvas})) return;
+            if (!Contains(e.area, c.overlay, screen, ray)) continue;
+            if (Graphic* graphic = e.graphic.get(); graphic && !f(Hit{graphic, canvas})) return;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object.hpp"
 #include "engine/ray.hpp"
 #include "engine/ui/affine.hpp"
 
@@ -15,7 +16,8 @@ namespace ui {
 
 // A snapshot of the hit-testable graphics of the canvases, in hit order, with the maps from
 // screen points to each graphic's rect. Built once per frame (or after a change the UI system
-// saw), so that a hit test costs a few multiplications per graphic.
+// saw), so that a hit test costs a few multiplications per graphic. It holds what it saw by handle
+// and leaves out what was destroyed since.
 class UiRaycaster {
   public:
     struct Hit {
@@ -23,7 +25,7 @@ class UiRaycaster {
         Canvas* canvas;
     };
 
-    void Build(const std::vector<Canvas*>& canvases);
+    void Build(const std::vector<Ref<Canvas>>& canvases);
     // Topmost first: by canvas order, then the graphic drawn last first.
     void RaycastAll(Vector2 screen, std::vector<Hit>& out) const;
     bool Raycast(Vector2 screen, Hit& out) const;
@@ -40,12 +42,12 @@ class UiRaycaster {
         int mask = -1;                 // the enclosing mask
     };
     struct Entry {
-        Graphic* graphic;
+        Ref<Graphic> graphic;
         Area area;
     };
     struct CanvasRange {
-        Canvas* canvas;
-        Camera* camera;
+        Ref<Canvas> canvas;
+        Ref<Camera> camera;
         bool overlay;
         std::size_t begin, end;
     };

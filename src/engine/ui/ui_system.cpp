@@ -32,43 +32,43 @@ void UiSystem::MarkDirty() {
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
+        canvases_.emplace_back(canvas);
     dirty_ = true;
 }
 void UiSystem::RemoveCanvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
     dirty_ = true;
 }
 void UiSystem::AddLayoutGroup(LayoutGroup& group) {
-    groups_.push_back(&group);
+    groups_.emplace_back(group);
 }
 void UiSystem::RemoveLayoutGroup(LayoutGroup& group) {
-    std::erase(groups_, &group);
+    std::erase_if(groups_, [&](const Ref<LayoutGroup>& g) { return !g || g == &group; });
 }
 void UiSystem::AddFitter(ContentSizeFitter& fitter) {
-    fitters_.push_back(&fitter);
+    fitters_.emplace_back(fitter);
 }
 void UiSystem::RemoveFitter(ContentSizeFitter& fitter) {
-    std::erase(fitters_, &fitter);
+    std::erase_if(fitters_, [&](const Ref<ContentSizeFitter>& f) { return !f || f == &fitter; });
 }
 
 void UiSystem::RefreshCanvases() {
-    std::vector<Canvas*> canvases = canvases_;
-    for (Canvas* c : canvases)
-        c->Refresh();
+    const std::vector<Ref<Canvas>> canvases = canvases_;
+    for (const Ref<Canvas>& c : canvases)
+        if (c) c->Refresh();
 }
 
 void UiSystem::RunLayout() {
     std::vector<std::pair<int, ContentSizeFitter*>> fitters;
-    for (ContentSizeFitter* f : fitters_)
-        fitters.emplace_back(Depth(*f), f);
+    for (const Ref<ContentSizeFitter>& f : fitters_)
+        if (f) fitters.emplace_back(Depth(*f), f.get());
     std::stable_sort(fitters.begin(), fitters.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [depth, f] : fitters)
         f->Fit();
     std::vector<std::pair<int, LayoutGroup*>> groups;
-    for (LayoutGroup* g : groups_)
-        groups.emplace_back(Depth(*g), g);
+    for (const Ref<LayoutGroup>& g : groups_)
+        if (g) groups.emplace_back(Depth(*g), g.get());
     std::stable_sort(groups.begin(), groups.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, g] : groups)
@@ -114,7 +114,7 @@ bool UiSystem::IsPointerOver(int pointerId) {
     return false;
 }
 
-GameObject* UiSystem::HitObject(Vector2 screen, Camera*& camera) {
+Ref<GameObject> UiSystem::HitObject(Vector2 screen, Ref<Camera>& camera) {
     ui::UiRaycaster::Hit hit{};
     camera = nullptr;
     if (!Raycast(screen, hit)) return nullptr;
@@ -134,31 +134,31 @@ void UiSystem::ProcessPointers() {
         const Vector2 pos = input.mousePosition();
         const bool down = input.GetMouseButtonDown(0);
         const bool up = input.GetMouseButtonUp(0) && (mouse.down || down);
-        Camera* camera = nullptr;
-        // A handle: the handlers run in between may destroy the object.
+        // Handles: the handlers run in between may destroy the object or the camera.
+        Ref<Camera> camera;
         Ref<GameObject> hit;
         if (down || up) {
             hit = HitObject(pos, camera);
             over_[-1] = hit != nullptr;
-            mouse.data.pointerEnter = hit.get();
+            mouse.data.pointerEnter = hit;
         }
         if (down) Press(mouse, pos, hit, camera);
         if (pos != mouse.data.position)
             Move(mouse, pos);
         else
             mouse.data.delta = {};
-        if (up) Release(mouse, hit.get(), false);
+        if (up) Release(mouse, hit, false);
     }
     for (const Touch& touch : input.touches()) {
         Pointer& p = pointers_[touch.fingerId];
         p.data.pointerId = touch.fingerId;
         const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        Camera* camera = nullptr;
+        Ref<Camera> camera;
         Ref<GameObject> hit;
         if (touch.phase == TouchPhase::Began || ends) {
             hit = HitObject(touch.position, camera);
             over_[touch.fingerId] = hit != nullptr;
-            p.data.pointerEnter = hit.get();
+            p.data.pointerEnter = hit;
         }
         if (touch.phase == TouchPhase::Began) Press(p, touch.position, hit, camera);
         if (touch.position != p.data.position)
@@ -166,19 +166,20 @@ void UiSystem::ProcessPointers() {
         else
             p.data.delta = {};
         if (ends) {
-            if (p.down) Release(p, hit.get(), touch.phase == TouchPhase::Canceled);
+            if (p.down) Release(p, hit, touch.phase == TouchPhase::Canceled);
             pointers_.erase(touch.fingerId);
         }
     }
 }
 
 void UiSystem::Sync(Pointer& p) {
-    p.data.pointerPress = p.press.get();
-    p.data.rawPointerPress = p.rawPress.get();
-    p.data.pointerDrag = p.drag.get();
+    p.data.pointerPress = p.press;
+    p.data.rawPointerPress = p.rawPress;
+    p.data.pointerDrag = p.drag;
 }
 
-void UiSystem::Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit, Camera* camera) {
+void UiSystem::Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit,
+                     const Ref<Camera>& camera) {
     PointerEventData& d = p.data;
     d.position = d.pressPosition = position;
     d.delta = {};
@@ -221,11 +222,12 @@ void UiSystem::Move(Pointer& p, Vector2 position) {
         ui::Send<IDragHandler>(p.drag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void UiSystem::Release(Pointer& p, GameObject* hit, bool canceled) {
+void UiSystem::Release(Pointer& p, const Ref<GameObject>& hit, bool canceled) {
     PointerEventData& d = p.data;
     Sync(p);
     ui::Send<IPointerUpHandler>(p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* click = ui::FindHandler<IPointerClickHandler>(hit);
+    // After the pointer-up handlers: they may have destroyed the object under the release.
+    GameObject* click = ui::FindHandler<IPointerClickHandler>(hit.get());
     if (p.press && p.press.get() == click && d.eligibleForClick && !canceled)
         ui::Send<IPointerClickHandler>(click,
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(d); });

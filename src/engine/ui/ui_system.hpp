@@ -62,16 +62,16 @@ class UiSystem final : public EngineSubsystem {
     void BeginFrame();
     void EnsureSnapshot();
     void ProcessPointers();
-    GameObject* HitObject(Vector2 screen, Camera*& camera);
+    Ref<GameObject> HitObject(Vector2 screen, Ref<Camera>& camera);
     void Sync(Pointer& p);
-    void Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit, Camera* camera);
+    void Press(Pointer& p, Vector2 position, const Ref<GameObject>& hit, const Ref<Camera>& camera);
     void Move(Pointer& p, Vector2 position);
-    void Release(Pointer& p, GameObject* hit, bool canceled);
+    void Release(Pointer& p, const Ref<GameObject>& hit, bool canceled);
 
     Engine& engine_;
-    std::vector<Canvas*> canvases_;
-    std::vector<LayoutGroup*> groups_;
-    std::vector<ContentSizeFitter*> fitters_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<LayoutGroup>> groups_;
+    std::vector<Ref<ContentSizeFitter>> fitters_;
     ui::UiRaycaster raycaster_;
     bool dirty_ = true;
     long long snapshotFrame_ = -1;
