@@ -8,7 +8,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "framework/effect_manager.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
 
 namespace {
 constexpr float kStandingTearHeight = 1.25f;
@@ -51,8 +51,9 @@ void SnowParticleSystem::Start() {
     if (!snow) return;
     engine::Ref<SnowParticleSystem> self(this);
     snow->stopped = [self] {
-        if (!self || !engine::FindObjectOfType<GameManager>()) return;
-        GameManager::Instance().DelayAction(kSnowPause, [self] {
+        WorldController* world = WorldController::Find();
+        if (!self || !world) return;
+        world->DelayAction(kSnowPause, [self] {
             if (self) self->SnowShow();
         });
     };

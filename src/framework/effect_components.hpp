@@ -26,7 +26,8 @@ class EffectEvent : public engine::Cloneable<EffectEvent> {
     static void RegisterType();
 };
 
-// Plays the snow particle system of its object, and after each stop plays it again 12 s later.
+// Plays the snow particle system of its object, and after each stop plays it again 12 s later
+// through the world scene's delayed call.
 class SnowParticleSystem : public engine::Cloneable<SnowParticleSystem> {
   public:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/json.hpp"
 #include "framework/effect_components.hpp"
 #include "media_fixture.hpp"
+#include "test_world_controller.hpp"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST(EffectEvent, AnimationEventsPlaceTearsAndDust) {
 }
 
 TEST(SnowParticleSystem, SnowsAgainTwelveSecondsAfterEachStop) {
-    MediaScene scene;
+    engine::Engine engine;
+    engine::GameObject::Create("World").AddComponent<TestWorldController>();
     engine::GameObject& sky = engine::GameObject::Create("Snow");
     sky.SetActive(false);
     auto& snow = sky.AddComponent<engine::ParticleSystem>();
@@ -60,13 +62,13 @@ TEST(SnowParticleSystem, SnowsAgainTwelveSecondsAfterEachStop) {
     snow.playOnAwake = false;
     sky.AddComponent<SnowParticleSystem>();
     sky.SetActive(true);
-    scene.engine.StepFrame(0.1f);
+    engine.StepFrame(0.1f);
     sky.GetComponent<SnowParticleSystem>()->SnowShow();
-    scene.engine.RunFor(3.1, 0.1f);  // 2 s of snow, the last flakes live 1 s
+    engine.RunFor(3.1, 0.1f);  // 2 s of snow, the last flakes live 1 s
     EXPECT_FALSE(snow.isPlaying());
-    scene.engine.RunFor(11.8, 0.1f);
+    engine.RunFor(11.8, 0.1f);
     EXPECT_FALSE(snow.isPlaying());
-    scene.engine.RunFor(0.3, 0.1f);
+    engine.RunFor(0.3, 0.1f);
     EXPECT_TRUE(snow.isPlaying());
 }
 
