@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/builtin_components.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -13,6 +12,7 @@
 #include "game/demo_panel.hpp"
 #include "game/demo_spinner.hpp"
 #include "game/demo_tap_router.hpp"
+#include "game/start_up.hpp"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void PlaySampleTaps() {
 
 RunSummary RunHeadless(const RunOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
-    engine::RegisterEngineComponents();
+    StartUpGame();
     DemoSpinner::RegisterType();
     DemoTapRouter::RegisterType();
     DemoPanel::RegisterType();

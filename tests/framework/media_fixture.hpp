@@ -9,9 +9,9 @@
 #include "engine/ui/text.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/particle_template.hpp"
-#include "framework/ui_animations/x2_head_ani.hpp"
 #include "game/game_manager.hpp"
 #include "shop/ads_ctrl.hpp"
+#include "ui/animations/x2_head_ani.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
 

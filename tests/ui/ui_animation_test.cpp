@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/selectable.hpp"
-#include "framework/ui_animations/btn_ani.hpp"
-#include "framework/ui_animations/profit_ani.hpp"
-#include "framework/ui_animations/star_ui_ani.hpp"
-#include "media_fixture.hpp"
+#include "framework/media_fixture.hpp"
+#include "ui/animations/btn_ani.hpp"
+#include "ui/animations/profit_ani.hpp"
+#include "ui/animations/star_ui_ani.hpp"
 
 namespace {
 
