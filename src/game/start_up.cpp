@@ -1,6 +1,7 @@
 #include "game/start_up.hpp"
 
 #include "actors/effect_event.hpp"
+#include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
@@ -8,6 +9,7 @@
 #include "ui/animations/radomani.hpp"
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+#include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
 
 void StartUpGame() {
@@ -20,4 +22,6 @@ void StartUpGame() {
     StarUIAni::RegisterType();
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
+
+    EffectManager::showIncomeOnHud = ShowIncomeOnHud;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Readies the game's subsystems before any scene loads: makes their components (with the
-// framework's and the engine's) available to scene content under their class names.
+// framework's and the engine's) available to scene content under their class names, and fills
+// what the framework leaves to them: the interface's part of the income pop-up.
 void StartUpGame();
