@@ -1,8 +1,10 @@
 #include "game/start_up.hpp"
 
 #include "actors/effect_event.hpp"
+#include "data/ab_test.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
+#include "sdk/sdk_manager.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
 #include "ui/animations/profit_ani.hpp"
@@ -24,4 +26,5 @@ void StartUpGame() {
     SceneCanvas::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
+    AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
