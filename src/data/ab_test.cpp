@@ -5,11 +5,11 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "sdk/sdk_manager.hpp"
 
 std::map<std::string, int> AbData::abDataDic;
 std::shared_ptr<AbData> AbTest::abData;
 std::function<ShopData*()> AbTest::loadedShopCatalogue;
+AbTest::Analytics AbTest::analytics;
 
 const std::vector<AdOfferKind>& AdOfferKinds() {
     static const std::vector<AdOfferKind> kinds{
@@ -130,6 +130,16 @@ std::string Digit(int v) {
     return std::to_string(v);
 }
 
+void SetCustomDimension(const std::string& value, int dimension) {
+    if (AbTest::analytics.setCustomDimension)
+        AbTest::analytics.setCustomDimension(value, dimension);
+}
+
+void SetDimensionValues(const std::vector<std::string>& values, int dimension) {
+    if (AbTest::analytics.setDimensionValues)
+        AbTest::analytics.setDimensionValues(values, dimension);
+}
+
 // Dimension 2: np, nr, cm, md over "nopass", "noroulette", "chest_manager", "manager_diomond".
 void ReportDimension2() {
     const int np = AbData::Get(AbData::nopass), nr = AbData::Get(AbData::noroulette),
@@ -141,10 +151,10 @@ void ReportDimension2() {
                 for (int d = 0; d <= 1; ++d) {
                     std::string text = "np" + Digit(a) + "_" + "nr" + Digit(b) + "_" + "cm" +
                                        Digit(c) + "_" + "md" + Digit(d);
-                    if (a == np && b == nr && c == cm && d == md) SDKManager::GASetCustom(text, 2);
+                    if (a == np && b == nr && c == cm && d == md) SetCustomDimension(text, 2);
                     labels.push_back(std::move(text));
                 }
-    SDKManager::SetAbTestCustom(labels, 2);
+    SetDimensionValues(labels, 2);
 }
 
 // Dimension 3: io, ba, sa over "inter_openlevelup", "banner", "startappad".
@@ -156,10 +166,10 @@ void ReportDimension3() {
         for (int b = 0; b <= 1; ++b)
             for (int c = 0; c <= 1; ++c) {
                 std::string text = "io" + Digit(a) + "_" + "ba" + Digit(b) + "_" + "sa" + Digit(c);
-                if (a == io && b == ba && c == sa) SDKManager::GASetCustom(text, 3);
+                if (a == io && b == ba && c == sa) SetCustomDimension(text, 3);
                 labels.push_back(std::move(text));
             }
-    SDKManager::SetAbTestCustom(labels, 3);
+    SetDimensionValues(labels, 3);
 }
 
 void ApplyToLoadedShop() {
@@ -183,7 +193,7 @@ void AbTest::Init() {
     for (const std::string& key : AbData::Keys())
         AbData::abDataDic[key] = Prefs().GetInt(ABTEST_ + key, AbData::abDataDic[key]);
     const bool hasGroup = IsAbTest();
-    SDKManager::GAInit();
+    if (analytics.init) analytics.init();
     if (hasGroup) {
         ReportDimension2();
         ReportDimension3();

@@ -129,6 +129,18 @@ class AbTest {
     // first answer or the time-out. The shop sets this when it loads its catalogue.
     static std::function<ShopData*()> loadedShopCatalogue;
 
+    // The analytics calls the table makes, which the game's start-up fills in with the SDK's;
+    // unset, nothing is reported.
+    struct Analytics {
+        std::function<void()> init;
+        // The player's group as the value of custom dimension 2 or 3.
+        std::function<void(const std::string& value, int dimension)> setCustomDimension;
+        // Every value custom dimension 2 or 3 can take.
+        std::function<void(const std::vector<std::string>& values, int dimension)>
+            setDimensionValues;
+    };
+    static Analytics analytics;
+
     // Forgets the table of this process (tests; a new process starts this way).
     static void ResetForTests();
 };

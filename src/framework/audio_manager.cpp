@@ -5,7 +5,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
 
 void AudioManager::Awake() {
     if (!instance) {
@@ -44,7 +44,7 @@ void AudioManager::PlaySfx(const engine::AudioClip& clip, float delay, float vol
 
 void AudioManager::PlayBgm() {
     auto& prefs = engine::PreferenceStore::Current();
-    if (engine::FindObjectOfType<GameManager>()) worldIndex = prefs.GetInt(G::WORLD, 1) - 1;
+    if (WorldController::Find()) worldIndex = prefs.GetInt(G::WORLD, 1) - 1;
     if (!srcBgm) return;
     if (prefs.GetInt(G::BGM, 1) == 0) {
         srcBgm->Pause();

@@ -1,58 +1,23 @@
 #include "framework/effect_components.hpp"
 
-#include "actors/actor.hpp"
-#include "actors/npc.hpp"
-#include "engine/animation_event.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
-#include "framework/effect_manager.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
 
 namespace {
-constexpr float kStandingTearHeight = 1.25f;
-constexpr float kSeatedTearHeight = 0.9f;
 constexpr float kSnowPause = 12;
 }  // namespace
-
-void EffectEvent::Start() {
-    npc = gameObject().GetComponentInParent<NPC>();
-    actor = gameObject().GetComponentInParent<Actor>();
-}
-
-void EffectEvent::ShowTearingEffect(int sit) {
-    if (!actor) return;
-    engine::Vector3 at = actor->transform().position();
-    at.y += sit > 0 ? kSeatedTearHeight : kStandingTearHeight;
-    EffectManager::Instance().GetTearingExp(at, transform().rotation());
-}
-
-void EffectEvent::ShowDustEffect() {
-    if (!npc) return;
-    const engine::Transform& staff = npc->transform();
-    EffectManager::Instance().CreateDustExp(staff.position() + staff.forward() +
-                                            engine::Vector3{0, 0.5f, 0});
-}
-
-void EffectEvent::RegisterType() {
-    engine::ComponentRegistry::Register<EffectEvent>("EffectEvent");
-    engine::AnimationEventHandlers::Register<EffectEvent>(
-        "ShowTearingEffect", [](EffectEvent& e, const engine::AnimationEvent& event) {
-            e.ShowTearingEffect(event.intParameter);
-        });
-    engine::AnimationEventHandlers::Register<EffectEvent>(
-        "ShowDustEffect",
-        [](EffectEvent& e, const engine::AnimationEvent&) { e.ShowDustEffect(); });
-}
 
 void SnowParticleSystem::Start() {
     auto* snow = GetComponent<engine::ParticleSystem>();
     if (!snow) return;
     engine::Ref<SnowParticleSystem> self(this);
     snow->stopped = [self] {
-        if (!self || !engine::FindObjectOfType<GameManager>()) return;
-        GameManager::Instance().DelayAction(kSnowPause, [self] {
+        WorldController* world = WorldController::Find();
+        if (!self || !world) return;
+        world->DelayAction(kSnowPause, [self] {
             if (self) self->SnowShow();
         });
     };

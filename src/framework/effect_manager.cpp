@@ -1,31 +1,17 @@
 #include "framework/effect_manager.hpp"
 
-#include <algorithm>
-#include <climits>
-
-#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/particle_template.hpp"
 #include "framework/ui_effect.hpp"
-#include "game/game_manager.hpp"
-#include "shop/ads_ctrl.hpp"
-#include "ui/play_ui.hpp"
-#include "ui/scene_canvas.hpp"
 
 namespace {
 
 std::unique_ptr<GameObjectPool> MakePool(const engine::Ref<engine::GameObject>& effect) {
     if (!effect) return nullptr;
     return std::make_unique<GameObjectPool>(effect.get());
-}
-
-// The world's HUD, when the scene has a game controller.
-PlayUI* Hud() {
-    if (!engine::FindObjectOfType<GameManager>()) return nullptr;
-    return SingleInstance<GameManager>::Instance().playUI.get();
 }
 
 }  // namespace
@@ -42,24 +28,8 @@ void EffectManager::Start() {
 }
 
 void EffectManager::ShowProfitExp(engine::Vector3 pos, int amount, bool vip, float scale) {
-    PlayUI* hud = Hud();
-    const bool doubled = hud && hud->adsCtrl && hud->adsCtrl->IsADSDouble;
     GetMoneyExp(pos, scale);
-    const DataCenter& dc = DataCenter::Instance();
-    const int vipMultiple = dc.gd ? dc.gd->GetMultipleVIPPmoney() : 1;
-    if (hud) {
-        if (vip && doubled)
-            hud->ShowVipHeadAni(pos, static_cast<float>(vipMultiple) * 2);
-        else if (doubled)
-            hud->ShowX2Ani(pos);
-        else if (vip)
-            hud->ShowVipHeadAni(pos, static_cast<float>(vipMultiple));
-    }
-    if (SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>()) {
-        long long shown = doubled ? 2LL * amount : amount;
-        canvas->ShowMoneyText(pos,
-                              static_cast<int>(std::clamp<long long>(shown, INT_MIN, INT_MAX)));
-    }
+    if (showIncomeOnHud) showIncomeOnHud(pos, amount, vip);
 }
 
 void EffectManager::CreateExp(const engine::GameObject* effect, engine::Vector3 pos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,9 +58,11 @@ class EffectManager : public SingleInstance<EffectManager> {
     void Awake() override;
     void Start() override;
 
-    // The income pop-up of a venue payment: money particles, the x2 or VIP head badge and the
-    // floating amount (doubled on screen while the double-income boost runs).
+    // The income pop-up of a venue payment: money particles, then the interface's part of it.
     void ShowProfitExp(engine::Vector3 pos, int amount, bool vip, float scale);
+    // The interface's part of the income pop-up (the x2 or VIP head badge and the floating
+    // amount), which the game's start-up fills in; unset, a payment shows its particles only.
+    static inline std::function<void(engine::Vector3 pos, int amount, bool vip)> showIncomeOnHud;
 
     void GetMoneyExp(engine::Vector3 pos, float scale);
     void GetUnlockExp(engine::Vector3 pos, engine::Quaternion qua);

@@ -40,3 +40,7 @@ void Haptics::Feedback(float intensity) {
     }
     HapticDevice::PerformHapticFeedback(ConstantOf(level));
 }
+
+void Haptics::ResetForTests() {
+    g_initialised = false;
+}

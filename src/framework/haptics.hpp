@@ -8,4 +8,6 @@ class Haptics {
     // Below 0.33 light, below 0.66 medium, else heavy; the sign is ignored.
     static void Feedback(float intensity);
     static HapticIntensity LevelOf(float intensity);
+    // Forgets the vibrator set-up of this process (tests; a new process starts this way).
+    static void ResetForTests();
 };

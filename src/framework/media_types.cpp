@@ -12,14 +12,7 @@
 #include "framework/scene_display/limit_object_show.hpp"
 #include "framework/scene_display/mesh_combine_bake.hpp"
 #include "framework/scene_display/objects_classify.hpp"
-#include "framework/ui_animations/btn_ani.hpp"
-#include "framework/ui_animations/double_pg_ani.hpp"
-#include "framework/ui_animations/profit_ani.hpp"
-#include "framework/ui_animations/radomani.hpp"
-#include "framework/ui_animations/star_ui_ani.hpp"
-#include "framework/ui_animations/x2_head_ani.hpp"
 #include "framework/ui_effect.hpp"
-#include "ui/scene_canvas.hpp"
 
 void RegisterMediaTypes() {
     engine::RegisterEngineComponents();
@@ -28,7 +21,6 @@ void RegisterMediaTypes() {
     AudioManager::RegisterType();
     EffectManager::RegisterType();
     UIEffect::RegisterType();
-    EffectEvent::RegisterType();
     SnowParticleSystem::RegisterType();
     RewindParticlesSystem::RegisterType();
     ObjectsClassify::RegisterType();
@@ -37,11 +29,4 @@ void RegisterMediaTypes() {
     CheckView::RegisterType();
     DepthCamera::RegisterType();
     MeshCombineBake::RegisterType();
-    BtnAni::RegisterType();
-    DoublePgAni::RegisterType();
-    ProfitAni::RegisterType();
-    radomani::RegisterType();
-    StarUIAni::RegisterType();
-    X2HeadAni::RegisterType();
-    SceneCanvas::RegisterType();
 }

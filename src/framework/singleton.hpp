@@ -12,6 +12,8 @@ class Singleton {
         return *instance;
     }
     static bool IsInitialized() { return instance != nullptr; }
+    // Ends the instance, as the end of the process does (tests; the next use makes a new one).
+    static void ResetForTests() { instance.reset(); }
 
   private:
     static inline std::unique_ptr<T> instance;

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <system_error>
 
-#include "engine/builtin_components.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -20,6 +19,7 @@
 #include "game/demo_panel.hpp"
 #include "game/demo_spinner.hpp"
 #include "game/demo_tap_router.hpp"
+#include "game/start_up.hpp"
 
 namespace game {
 namespace {
@@ -84,7 +84,7 @@ RunSummary RunHeadless(const RunOptions& options) {
                         resources.string() + "\" has no \"Scenes/" + options.scene + "\"";
         return summary;
     }
-    engine::RegisterEngineComponents();
+    StartUpGame();
     DemoSpinner::RegisterType();
     DemoTapRouter::RegisterType();
     DemoPanel::RegisterType();

@@ -2,7 +2,7 @@
 
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
-#include "framework/ui_animations/x2_head_ani.hpp"
+#include "ui/animations/x2_head_ani.hpp"
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
     if (!addX2Pool) return nullptr;

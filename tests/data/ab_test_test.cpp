@@ -4,6 +4,7 @@
 
 namespace {
 
+using data_test::Analytics;
 using data_test::CountConsole;
 using data_test::DataTest;
 using data_test::TempResources;
@@ -201,7 +202,7 @@ TEST_F(AbTableTest, FirstAnswerTakesEveryKeyAndReportsTheGroup) {
     AbTest::loadedShopCatalogue = [&] { return &shop; };
     ASSERT_TRUE(dc().Load(1));  // first load: no group yet, table at 0
     EXPECT_FALSE(AbTest::IsAbTest());
-    EXPECT_TRUE(SDKManager::AllowedValues(2).empty());
+    EXPECT_TRUE(Analytics().values[2].empty());
 
     AbData answer = Answer({{"building_upgrade", 1},
                             {"nopass", 1},
@@ -217,21 +218,21 @@ TEST_F(AbTableTest, FirstAnswerTakesEveryKeyAndReportsTheGroup) {
     // The configuration was reloaded with the swap.
     ASSERT_TRUE(dc().gd);
     EXPECT_EQ(CountConsole("parkingTable:已更改(A/B Test)"), 1);
-    EXPECT_EQ(SDKManager::CurrentDimension(2), "np1_nr0_cm1_md0");
-    EXPECT_EQ(SDKManager::CurrentDimension(3), "io0_ba1_sa0");
-    ASSERT_EQ(SDKManager::AllowedValues(2).size(), 16u);
-    EXPECT_EQ(SDKManager::AllowedValues(2).front(), "np0_nr0_cm0_md0");
-    EXPECT_EQ(SDKManager::AllowedValues(2)[1], "np0_nr0_cm0_md1");
-    EXPECT_EQ(SDKManager::AllowedValues(2).back(), "np1_nr1_cm1_md1");
-    ASSERT_EQ(SDKManager::AllowedValues(3).size(), 8u);
+    EXPECT_EQ(Analytics().dimension[2], "np1_nr0_cm1_md0");
+    EXPECT_EQ(Analytics().dimension[3], "io0_ba1_sa0");
+    ASSERT_EQ(Analytics().values[2].size(), 16u);
+    EXPECT_EQ(Analytics().values[2].front(), "np0_nr0_cm0_md0");
+    EXPECT_EQ(Analytics().values[2][1], "np0_nr0_cm0_md1");
+    EXPECT_EQ(Analytics().values[2].back(), "np1_nr1_cm1_md1");
+    ASSERT_EQ(Analytics().values[3].size(), 8u);
 }
 
 TEST_F(AbTableTest, ValuesOtherThanZeroOrOneSetNoDimension) {
     StoreGroup({{"chest_manager", 2}});
     AbTest::Init();
-    EXPECT_EQ(SDKManager::CurrentDimension(2), "");
-    EXPECT_EQ(SDKManager::AllowedValues(2).size(), 16u);
-    EXPECT_EQ(SDKManager::CurrentDimension(3), "io0_ba0_sa0");
+    EXPECT_EQ(Analytics().dimension[2], "");
+    EXPECT_EQ(Analytics().values[2].size(), 16u);
+    EXPECT_EQ(Analytics().dimension[3], "io0_ba0_sa0");
 }
 
 TEST_F(AbTableTest, ReturningPlayerTakesOnlyAdKeysAndMonetisation) {

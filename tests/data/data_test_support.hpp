@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,12 +20,22 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "sdk/sdk_manager.hpp"
 
 namespace data_test {
 
 inline std::filesystem::path ShippedResources() {
     return std::filesystem::path(FUNERAL_RESOURCES_DIR);
+}
+
+// What the A/B table reported to analytics, per custom dimension: the value set and the values
+// it can take.
+struct Reported {
+    std::map<int, std::string> dimension;
+    std::map<int, std::vector<std::string>> values;
+};
+inline Reported& Analytics() {
+    static Reported reported;
+    return reported;
 }
 
 inline void ResetProcessState() {
@@ -35,7 +46,13 @@ inline void ResetProcessState() {
     DataCenter::fatalHandler = nullptr;
     UpgradeChargeTable::chargeRatio = 1.0f;
     GameDataHooks::Reset();
-    SDKManager::Reset();
+    Analytics() = {};
+    AbTest::analytics = {
+        [] {},
+        [](const std::string& value, int dimension) { Analytics().dimension[dimension] = value; },
+        [](const std::vector<std::string>& values, int dimension) {
+            Analytics().values[dimension] = values;
+        }};
     ShopData::products.clear();
     engine::Logger::ClearConsole();
 }

@@ -5,7 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/audio_manager.hpp"
-#include "game/game_manager.hpp"
+#include "test_world_controller.hpp"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(AudioManager, MusicFollowsTheWorldAndTheBgmSwitch) {
     f.prefs.SetInt("World", 2);
     f.audio.PlayBgm();  // still no controller: the index stays
     EXPECT_EQ(f.music.clip.name, "world1");
-    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    engine::GameObject::Create("Game").AddComponent<TestWorldController>();
     f.audio.PlayBgm();
     EXPECT_EQ(f.music.clip.name, "world2");
 

@@ -27,6 +27,7 @@ TEST(Haptics, PulsesReachTheDeviceOnlyWhileTheSettingIsOn) {
     auto store = engine::PreferenceStore::OpenInMemory();
     engine::PreferenceStore::SetCurrent(store.get());
     HapticDevice::ClearPerformed();
+    Haptics::ResetForTests();  // the first pulse of the process sets the vibrator up
 
     Haptics::Feedback(0.5f);  // no setting stored: on by default
     Haptics::Feedback(0.1f);

@@ -130,7 +130,6 @@ TEST(ShippedMedia, RegistriesAndClipsLoad) {
     EXPECT_EQ(ResourcesLoadManager::Instance().GetSprite("Money").name, "icon_money");
 
     RegisterMediaTypes();
-    EXPECT_TRUE(engine::ComponentRegistry::Has("SceneCanvas"));  // the money texts' canvas
     ASSERT_TRUE(engine::LoadSceneContent(R"({"objects": [{"name": "Audio", "components": [
         {"type": "AudioSource"}, {"type": "AudioSource"},
         {"type": "AudioManager", "tap": "tap", "Dcost": "diamond_cost",

@@ -32,6 +32,7 @@ class SingletonTest : public ::testing::Test {
     void SetUp() override {
         e.scenes().RegisterBuilder("Next", [](engine::Scene&) {});
     }
+    void TearDown() override { PlainThing::ResetForTests(); }  // it would outlive the test
     void LoadNextScene() {
         e.scenes().LoadScene("Next");
         e.StepFrame(0.02f);

@@ -1,4 +1,4 @@
-#include "framework/ui_animations/double_pg_ani.hpp"
+#include "ui/animations/double_pg_ani.hpp"
 
 #include <algorithm>
 

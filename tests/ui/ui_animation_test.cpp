@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/selectable.hpp"
-#include "framework/ui_animations/btn_ani.hpp"
-#include "framework/ui_animations/profit_ani.hpp"
-#include "framework/ui_animations/star_ui_ani.hpp"
-#include "media_fixture.hpp"
+#include "hud_fixture.hpp"
+#include "ui/animations/btn_ani.hpp"
+#include "ui/animations/profit_ani.hpp"
+#include "ui/animations/star_ui_ani.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(X2HeadAni, ShowsTheMultipleAsShortestText) {
 }
 
 TEST(X2HeadAni, RisesFadesAndGoesBackToItsPool) {
-    MediaScene scene;
+    HudScene scene;
     scene.hud.ShowVipHeadAni({0, 3, 0}, 1.5f);
     ASSERT_EQ(scene.Badges().size(), 1u);
     X2HeadAni& badge = *scene.Badges()[0];
@@ -80,7 +80,7 @@ TEST(X2HeadAni, RisesFadesAndGoesBackToItsPool) {
 // A badge that is inactive when its animation starts (the HUD's "X2" holder hidden) still goes
 // back to the pool.
 TEST(X2HeadAni, AnInactiveBadgeStillGoesBackToItsPool) {
-    MediaScene scene;
+    HudScene scene;
     scene.hud.x2Parent->gameObject().SetActive(false);
     scene.hud.ShowX2Ani({0, 0, 0});
     ASSERT_EQ(scene.hud.addX2Pool->LiveCount(), 1u);
@@ -90,7 +90,7 @@ TEST(X2HeadAni, AnInactiveBadgeStillGoesBackToItsPool) {
 }
 
 TEST(ProfitAni, FloatsAndReturnsToTheIncomeTextPool) {
-    MediaScene scene;
+    HudScene scene;
     engine::GameObject& income = engine::GameObject::Create("Income");
     income.SetActive(false);
     income.AddComponent<ProfitAni>();

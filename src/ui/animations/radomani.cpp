@@ -1,4 +1,4 @@
-#include "framework/ui_animations/radomani.hpp"
+#include "ui/animations/radomani.hpp"
 
 #include "engine/animator.hpp"
 #include "engine/random.hpp"

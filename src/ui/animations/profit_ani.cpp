@@ -1,4 +1,4 @@
-#include "framework/ui_animations/profit_ani.hpp"
+#include "ui/animations/profit_ani.hpp"
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"

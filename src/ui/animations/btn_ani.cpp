@@ -1,4 +1,4 @@
-#include "framework/ui_animations/btn_ani.hpp"
+#include "ui/animations/btn_ani.hpp"
 
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"

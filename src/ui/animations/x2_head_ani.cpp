@@ -1,4 +1,4 @@
-#include "framework/ui_animations/x2_head_ani.hpp"
+#include "ui/animations/x2_head_ani.hpp"
 
 #include <charconv>
 

@@ -7,8 +7,8 @@
 #include "engine/json.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/random.hpp"
-#include "framework/ui_animations/double_pg_ani.hpp"
-#include "framework/ui_animations/radomani.hpp"
+#include "ui/animations/double_pg_ani.hpp"
+#include "ui/animations/radomani.hpp"
 
 namespace {
 

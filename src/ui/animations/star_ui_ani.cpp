@@ -1,4 +1,4 @@
-#include "framework/ui_animations/star_ui_ani.hpp"
+#include "ui/animations/star_ui_ani.hpp"
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"

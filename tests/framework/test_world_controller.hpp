@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/component.hpp"
+#include "engine/routine.hpp"
+#include "framework/world_controller.hpp"
+
+// Stands in for the world scene's game controller, which lives in a layer above the framework:
+// the delayed call on scaled game time.
+class TestWorldController : public engine::Component, public WorldController {
+  public:
+    void DelayAction(float time, std::function<void()> action) override {
+        StartCoroutine(Delayed(time, std::move(action)));
+    }
+
+  private:
+    engine::Routine Delayed(float time, std::function<void()> action) {
+        co_await engine::WaitForSeconds{time};
+        action();
+    }
+};
