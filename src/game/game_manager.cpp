@@ -10,3 +10,9 @@ engine::Routine GameManager::Delayed(float time, std::function<void()> action) {
     co_await engine::WaitForSeconds{time};
     if (action) action();
 }
+
+CallBack<> GameManager::dailyRefreshDataAction;
+CallBack<> GameManager::perSecondUpdataAction;
+bool GameManager::isDailyRefresh = false;
+bool GameManager::isShowShop = true;
+bool GameManager::login = false;
