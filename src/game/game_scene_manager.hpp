@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
+#include "framework/single_instance.hpp"
+
+namespace engine {
+class Collider;
+}
+class BoneAsh;
+class Bartizan;
+class Carriage;
+class Cemetery;
+class Church;
+class Cremation;
+class CremationIdle;
+class Crematorium;
+class Factory;
+class HighWay;
+class Jewel;
+class ListenerBuildingStatus;
+class Memorial;
+class Morgue;
+class ParkingLot;
+class Pianoplayer;
+class Port;
+class Reception;
+class SaluteStand;
+class SceneCanvas;
+class Shipyard;
+class StaffLounge;
+class SubsidiaryCemetery;
+class Vault;
+class WhiteCar;
+
+// One group of building colliders that the newbie guide switches on and off together.
+struct BuildingColliders {
+    std::vector<engine::Ref<engine::Collider>> colliders;
+};
+
+// The registry of one world scene: every venue and the shared scene objects, so that any part of
+// the game finds, say, the parking lot or the vault through it. A venue an area of the world lacks
+// is empty.
+class GameSceneManager : public SingleInstance<GameSceneManager> {
+  public:
+    engine::Ref<engine::GameObject> prop;
+    engine::Ref<engine::GameObject> buildUpgreateObj;
+    engine::Ref<SceneCanvas> sceneCanvas;
+    engine::Ref<HighWay> highWay;
+    engine::Ref<ParkingLot> parkingLot;
+    engine::Ref<Reception> reception;
+    engine::Ref<Church> church;
+    engine::Ref<Morgue> morgue;
+    engine::Ref<Cemetery> cemetery;
+    engine::Ref<StaffLounge> staffLounge;
+    engine::Ref<Vault> vault;
+    engine::Ref<Memorial> memorial;
+    engine::Ref<Cremation> cremation;
+    engine::Ref<CremationIdle> cremationIdle;
+    engine::Ref<BoneAsh> boneAsh;
+    engine::Ref<WhiteCar> whiteCar;
+    engine::Ref<Crematorium> crematorium;
+    engine::Ref<Port> port;
+    engine::Ref<Shipyard> shipyard;
+    engine::Ref<SaluteStand> saluteStand;
+    engine::Ref<Bartizan> bartizan;
+    engine::Ref<Carriage> carriage;
+    engine::Ref<SubsidiaryCemetery> subsidiaryCemetery;
+    engine::Ref<Factory> factory;
+    engine::Ref<Pianoplayer> pianoplayer;
+    engine::Ref<Jewel> jewel;
+    engine::Ref<ListenerBuildingStatus> listenerBuildingStatus;
+    std::vector<BuildingColliders> collidersList;
+    engine::Ref<engine::GameObject> fog;
+};
