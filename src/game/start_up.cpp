@@ -4,6 +4,7 @@
 #include "data/ab_test.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
+#include "game/camera_manager.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
@@ -24,6 +25,7 @@ void StartUpGame() {
     StarUIAni::RegisterType();
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
+    CameraManager::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
