@@ -241,7 +241,7 @@ void CameraManager::BeginLookAt(Vector3 point, engine::Tween& move, CallBack<> c
     lastTargetPostion = point;
     lookAtMove_ = &move;
     lookAtCallbacks_ = std::move(callback);
-    const long long serial = ++lookAtSerial_;
+    const long long serial = ++moveSerial_;
     engine::Ref<CameraManager> me(this);
     move.OnComplete([me, serial, clearInertia] {
         if (CameraManager* camera = me.get()) camera->FinishLookAt(serial, clearInertia);
@@ -252,7 +252,7 @@ void CameraManager::FinishLookAt(long long serial, bool clearInertia) {
     const CallBack<> arrived = std::move(lookAtCallbacks_);
     lookAtCallbacks_ = nullptr;
     arrived();
-    if (serial != lookAtSerial_) return;  // a callback started the next move: leave it be
+    if (serial != moveSerial_) return;  // a callback started the next move: leave it be
     m_bIsMove = false;
     if (clearInertia) StopInertia();
     lastTargetPostion = Vector3::Zero();
@@ -291,9 +291,11 @@ void CameraManager::ADS_MoveToLookatPointByTime(Vector3 point, float duration,
     m_bIsMove = true;
     tweens::Kill(*cameraRoot);
     engine::Ref<CameraManager> me(this);
-    tweens::Move(*cameraRoot, point, duration).OnComplete([me, callback] {
+    const long long serial = ++moveSerial_;
+    tweens::Move(*cameraRoot, point, duration).OnComplete([me, callback, serial] {
         callback();
-        if (CameraManager* camera = me.get()) camera->m_bIsMove = false;
+        CameraManager* camera = me.get();
+        if (camera && camera->moveSerial_ == serial) camera->m_bIsMove = false;
     });
 }
 

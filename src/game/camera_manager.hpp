@@ -135,5 +135,5 @@ class CameraManager : public SingleInstance<CameraManager> {
 
     engine::Ref<engine::Tween> lookAtMove_;  // the running "look at" move
     CallBack<> lookAtCallbacks_;             // what runs when it arrives
-    long long lookAtSerial_ = 0;             // tells a later move from the one that finished
+    long long moveSerial_ = 0;               // counts the scripted root moves begun
 };

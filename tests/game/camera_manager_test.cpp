@@ -358,6 +358,12 @@ TEST_F(CameraManagerTest, AMoveStartedOnArrivalKeepsItsState) {
     EXPECT_EQ(root->position(), second);
     EXPECT_EQ(secondArrived, 2);
     EXPECT_FALSE(cam->m_bIsMove);
+
+    cam->ADS_MoveToLookatPointByTime(first, 0.2f,
+                                     [&] { cam->MoveToLookatPointByTime(second, 0.5f, nullptr); });
+    Frames(15);
+    EXPECT_TRUE(cam->m_bIsMove);
+    EXPECT_EQ(cam->lastTargetPostion, second);
 }
 
 TEST_F(CameraManagerTest, SizeMoveOvershootsOnlyWhenStretchingOutwards) {
