@@ -94,14 +94,17 @@ class CameraManager : public SingleInstance<CameraManager> {
     // ---- scripted moves ----
     // Stops every scripted move and zoom.
     void StopCamraMove();
-    // A request for the point the running "look at" is already heading to does not restart the
-    // move: its callback joins that move and runs when the camera arrives.
+    // "Look at" moves, ignored while switched off or while IsUpdateCamera is off. A request for
+    // the point the running "look at" is heading to does not restart the move: its callback
+    // joins that move and runs when the camera arrives. Once that move has been stopped or taken
+    // over by another move, the same point is a new request.
     void MoveToLookatPointBySpeed(engine::Vector3 point, float speed, CallBack<> callback);
     void MoveToStartReturnBySpeed(engine::Vector3 lastTarget, float speed, CallBack<> callback);
     void MoveToLookatPointByTime(engine::Vector3 point, float duration, CallBack<> callback);
     void ADS_MoveToLookatPointByTime(engine::Vector3 point, float duration, CallBack<> callback);
+    // Size moves (the by-time one does nothing while the player's "Camera" setting is not 0).
     // With `isStretch` and a smaller current size, overshoots by 0.9 and springs back in 0.25 s;
-    // the callback runs as the overshoot ends.
+    // the callback runs on reaching the overshoot, without waiting for the return.
     void MoveSizeByTime(float targetSize, float duration, CallBack<> callback, bool isStretch);
     void MoveSizeBySpeed(float targetSize, float speed, CallBack<> callback);
 
@@ -111,11 +114,12 @@ class CameraManager : public SingleInstance<CameraManager> {
     // Puts the root at `tpos` at once.
     void SetCameraPos(engine::Vector3 tpos);
     bool GetCameraInNearby(engine::Vector3 tpos) const;
-    // One follow step towards `point` at `speed` units per second (0: the follow speed).
+    // One follow step towards `point` at `speed` units per second (0: the follow speed); nothing
+    // while the player's "Camera" setting is not 0.
     void MoveToTarget(engine::Vector3 point, float speed);
     void MoveToVipCemetery(engine::Vector3 point);
 
-    // ---- area views ----
+    // ---- area views: glides to a venue that a star reward opened ----
     void TipsUnlockCrematoriumCamera();
     void TipsUnlockSubsidiaryCrematoriumCamera();
     void TipsUnlockPortCamera();

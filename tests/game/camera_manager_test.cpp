@@ -436,7 +436,10 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
     scene.subsidiaryCemetery = &venue({-30, 0, 50}).AddComponent<SubsidiaryCemetery>();
     scene.port = &venue({60, 0, -10}).AddComponent<Port>();
 
-    using View = void (CameraManager::*)();
+    using View = void (*)(CameraManager&);
+    const View crematorium = [](CameraManager& c) { c.TipsUnlockCrematoriumCamera(); };
+    const View cemetery = [](CameraManager& c) { c.TipsUnlockSubsidiaryCrematoriumCamera(); };
+    const View port = [](CameraManager& c) { c.TipsUnlockPortCamera(); };
     struct Case {
         int world;
         View view;
@@ -445,17 +448,14 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
     };
     const Vector3 start(0, 20, 0);
     const Case cases[] = {
-        {1, &CameraManager::TipsUnlockCrematoriumCamera, true, {21, 20, 28}},
-        {2, &CameraManager::TipsUnlockCrematoriumCamera, true, {21, 20, 52}},
-        {2, &CameraManager::TipsUnlockSubsidiaryCrematoriumCamera, false, start},
-        {2, &CameraManager::TipsUnlockPortCamera, false, start},
-        {3, &CameraManager::TipsUnlockSubsidiaryCrematoriumCamera, true, {-30, 20, 30}},
-        {3, &CameraManager::TipsUnlockPortCamera, true, {56, 20, -6}},
+        {1, crematorium, true, {21, 20, 28}}, {2, crematorium, true, {21, 20, 52}},
+        {2, cemetery, false, start},          {2, port, false, start},
+        {3, cemetery, true, {-30, 20, 30}},   {3, port, true, {56, 20, -6}},
     };
     for (const Case& c : cases) {
         game->m_iWorldID = c.world;
         root->set_position(start);
-        (cam->*c.view)();
+        c.view(*cam);
         Frames(1);
         const std::string what = "world " + std::to_string(c.world);
         EXPECT_EQ(engine::tweens::IsTweening(*root), c.moves) << what;
