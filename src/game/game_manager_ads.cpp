@@ -88,7 +88,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
         GameGAEvent::Event("Shop:ExemptAd:NoAds:" + placement);
         return;
     }
-    if (ShopPanel::Instance() && IsUseAdTickes(placement)) {
+    if (IsUseAdTickes(placement)) {
         action();
         GameGAEvent::Event("Shop:ExemptAd:TimeMachine:" + placement);
         return;

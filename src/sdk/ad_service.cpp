@@ -1,8 +1,11 @@
 #include "sdk/ad_service.hpp"
 
+#include <cstddef>
 #include <utility>
 
 namespace {
+
+constexpr std::size_t kMaxKept = 1000;  // oldest requests dropped beyond this
 
 struct ServiceState {
     AdService::Answer answer = AdService::Answer::Reward;
@@ -15,11 +18,17 @@ ServiceState& State() {
     return state;
 }
 
+void Record(AdService::Kind kind, const std::string& placement) {
+    std::vector<AdService::Request>& requests = State().requests;
+    if (requests.size() >= kMaxKept) requests.erase(requests.begin());
+    requests.push_back({kind, placement});
+}
+
 }  // namespace
 
 void AdService::ShowRewarded(const std::string& placement, RewardedResult onResult) {
     ServiceState& state = State();
-    state.requests.push_back({Kind::Rewarded, placement});
+    Record(Kind::Rewarded, placement);
     switch (state.answer) {
         case Answer::Reward:
             if (onResult) onResult(true);
@@ -34,11 +43,11 @@ void AdService::ShowRewarded(const std::string& placement, RewardedResult onResu
 }
 
 void AdService::ShowInterstitial(const std::string& placement) {
-    State().requests.push_back({Kind::Interstitial, placement});
+    Record(Kind::Interstitial, placement);
 }
 
 void AdService::HideBanner() {
-    State().requests.push_back({Kind::HideBanner, ""});
+    Record(Kind::HideBanner, "");
 }
 
 void AdService::SetAnswer(Answer answer) {

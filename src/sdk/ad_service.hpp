@@ -29,6 +29,6 @@ class AdService {
     static void SetAnswer(Answer answer);  // Reward until switched
     // Ends the oldest video held by Answer::Later; false when none is held.
     static bool AnswerHeld(bool rewarded);
-    static const std::vector<Request>& Requests();
-    static void Reset();  // log, held videos and the answer
+    static const std::vector<Request>& Requests();  // the last 1000, oldest first
+    static void Reset();                            // log, held videos and the answer
 };
