@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "data/world_records.hpp"
 #include "engine/game_object.hpp"
@@ -19,6 +20,7 @@ class ResultUI;
 class SettingsUI;
 class UpgradeCtrl;
 class UserInput;
+enum class InterstitialType;
 
 // The phase of a world scene's controller; only Play feeds touches to the input adapter.
 enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing = 4 };
@@ -69,6 +71,29 @@ class GameManager : public SingleInstance<GameManager>, public WorldController {
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
     void DelayAction(float time, std::function<void()> action) override;
 
+    // ---- rewarded ads and interstitials ----
+    // The one entry for a reward earned by watching a rewarded video at `placement`. With the
+    // no-ads product owned, or an ad ticket spent for it, `action` runs at once; otherwise a video
+    // is asked for and `action`, with the bookkeeping of a watched ad, runs in a frame after the
+    // video was watched. While a video is pending a further request is refused with a toast.
+    void PlayAd(const std::string& placement, CallBack<> action);
+    // Spends an ad ticket on `channel` when the player holds one.
+    bool IsUseAdTickes(const std::string& channel);
+    // Counts a paid rewarded ad and reports the milestone counts.
+    void RewardAdCountLog();
+    // Asks the ad gate for an interstitial once the HUD has opened them and no-ads is not owned.
+    void TryShowInsertAd(const std::string& placement, InterstitialType interstitialType);
+    // The HUD offers that follow the offline-earnings panel.
+    void ShowShopNoadsAndManagerProduct();
+    // Hides the banner and gives the HUD its full height back (after the no-ads purchase).
+    void StopBanner();
+
+    // ---- ad tickets: placeholders until the currency operations are in ----
+    bool HaveTickts();
+    bool UseTickts(const std::string& channel);
+
   private:
     engine::Routine Delayed(float time, std::function<void()> action);
+    // Queues the HUD's gift-pack panel; its showing counts against the per-launch and daily caps.
+    void QueueGiftPackAfterAd();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
+#include "engine/ui/selectable.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
@@ -22,4 +23,16 @@ void PlayUI::ShowX2Ani(engine::Vector3 pos) {
 
 void PlayUI::ShowVipHeadAni(engine::Vector3 pos, float number) {
     if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowtext(number);
+}
+
+void PlayUI::SetNewGiftBagButton(bool show) {
+    if (newGiftBag) newGiftBag->gameObject().SetActive(show);
+}
+
+void PlayUI::OpenExperienceTicketsButton() {
+    experienceTicketsButtonOpen = true;
+}
+
+void PlayUI::BannerStopUIChange() {
+    bannerRaised = false;
 }

@@ -1,0 +1,39 @@
+#include "shop/shop_panel.hpp"
+
+#include "data/ab_test.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+
+namespace {
+bool Owns(const char* productKey) {
+    return engine::PreferenceStore::Current().GetInt(productKey) == 1;
+}
+}  // namespace
+
+bool ShopPanel::IsNoAds() {
+    return Owns(PrefKeys::ProductNoAds);
+}
+
+bool ShopPanel::IsMonetizatioin() {
+    return AbTest::IsMonetizatioin();
+}
+
+bool ShopPanel::IsBoughtNoadsOrOfflineDirector() {
+    return Owns(PrefKeys::ProductNoAds) || Owns(PrefKeys::ProductOfflineDirector) ||
+           Owns(PrefKeys::ProductNoadsAndOfflineDirector);
+}
+
+bool ShopPanel::HaveTickes() const {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game && game->HaveTickts();
+}
+
+void ShopPanel::PlayAdAfterUpdate() {
+    ++paidAdsCounted;
+}
+
+void ShopPanel::ShowShopPanel(ShopProductType type, bool forceOpen) {
+    openedSections.emplace_back(type, forceOpen);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "framework/singleton_mono.hpp"
+
+// The sections the shop can be opened on.
+enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
+
+// The shop, a scene singleton that may be absent; its static members work without it. So far
+// only what the rewarded-ad wrapper uses: the ownership checks, the ticket check, the per-ad
+// step (which only counts here) and the opening of a section (which only records here).
+class ShopPanel : public SingletonMono<ShopPanel> {
+  public:
+    // The no-ads product is owned (the preference "product_no_ads" is 1).
+    static bool IsNoAds();
+    // The market variant without purchases runs (the A/B value "monetizatioin" is 1).
+    static bool IsMonetizatioin();
+    // The no-ads product, the offline manager or their bundle is owned.
+    static bool IsBoughtNoadsOrOfflineDirector();
+
+    // The game controller holds at least one ad ticket.
+    bool HaveTickes() const;
+    // Called after every paid rewarded ad.
+    void PlayAdAfterUpdate();
+    void ShowShopPanel(ShopProductType type, bool forceOpen);
+
+    // ---- what the stand-in records ----
+    int paidAdsCounted = 0;
+    std::vector<std::pair<ShopProductType, bool>> openedSections;  // type, forceOpen
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/object.hpp"
+
+class PanelHaviourHandler;
+
+// The class-wide queue of panels and pop-ups. So far only the pop-up flag and a record of the
+// panels queued, with their show actions, for whoever takes them from the queue.
+class PanelStatus {
+  public:
+    struct Queued {
+        engine::Ref<PanelHaviourHandler> handler;
+        std::function<void()> showAction;  // run when the panel is shown
+    };
+
+    static void ShowPanelQueue(PanelHaviourHandler& handler, std::function<void()> showAction);
+    static const std::vector<Queued>& Queue();
+    // Empties the queue.
+    static void Clean();
+
+    // A small pop-up is open.
+    static bool IsPopUpShow();
+    static void SetIsPopUpShow(bool show);
+};
