@@ -148,7 +148,7 @@ void GameManager::QueueGiftPackAfterAd() {
         return;
     }
     PanelStatus::ShowPanelQueue(*panel, [] {
-        Log::Debug("GameManager: gift pack offered after a rewarded ad");
+        Log::Debug("广告结束后弹出礼包！");
         engine::PreferenceStore& prefs = Prefs();
         prefs.SetInt(PrefKeys::AdLoginGiftpackCount,
                      prefs.GetInt(PrefKeys::AdLoginGiftpackCount) + 1);

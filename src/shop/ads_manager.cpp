@@ -40,7 +40,7 @@ void AdsManager::Update() {
 
 void AdsManager::ShowInterstitialVideo(const std::string& placement, InterstitialType type) {
     if (!GetInterstitialSwitch(type)) {
-        Log::Debug("AdsManager: no interstitial at this point: " + placement);
+        Log::Debug("这个点没有开启插屏：" + placement);
         return;
     }
     if (InterstitialAdTime <= aimInterstitialAdTime) return;
