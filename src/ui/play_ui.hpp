@@ -20,9 +20,9 @@ class PlayUI : public engine::Component {
     std::unique_ptr<GameObjectPool> addCoinTextPool;
     std::unique_ptr<GameObjectPool> addX2Pool;
     engine::Ref<engine::Transform> x2Parent;  // the scene canvas child "X2"
-    std::vector<engine::Ref<engine::Transform>>
-        profitTextTrans;                         // floating-text anchors: money, diamonds
-    std::vector<engine::Color> profitTextColor;  // their colours
+    // The anchors of the floating gain texts and their colours: money first, diamonds second.
+    std::vector<engine::Ref<engine::Transform>> profitTextTrans;
+    std::vector<engine::Color> profitTextColor;
     engine::Ref<engine::Transform> moneyIcon;
     engine::Ref<engine::Transform> diamondsText;
     engine::Ref<engine::Transform> move;  // the star bar's marker
