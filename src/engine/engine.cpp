@@ -193,6 +193,7 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     routines_.AfterUpdate(t.time, t.realtimeSinceStartup);
     RunHooks(updateHooks);
     ForEachLive([](Component& c) { c.LateUpdate(); });
+    routines_.AtEndOfFrame();
     RunHooks(endOfFrameHooks);
     ProcessDestroys();
     scenes_->EndOfFrame();

@@ -43,8 +43,9 @@ std::size_t SubsystemSlot() {
 //
 // A frame: the frame-start hooks (input, pointer events); Start for components enabled since the
 // last frame; the fixed steps that the scaled frame time pays for (each: FixedUpdate, fixed-step
-// hooks, routines waiting on a fixed step); Update; routines; LateUpdate; end-of-frame hooks;
-// deferred destruction; scene loads; and a commit of the preference store when something changed.
+// hooks, routines waiting on a fixed step); Update; routines; LateUpdate; routines waiting for the
+// end of the frame; end-of-frame hooks; deferred destruction; scene loads; and a commit of the
+// preference store when something changed.
 class Engine {
   public:
     Engine();

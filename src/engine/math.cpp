@@ -49,6 +49,31 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q.Normalized();
 }
 
+namespace {
+// Some unit vector perpendicular to the unit vector `v`.
+Vector3 AnyPerpendicular(Vector3 v) {
+    Vector3 axis = std::fabs(v.x) < 0.9f ? Vector3::Right() : Vector3::Up();
+    return Vector3::Cross(v, axis).Normalized();
+}
+}  // namespace
+
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = mathf::Clamp01(t);
+    const float lengthA = a.Magnitude();
+    const float lengthB = b.Magnitude();
+    if (lengthA <= mathf::kEpsilon || lengthB <= mathf::kEpsilon) return LerpUnclamped(a, b, t);
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float cosAngle = mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float length = mathf::LerpUnclamped(lengthA, lengthB, t);
+    if (cosAngle > 0.9995f) return LerpUnclamped(from, to, t).Normalized() * length;
+    // The unit vector in the plane of the turn, perpendicular to `from`.
+    Vector3 side =
+        cosAngle < -0.9995f ? AnyPerpendicular(from) : (to - from * cosAngle).Normalized();
+    const float angle = std::acos(cosAngle) * t;
+    return (from * std::cos(angle) + side * std::sin(angle)) * length;
+}
+
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     t = mathf::Clamp01(t);
     float cosTheta = Dot(a, b);

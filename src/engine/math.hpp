@@ -96,6 +96,10 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    // Turns `a` towards `b` by the fraction `t` (clamped to [0, 1]) of the angle between them,
+    // while the length goes linearly from |a| to |b|. Opposite directions turn through a
+    // perpendicular; a zero vector at either end falls back to a straight line.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     // Moves `current` towards `target` by at most `maxDelta`, landing exactly on the target.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d(target.x - current.x, target.y - current.y, target.z - current.z);

@@ -26,7 +26,7 @@ Routine::~Routine() {
 
 namespace {
 
-enum class WaitKind { None, Frame, Fixed, Scaled, Real, Condition, Child };
+enum class WaitKind { None, Frame, Fixed, EndOfFrame, Scaled, Real, Condition, Child };
 
 struct Slot {
     Routine::Handle handle;
@@ -62,7 +62,7 @@ using TimerHeap =
 struct RoutineScheduler::Impl {
     std::unordered_map<std::uint64_t, Slot> slots;
     std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner;
-    std::vector<Waiter> frameWaiters, fixedWaiters, conditionWaiters;
+    std::vector<Waiter> frameWaiters, fixedWaiters, endOfFrameWaiters, conditionWaiters;
     TimerHeap scaled, real;
     std::uint64_t nextId = 1;
     std::uint64_t nextSequence = 0;
@@ -193,6 +193,10 @@ void RoutineScheduler::WaitFixed(std::uint64_t id) {
     impl_->fixedWaiters.push_back(impl_->Arm(id, WaitKind::Fixed));
 }
 
+void RoutineScheduler::WaitEndOfFrame(std::uint64_t id) {
+    impl_->endOfFrameWaiters.push_back(impl_->Arm(id, WaitKind::EndOfFrame));
+}
+
 void RoutineScheduler::WaitCondition(std::uint64_t id, std::function<bool()> condition) {
     Waiter w = impl_->Arm(id, WaitKind::Condition);
     impl_->slots.at(id).condition = std::move(condition);
@@ -215,6 +219,14 @@ void RoutineScheduler::AfterFixedStep() {
     due.swap(impl_->fixedWaiters);
     for (const Waiter& w : due)
         if (impl_->IsWaiting(w, WaitKind::Fixed)) Resume(w.id);
+}
+
+// A routine that waits for the end of the frame again from here resumes at the next frame's end.
+void RoutineScheduler::AtEndOfFrame() {
+    std::vector<Waiter> due;
+    due.swap(impl_->endOfFrameWaiters);
+    for (const Waiter& w : due)
+        if (impl_->IsWaiting(w, WaitKind::EndOfFrame)) Resume(w.id);
 }
 
 void RoutineScheduler::AfterUpdate(double time, double realtime) {

@@ -19,6 +19,7 @@ struct WaitForSecondsRealtime {  // unscaled time
 };
 struct NextFrame {};           // resume after the next frame's Update
 struct WaitForFixedUpdate {};  // resume after the next fixed step
+struct WaitForEndOfFrame {};   // resume after this frame's LateUpdate
 struct WaitUntil {             // checked after each frame's Update
     std::function<bool()> condition;
 };
@@ -44,6 +45,7 @@ class Routine {
         auto await_transform(WaitForSecondsRealtime wait);
         auto await_transform(NextFrame wait);
         auto await_transform(WaitForFixedUpdate wait);
+        auto await_transform(WaitForEndOfFrame wait);
         auto await_transform(WaitUntil wait);
         auto await_transform(Routine child);
     };
@@ -88,11 +90,13 @@ class RoutineScheduler {
     // Called by the engine's frame loop.
     void AfterFixedStep();
     void AfterUpdate(double time, double realtime);
+    void AtEndOfFrame();
 
     // Used by the awaiters.
     void WaitSeconds(std::uint64_t id, double wakeAt, bool realtime);
     void WaitFrame(std::uint64_t id);
     void WaitFixed(std::uint64_t id);
+    void WaitEndOfFrame(std::uint64_t id);
     void WaitCondition(std::uint64_t id, std::function<bool()> condition);
     // Starts `child` for the routine `parent`; false when the child already finished.
     bool WaitChild(std::uint64_t parent, Routine child);
@@ -139,6 +143,10 @@ inline auto Routine::promise_type::await_transform(NextFrame) {
 
 inline auto Routine::promise_type::await_transform(WaitForFixedUpdate) {
     return detail::ArmingAwaiter{[this] { scheduler->WaitFixed(id); }};
+}
+
+inline auto Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return detail::ArmingAwaiter{[this] { scheduler->WaitEndOfFrame(id); }};
 }
 
 inline auto Routine::promise_type::await_transform(WaitUntil wait) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/enums.hpp"
 #include "data/world_records.hpp"
 #include "engine/game_object.hpp"
 #include "engine/math.hpp"
@@ -71,6 +74,59 @@ class GameManager : public SingleInstance<GameManager>, public WorldController {
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
     void DelayAction(float time, std::function<void()> action) override;
 
+    // ---- currencies and rewards ----
+    // Every change saves the balance at once. Sums are taken in 64 bits and a balance stays within
+    // 0 and 2147483647: a debit past the balance leaves 0, a credit past the top leaves the top.
+
+    // Adds money (doubled while the double-income boost runs, when `CanDouble` and amount > 0);
+    // a negative amount is a debit. Counts for the day and total earnings too.
+    void AddMoney(int amount, const std::string& channel, bool CanDouble);
+    // Spends at most the balance; missions and analytics hear what was spent.
+    void UseMoney(int amount, const std::string& channel);
+    void AddDiamonds(int amount, const std::string& channel);
+    // Spends at most the balance; analytics hear what was spent.
+    void UseDiamonds(int amount, const std::string& channel);
+    void AddTickts(int count, const std::string& channel);
+    // Spends one ticket; false with none.
+    bool UseTickts(const std::string& channel);
+    bool HaveTickts() const { return curTickets > 0; }
+    void SetTicktsCount(int count);
+    void AddCoin(int count, const std::string& channel);
+    // Spends at most the balance; analytics hear what was spent.
+    void UseCoin(int count, const std::string& channel);
+    void AddOfflineTime(int count, const std::string& channel);
+    // Sets and stores the money of the world (a new player's starting money).
+    void SetMoney(int amount);
+    // Adds the progress points of an upgrade and lets the HUD open what they reach.
+    void AddSumOfAllUnits(float sum);
+    // Reloads money, diamonds, tickets and coins from the store into the HUD.
+    void ResetUICurrency();
+    // Loads the balances of the world. While the newbie guide runs the player is new and gets the
+    // configured starting money; a returning player keeps the stored money, 0 included.
+    void LoadBalances();
+
+    bool IsEnoughResources(ResourcesType type, int count) const;
+    // Spends `count` of money, diamonds, coins or tickets when the balance covers it.
+    bool UseResources(ResourcesType type, int count, const std::string& channel);
+    bool AddResources(ResourcesType type, int count);
+    // The balance of a currency; the star level for Star; -1 for a type without one.
+    int GetCurResources(ResourcesType type) const;
+
+    // The shared reward: currencies fly from the screen centre and are credited on arrival,
+    // chests open, manager cards go to the manager whose id is `params1`.
+    void GetReward(ResourcesType rewardType, int rewardValue, const std::string& channel,
+                   std::optional<int> params1 = std::nullopt);
+    // Flies up to 15 icons of `type` from `startPos` to the HUD (one while a flight of that type
+    // has just started) and credits `amount` about 0.6 s of game time later.
+    void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
+                  const std::string& channel, bool CanDouble);
+    // The pools of flying icons under a new "UIFlyParent" below the HUD canvas.
+    void InitObjectPool();
+    // The text shown for a reward amount.
+    std::string GetResourcesShowTips(ResourcesType resourcesType, int count, int stype) const;
+    // The price one visitor pays over a whole visit at the current levels.
+    int GetOneVisitorCharge(bool vip) const;
+
     // ---- rewarded ads and interstitials ----
     // The one entry for a reward earned by watching a rewarded video at `placement`. With the
     // no-ads product owned, or an ad ticket spent for it, `action` runs at once; otherwise a video
@@ -88,12 +144,21 @@ class GameManager : public SingleInstance<GameManager>, public WorldController {
     // Hides the banner and gives the HUD its full height back (after the no-ads purchase).
     void StopBanner();
 
-    // ---- ad tickets: placeholders until the currency operations are in ----
-    bool HaveTickts();
-    bool UseTickts(const std::string& channel);
-
   private:
     engine::Routine Delayed(float time, std::function<void()> action);
+
+    // ---- currencies and rewards ----
+    void RefreshWalletViews(bool withView);
+    void SpendTickets(int count, const std::string& channel);
+    void UpdateHudBalances();
+    engine::Routine FlyIcons(int amount, int iconCount, engine::Vector3 startPos, std::string type,
+                             std::string channel, bool CanDouble);
+    engine::Routine ReturnIcon(engine::Ref<engine::GameObject> icon, std::string pool, float delay);
+    engine::Routine StarMoveFx();
+    void CreditFlight(const std::string& type, int amount, const std::string& channel,
+                      bool CanDouble);
+
+    // ---- rewarded ads and interstitials ----
     // Queues the HUD's gift-pack panel; its showing counts against the per-launch and daily caps.
     void QueueGiftPackAfterAd();
 };

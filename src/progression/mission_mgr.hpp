@@ -1,19 +1,30 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "framework/singleton.hpp"
+#include "framework/singleton_auto_mono.hpp"
+#include "progression/mission_condition_type.hpp"
 
 // A batch of missions. So far only its id.
 struct BatchMission {
     int id = 0;
 };
 
-// The missions of the running world. So far only the active batch, which its owner sets.
-class MissionMgr : public Singleton<MissionMgr> {
+// The missions of the current world. So far only the progress entry, which keeps every report in
+// the order it came, and the active batch, which its owner sets.
+class MissionMgr : public SingletonAutoMono<MissionMgr> {
   public:
+    struct Report {
+        MissionConditionType condition;
+        int value;
+    };
+    std::vector<Report> reports;
     std::optional<BatchMission> activeBatch;
 
+    void UpdateMissionProgress(MissionConditionType conditionType, int value) {
+        reports.push_back({conditionType, value});
+    }
     // The active batch, or nothing when there is none.
     const BatchMission* GetBatchMission() const { return activeBatch ? &*activeBatch : nullptr; }
 };

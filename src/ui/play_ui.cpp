@@ -36,3 +36,43 @@ void PlayUI::OpenExperienceTicketsButton() {
 void PlayUI::BannerStopUIChange() {
     bannerRaised = false;
 }
+
+void PlayUI::UpdateUI(int level, int money, int diamonds) {
+    levelShown = level;
+    moneyShown = money;
+    diamondsShown = diamonds;
+}
+
+void PlayUI::UpdateTickets(int n) {
+    ticketsShown = n;
+}
+
+void PlayUI::UpdateCoin(int n) {
+    coinShown = n;
+}
+
+void PlayUI::showFloatnumber(engine::Transform*, engine::Color, int num, const std::string& type) {
+    floatNumbersShown.push_back({num, type});
+}
+
+void PlayUI::MissionCompletUpdataUI(int, int sum) {
+    featureGateSum = sum;
+}
+
+namespace {
+engine::Vector3 PositionOf(const engine::Ref<engine::Transform>& target) {
+    return target ? target->position() : engine::Vector3::Zero();
+}
+}  // namespace
+
+engine::Vector3 PlayUI::CollectMoneyPosition() const {
+    return PositionOf(moneyIcon);
+}
+
+engine::Vector3 PlayUI::CollectDiamondsPosition() const {
+    return PositionOf(diamondsText);
+}
+
+engine::Vector3 PlayUI::CollectStarMovePosition() const {
+    return PositionOf(move);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -12,15 +14,57 @@ namespace engine {
 class Button;
 }
 
-// The main HUD. So far only what the framework's effects use of it (the ad controller, the pools
-// of floating income texts and head badges, and the two head badges) and the offers that follow
-// rewarded ads and the banner.
+// The main HUD. So far only what the framework's effects, the wallet and the ad offers use of it:
+// the ad controller, the pools of floating income texts and head badges, the two head badges, the
+// targets of flying icons, balance bars and counter effects that keep what they were given, and
+// the offers that follow rewarded ads and the banner.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
     std::unique_ptr<GameObjectPool> addCoinTextPool;
     std::unique_ptr<GameObjectPool> addX2Pool;
     engine::Ref<engine::Transform> x2Parent;  // the scene canvas child "X2"
+    // The anchors of the floating gain texts and their colours: money first, diamonds second.
+    std::vector<engine::Ref<engine::Transform>> profitTextTrans;
+    std::vector<engine::Color> profitTextColor;
+    engine::Ref<engine::Transform> moneyIcon;
+    engine::Ref<engine::Transform> diamondsText;
+    engine::Ref<engine::Transform> move;  // the star bar's marker
+    engine::Ref<engine::Transform> ticketsText;
+    engine::Ref<engine::Transform> coinText;
+    engine::Ref<engine::Transform> municipalShowBtn;
+
+    // What the bars and effects were last given.
+    struct FloatNumber {
+        int number;
+        std::string type;
+    };
+    int levelShown = 0;
+    int moneyShown = 0;
+    int diamondsShown = 0;
+    int ticketsShown = 0;
+    int coinShown = 0;
+    std::vector<FloatNumber> floatNumbersShown;
+    int featureGateSum = 0;
+    int coinTextBlows = 0;
+    int diamondTextBlows = 0;
+    int starMoveFx = 0;
+
+    void UpdateUI(int level, int money, int diamonds);
+    void UpdateTickets(int n);
+    void UpdateCoin(int n);
+    // A floating "+" (type "add") or "-" text of `num` under `parent` in `colour`.
+    void showFloatnumber(engine::Transform* parent, engine::Color colour, int num,
+                         const std::string& type);
+    // The feature gate: opens the features that the progress sum has reached.
+    void MissionCompletUpdataUI(int id, int sum);
+    // The world positions that flying icons aim at.
+    engine::Vector3 CollectMoneyPosition() const;
+    engine::Vector3 CollectDiamondsPosition() const;
+    engine::Vector3 CollectStarMovePosition() const;
+    void BlowCoinText() { ++coinTextBlows; }
+    void BlowDiamondText() { ++diamondTextBlows; }
+    void MoveFX() { ++starMoveFx; }
 
     // ---- offers around rewarded ads and the banner ----
     engine::Ref<engine::Button> managerBundle;  // opens the manager-bundle offer

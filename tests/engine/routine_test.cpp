@@ -103,6 +103,32 @@ TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterTheNextFixedStep) {
     EXPECT_EQ(t.steps, (std::vector<std::string>{"fixed1@3"}));
 }
 
+// Marks its Update and LateUpdate, and in its first Update starts a routine that waits for the
+// end of the frame twice.
+struct EndOfFrameProbe : Component {
+    Trace* t = nullptr;
+    Routine TwoFrameEnds() {
+        co_await WaitForEndOfFrame{};
+        t->Mark("end");
+        co_await WaitForEndOfFrame{};
+        t->Mark("end");
+    }
+    void Update() override {
+        t->Mark("update");
+        if (Time::frameCount() == 1) StartCoroutine(TwoFrameEnds());
+    }
+    void LateUpdate() override { t->Mark("late"); }
+};
+
+TEST_F(RoutineTest, WaitForEndOfFrameResumesAfterTheLateUpdateOfEachFrame) {
+    host.gameObject().AddComponent<EndOfFrameProbe>().t = &t;
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"update@1", "late@1", "end@1", "update@2",
+                                                 "late@2", "end@2", "update@3", "late@3"}));
+}
+
 TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
     bool flag = false;
     host.StartCoroutine(Until(t, flag));

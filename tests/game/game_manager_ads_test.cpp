@@ -59,7 +59,6 @@ struct AdScene {
         ToastManager::Clear();
         PanelStatus::Clean();
         PanelStatus::SetIsPopUpShow(false);
-        MissionMgr::ResetForTests();
         AbTest::ResetForTests();
         GameManager::isShowShop = true;
     }

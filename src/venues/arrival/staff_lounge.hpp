@@ -2,5 +2,11 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The staff lounge of the pallbearer teams. So far only its place among the venues of a world scene.
-class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {};
+// The staff lounge of the pallbearer teams. So far only its place among the venues of a world scene
+// and its share of one visitor's price, as its building model last set it.
+class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {
+  public:
+    int staffCharge = 0;
+
+    int GetStaffCharge() const { return staffCharge; }
+};

@@ -2,5 +2,11 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The tip vault. So far only its place among the venues of a world scene.
-class Vault : public engine::Cloneable<Vault, SceneBuildBase> {};
+// The tip vault. So far only its place among the venues of a world scene and one customer's tip
+// with its manager bonuses, as its building model last set it.
+class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
+  public:
+    int tipCharge = 0;
+
+    int ChargeFromDirector() const { return tipCharge; }
+};

@@ -2,5 +2,14 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The second cemetery. So far only its place among the venues of a world scene.
-class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {};
+// The second cemetery. So far only its place among the venues of a world scene, the price one
+// visitor pays along the second cemetery as its building model last set it, and whether the area is
+// open.
+class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {
+  public:
+    int routeCharge = 0;
+
+    int Charge() override { return routeCharge; }
+    // True once the area's unlock has completed in the running world scene.
+    static bool IsUnlock();
+};

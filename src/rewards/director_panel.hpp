@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+// The HUD's manager panel. So far only the badge recompute, counted.
+class DirectorPanel : public engine::Cloneable<DirectorPanel> {
+  public:
+    int redNodeUpdates = 0;
+
+    void ShowRedNode() { ++redNodeUpdates; }
+};
