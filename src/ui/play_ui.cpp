@@ -2,6 +2,9 @@
 
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
@@ -22,4 +25,13 @@ void PlayUI::ShowX2Ani(engine::Vector3 pos) {
 
 void PlayUI::ShowVipHeadAni(engine::Vector3 pos, float number) {
     if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowtext(number);
+}
+
+void PlayUI::ResetAdsNumber() {
+    if (AdsCtrl* ads = adsCtrl.get()) ads->ResetAdsNumber();
+}
+
+void PlayUI::WorldTipFalse() {
+    if (engine::GameObject* tip = WordTip.get()) tip->SetActive(false);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::Word2TipisShow, 1);
 }

@@ -2,5 +2,14 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The morgue, where bodies are made up. So far only its place among the venues of a world scene.
-class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {};
+// The morgue. So far only its place among the venues of a world scene and the switches of its
+// staff, which only record their state.
+class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
+  public:
+    bool npcWorkHard = false;
+    float npcAnimationSpeed = 1;
+
+    void NpcWorkHard() { npcWorkHard = true; }
+    void NpcWorkNormal() { npcWorkHard = false; }
+    void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+};

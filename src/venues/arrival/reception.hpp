@@ -2,5 +2,16 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The reception hall with its desks and flower stand. So far only its place among the venues of a world scene.
-class Reception : public engine::Cloneable<Reception, SceneBuildBase> {};
+// The reception hall with its desks and flower stand. So far only its place among the venues of a
+// world scene, its day counters and the switches of its desk staff, which only record their state.
+class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
+  public:
+    int receptionActorCount_Day = 0;  // customers served today
+    int angryCount_Customer_Day = 0;  // customers who left in anger today
+    bool npcWorkHard = false;
+    float npcAnimationSpeed = 1;
+
+    void NpcWorkHard() { npcWorkHard = true; }
+    void NpcWorkNormal() { npcWorkHard = false; }
+    void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+};
