@@ -27,10 +27,10 @@
 
 namespace {
 
-// The building models of the world, when they exist yet.
+// The building models of the world's controller, when both exist yet.
 UpgradeCtrl* BuildingModels() {
-    if (GameManager::InstanceNull()) return nullptr;
-    return GameManager::Instance().m_upgradeCtrl.get();
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->m_upgradeCtrl.get() : nullptr;
 }
 
 }  // namespace
