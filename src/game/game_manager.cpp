@@ -1,6 +1,38 @@
 #include "game/game_manager.hpp"
 
+#include "buildings/scene_build_base.hpp"
+#include "devtools/gm.hpp"
+#include "engine/input/input.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/time.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/scenes.hpp"
+#include "game/app.hpp"
+#include "game/camera_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/time_manager.hpp"
+#include "game/user_input.hpp"
+#include "progression/update_canmera_msg.hpp"
+#include "sdk/review_ui.hpp"
+#include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/result_ui.hpp"
+#include "ui/settings_ui.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace {
+
+constexpr float kCameraMoveSeconds = 0.6f;
+constexpr int kTickCount = 50;
+
+}  // namespace
 
 void GameManager::DelayAction(float time, std::function<void()> action) {
     StartCoroutine(Delayed(time, std::move(action)));
@@ -9,6 +41,192 @@ void GameManager::DelayAction(float time, std::function<void()> action) {
 engine::Routine GameManager::Delayed(float time, std::function<void()> action) {
     co_await engine::WaitForSeconds{time};
     if (action) action();
+}
+
+std::string GameManager::WorldLog() const {
+    return "World_" + std::to_string(m_iWorldID);
+}
+
+void GameManager::Awake() {
+    // Each world scene starts its one-second list afresh from the new-day checks.
+    perSecondUpdataAction = dailyRefreshDataAction;
+}
+
+void GameManager::Start() {
+    if (!gameSceneManager) gameSceneManager = &GameSceneManager::Instance();
+    gp = GamePhase::Play;
+    perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.AttachListener(GameEventKey::UpdateCamera, this);
+    bus.AttachListener(GameEventKey::ChangeWorld, this);
+}
+
+void GameManager::OnDestroy() {
+    if (!LogicNodeMgr::IsInitialized()) return;
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.DetachListener(GameEventKey::UpdateCamera, this);
+    bus.DetachListener(GameEventKey::ChangeWorld, this);
+}
+
+void GameManager::FixedUpdate() {
+    const int count = fixedUpdataCount;
+    fixedUpdataCount = count + 1;
+    if (count < kTickCount) return;
+    fixedUpdataCount = 0;
+    if (perSecondUpdataAction) perSecondUpdataAction();
+}
+
+void GameManager::Update() {
+    if (gp == GamePhase::Play)
+        if (UserInput* input = userInput.get()) input->UserControl();
+    if (ClickCallBack && engine::Input::GetMouseButtonDown(0)) ClickCallBack();
+    if (GM::developerKeys) HandleDeveloperKeys();
+}
+
+void GameManager::HandleDeveloperKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Alpha1)) engine::Time::set_timeScale(1);
+    if (Input::GetKeyDown(KeyCode::Alpha2)) engine::Time::set_timeScale(5);
+    if (Input::GetKeyDown(KeyCode::Alpha3)) engine::Time::set_timeScale(10);
+    if (Input::GetKeyDown(KeyCode::Alpha4)) engine::Time::set_timeScale(20);
+    if (Input::GetKeyDown(KeyCode::Alpha5)) NpcWorkHard();
+    if (Input::GetKeyDown(KeyCode::Alpha6)) NpcWorkNormal();
+}
+
+void GameManager::DailyRefreshData() {
+    if (!isDailyRefresh) return;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    prefs.SetInt(TimeManager::GAME_LOGIN_DAY, TimeManager::GetTodayIndex());
+    isDailyRefresh = false;
+    ShopPanel::ShopDailyRefresh();
+    for (int world = 1; world <= 3; ++world)
+        prefs.SetInt(PrefKeys::RouletteDailyResetWord(world), 0);
+    if (PlayUI* hud = playUI.get()) hud->ResetAdsNumber();
+    App::Instance().m_startDayTime = 0;
+    prefs.SetString(PrefKeys::SumDayTime, "");
+    if (GameSceneManager* registry = gameSceneManager.get()) {
+        if (Reception* hall = registry->reception.get()) {
+            hall->receptionActorCount_Day = 0;
+            hall->angryCount_Customer_Day = 0;
+        }
+        if (HighWay* road = registry->highWay.get()) road->angryCount_Car_Day = 0;
+    }
+    Money_Day = 0;
+    for (const char* key :
+         {PrefKeys::AddCustomerCountDay, PrefKeys::DeletCustomerCarDay,
+          PrefKeys::DeletCustomerCustomerDay, PrefKeys::MoneyDay, PrefKeys::AdTodayGiftpackCount})
+        prefs.SetInt(key, 0);
+}
+
+bool GameManager::HandleEvent(std::uint32_t key, const EventPayload& paramList) {
+    if (key == GameEventKey::UpdateCamera) FocusCameraOnVenue(paramList);
+    if (key == GameEventKey::ChangeWorld) ChangeWorld(paramList);
+    return true;
+}
+
+void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
+    m_bIsUnFollow = true;
+    UpdateCanmeraMsg msg;
+    if (!paramList.TryGet(0, msg)) return;
+    CallBack<> finish;
+    if (paramList.size() >= 2) paramList.TryGet(1, finish);
+    CameraManager& camera = Camera();
+    if (msg.param2 == 0) {
+        engine::Ref<CameraManager> ref(&camera);
+        finish += CallBack<>([ref] {
+            if (CameraManager* live = ref.get()) live->IsUpdateCamera = true;
+        });
+    }
+    GameSceneManager* registry = gameSceneManager.get();
+    SceneBuildBase* venue = registry ? registry->VenueByBuildingId(msg.updateTag) : nullptr;
+    if (!venue) return;
+    engine::Vector3 target{0, 0, 0};
+    float size = 0;
+    if (!venue->TryGetCameraPosition(msg.param1, msg.param2, target, size, finish)) return;
+    camera.MoveToLookatPointByTime(target, kCameraMoveSeconds, finish);
+    camera.MoveSizeByTime(size, kCameraMoveSeconds, nullptr, msg.param2 == -1);
+}
+
+void GameManager::ChangeWorld(const EventPayload& paramList) {
+    int world = 0;
+    if (!paramList.TryGet(0, world) || world == m_iWorldID) return;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    prefs.SetInt(PrefKeys::World, world);
+    prefs.Save();
+    LogicNodeMgr::Instance().SendEventNow(GameEventKey::SceneLoadTip, {world});
+    if (PlayUI* hud = playUI.get()) hud->WorldTipFalse();
+    LoadScene(Scenes::GetSceneName(world));
+}
+
+void GameManager::LoadScene(const std::string& name) {
+    engine::Engine::Current().scenes().LoadScene(name);
+}
+
+CameraManager& GameManager::Camera() {
+    if (!cameraManager) cameraManager = &CameraManager::Instance();
+    return *cameraManager;
+}
+
+void GameManager::NpcWorkHard() {
+    GameSceneManager* registry = gameSceneManager.get();
+    if (!registry) return;
+    if (Reception* hall = registry->reception.get()) hall->NpcWorkHard();
+    if (Morgue* morgue = registry->morgue.get()) morgue->NpcWorkHard();
+    if (Cemetery* cemetery = registry->cemetery.get()) cemetery->NpcWorkHard();
+}
+
+void GameManager::NpcWorkNormal() {
+    GameSceneManager* registry = gameSceneManager.get();
+    if (!registry) return;
+    if (Reception* hall = registry->reception.get()) hall->NpcWorkNormal();
+    if (Morgue* morgue = registry->morgue.get()) morgue->NpcWorkNormal();
+    if (Cemetery* cemetery = registry->cemetery.get()) cemetery->NpcWorkNormal();
+}
+
+void GameManager::ShowEvaluate() {
+    canShowEvaluate = false;
+    PlayUI* hud = playUI.get();
+    engine::Transform* parent = hud ? hud->transform().parent() : nullptr;
+    engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI") : nullptr;
+    ReviewUI* review = panel ? panel->GetComponent<ReviewUI>() : nullptr;
+    if (!review) {
+        Log::Warn(
+            "GameManager::ShowEvaluate: no ReviewUI at \"Additional/ReviewUI\" beside the HUD");
+        return;
+    }
+    review->ShowPanel();
+}
+
+void GameManager::GameStartClick() {
+    if (PlayUI* hud = playUI.get()) hud->GameStartClick();
+}
+
+void GameManager::AddLevel() {
+    engine::PreferenceStore::Current().SetInt(PrefKeys::Level, curLevel + 1);
+}
+
+void GameManager::ReloadLevel() {
+    LoadScene(engine::Engine::Current().scenes().GetActiveScene().name());
+}
+
+void GameManager::NextLevel() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
+    AddLevel();
+    ReloadLevel();
+}
+
+void GameManager::ShowSettings() {
+    if (SettingsUI* settings = settingsUI.get()) settings->Show();
+}
+
+void GameManager::GoToShopScene() {
+    LoadScene(Scenes::SHOP_SCENE);
+}
+
+void GameManager::ShowResult() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
+    if (ResultUI* result = resultUI.get()) result->ShowResult();
 }
 
 CallBack<> GameManager::dailyRefreshDataAction;

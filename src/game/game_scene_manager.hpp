@@ -27,6 +27,7 @@ class ParkingLot;
 class Pianoplayer;
 class Port;
 class Reception;
+class SceneBuildBase;
 class SaluteStand;
 class SceneCanvas;
 class Shipyard;
@@ -74,4 +75,24 @@ class GameSceneManager : public SingleInstance<GameSceneManager> {
     engine::Ref<ListenerBuildingStatus> listenerBuildingStatus;
     std::vector<BuildingColliders> collidersList;
     engine::Ref<engine::GameObject> fog;
+
+    // ---- registry operations ----
+    // The venue that answers camera views for a building id; nothing for an id without one
+    // (22 and any id outside 10 to 27) or a venue this world lacks.
+    SceneBuildBase* VenueByBuildingId(int buildingId) const;
+    // Sets up the crematorium (with init) and, once it is open, the venues of its area; without
+    // init the area's building models then join.
+    void InitCrematoriumBuild(bool init);
+    // The same for the port and its area.
+    void InitPortBuild(bool init);
+    // Sets up the second cemetery (with init); without init, once it is open, its building models
+    // join.
+    void InitSubsidiaryCemeteryBuild(bool init);
+    void ShowProp();
+    // The venues' service speed and the animation speed of the staff of cemetery, reception and
+    // morgue.
+    void SetServiceSpeed(float value);
+    void ResetServiceSpeed() { SetServiceSpeed(1); }
+
+    void Start() override;
 };

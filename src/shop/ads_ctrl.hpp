@@ -2,8 +2,12 @@
 
 #include "engine/component.hpp"
 
-// The HUD's ad-offer controller. So far only the flag the income pop-up reads.
+// The HUD's ad-offer controller. So far only the flag the income pop-up reads and the daily reset
+// of the offers' counts, which only counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
     bool IsADSDouble = false;  // the double-income boost runs
+    int resetAdsNumberCount = 0;
+
+    void ResetAdsNumber() { ++resetAdsNumberCount; }
 };

@@ -10,7 +10,8 @@ enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
 
 // The shop, a scene singleton that may be absent; its static members work without it. So far
 // only what the rewarded-ad wrapper uses: the ownership checks, the ticket check, the per-ad
-// step (which only counts here) and the opening of a section (which only records here).
+// step (which only counts here) and the opening of a section (which only records here); and the
+// request for the daily reset of its ad products, which its next one-second step carries out.
 class ShopPanel : public SingletonMono<ShopPanel> {
   public:
     // The no-ads product is owned (the preference "product_no_ads" is 1).
@@ -29,4 +30,8 @@ class ShopPanel : public SingletonMono<ShopPanel> {
     // ---- what the stand-in records ----
     int paidAdsCounted = 0;
     std::vector<std::pair<ShopProductType, bool>> openedSections;  // type, forceOpen
+
+    static inline bool refreshShop = false;
+
+    static void ShopDailyRefresh() { refreshShop = true; }
 };

@@ -2,7 +2,10 @@
 
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
+#include "framework/pref_keys.hpp"
+#include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
@@ -75,4 +78,13 @@ engine::Vector3 PlayUI::CollectDiamondsPosition() const {
 
 engine::Vector3 PlayUI::CollectStarMovePosition() const {
     return PositionOf(move);
+}
+
+void PlayUI::ResetAdsNumber() {
+    if (AdsCtrl* ads = adsCtrl.get()) ads->ResetAdsNumber();
+}
+
+void PlayUI::WorldTipFalse() {
+    if (engine::GameObject* tip = WordTip.get()) tip->SetActive(false);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::Word2TipisShow, 1);
 }

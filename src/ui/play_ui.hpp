@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/game_object.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "framework/game_object_pool.hpp"
@@ -14,10 +15,11 @@ namespace engine {
 class Button;
 }
 
-// The main HUD. So far only what the framework's effects, the wallet and the ad offers use of it:
-// the ad controller, the pools of floating income texts and head badges, the two head badges, the
-// targets of flying icons, balance bars and counter effects that keep what they were given, and
-// the offers that follow rewarded ads and the banner.
+// The main HUD. So far only what the framework's effects, the wallet, the ad offers and the game
+// controller's core use of it: the ad controller, the pools of floating income texts and head
+// badges, the two head badges, the targets of flying icons, balance bars and counter effects that
+// keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
+// of the ad offers, the world tip and the start hook.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
@@ -79,10 +81,18 @@ class PlayUI : public engine::Component {
     // Gives the HUD its full height back once the banner is gone.
     void BannerStopUIChange();
 
+    engine::Ref<engine::GameObject> WordTip;  // the marker of a newly opened world
+
     // A badge from `addX2Pool` at `pos` playing its x2 picture.
     void ShowX2Ani(engine::Vector3 pos);
     // A badge from `addX2Pool` at `pos` showing "x" + number.
     void ShowVipHeadAni(engine::Vector3 pos, float number);
+    // The daily reset of the ad offers' counts, when the ad controller is there.
+    void ResetAdsNumber();
+    // Hides the world tip and remembers that it was seen ("Word2TipisShow" = 1).
+    void WorldTipFalse();
+    // A hook of the start button; it has nothing to do.
+    void GameStartClick() {}
 
   private:
     class X2HeadAni* TakeBadge(engine::Vector3 pos);

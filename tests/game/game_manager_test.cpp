@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "world_fixture.hpp"
 
 namespace {
 
@@ -21,6 +25,52 @@ TEST(GameManager, IsTheWorldControllerTheFrameworkFinds) {
     EXPECT_EQ(runs, 0);
     engine.RunFor(0.2);
     EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GameManagerCore : public WorldFixture {};
+
+// The one-second list runs on the 3rd fixed step after the controller is created, then on every
+// 51st: the 54th, the 105th.
+TEST_F(GameManagerCore, OneSecondListRunsOnFixedSteps3_54And105) {
+    Add<GameManager>("GameManager");
+    std::vector<long long> ticks;
+    GameManager::perSecondUpdataAction +=
+        CallBack<>([&] { ticks.push_back(engine.time().fixedStepCount); });
+    RunFixedSteps(156);
+    EXPECT_EQ(ticks, (std::vector<long long>{3, 54, 105, 156}));
+}
+
+// Handlers added or removed while the list runs take effect from the next tick; removing takes the
+// last equal entry, a handler added twice runs twice, removing one that is not there changes
+// nothing.
+TEST_F(GameManagerCore, OneSecondListChangesDuringATickApplyFromTheNext) {
+    GameManager& game = Add<GameManager>("GameManager");
+    std::string log;
+    CallBack<> a([&] { log += 'A'; });
+    CallBack<> c([&] { log += 'C'; });
+    CallBack<> absent([&] { log += 'X'; });
+    bool first = true;
+    CallBack<> b([&] {
+        log += 'B';
+        if (!first) return;
+        first = false;
+        GameManager::perSecondUpdataAction -= a;
+        GameManager::perSecondUpdataAction += c;
+    });
+    GameManager::perSecondUpdataAction += a;
+    GameManager::perSecondUpdataAction += a;
+    GameManager::perSecondUpdataAction += b;
+    GameManager::perSecondUpdataAction -= absent;
+    for (int tick = 0; tick < 3; ++tick) {
+        game.fixedUpdataCount = 50;
+        game.FixedUpdate();
+        log += '|';
+    }
+    EXPECT_EQ(log, "AAB|ABC|ABC|");
 }
 
 }  // namespace

@@ -3,10 +3,20 @@
 #include "buildings/scene_build_base.hpp"
 
 // The reception hall with its desks and flower stand. So far only its place among the venues of a
-// world scene and its share of one visitor's price, as its building model last set it.
+// world scene, its share of one visitor's price as its building model last set it, its day
+// counters and the switches of its desk staff, which only record their state.
 class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
   public:
     int receptionCharge = 0;
 
     int GetReceptionCharge() const { return receptionCharge; }
+
+    int receptionActorCount_Day = 0;  // customers served today
+    int angryCount_Customer_Day = 0;  // customers who left in anger today
+    bool npcWorkHard = false;
+    float npcAnimationSpeed = 1;
+
+    void NpcWorkHard() { npcWorkHard = true; }
+    void NpcWorkNormal() { npcWorkHard = false; }
+    void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
 };

@@ -2,5 +2,11 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The shuttle-car venue of the crematorium area. So far only its place among the venues of a world scene.
-class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {};
+// The shuttle-car venue of the crematorium area. So far only its place among the venues of a world
+// scene and its set-up, which only counts its calls.
+class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
+  public:
+    int initCount = 0;
+
+    void Init() { ++initCount; }
+};

@@ -5,11 +5,19 @@
 #include "engine/object.hpp"
 
 // The first cemetery. So far only its place among the venues of a world scene, its share of one
-// visitor's price as its building model last set it, and its bus line.
+// visitor's price as its building model last set it, its bus line, and the switches of its staff,
+// which only record their state.
 class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
   public:
     int cemeteryCharge = 0;
     engine::Ref<ElectricVehicle> electricVehicle;
 
     int GetCemeteryCharge() const { return cemeteryCharge; }
+
+    bool npcWorkHard = false;
+    float npcAnimationSpeed = 1;
+
+    void NpcWorkHard() { npcWorkHard = true; }
+    void NpcWorkNormal() { npcWorkHard = false; }
+    void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
 };

@@ -2,5 +2,11 @@
 
 #include "buildings/scene_build_base.hpp"
 
-// The crematorium's waiting lounge. So far only its place among the venues of a world scene.
-class CremationIdle : public engine::Cloneable<CremationIdle, SceneBuildBase> {};
+// The crematorium's waiting lounge. So far only its place among the venues of a world scene and its
+// set-up, which only counts its calls.
+class CremationIdle : public engine::Cloneable<CremationIdle, SceneBuildBase> {
+  public:
+    int initCount = 0;
+
+    void Init() { ++initCount; }
+};

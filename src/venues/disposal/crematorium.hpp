@@ -2,9 +2,12 @@
 
 #include "buildings/scene_build_base.hpp"
 
+// Where an area that opens on a countdown stands.
+enum class UnlockState { Lock = 0, Unlocking = 1, Unlock = 2 };
+
 // The crematorium area. So far only its place among the venues of a world scene, the price one
-// visitor pays along the crematorium route as its building model last set it, and whether the area
-// is open.
+// visitor pays along the crematorium route as its building model last set it, whether the area
+// is open, its unlock state and its set-up, which only counts its calls.
 class Crematorium : public engine::Cloneable<Crematorium, SceneBuildBase> {
   public:
     int routeCharge = 0;
@@ -12,4 +15,9 @@ class Crematorium : public engine::Cloneable<Crematorium, SceneBuildBase> {
     int Charge() override { return routeCharge; }
     // True once the area's unlock has completed in the running world scene.
     static bool IsUnlock();
+
+    UnlockState crematoriumState = UnlockState::Lock;
+    int initCount = 0;
+
+    void Init() { ++initCount; }
 };

@@ -1,0 +1,131 @@
+#include "game/game_scene_manager.hpp"
+
+#include "buildings/upgrade_ctrl.hpp"
+#include "game/game_manager.hpp"
+#include "game/speed_manager.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/jewel.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/pianoplayer.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/vault.hpp"
+#include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bartizan.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/carriage.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation.hpp"
+#include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/salute_stand.hpp"
+#include "venues/disposal/shipyard.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
+
+namespace {
+
+// The building models of the world's controller, when both exist yet.
+UpgradeCtrl* BuildingModels() {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->m_upgradeCtrl.get() : nullptr;
+}
+
+}  // namespace
+
+SceneBuildBase* GameSceneManager::VenueByBuildingId(int buildingId) const {
+    switch (buildingId) {
+        case 10:
+            return parkingLot.get();
+        case 11:
+            return reception.get();
+        case 12:
+            return church.get();
+        case 13:
+            return morgue.get();
+        case 14:
+            return cemetery.get();
+        case 15:
+            return staffLounge.get();
+        case 16:
+            return vault.get();
+        case 17:
+            return memorial.get();
+        case 18:
+            return cremation.get();
+        case 19:
+            return cremationIdle.get();
+        case 20:
+            return boneAsh.get();
+        case 21:
+            return whiteCar.get();
+        case 23:
+            return subsidiaryCemetery.get();
+        case 24:
+            return shipyard.get();
+        case 25:
+            return saluteStand.get();
+        case 26:
+            return bartizan.get();
+        case 27:
+            return carriage.get();
+        default:
+            return nullptr;
+    }
+}
+
+void GameSceneManager::InitCrematoriumBuild(bool init) {
+    Crematorium* area = crematorium.get();
+    if (!area) return;
+    if (init) area->Init();
+    if (area->crematoriumState != UnlockState::Unlock) return;
+    if (Memorial* m = memorial.get()) m->Init();
+    if (Cremation* c = cremation.get()) c->Init();
+    if (CremationIdle* c = cremationIdle.get()) c->Init();
+    if (BoneAsh* b = boneAsh.get()) b->Init();
+    if (WhiteCar* w = whiteCar.get()) w->Init();
+    if (!init)
+        if (UpgradeCtrl* models = BuildingModels()) models->InitCrematorium();
+}
+
+void GameSceneManager::InitPortBuild(bool init) {
+    Port* area = port.get();
+    if (!area) return;
+    if (init) area->Init();
+    if (!Port::IsUnlock()) return;
+    if (Shipyard* s = shipyard.get()) s->Init();
+    if (SaluteStand* s = saluteStand.get()) s->Init();
+    if (Bartizan* b = bartizan.get()) b->Init();
+    if (Carriage* c = carriage.get()) c->Init();
+    if (!init)
+        if (UpgradeCtrl* models = BuildingModels()) models->InitPort();
+}
+
+void GameSceneManager::InitSubsidiaryCemeteryBuild(bool init) {
+    SubsidiaryCemetery* area = subsidiaryCemetery.get();
+    if (!area) return;
+    if (init) {
+        area->Init();
+    } else if (SubsidiaryCemetery::IsUnlock()) {
+        if (UpgradeCtrl* models = BuildingModels()) models->InitSubsidiaryCemetery();
+    }
+}
+
+void GameSceneManager::ShowProp() {
+    if (engine::GameObject* root = prop.get()) root->SetActive(true);
+}
+
+void GameSceneManager::SetServiceSpeed(float value) {
+    SpeedManager::serviceSpeed = value;
+    if (Cemetery* c = cemetery.get()) c->SetNpcAniamtionSpeed(value);
+    if (Reception* r = reception.get()) r->SetNpcAniamtionSpeed(value);
+    if (Morgue* m = morgue.get()) m->SetNpcAniamtionSpeed(value);
+}
+
+void GameSceneManager::Start() {
+    if (Pianoplayer* p = pianoplayer.get()) p->InitPianoCs();
+    if (Jewel* j = jewel.get()) j->InitJewelCs();
+    if (engine::GameObject* f = fog.get()) f->SetActive(true);
+}

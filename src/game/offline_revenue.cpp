@@ -1,0 +1,46 @@
+#include "game/offline_revenue.hpp"
+
+#include <string>
+
+#include "engine/clock.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/packed_date_time.hpp"
+#include "game/time_manager.hpp"
+
+namespace {
+
+int StoredWorld() {
+    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
+}
+
+}  // namespace
+
+void OfflineRevenue::Start() {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    lastQuitTime = 0;
+    const std::string quitKey = PrefKeys::PlayerOfflineTime(StoredWorld());
+    if (prefs.HasKey(quitKey)) {
+        const int seconds = TimeManager::TimeDistance(prefs.GetString(quitKey));
+        if (seconds < 0)
+            Log::Warn("OfflineRevenue: \"" + quitKey + "\" lies " + std::to_string(-seconds) +
+                      " s ahead of the clock; counted as no time away");
+        else
+            lastQuitTime = static_cast<float>(seconds);
+        Log::Debug("距离上次退出游戏的时间间隔为：" + std::to_string(seconds) + "s");
+    }
+    focusStatus = true;
+}
+
+void OfflineRevenue::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) return;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const int world = StoredWorld();
+    const std::string now = PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds());
+    // Keyed per world: "receive_revenue_" + world.
+    const std::string receiveKey = std::string(RECEIVE_REVENUE) + "_" + std::to_string(world);
+    if (prefs.GetInt(receiveKey, 1) == 1) prefs.SetString(PrefKeys::OfflineRevenue(world), now);
+    prefs.SetString(PrefKeys::LastOffline, now);
+    Log::Debug("失去焦点");
+}

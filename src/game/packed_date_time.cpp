@@ -1,0 +1,33 @@
+#include "game/packed_date_time.hpp"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::int64_t kTicksPerMillisecond = 10'000;
+// Milliseconds from 0001-01-01 to 1970-01-01.
+constexpr std::int64_t kEpochOffsetMilliseconds = 62'135'596'800'000;
+constexpr std::uint64_t kLocalFlag = std::uint64_t{1} << 63;
+constexpr std::uint64_t kTickMask = (std::uint64_t{1} << 62) - 1;
+
+}  // namespace
+
+namespace PackedDateTime {
+
+std::string Pack(std::int64_t utcMilliseconds) {
+    const auto ticks = static_cast<std::uint64_t>((utcMilliseconds + kEpochOffsetMilliseconds) *
+                                                  kTicksPerMillisecond) &
+                       kTickMask;
+    return std::to_string(static_cast<std::int64_t>(ticks | kLocalFlag));
+}
+
+std::optional<std::int64_t> Unpack(std::string_view text) {
+    std::int64_t packed = 0;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, packed);
+    if (error != std::errc() || next != end) return std::nullopt;
+    const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTickMask);
+    return ticks / kTicksPerMillisecond - kEpochOffsetMilliseconds;
+}
+
+}  // namespace PackedDateTime

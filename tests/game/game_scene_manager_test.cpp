@@ -1,0 +1,121 @@
+#include "game/game_scene_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "buildings/upgrade_ctrl.hpp"
+#include "framework/pref_keys.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/carriage.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation.hpp"
+#include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/shipyard.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
+#include "world_fixture.hpp"
+
+namespace {
+
+class SceneRegistry : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        game.m_upgradeCtrl = &models;
+    }
+    GameSceneManager& registry = Add<GameSceneManager>("Registry");
+    GameManager& game = Add<GameManager>("GameManager");
+    UpgradeCtrl& models = Add<UpgradeCtrl>("Models");
+};
+
+// The crematorium sets itself up at world start; the venues of its area only once it is open,
+// and its building models join only when it opens later.
+TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
+    struct Case {
+        const char* name;
+        UnlockState state;
+        bool init;
+        int crematoriumInits, areaInits, modelJoins;
+    };
+    const Case cases[] = {
+        {"locked, world start", UnlockState::Lock, true, 1, 0, 0},
+        {"counting down, world start", UnlockState::Unlocking, true, 1, 0, 0},
+        {"open, world start", UnlockState::Unlock, true, 1, 1, 0},
+        {"opens later", UnlockState::Unlock, false, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Crematorium& crematorium = Add<Crematorium>("Crematorium");
+        Memorial& memorial = Add<Memorial>("Memorial");
+        BoneAsh& boneAsh = Add<BoneAsh>("BoneAsh");
+        registry.crematorium = &crematorium;
+        registry.memorial = &memorial;
+        registry.boneAsh = &boneAsh;
+        registry.cremation = &Add<Cremation>("Cremation");
+        registry.cremationIdle = &Add<CremationIdle>("CremationIdle");
+        registry.whiteCar = &Add<WhiteCar>("WhiteCar");
+        crematorium.crematoriumState = c.state;
+        models.initCrematoriumCount = 0;
+
+        registry.InitCrematoriumBuild(c.init);
+        EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
+        for (int inits : {memorial.initCount, boneAsh.initCount, registry.cremation->initCount,
+                          registry.cremationIdle->initCount, registry.whiteCar->initCount})
+            EXPECT_EQ(inits, c.areaInits) << c.name;
+        EXPECT_EQ(models.initCrematoriumCount, c.modelJoins) << c.name;
+    }
+
+    // A world without the crematorium skips its area.
+    registry.crematorium = nullptr;
+    registry.InitCrematoriumBuild(false);
+    EXPECT_EQ(registry.memorial->initCount, 1);
+    EXPECT_EQ(models.initCrematoriumCount, 1);
+}
+
+TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
+    Port& port = Add<Port>("Port");
+    Shipyard& shipyard = Add<Shipyard>("Shipyard");
+    registry.port = &port;
+    registry.shipyard = &shipyard;
+    registry.carriage = &Add<Carriage>("Carriage");
+    SubsidiaryCemetery& second = Add<SubsidiaryCemetery>("SubsidiaryCemetery");
+    registry.subsidiaryCemetery = &second;
+
+    registry.InitPortBuild(true);
+    registry.InitSubsidiaryCemeteryBuild(false);
+    EXPECT_EQ(port.initCount, 1);
+    EXPECT_EQ(shipyard.initCount, 0) << "the port is closed";
+    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 0) << "the second cemetery is closed";
+
+    prefs->SetInt(PrefKeys::PortUnlock, 1);
+    prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
+    registry.InitPortBuild(false);
+    EXPECT_EQ(port.initCount, 1);
+    EXPECT_EQ(shipyard.initCount, 1);
+    EXPECT_EQ(registry.carriage->initCount, 1);
+    EXPECT_EQ(models.initPortCount, 1);
+    registry.InitSubsidiaryCemeteryBuild(true);
+    EXPECT_EQ(second.initCount, 1);
+    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 0) << "set-up only";
+    registry.InitSubsidiaryCemeteryBuild(false);
+    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 1);
+}
+
+TEST_F(SceneRegistry, ServiceSpeedReachesTheStaffAnimations) {
+    registry.cemetery = &Add<Cemetery>("Cemetery");
+    registry.reception = &Add<Reception>("Reception");
+    registry.morgue = &Add<Morgue>("Morgue");
+    registry.SetServiceSpeed(2);
+    EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 2);
+    for (float speed : {registry.cemetery->npcAnimationSpeed, registry.reception->npcAnimationSpeed,
+                        registry.morgue->npcAnimationSpeed})
+        EXPECT_FLOAT_EQ(speed, 2);
+    registry.ResetServiceSpeed();
+    EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 1);
+    EXPECT_FLOAT_EQ(registry.morgue->npcAnimationSpeed, 1);
+}
+
+}  // namespace
