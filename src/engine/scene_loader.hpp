@@ -50,6 +50,9 @@ class ComponentRegistry {
                                              const std::string& where, json::Errors& errors);
 };
 
+// Objects nested deeper than this below their root, counted through prefabs, are not built.
+inline constexpr int kMaxObjectDepth = 100;
+
 // Builds scene content into the active scene. Errors are logged with `source`; content that
 // does not parse builds nothing and returns false.
 bool LoadSceneContent(std::string_view text, std::string_view source);
