@@ -74,14 +74,16 @@ for target in fuzz/*.cpp; do
     for folder in fuzz/seeds/"$name" $(SeedFolders "$name"); do
         [ -d "$folder" ] && seeds+=("$folder")
     done
-    # Seeds are copied, since libFuzzer adds to its first corpus folder.
+    # Seeds are copied, since libFuzzer adds to its first corpus folder. The short words of the
+    # seeds (member names, type names, paths) make a dictionary, so that mutations spell them whole.
     corpus="$OUT/corpus_$name"
-    mkdir -p "$corpus"
-    find "${seeds[@]}" -type f -size -16k -exec cp {} "$corpus/" \;
-    # The short words of the seeds (member names, type names, paths) as a dictionary, so that
-    # mutations spell them whole.
     dict="$OUT/$name.dict"
-    grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${seeds[@]}" | sort -u >"$dict" || true
+    mkdir -p "$corpus"
+    : >"$dict"
+    if [ ${#seeds[@]} -gt 0 ]; then
+        find "${seeds[@]}" -type f -size -16k -exec cp {} "$corpus/" \;
+        grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${seeds[@]}" | sort -u >"$dict" || true
+    fi
     echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=30 \
