@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 60
 
-.PHONY: setup build run test check sanitize fuzz bench clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench clean
 
 setup:
 	@scripts/setup.sh
@@ -28,8 +28,15 @@ sanitize: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# A short run of every fuzz target (FUZZ_SECONDS each, 15 by default); fuzz-long runs each for
+# FUZZ_LONG_SECONDS (an hour by default) and keeps growing the same corpus.
+FUZZ_LONG_SECONDS ?= 3600
+
 fuzz: setup
-	@if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; else echo "fuzz: no fuzz targets"; fi
+	@JOBS=$(JOBS) scripts/fuzz.sh
+
+fuzz-long: setup
+	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh
 
 bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

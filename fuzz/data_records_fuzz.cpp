@@ -1,6 +1,6 @@
-// libFuzzer target: arbitrary bytes through the record reader for every configuration record
-// type, then through the operations the loader runs on a read record (the world-file copy, the
-// A/B replacements and the derived lookups). No input may crash or trip a sanitizer.
+// libFuzzer target: arbitrary bytes parsed once, then read as every configuration record type and
+// put through the operations the loader runs on a read record (the world-file copy, the A/B
+// replacements and the derived lookups). No input may crash or trip a sanitizer.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@
 namespace {
 
 template <class T>
-std::optional<T> ReadAs(std::string_view text) {
-    return DataManager::ReadText<T>(text, "fuzz");
+T ReadAs(const engine::json::Json& j) {
+    return DataManager::ReadJson<T>(j, "fuzz");
 }
 
 void ExerciseGameData(const GameData& read) {
@@ -51,16 +51,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    UpgradeChargeTable::chargeRatio = 1.5f;
-    if (auto gd = ReadAs<GameData>(text)) ExerciseGameData(*gd);
-    ReadAs<ProfitData>(text);
-    if (auto shop = ReadAs<ShopJsonData>(text)) shop->Init();
-    ReadAs<ManagerDataFile>(text);
-    ReadAs<AllLanguageCorresponding>(text);
-    ReadAs<AllLanguagInformation>(text);
-    ReadAs<LanguageTextData>(text);
-    ReadAs<NowLanguageData>(text);
-    ReadAs<TransformDictionary>(text);
-    ShopData::products.clear();
+    engine::json::Json j;
+    std::string error;
+    if (engine::json::Parse(text, j, error)) {
+        UpgradeChargeTable::chargeRatio = 1.5f;
+        ExerciseGameData(ReadAs<GameData>(j));
+        ReadAs<ProfitData>(j);
+        ReadAs<ShopJsonData>(j).Init();
+        ReadAs<ManagerDataFile>(j);
+        ReadAs<AllLanguageCorresponding>(j);
+        ReadAs<AllLanguagInformation>(j);
+        ReadAs<LanguageTextData>(j);
+        ReadAs<NowLanguageData>(j);
+        ReadAs<TransformDictionary>(j);
+        ShopData::products.clear();
+    }
+    // The log lines of one input are dropped with it, so memory stays flat from input to input.
+    engine::Logger::ClearConsole();
     return 0;
 }

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/*.cpp) with clang and runs each for FUZZ_SECONDS (30 by
-# default). Skips, with a line saying why, when no clang with libFuzzer is available.
+# Builds the libFuzzer targets (fuzz/*.cpp) with clang and runs each for FUZZ_SECONDS (15 by
+# default), then prints its final statistics. Skips, with a line saying why, when no clang with
+# libFuzzer is available.
+#
+# Seeds of a target: fuzz/seeds/<target>/ and the shipped resources it reads (see SeedFolders).
+# The corpus grows in build-fuzz/corpus_<target>/ from run to run; crashes land in build-fuzz/.
+# Inputs stay small (4 KiB at most) so that each target runs thousands of them a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+script="$PWD/scripts/fuzz.sh"
 
 CXX_FUZZ=${FUZZ_CXX:-clang++}
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-30}
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-15}
 JOBS=${JOBS:-$(nproc)}
 OUT=build-fuzz
 
@@ -21,14 +27,20 @@ if ! "$CXX_FUZZ" -fsanitize=fuzzer,address,undefined "$probe" -o "$OUT/probe" >/
     exit 0
 fi
 
+# The JSON parser and the standard library are not ours: their comparisons would only slow each
+# input down and steer the fuzzer towards their own branches, so their functions are built
+# without coverage, though still sanitized.
+ignorelist="$OUT/coverage_ignorelist.txt"
+printf 'fun:%s\n' '_ZN8nlohmann*' '_ZNK8nlohmann*' '_ZNSt*' '_ZNKSt*' '_ZSt*' >"$ignorelist"
+
 read -r -a FREETYPE_CFLAGS <<<"$(pkg-config --cflags freetype2)"
 read -r -a FREETYPE_LIBS <<<"$(pkg-config --libs freetype2)"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined
-       -fno-sanitize-recover=undefined -Isrc "${FREETYPE_CFLAGS[@]}"
-       "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
+       -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
+       "${FREETYPE_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
-# The library code the targets read records with: the engine (with its subfolders), the data
-# layer, the SDK stand-in.
+# The library code the targets run: the engine (with its subfolders), the data layer, the SDK
+# stand-in.
 mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
 sources=("${engine_sources[@]}" src/data/*.cpp src/sdk/*.cpp)
 objects=()
@@ -36,7 +48,8 @@ pids=()
 for src in "${sources[@]}"; do
     obj="$OUT/obj/$(echo "$src" | tr '/' '_').o"
     objects+=("$obj")
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find src -name '*.hpp' -newer "$obj" -print -quit)" ]; then
+    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ "$script" -nt "$obj" ] ||
+        [ -n "$(find src -name '*.hpp' -newer "$obj" -print -quit)" ]; then
         "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj" &
         pids+=($!)
         if [ ${#pids[@]} -ge "$JOBS" ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
@@ -44,24 +57,42 @@ for src in "${sources[@]}"; do
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
 
+# The shipped resources a target's seeds come from, besides fuzz/seeds/<target>/. (The record
+# reader's seeds are the shipped tables cut small by fuzz/cut_tables.py.)
+SeedFolders() {
+    case "$1" in
+        scene_content_fuzz) echo resources/Scenes ;;
+    esac
+}
+
 status=0
 for target in fuzz/*.cpp; do
     name=$(basename "$target" .cpp)
     "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -lpthread \
         "${FREETYPE_LIBS[@]}" -o "$OUT/$name"
-    # Seed corpus: the shipped tables (copied, since libFuzzer adds to its first corpus folder).
+    seeds=()
+    for folder in fuzz/seeds/"$name" $(SeedFolders "$name"); do
+        [ -d "$folder" ] && seeds+=("$folder")
+    done
+    # Seeds are copied, since libFuzzer adds to its first corpus folder. The short words of the
+    # seeds (member names, type names, paths) make a dictionary, so that mutations spell them whole.
     corpus="$OUT/corpus_$name"
+    dict="$OUT/$name.dict"
     mkdir -p "$corpus"
-    find resources/GameData -name '*.json' -size -16k -exec cp {} "$corpus/" \;
+    : >"$dict"
+    if [ ${#seeds[@]} -gt 0 ]; then
+        find "${seeds[@]}" -type f -size -16k -exec cp {} "$corpus/" \;
+        grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${seeds[@]}" | sort -u >"$dict" || true
+    fi
     echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=16384 -print_final_stats=1 -artifact_prefix="$OUT/" \
-        "$corpus" 2>"$OUT/$name.log"; then
+        "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=30 \
+        -dict="$dict" -print_final_stats=1 -artifact_prefix="$OUT/" "$corpus" 2>"$OUT/$name.log"; then
         echo "fuzz: $name FAILED (see $OUT/$name.log)"
         tail -40 "$OUT/$name.log"
         status=1
     else
-        grep -E '^stat::number_of_executed_units|^Done' "$OUT/$name.log" || true
+        grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$OUT/$name.log" || true
     fi
 done
 exit $status

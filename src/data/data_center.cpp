@@ -111,17 +111,21 @@ bool DataCenter::Load(int index) {
     gd = std::move(live);
     gd->Init();
     variants_.clear();
-    // 7. Item map.
+    // 7.
+    LoadItems();
+    return true;
+}
+
+void DataCenter::LoadItems() {
     items.clear();
     std::string stored = engine::PreferenceStore::Current().GetString(PrefKeys::DataCenter, "");
     if (!stored.empty()) {
-        if (auto dict = DataManager::ReadText<TransformDictionary>(stored, "data_center")) {
+        if (auto dict = DataManager::ReadText<TransformDictionary>(stored, PrefKeys::DataCenter)) {
             const std::size_t n = std::min(dict->keys.size(), dict->values.size());
             for (std::size_t i = 0; i < n; ++i)
                 items[dict->keys[i]] = dict->values[i];
         }
     }
-    return true;
 }
 
 int DataCenter::GetItemAmount(const std::string& itemKey) const {

@@ -46,6 +46,10 @@ class DataManager {
     template <class T>
     static std::optional<T> ReadText(std::string_view text, std::string_view name,
                                      engine::json::ReadResult* result = nullptr);
+    // The same from a text already parsed, which always gives a T.
+    template <class T>
+    static T ReadJson(const engine::json::Json& j, std::string_view name,
+                      engine::json::ReadResult* result = nullptr);
 
   private:
     DataManager() = default;
@@ -83,6 +87,9 @@ class DataCenter {
     static std::function<void(const std::string&)> fatalHandler;
 
     // Item map.
+    // Reads the map back from the preference store, as every load does. A stored text that does
+    // not read leaves the map empty, with a log line naming the key.
+    void LoadItems();
     int GetItemAmount(const std::string& itemKey) const;
     bool HasEnoughItems(const std::string& itemKey, int targetAmount) const;
     bool UseItem(const std::string& itemKey, int amount);
@@ -141,17 +148,23 @@ struct GameDataID {
 template <class T>
 std::optional<T> DataManager::ReadText(std::string_view text, std::string_view name,
                                        engine::json::ReadResult* result) {
-    engine::json::ReadResult local;
-    engine::json::ReadResult& r = result ? *result : local;
-    r = {};
     engine::json::Json j;
     std::string error;
     if (!engine::json::Parse(text, j, error)) {
-        r.errors.push_back(std::string(name) + ": " + error);
+        if (result) *result = {false, {std::string(name) + ": " + error}};
         engine::LogError("DataManager::ReadObject -> " + std::string(name) +
                          " 不是有效的 JSON: " + error);
         return std::nullopt;
     }
+    return ReadJson<T>(j, name, result);
+}
+
+template <class T>
+T DataManager::ReadJson(const engine::json::Json& j, std::string_view name,
+                        engine::json::ReadResult* result) {
+    engine::json::ReadResult local;
+    engine::json::ReadResult& r = result ? *result : local;
+    r = {};
     r.parsed = true;
     T out{};
     engine::json::ReadValue(j, out, "", r.errors);

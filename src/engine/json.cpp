@@ -11,25 +11,35 @@ std::string ReadResult::Describe() const {
     return text;
 }
 
+namespace {
+std::string DescribePosition(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "at byte " + std::to_string(byte) + " (line " + std::to_string(line) + ", column " +
+           std::to_string(column) + ")";
+}
+}  // namespace
+
 bool Parse(std::string_view text, Json& out, std::string& error) {
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
     } catch (const Json::parse_error& e) {
-        std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        error = "JSON parse error at byte " + std::to_string(byte) + " (line " +
-                std::to_string(line) + ", column " + std::to_string(column) + "): " + e.what();
-        return false;
+        error = "JSON parse error " + DescribePosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " +
+                e.what();
+    } catch (const Json::exception& e) {
+        // The parser reports some faults, such as a number beyond the range of a double, as
+        // other kinds of exception, without a position.
+        error = std::string("JSON parse error: ") + e.what();
     }
+    return false;
 }
 
 const char* TypeName(const Json& j) {

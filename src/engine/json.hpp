@@ -115,10 +115,16 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void ReadValue(const
 
 template <std::floating_point T>
 void ReadValue(const Json& j, T& out, const std::string& path, Errors& errors) {
-    if (j.is_number())
-        out = static_cast<T>(j.get<double>());
-    else
+    if (!j.is_number()) {
         TypeError(j, "number", path, errors);
+        return;
+    }
+    // Converting a double beyond the range of a narrower type is undefined.
+    const double v = j.get<double>();
+    if (std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max()))
+        out = static_cast<T>(v);
+    else
+        errors.push_back(path + ": number " + j.dump() + " is out of range");
 }
 
 template <class T>

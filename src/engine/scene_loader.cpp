@@ -1,5 +1,8 @@
 #include "engine/scene_loader.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -23,6 +26,8 @@ struct BuildContext {
     std::string source;
     std::vector<PendingReference> references;
     json::Errors errors;
+    // The prefabs being built around this content, outermost first, to stop one including itself.
+    std::vector<std::string> prefabs;
 };
 
 BuildContext* g_build = nullptr;
@@ -66,10 +71,31 @@ void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string&
     }
 }
 
-GameObject* BuildObject(const json::Json& def, Transform* parent, const std::string& where);
+GameObject* BuildObject(const json::Json& def, Transform* parent, const std::string& where,
+                        int depth);
 
-GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent,
-                            const std::string& where) {
+// Why `prefab` cannot be built inside the prefabs being built now, or nothing when it can.
+std::optional<std::string> PrefabNestingError(const std::string& prefab) {
+    const std::vector<std::string>& chain = g_build->prefabs;
+    if (auto it = std::find(chain.begin(), chain.end(), prefab); it != chain.end()) {
+        std::string loop;
+        for (; it != chain.end(); ++it)
+            loop += *it + " -> ";
+        return prefab + " includes itself (" + loop + prefab + ")";
+    }
+    // Another name for a prefab already in the chain (such as "Prefabs/./A") is caught here.
+    if (chain.size() >= static_cast<std::size_t>(kMaxObjectDepth))
+        return "prefabs nested more than " + std::to_string(kMaxObjectDepth) + " deep";
+    return std::nullopt;
+}
+
+// `depth` is that of the object naming the prefab, which the prefab's root becomes.
+GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent, const std::string& where,
+                            int depth) {
+    if (auto error = PrefabNestingError(prefab)) {
+        g_build->errors.push_back(where + ": " + *error);
+        return nullptr;
+    }
     auto text = Resources::LoadText(prefab);
     if (!text) {
         g_build->errors.push_back(where + ": no prefab \"" + prefab + "\"");
@@ -83,9 +109,10 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent,
     }
     // The prefab's own references are relative to its root, so it is built as content of its own.
     BuildContext* outer = g_build;
-    BuildContext inner{prefab, {}, {}};
+    BuildContext inner{prefab, {}, {}, outer->prefabs};
+    inner.prefabs.push_back(prefab);
     g_build = &inner;
-    GameObject* go = BuildObject(def, parent, prefab);
+    GameObject* go = BuildObject(def, parent, prefab, depth);
     for (PendingReference& ref : inner.references) {
         GameObject* found = nullptr;
         if (go) {
@@ -105,7 +132,32 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent,
     return go;
 }
 
-GameObject* BuildObject(const json::Json& def, Transform* parent, const std::string& where) {
+void BuildComponents(GameObject& go, const json::Json& components, const std::string& where) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const json::Json& c = components[i];
+        const std::string at = where + ".components[" + std::to_string(i) + "]";
+        if (!c.is_object()) {
+            json::TypeError(c, "object", at, g_build->errors);
+            continue;
+        }
+        const auto type = c.find("type");
+        if (type == c.end()) {
+            g_build->errors.push_back(at + ": a component needs a \"type\"");
+            continue;
+        }
+        if (!type->is_string()) {
+            json::TypeError(*type, "string", at + ".type", g_build->errors);
+            continue;
+        }
+        auto component =
+            ComponentRegistry::Create(type->get_ref<const std::string&>(), c, at, g_build->errors);
+        if (component) Engine::Current().AttachDormant(go, std::move(component));
+    }
+}
+
+// `depth` counts the object's ancestors in the content, itself included: a root is at depth 1.
+GameObject* BuildObject(const json::Json& def, Transform* parent, const std::string& where,
+                        int depth) {
     if (!def.is_object()) {
         g_build->errors.push_back(where + ": an object definition must be a JSON object");
         return nullptr;
@@ -113,27 +165,25 @@ GameObject* BuildObject(const json::Json& def, Transform* parent, const std::str
     Engine& engine = Engine::Current();
     GameObject* go = nullptr;
     if (auto prefab = def.find("prefab"); prefab != def.end() && prefab->is_string()) {
-        go = BuildFromPrefab(prefab->get<std::string>(), parent, where);
+        go = BuildFromPrefab(prefab->get<std::string>(), parent, where, depth);
         if (!go) return nullptr;
     } else {
         go = &engine.CreateDormant("GameObject", parent);
     }
     ApplyObjectFields(*go, def, where, g_build->errors);
 
-    if (auto comps = def.find("components"); comps != def.end() && comps->is_array()) {
-        for (std::size_t i = 0; i < comps->size(); ++i) {
-            const json::Json& c = (*comps)[i];
-            std::string at = where + ".components[" + std::to_string(i) + "]";
-            std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
-            auto component = ComponentRegistry::Create(type, c, at, g_build->errors);
-            if (component) engine.AttachDormant(*go, std::move(component));
-        }
+    if (auto comps = def.find("components"); comps != def.end() && comps->is_array())
+        BuildComponents(*go, *comps, where);
+    auto children = def.find("children");
+    if (children == def.end() || !children->is_array() || children->empty()) return go;
+    if (depth >= kMaxObjectDepth) {
+        g_build->errors.push_back(where + ": objects nested more than " +
+                                  std::to_string(kMaxObjectDepth) + " levels deep are skipped");
+        return go;
     }
-    if (auto children = def.find("children"); children != def.end() && children->is_array()) {
-        for (std::size_t i = 0; i < children->size(); ++i)
-            BuildObject((*children)[i], &go->transform(),
-                        where + ".children[" + std::to_string(i) + "]");
-    }
+    for (std::size_t i = 0; i < children->size(); ++i)
+        BuildObject((*children)[i], &go->transform(),
+                    where + ".children[" + std::to_string(i) + "]", depth + 1);
     return go;
 }
 
@@ -188,14 +238,14 @@ bool LoadSceneContent(std::string_view text, std::string_view source) {
         LogError("Content " + std::string(source) + ": " + error);
         return false;
     }
-    BuildContext context{std::string(source), {}, {}};
+    BuildContext context{std::string(source), {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
     std::vector<GameObject*> built;
     if (auto objects = content.find("objects"); objects != content.end() && objects->is_array()) {
         for (std::size_t i = 0; i < objects->size(); ++i)
             if (GameObject* go =
-                    BuildObject((*objects)[i], nullptr, "objects[" + std::to_string(i) + "]"))
+                    BuildObject((*objects)[i], nullptr, "objects[" + std::to_string(i) + "]", 1))
                 built.push_back(go);
     } else {
         context.errors.push_back("the content has no \"objects\" array");
@@ -215,10 +265,10 @@ bool LoadSceneContent(std::string_view text, std::string_view source) {
 }
 
 GameObject* InstantiatePrefab(std::string_view path, Transform* parent) {
-    BuildContext context{std::string(path), {}, {}};
+    BuildContext context{std::string(path), {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
-    GameObject* go = BuildFromPrefab(std::string(path), parent, std::string(path));
+    GameObject* go = BuildFromPrefab(std::string(path), parent, std::string(path), 1);
     g_build = outer;
     ReportErrors(context);
     if (go) Engine::Current().Activate(*go);

@@ -50,6 +50,11 @@ class ComponentRegistry {
                                              const std::string& where, json::Errors& errors);
 };
 
+// How deep content nests objects, a root object being at depth 1 and the objects of a prefab
+// counting from the object that names it. Deeper objects are skipped with an error, as is a
+// prefab that includes itself.
+inline constexpr int kMaxObjectDepth = 100;
+
 // Builds scene content into the active scene. Errors are logged with `source`; content that
 // does not parse builds nothing and returns false.
 bool LoadSceneContent(std::string_view text, std::string_view source);

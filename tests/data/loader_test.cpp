@@ -89,6 +89,23 @@ TEST_F(LoaderTest, MalformedTableNamesTheFileAndThePosition) {
                                                 engine::LogLevel::Error));
 }
 
+TEST_F(LoaderTest, NumbersBeyondADoubleAreReportedWithTheTableOrTheStoreKey) {
+    const std::string huge = "1" + std::string(400, '0');
+    res->Write("GameData/game_data", R"({"levels": [{"id": 1}, {"id": -1e400}]})");
+    EXPECT_FALSE(dc().Load(1));
+    EXPECT_NE(dc().LastError().find("GameData/game_data"), std::string::npos) << dc().LastError();
+    EXPECT_NE(dc().LastError().find("number overflow"), std::string::npos) << dc().LastError();
+
+    // The stored item map is dropped with a line naming its key; the game starts without it.
+    res->Write("GameData/game_data", "{}");
+    prefs().SetString("data_center", R"({"keys": ["Money"], "values": [)" + huge + "]}");
+    engine::Logger::ClearConsole();
+    ASSERT_TRUE(dc().Load(1));
+    EXPECT_EQ(dc().GetMoney(), 0);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("data_center", engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("number overflow", engine::LogLevel::Error));
+}
+
 TEST_F(LoaderTest, IncomeRatioScalesChargesOncePerLoad) {
     // Table of cases: A/B "income" value → ratio and charges (15, -7, 3).
     struct Case {

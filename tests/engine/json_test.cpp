@@ -86,6 +86,34 @@ TEST(JsonRecords, TextThatDoesNotParseNamesThePositionAndChangesNothing) {
     EXPECT_EQ(row.id, 7);
 }
 
+TEST(JsonRecords, NumbersBeyondTheFieldsRangeAreErrorsNotAborts) {
+    // Beyond a double the text does not parse; beyond a float the field keeps its default.
+    struct Case {
+        std::string text;
+        bool parses;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {R"({"id": 1e400})", false, "number overflow"},
+        {R"({"upgrades": [{"cost": -1e400}]})", false, "number overflow"},
+        {"{\"id\": 1" + std::string(400, '0') + "}", false, "number overflow"},
+        {R"({"upgrades": [{"cost": 1e300}]})", true,
+         "upgrades[0].cost: number 1e+300 is out of range"},
+        {R"({"offset": {"x": -1e39}})", true, "offset.x: number -1e+39 is out of range"},
+    };
+    for (const auto& c : cases) {
+        Row row;
+        auto result = json::Read(c.text, row);
+        EXPECT_EQ(result.parsed, c.parses) << c.text;
+        EXPECT_NE(result.Describe().find(c.errorFragment), std::string::npos)
+            << c.text << " -> " << result.Describe();
+        EXPECT_EQ(row.id, 7) << c.text;
+        EXPECT_EQ(row.offset, Vector2(1, 1)) << c.text;
+        for (const Upgrade& upgrade : row.upgrades)
+            EXPECT_EQ(upgrade.cost, 0.0f) << c.text;
+    }
+}
+
 TEST(JsonRecords, WritingIsCompactInDeclarationOrderAndReadsBack) {
     Row row;
     row.id = 3;

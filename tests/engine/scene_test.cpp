@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "temp_resources.hpp"
 
 namespace engine {
 namespace {
@@ -104,6 +105,110 @@ TEST_F(SceneTest, PrefabsResolveTheirOwnReferencesAndKeepWhatAnInstanceDoesNotOv
     }
     Resources::SetRoot(previous);
     fs::remove_all(root);
+}
+
+TEST_F(SceneTest, ComponentsWithoutATypeNameAreReportedAndTheRestIsBuilt) {
+    Engine e;
+    Logger::ClearConsole();
+    ASSERT_TRUE(LoadSceneContent(R"({"objects": [{"name": "A", "components": [
+        {"type": 5}, {"type": ["Seat"]}, {"type": null}, 7, {"type": "Seat", "height": 2}]}]})",
+                                 "typeless"));
+    for (const char* error : {"objects[0].components[0].type: expected string, found number",
+                              "objects[0].components[1].type: expected string, found array",
+                              "objects[0].components[2].type: expected string, found null",
+                              "objects[0].components[3]: expected object, found number"})
+        EXPECT_TRUE(
+            Logger::ConsoleContains(std::string("Content typeless: ") + error, LogLevel::Error))
+            << error;
+    GameObject* a = GameObject::Find("A");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->GetComponent<Seat>(), nullptr);
+    EXPECT_FLOAT_EQ(a->GetComponent<Seat>()->height, 2.0f);
+}
+
+// The names of an object's descendants, depth first.
+std::vector<std::string> Descendants(const GameObject& go) {
+    std::vector<std::string> names;
+    for (int i = 0; i < go.transform().childCount(); ++i) {
+        const GameObject& child = go.transform().GetChild(i)->gameObject();
+        names.push_back(child.name());
+        for (std::string& n : Descendants(child))
+            names.push_back(std::move(n));
+    }
+    return names;
+}
+
+TEST_F(SceneTest, APrefabThatIncludesItselfIsCutWhereTheLoopCloses) {
+    TempResources res;
+    res.Write("Prefabs/Self", R"({"name": "Self", "children": [{"prefab": "Prefabs/Self"}]})");
+    res.Write("Prefabs/A", R"({"name": "A", "children": [{"prefab": "Prefabs/B"}]})");
+    res.Write("Prefabs/B", R"({"name": "B", "children": [{"name": "B1", "children": [
+        {"prefab": "Prefabs/A"}]}]})");
+    res.Write("Prefabs/Leaf", R"({"name": "Leaf"})");
+    res.Write("Prefabs/Pair", R"({"name": "Pair", "children": [
+        {"prefab": "Prefabs/Leaf"}, {"prefab": "Prefabs/Leaf", "children": [
+            {"prefab": "Prefabs/Leaf"}]}]})");
+    struct Case {
+        const char* prefab;
+        std::vector<std::string> descendants;
+        const char* error;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"Prefabs/Self", {}, "Prefabs/Self includes itself (Prefabs/Self -> Prefabs/Self)"},
+        {"Prefabs/A",
+         {"B", "B1"},
+         "Prefabs/A includes itself (Prefabs/A -> Prefabs/B -> Prefabs/A)"},
+        {"Prefabs/B",
+         {"B1", "A"},
+         "Prefabs/B includes itself (Prefabs/B -> Prefabs/A -> Prefabs/B)"},
+        {"Prefabs/Pair", {"Leaf", "Leaf", "Leaf"}, nullptr},  // used twice is no loop
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        Logger::ClearConsole();
+        GameObject* go = InstantiatePrefab(c.prefab);
+        ASSERT_NE(go, nullptr) << c.prefab;
+        EXPECT_EQ(Descendants(*go), c.descendants) << c.prefab;
+        if (c.error)
+            EXPECT_TRUE(Logger::ConsoleContains(std::string("Content ") + c.prefab + ": ",
+                                                LogLevel::Error) &&
+                        Logger::ConsoleContains(c.error, LogLevel::Error))
+                << c.prefab;
+        else
+            EXPECT_FALSE(Logger::ConsoleContains("includes itself")) << c.prefab;
+    }
+    Engine e;
+    Logger::ClearConsole();
+    ASSERT_TRUE(LoadSceneContent(R"({"objects": [{"prefab": "Prefabs/A"}]})", "looped"));
+    EXPECT_TRUE(Logger::ConsoleContains("Content looped: ", LogLevel::Error));
+    EXPECT_TRUE(Logger::ConsoleContains(
+        "Prefabs/A includes itself (Prefabs/A -> Prefabs/B -> Prefabs/A)", LogLevel::Error));
+    ASSERT_NE(GameObject::Find("A/B/B1"), nullptr);
+}
+
+TEST_F(SceneTest, NestingDeeperThanTheLimitIsSkippedWithOneError) {
+    // Far deeper than any stack could follow one frame per level.
+    constexpr int kLevels = 100000;
+    std::string content = R"({"objects": [)";
+    for (int i = 0; i < kLevels; ++i)
+        content += R"({"name": "n", "children": [)";
+    for (int i = 0; i < kLevels; ++i)
+        content += "]}";
+    content += "]}";
+    Engine e;
+    Logger::ClearConsole();
+    ASSERT_TRUE(LoadSceneContent(content, "deep"));
+    int errors = 0;
+    for (const LogLine& line : Logger::Console())
+        if (line.text.rfind("Content deep: ", 0) == 0) ++errors;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Logger::ConsoleContains(
+        "nested more than " + std::to_string(kMaxObjectDepth) + " levels deep", LogLevel::Error));
+    int depth = 0;
+    for (const Transform* t = &GameObject::Find("n")->transform(); t;
+         t = t->childCount() > 0 ? t->GetChild(0) : nullptr)
+        ++depth;
+    EXPECT_EQ(depth, kMaxObjectDepth);
 }
 
 TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/font.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/utf8.hpp"
 
 namespace engine::tweens {
 namespace {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/log.hpp"
+#include "engine/utf8.hpp"
 
 namespace engine {
 
@@ -51,45 +52,7 @@ const char* StyleSuffix(FontStyle style) {
     return "";
 }
 
-// Length of the UTF-8 sequence starting with `lead`, or 0 when it cannot start one.
-int SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int len = SequenceLength(lead);
-        if (len == 0 || i + static_cast<std::size_t>(len) > text.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? lead : lead & (0x7F >> len);
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) |
-                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-std::string Utf8Prefix(std::string_view text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; n < count && i < text.size(); ++n) {
-        const int len = SequenceLength(static_cast<unsigned char>(text[i]));
-        i = std::min(text.size(), i + static_cast<std::size_t>(len == 0 ? 1 : len));
-    }
-    return std::string(text.substr(0, i));
-}
 
 Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {
     unitsPerEm_ = face_->face->units_per_EM > 0 ? face_->face->units_per_EM : 2048;

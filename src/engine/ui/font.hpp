@@ -41,9 +41,4 @@ class Font {
     mutable std::unordered_map<char32_t, long> advanceUnits_;
 };
 
-// The code points of a UTF-8 text; a malformed byte counts as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-// The first `count` code points of a UTF-8 text.
-std::string Utf8Prefix(std::string_view text, std::size_t count);
-
 }  // namespace engine
