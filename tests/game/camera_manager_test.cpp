@@ -426,7 +426,7 @@ TEST_F(CameraManagerTest, CameraPreferenceOneStopsSizeMovesAndFollowing) {
 
 TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
     Wide();
-    GameSceneManager& scene = engine::GameObject::Create("Scene").AddComponent<GameSceneManager>();
+    GameSceneManager& scene = GameSceneManager::Instance();  // the world scene's registry
     auto venue = [](Vector3 at) -> engine::GameObject& {
         engine::GameObject& object = engine::GameObject::Create("venue");
         object.transform().set_position(at);
