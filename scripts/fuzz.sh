@@ -39,10 +39,9 @@ FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
        "${FREETYPE_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
-# The library code the targets run: the engine (with its subfolders), the data layer, the SDK
-# stand-in.
+# The library code the targets run: the engine (with its subfolders) and the data layer.
 mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
-sources=("${engine_sources[@]}" src/data/*.cpp src/sdk/*.cpp)
+sources=("${engine_sources[@]}" src/data/*.cpp)
 objects=()
 pids=()
 for src in "${sources[@]}"; do
