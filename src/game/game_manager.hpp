@@ -173,6 +173,8 @@ class GameManager : public SingleInstance<GameManager>,
     std::string GetResourcesShowTips(ResourcesType resourcesType, int count, int stype) const;
     // The price one visitor pays over a whole visit at the current levels.
     int GetOneVisitorCharge(bool vip) const;
+    // `cost` lowered by the world's cost factor while the cost-reduction boost runs, truncated.
+    int AdsReduceCosts(int cost) const;
 
     // ---- rewarded ads and interstitials ----
     // The one entry for a reward earned by watching a rewarded video at `placement`. With the

@@ -376,3 +376,9 @@ int GameManager::GetOneVisitorCharge(bool vip) const {
     if (port && Port::IsUnlock()) rest = std::max<std::int64_t>(rest, port->Charge());
     return Settle(base, rest);
 }
+
+int GameManager::AdsReduceCosts(int cost) const {
+    const AdsCtrl* ads = playUI ? playUI->adsCtrl.get() : nullptr;
+    if (!ads || !ads->IsADSReduceCosts || !G::dc.gd) return cost;
+    return static_cast<int>(static_cast<float>(cost) * G::dc.gd->Adsratiomsg.ReduceCostssatio);
+}

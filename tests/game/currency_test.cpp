@@ -360,3 +360,14 @@ TEST(Currency, LoadingReadsTheSharedBalancesAndFallsBackToTheOldDiamonds) {
 }
 
 }  // namespace
+
+TEST(Currency, TheCostReductionBoostLowersCostsByTheWorldsFactorTruncated) {
+    WalletScene scene;
+    DataCenter::Instance().gd = std::make_unique<GameData>();
+    DataCenter::Instance().gd->Adsratiomsg.ReduceCostssatio = 0.75f;
+    EXPECT_EQ(scene.game.AdsReduceCosts(999), 999) << "no boost";
+    scene.ads.IsADSReduceCosts = true;
+    EXPECT_EQ(scene.game.AdsReduceCosts(999), 749) << "749.25 truncated";
+    EXPECT_EQ(scene.game.AdsReduceCosts(0), 0);
+    DataCenter::Instance().gd.reset();
+}
