@@ -37,6 +37,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
 GAME_DATA = os.path.join(RESOURCES, "GameData")
@@ -181,19 +184,7 @@ def main():
     ap.add_argument("--check", action="store_true", help="fail when files differ")
     args = ap.parse_args()
     outputs = build_all()
-    stale = []
-    for rel, text in sorted(outputs.items()):
-        path = os.path.join(RESOURCES, rel)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old != text:
-            stale.append(rel)
-            if not args.check:
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text)
+    stale = generated_files.sync(RESOURCES, outputs, args.check)
     # Placeholder templates of names the tables no longer hold.
     for path in glob.glob(os.path.join(RESOURCES, PLACEHOLDER_DIR, "**", "*.json"), recursive=True):
         rel = os.path.relpath(path, RESOURCES)

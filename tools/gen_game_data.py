@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_texts  # noqa: E402
+import generated_files  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources", "GameData")
@@ -1114,19 +1115,7 @@ def main():
     ap.add_argument("--out", default=OUT_DIR)
     args = ap.parse_args()
     outputs = build_all()
-    stale = []
-    for rel, text in sorted(outputs.items()):
-        path = os.path.join(args.out, rel)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old != text:
-            stale.append(rel)
-            if not args.check:
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(text)
+    stale = generated_files.sync(args.out, outputs, args.check)
     if args.check:
         if stale:
             print("stale generated files (run tools/gen_game_data.py):", ", ".join(stale))
