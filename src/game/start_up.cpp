@@ -1,5 +1,6 @@
 #include "game/start_up.hpp"
 
+#include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
 #include "data/ab_test.hpp"
 #include "framework/effect_manager.hpp"
@@ -18,6 +19,7 @@
 void StartUpGame() {
     RegisterMediaTypes();
     EffectEvent::RegisterType();
+    RegisterAnimalTypes();
     BtnAni::RegisterType();
     DoublePgAni::RegisterType();
     ProfitAni::RegisterType();
