@@ -1,6 +1,20 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include <vector>
 
-// The customer spawner of a world scene. So far only its place in the scene registry.
-class Factory : public engine::Cloneable<Factory> {};
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+
+class Actor;
+
+// The customer spawner of a world scene. So far only its place in the scene registry and the
+// list of live actors it ticks each frame and each fixed step.
+class Factory : public engine::Cloneable<Factory> {
+  public:
+    std::vector<engine::Ref<Actor>> actorList;  // every actor appends itself at creation
+    bool IsSpeedUp = false;                     // the walk-speed boost runs
+
+    // Ticks the existing, active actors; the fixed step also drops destroyed ones.
+    void Update() override;
+    void FixedUpdate() override;
+};

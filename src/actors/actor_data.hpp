@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
+#include "framework/callback.hpp"
+
+// The movement record shared by customers and staff: base speeds, the give-way rank and stop,
+// the arrival callbacks, and the effective speeds derived from the global speed factors.
+class ActorData : public engine::Cloneable<ActorData> {
+  public:
+    engine::Ref<engine::Transform> self;
+    CallBack<> action;     // runs at the next arrival; callers add to it
+    CallBack<> nowAction;  // the batch being run at an arrival
+    float speed = 5;       // base speed, units per second; 0 means standing
+    float rotateTime = 0.15f;
+    float animatorSpeed = 1;
+    float meetWeight = 0;  // of two touching actors the heavier stops; negative takes no part
+    engine::Vector3 moveDirction;
+    float moveDistance = 0;
+    float originSpeed = 0;  // resumed after a give-way stop
+    float dazeTime = 0.2f;
+    float cueDazeTime = 0.2f;
+    float driveSpeed = 10;
+    float walkSpeed = 2;
+    float runSpeed = 5;
+    float clickSpeed = 6;
+    bool IsHearse = false;
+
+    void Awake() override;
+
+    // (speed + manager walk bonus) × ActorSpeed × coefficient; 0 for a speed of 0.0001 or less.
+    float Speed() const;
+    float RotateSpeedRatio() const;
+    float AnimatorSpeed() const;
+    void set_AnimatorSpeed(float value) { animatorSpeed = value; }
+
+  protected:
+    // Whether the walking-speed coefficient leaves this mover's speed alone (a driving customer).
+    virtual bool IgnoresSpeedCoefficient() const { return false; }
+};

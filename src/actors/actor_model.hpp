@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
+
+class Actor;
+
+// The visible parts of one actor. So far only the parts themselves, the carry poses of the
+// coffin bearers and the list of parts that end with the actor.
+class ActorModel {
+  public:
+    using Lifters = std::vector<engine::Ref<Actor>>;
+
+    engine::Ref<engine::Transform> characterModel;
+    engine::Ref<engine::Transform> car;
+    engine::Ref<engine::Transform> barrow;
+    engine::Ref<engine::Transform> coffin;
+    engine::Ref<engine::Transform> boneAshBox;
+    engine::Ref<engine::GameObject> flower;
+    std::shared_ptr<Lifters> lifters;  // the staff lounge's list; none until a coffin is shown
+    std::vector<engine::Ref<Actor>> familys;
+
+    bool HasLifters() const { return lifters && !lifters->empty(); }
+    // Bearers 0 and 1 hold the coffin on the right, the others on the left.
+    void LifterIdleWithLift() const;
+    void LifterWalkWithLift() const;
+    // Character model, car, barrow, coffin and urn when set, then every family member.
+    std::vector<engine::GameObject*> GetAllGameObject() const;
+};

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "actor_fixture.hpp"
+
+namespace {
+
+using engine::Vector3;
+
+// Two customers on the same spot, both walking on a colliding path.
+struct Meeting {
+    ActorScene scene;
+    Actor& a;
+    Actor& b;
+
+    Meeting(float weightA, float weightB)
+        : a(scene.MakeActor({0, 0, 0}, weightA)), b(scene.MakeActor({0, 0, 0.1f}, weightB)) {
+        a.SetPath({{0, 0, 100}}, true, false, true);
+        b.SetPath({{0, 0, 100}}, true, false, true);
+    }
+};
+
+TEST(ActorGiveWay, WeightsDecideWhoStops) {
+    struct Case {
+        const char* name;
+        float weightA, weightB;
+        bool aStops, bStops;
+    };
+    const Case cases[] = {
+        {"equal weights pass each other", 1, 1, false, false},
+        {"the heavier stops", 2, 1, true, false},
+        {"the lighter walks on", 1, 2, false, true},
+        {"a negative weight on the lighter side", 3, -1, false, false},
+        {"a negative weight on the heavier side", -1, -3, false, false},
+    };
+    for (const Case& c : cases) {
+        Meeting m(c.weightA, c.weightB);
+        m.scene.Frames(2);
+        EXPECT_EQ(m.a.stopMove, c.aStops) << c.name;
+        EXPECT_EQ(m.b.stopMove, c.bStops) << c.name;
+        EXPECT_EQ(m.a.speed == 0, c.aStops) << c.name;
+        EXPECT_EQ(m.b.speed == 0, c.bStops) << c.name;
+    }
+}
+
+TEST(ActorGiveWay, StopLastsTheContactThenAboutTheDazeTime) {
+    Meeting m(2, 1);
+    m.b.PathClear();     // the lighter one stands in the way
+    m.scene.Frames(40);  // far longer than one daze time
+    EXPECT_TRUE(m.a.stopMove);
+    EXPECT_EQ(m.a.transform().position(), (Vector3{0, 0, 0}));
+    m.b.transform().set_position({50, 0, 50});
+    m.scene.Frames(3);
+    EXPECT_TRUE(m.a.stopMove);  // at least 40 % of the daze time was left
+    m.scene.Frames(9);
+    EXPECT_FALSE(m.a.stopMove);
+    EXPECT_FLOAT_EQ(m.a.speed, m.a.walkSpeed);
+}
+
+TEST(ActorGiveWay, PathGivenDuringAStopStartsAtItsSpeedWhenTheStopEnds) {
+    Meeting m(2, 1);
+    m.scene.Frames(2);
+    ASSERT_TRUE(m.a.stopMove);
+    m.a.SetPath({{100, 0, 0}}, true, false, true, 3);
+    EXPECT_EQ(m.a.speed, 0);
+    m.b.transform().set_position({50, 0, 50});
+    m.scene.Frames(2);
+    EXPECT_EQ(m.a.transform().position(), (Vector3{0, 0, 0}));
+    m.scene.Frames(12);
+    EXPECT_FALSE(m.a.stopMove);
+    EXPECT_FLOAT_EQ(m.a.speed, 3 * m.a.walkSpeed);
+    EXPECT_GT(m.a.transform().position().x, 0);
+}
+
+}  // namespace
