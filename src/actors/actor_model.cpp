@@ -20,6 +20,15 @@ void ActorModel::LifterWalkWithLift() const {
     PlayCarryPose(lifters.get(), "LiftCoffinWalkRight", "LiftCoffinWalkLeft");
 }
 
+void ActorModel::ResetFamilyWeight() const {
+    const Actor* leader = owner.get();
+    if (!leader) return;
+    const float leaderWeight = leader->meetWeight;
+    for (std::size_t k = 0; k < familys.size(); ++k)
+        if (Actor* member = familys[k].get())
+            member->meetWeight = leaderWeight + 0.1f * static_cast<float>(k + 1);
+}
+
 std::vector<engine::GameObject*> ActorModel::GetAllGameObject() const {
     std::vector<engine::GameObject*> parts;
     for (const auto* part : {&characterModel, &car, &barrow, &coffin, &boneAshBox})

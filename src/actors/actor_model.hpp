@@ -10,11 +10,12 @@
 class Actor;
 
 // The visible parts of one actor. So far only the parts themselves, the carry poses of the
-// coffin bearers and the list of parts that end with the actor.
+// coffin bearers, the family weights and the list of parts that end with the actor.
 class ActorModel {
   public:
     using Lifters = std::vector<engine::Ref<Actor>>;
 
+    engine::Ref<Actor> owner;  // the actor these parts belong to
     engine::Ref<engine::Transform> characterModel;
     engine::Ref<engine::Transform> car;
     engine::Ref<engine::Transform> barrow;
@@ -28,6 +29,8 @@ class ActorModel {
     // Bearers 0 and 1 hold the coffin on the right, the others on the left.
     void LifterIdleWithLift() const;
     void LifterWalkWithLift() const;
+    // Family member k weighs the leader's weight + 0.1 × (k + 1), so it walks behind him.
+    void ResetFamilyWeight() const;
     // Character model, car, barrow, coffin and urn when set, then every family member.
     std::vector<engine::GameObject*> GetAllGameObject() const;
 };
