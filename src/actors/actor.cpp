@@ -27,6 +27,7 @@ engine::Vector3 DirectionTo(engine::Vector3 from, engine::Vector3 to) {
 
 void Actor::Awake() {
     ActorData::Awake();
+    actorModel.owner = this;
     boxCollider = GetComponent<engine::BoxCollider>();
     originSpeed = speed;
     if (Factory* factory = engine::FindObjectOfType<Factory>()) {
@@ -115,6 +116,26 @@ void Actor::SetCharacterModel(engine::Transform& model, bool isCorpse) {
                                         : engine::Vector3::Zero());
     actorModel.characterModel = &model;
     animator = model.gameObject().GetComponentInChildren<engine::Animator>(true);
+}
+
+void Actor::ShowFlower() {
+    static constexpr const char* kRightHand =
+        "Bip002/Bip002 Pelvis/Bip002 Spine/Bip002 Spine1/Bip002 Spine2/Bip002 Neck/"
+        "Bip002 R Clavicle/Bip002 R UpperArm/Bip002 R Forearm/Bip002 R Hand";
+    engine::Transform* model = actorModel.characterModel.get();
+    engine::Transform* hand = model ? model->Find(kRightHand) : nullptr;
+    if (!hand) return;
+    Factory* factory = engine::FindObjectOfType<Factory>();
+    engine::GameObject* flower = factory ? factory->GetFlower() : nullptr;
+    if (!flower) return;
+    actorModel.flower = flower;
+    flower->transform().SetParent(hand, false);
+    flower->transform().set_localPosition({0.073f, 0, 0});
+    flower->transform().set_localEulerAngles({-68.1f, -25.11f, -145});
+}
+
+void Actor::HideFlower() {
+    if (engine::GameObject* flower = actorModel.flower.get()) flower->SetActive(false);
 }
 
 void Actor::OpenCollider() {

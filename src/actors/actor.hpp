@@ -80,6 +80,9 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void PlayAnimation(std::string_view state);
     void DOLocalRotate(engine::Vector3 eulerAngles);
     void SetCharacterModel(engine::Transform& model, bool isCorpse);
+    // A bouquet from the spawner in the model's right hand, when the model has that bone.
+    void ShowFlower();
+    void HideFlower();
 
     void OpenCollider();
     void ShowBoxCollider() { SetBoxColliderEnabled(true); }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "actors/actor.hpp"
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 
 void Factory::Update() {
     // Indexed: a callback may make actors, which appends to the list.
@@ -19,4 +22,19 @@ void Factory::FixedUpdate() {
         Actor* actor = actorList[i].get();
         if (actor && actor->gameObject().activeInHierarchy()) actor->AcotrFixedUpdate();
     }
+}
+
+engine::GameObject* Factory::GetFlower() {
+    if (flowerPrefabs.empty()) {
+        engine::LogWarning("Factory: no bouquet in flowerPrefabs");
+        return nullptr;
+    }
+    const int pick = engine::Random::Current().Range(0, static_cast<int>(flowerPrefabs.size()));
+    engine::GameObject* prefab = flowerPrefabs[static_cast<std::size_t>(pick)].get();
+    if (!prefab) {
+        engine::LogWarning("Factory: bouquet " + std::to_string(pick) +
+                           " of flowerPrefabs is gone");
+        return nullptr;
+    }
+    return &engine::Instantiate(*prefab);
 }
