@@ -238,4 +238,26 @@ TEST(NpcDelaySetPath, StandsForTheDelayThenWalksAtItsSpeed) {
     }
 }
 
+TEST(NpcModelBarrow, MadeOnceUnderItsFirstParentAndHiddenSafely) {
+    StaffScene scene;
+    NPC& doctor = scene.MakeNpc({}, NPCType::Doctor);
+    doctor.npcModel.HideBarrow();  // before any barrow: logged, nothing happens
+    doctor.npcModel.ShowBarrow(doctor.transform());
+    EXPECT_FALSE(doctor.npcModel.barrow);  // no template yet
+    scene.factory.barrow = &engine::GameObject::Create("Barrow");
+    engine::Transform& first = engine::GameObject::Create("Hands").transform();
+    engine::Transform& second = engine::GameObject::Create("Cart").transform();
+    doctor.npcModel.ShowBarrow(first);
+    ASSERT_TRUE(doctor.npcModel.barrow);
+    engine::Transform& made = *doctor.npcModel.barrow;
+    EXPECT_EQ(made.parent(), &first);
+    EXPECT_EQ(made.localPosition(), (Vector3{0, 0, 1.4f}));
+    doctor.npcModel.HideBarrow();
+    EXPECT_FALSE(made.gameObject().activeSelf());
+    doctor.npcModel.ShowBarrow(second);
+    EXPECT_EQ(doctor.npcModel.barrow.get(), &made);
+    EXPECT_EQ(made.parent(), &first);
+    EXPECT_TRUE(made.gameObject().activeSelf());
+}
+
 }  // namespace

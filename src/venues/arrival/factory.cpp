@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "actors/actor.hpp"
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
 
 void Factory::Update() {
     // Indexed: a callback may make actors, which appends to the list.
@@ -19,4 +21,13 @@ void Factory::FixedUpdate() {
         Actor* actor = actorList[i].get();
         if (actor && actor->gameObject().activeInHierarchy()) actor->AcotrFixedUpdate();
     }
+}
+
+engine::GameObject* Factory::GetBarrow() {
+    const engine::GameObject* original = barrow.get();
+    if (!original) {
+        engine::LogWarning("Factory '" + gameObject().name() + "': no barrow template");
+        return nullptr;
+    }
+    return &engine::Instantiate(*original);
 }
