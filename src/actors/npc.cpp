@@ -95,10 +95,11 @@ void NPC::DelaySetPath(std::vector<engine::Vector3> points, float delay) {
 }
 
 engine::Routine NPC::HoldStill(float delay) {
-    const float kept = speed;
+    heldSpeed_ = speed;
     speed = 0;
     co_await engine::WaitForSeconds{delay};
-    speed = kept;
+    speed = *heldSpeed_;
+    heldSpeed_.reset();
 }
 
 void NPC::Wait(float seconds, std::function<void()> callback) {
@@ -151,6 +152,17 @@ void NPC::Update() {
     }
     StrollWhenIdle();
     KeepBubbleOver();
+}
+
+void NPC::OnDisable() {
+    if (heldSpeed_) speed = *heldSpeed_;
+    heldSpeed_.reset();
+    if (isClicked) speed = boostStartSpeed_;
+    isClicked = false;
+    if (stopMove) speed = std::max(originSpeed, walkSpeed);
+    stopMove = false;
+    resumeRoutine_ = {};
+    emojiHidePending_ = false;
 }
 
 void NPC::AimAtHead() {
@@ -240,6 +252,7 @@ engine::Routine NPC::ClickBoost() {
     isClicked = true;
     EffectManager::Instance().GetCharacterTrailExp(transform(), kBoostTrailSeconds);
     const float start = speed;
+    boostStartSpeed_ = start;
     const float end = walkSpeed * 2.5f;
     co_await Ramp(start, end);
     co_await engine::WaitForSeconds{kBoostHoldSeconds};

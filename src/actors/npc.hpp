@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,8 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The engine ends the routines here; what they would have restored is restored now.
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override { GiveWay(other); }
     void OnTriggerStay(engine::Collider& other) override { GiveWay(other); }
 
@@ -103,4 +106,6 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     engine::RoutineHandle resumeRoutine_;
     engine::RoutineHandle emojiHideRoutine_;
     bool emojiHidePending_ = false;
+    float boostStartSpeed_ = 0;
+    std::optional<float> heldSpeed_;  // the speed a DelaySetPath hold gives back
 };

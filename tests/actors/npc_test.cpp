@@ -194,6 +194,28 @@ TEST(NpcBoost, DriverRampsUpHoldsAndRampsBackToItsSpeed) {
     EXPECT_FALSE(driver.isClicked);
 }
 
+// Routines end when the object is switched off; their flags and speeds must not stay behind.
+TEST(NpcBoost, SwitchingOffMidBoostOrMidStopLeavesNothingStuck) {
+    StaffMeeting m(2, 1);
+    NPC& driver = m.b;
+    m.scene.Frames(2);
+    ASSERT_TRUE(m.a.stopMove);
+    const float walking = driver.speed;
+    driver.Clicked();
+    m.scene.Frames(5);
+    ASSERT_GT(driver.speed, walking);
+    for (NPC* npc : {&m.a, &driver}) {
+        npc->gameObject().SetActive(false);
+        npc->gameObject().SetActive(true);
+    }
+    EXPECT_FALSE(driver.isClicked);
+    EXPECT_FLOAT_EQ(driver.speed, walking);
+    EXPECT_FALSE(m.a.stopMove);
+    EXPECT_FLOAT_EQ(m.a.speed, m.a.runSpeed);
+    driver.Clicked();
+    EXPECT_TRUE(driver.isClicked);
+}
+
 TEST(NpcBoost, TapDoesNothingOnAStandingDriverOrOtherStaff) {
     StaffScene scene;
     NPC& standing = scene.MakeNpc({}, NPCType::Driver);
