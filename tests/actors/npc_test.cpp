@@ -115,6 +115,23 @@ TEST(NpcWalkPath, BadIndexOrEmptyPathLeavesTheQueueAlone) {
     EXPECT_FLOAT_EQ(npc.speed, npc.runSpeed);
 }
 
+// Staff keep the direction they were given until the next waypoint, unlike customers.
+TEST(NpcMove, KeepsItsDirectionBetweenPointsAndReAimsAtEachOne) {
+    StaffScene scene;
+    NPC& npc = scene.MakeNpc({}, NPCType::Reception);
+    npc.SetPath({{0, 0, 1}, {1, 0, 1}}, true);
+    scene.Frames(5);
+    npc.transform().set_position({0.5f, 0, npc.transform().position().z});  // pushed aside
+    scene.Frames(5);
+    EXPECT_FLOAT_EQ(npc.transform().position().x, 0.5f);  // not re-aimed at the head
+    npc.transform().set_position({0, 0, 0.9f});
+    scene.Frames(3);
+    EXPECT_EQ(npc.pathNode.size(), 1u);
+    EXPECT_NEAR(npc.moveDirction.x, 1, 1e-5f);
+    scene.Frames(30);
+    EXPECT_EQ(npc.transform().position(), (Vector3{1, 0, 1}));
+}
+
 // Two staff members walking side by side on the same spot.
 struct StaffMeeting {
     StaffScene scene;
