@@ -38,3 +38,12 @@ engine::GameObject* Factory::GetFlower() {
     }
     return &engine::Instantiate(*prefab);
 }
+
+engine::GameObject* Factory::GetBarrow() {
+    const engine::GameObject* original = barrow.get();
+    if (!original) {
+        engine::LogWarning("Factory '" + gameObject().name() + "': no barrow template");
+        return nullptr;
+    }
+    return &engine::Instantiate(*original);
+}
