@@ -2,6 +2,7 @@
 
 #include "actors/animals/bird.hpp"
 #include "actors/animals/pooled_trip.hpp"
+#include "actors/animals/schedule.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/tween/tweens.hpp"
@@ -27,7 +28,7 @@ void BirdPool::Start() {
     for (int i = 0; i < kPerchedBirds; ++i)
         PerchBird();
     for (float interval : kFlyOverIntervals)
-        StartCoroutine(FlyOverEvery(kFirstFlyOver, interval));
+        StartCoroutine(RepeatEvery(kFirstFlyOver, interval, [this] { FlyOver(); }));
 }
 
 void BirdPool::PerchBird() {
@@ -52,14 +53,6 @@ void BirdPool::PerchBird() {
     obj->transform().set_position(at);
     perched->path = path;
     perched->SetIdle();
-}
-
-engine::Routine BirdPool::FlyOverEvery(float firstDelay, float interval) {
-    co_await engine::WaitForSeconds{firstDelay};
-    while (true) {
-        FlyOver();
-        co_await engine::WaitForSeconds{interval};
-    }
 }
 
 void BirdPool::FlyOver() {

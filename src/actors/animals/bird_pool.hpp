@@ -31,5 +31,4 @@ class BirdPool : public engine::Component {
   private:
     void PerchBird();
     void FlyOver();
-    engine::Routine FlyOverEvery(float firstDelay, float interval);
 };

@@ -1,6 +1,7 @@
 #include "actors/animals/camel_pool.hpp"
 
 #include "actors/animals/pooled_trip.hpp"
+#include "actors/animals/schedule.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/log.hpp"
@@ -18,15 +19,7 @@ void CamelPool::Awake() {
 
 void CamelPool::Start() {
     for (float firstDelay : kFirstWalks)
-        StartCoroutine(WalkEvery(firstDelay));
-}
-
-engine::Routine CamelPool::WalkEvery(float firstDelay) {
-    co_await engine::WaitForSeconds{firstDelay};
-    while (true) {
-        Walk();
-        co_await engine::WaitForSeconds{kWalkInterval};
-    }
+        StartCoroutine(RepeatEvery(firstDelay, kWalkInterval, [this] { Walk(); }));
 }
 
 void CamelPool::Walk() {

@@ -31,5 +31,4 @@ class CamelPool : public engine::Component {
 
   private:
     void Walk();
-    engine::Routine WalkEvery(float firstDelay);
 };

@@ -1,6 +1,7 @@
 #include "actors/animals/penguin_pool.hpp"
 
 #include "actors/animals/pooled_trip.hpp"
+#include "actors/animals/schedule.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/transform.hpp"
 #include "engine/tween/tweens.hpp"
@@ -19,15 +20,7 @@ void PenguinPool::Awake() {
 
 void PenguinPool::Start() {
     for (float firstDelay : kFirstWalks)
-        StartCoroutine(WalkEvery(firstDelay));
-}
-
-engine::Routine PenguinPool::WalkEvery(float firstDelay) {
-    co_await engine::WaitForSeconds{firstDelay};
-    while (true) {
-        Walk();
-        co_await engine::WaitForSeconds{kWalkInterval};
-    }
+        StartCoroutine(RepeatEvery(firstDelay, kWalkInterval, [this] { Walk(); }));
 }
 
 void PenguinPool::Walk() {

@@ -26,5 +26,4 @@ class PenguinPool : public engine::Component {
 
   private:
     void Walk();
-    engine::Routine WalkEvery(float firstDelay);
 };
