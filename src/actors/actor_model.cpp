@@ -3,7 +3,10 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "engine/animator.hpp"
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "venues/arrival/factory.hpp"
 
 namespace {
 
@@ -14,6 +17,82 @@ void PlayCarryPose(const ActorModel::Lifters* lifters, const char* right, const 
 }
 
 }  // namespace
+
+void ActorModel::ShowCoffin(const std::shared_ptr<Lifters>& given) {
+    if (engine::Transform* c = coffin.get()) c->gameObject().SetActive(true);
+    if (!given) {
+        engine::LogWarning("ActorModel::ShowCoffin: 黑衣人赋值为null");
+    } else {
+        if (!lifters) lifters = given;
+        SeatLifters();
+    }
+    LifterIdleWithLift();
+}
+
+void ActorModel::SeatLifters() const {
+    Actor* corpse = owner.get();
+    if (!corpse) return;
+    const Actor* visitor = corpse->relatedPerson.get();
+    const float visitorWeight = visitor ? visitor->meetWeight : 0;
+    engine::Transform& body = corpse->transform();
+    engine::Transform* slots = body.childCount() > 1 ? body.GetChild(1) : nullptr;
+    for (std::size_t i = 0; i < lifters->size(); ++i) {
+        Actor* lifter = (*lifters)[i].get();
+        if (!lifter) continue;
+        if (slots && static_cast<int>(i) < slots->childCount()) {
+            engine::Transform& bearer = lifter->transform();
+            bearer.SetParent(slots->GetChild(static_cast<int>(i)), false);
+            bearer.set_localPosition(engine::Vector3::Zero());
+            bearer.set_localEulerAngles(engine::Vector3::Zero());
+        } else {
+            engine::LogWarning("ActorModel::ShowCoffin: '" + body.gameObject().name() +
+                               "' has no bearer slot " + std::to_string(i));
+        }
+        engine::Transform& self = lifter->transform();
+        if (self.childCount() > 0)
+            lifter->animator = self.GetChild(0)->gameObject().GetComponent<engine::Animator>();
+        lifter->meetWeight = visitorWeight + 0.5f + 0.1f * static_cast<float>(i);
+        lifter->PathClear();
+        lifter->ActionClear();
+    }
+}
+
+void ActorModel::HideCoffin() const {
+    if (engine::Transform* c = coffin.get()) c->gameObject().SetActive(false);
+}
+
+void ActorModel::HideLifter(bool now) const {
+    if (!lifters) return;
+    for (const auto& ref : *lifters) {
+        Actor* lifter = ref.get();
+        if (!lifter) continue;
+        if (now) {
+            lifter->gameObject().SetActive(false);
+            continue;
+        }
+        lifter->action += [ref] {
+            if (Actor* l = ref.get()) l->gameObject().SetActive(false);
+        };
+    }
+}
+
+void ActorModel::SetLifterAcotrDemand(AcotrDemand demand) const {
+    if (!lifters) return;
+    for (const auto& ref : *lifters)
+        if (Actor* lifter = ref.get()) lifter->actorDemand = demand;
+}
+
+void ActorModel::SetAnimatorSpeed(float speed) const {
+    if (!lifters) return;
+    for (const auto& ref : *lifters) {
+        Actor* lifter = ref.get();
+        if (!lifter) continue;
+        engine::Transform& self = lifter->transform();
+        if (self.childCount() > 0)
+            lifter->animator = self.GetChild(0)->gameObject().GetComponent<engine::Animator>();
+        lifter->animatorSpeed = speed;
+    }
+}
 
 void ActorModel::LifterIdleWithLift() const {
     PlayCarryPose(lifters.get(), "LiftCoffinRight", "LiftCoffinLeft");
@@ -36,6 +115,126 @@ void ActorModel::LiftersSetPath(const std::vector<engine::Vector3>& points,
         lifter->PlayAnimation(animation);
         lifter->ShowBoxCollider();
     }
+}
+
+void ActorModel::AddFamily(Actor& leader, int count, bool vip) {
+    Factory* factory = engine::FindObjectOfType<Factory>();
+    if (!factory) {
+        engine::LogWarning("ActorModel::AddFamily: no spawner for the family of '" +
+                           leader.gameObject().name() + "'");
+        return;
+    }
+    const std::vector<Actor*> made = vip ? factory->GetVipVisitors(leader.ModelIndex, count)
+                                         : factory->GetVisitors(leader.ModelIndex, count);
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        Actor& member = *made[k];
+        member.gameObject().SetActive(false);
+        member.meetWeight = leader.meetWeight + 0.1f * static_cast<float>(k + 1);
+        member.gameObject().set_name(leader.gameObject().name() + "_family_" + std::to_string(k));
+        member.leader = leader;
+        member.actorType = ActorType::Faimly;
+        member.walkSpeed = leader.walkSpeed;
+        familys.emplace_back(member);
+    }
+}
+
+void ActorModel::ShowFamily(const Actor& leader, bool lineUp, engine::Vector3 direction) const {
+    const engine::Vector3 start = leader.transform().position();
+    for (std::size_t k = 0; k < familys.size(); ++k) {
+        Actor* member = familys[k].get();
+        if (!member) continue;
+        member->gameObject().SetActive(true);
+        if (lineUp)
+            member->transform().set_position(start +
+                                             direction * (0.4f * static_cast<float>(k + 1)));
+    }
+}
+
+void ActorModel::HideFamily() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->gameObject().SetActive(false);
+}
+
+void ActorModel::SetParentFamily(engine::Transform& parent) const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->transform().SetParent(&parent, false);
+}
+
+void ActorModel::FamilyDOLocalRotate(engine::Vector3 eulerAngles) const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->DOLocalRotate(eulerAngles);
+}
+
+void ActorModel::FamilySit(engine::Vector3 eulerAngles) const {
+    for (const auto& ref : familys) {
+        Actor* member = ref.get();
+        if (!member) continue;
+        member->action += [ref, eulerAngles] {
+            Actor* m = ref.get();
+            if (!m) return;
+            m->DOLocalRotate(eulerAngles);
+            m->actorState = ActorState::Sit;
+        };
+    }
+}
+
+void ActorModel::FamilySit(bool isSit) const {
+    for (const auto& ref : familys) {
+        Actor* member = ref.get();
+        if (!member) continue;
+        member->action += [ref, isSit] {
+            if (Actor* m = ref.get()) m->Sit(isSit);
+        };
+    }
+}
+
+void ActorModel::FamilyWorship(engine::Vector3 eulerAngles) const {
+    for (const auto& ref : familys) {
+        Actor* member = ref.get();
+        if (!member) continue;
+        member->action += [ref, eulerAngles] {
+            Actor* m = ref.get();
+            if (!m) return;
+            m->DOLocalRotate(eulerAngles);
+            m->actorState = ActorState::Wait;
+            m->StandCry(true);
+        };
+    }
+}
+
+void ActorModel::FaimlyPlayAnimation(std::string_view state) const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->PlayAnimation(state);
+}
+
+void ActorModel::FaimlyPathClear() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->PathClear();
+}
+
+void ActorModel::FaimlyActionClear() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->ActionClear();
+}
+
+void ActorModel::FaimlySpeed(float speed) const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->walkSpeed = speed;
+}
+
+void ActorModel::FaimlyOpenCollider() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->OpenCollider();
+}
+
+void ActorModel::FaimlyShowFlower() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->ShowFlower();
+}
+
+void ActorModel::FaimlyHideFlower() const {
+    for (const auto& ref : familys)
+        if (Actor* member = ref.get()) member->HideFlower();
 }
 
 void ActorModel::FamilyFollow(const std::vector<engine::Vector3>& points, bool isClear,
