@@ -165,41 +165,33 @@ void ActorModel::FamilyDOLocalRotate(engine::Vector3 eulerAngles) const {
         if (Actor* member = ref.get()) member->DOLocalRotate(eulerAngles);
 }
 
-void ActorModel::FamilySit(engine::Vector3 eulerAngles) const {
+void ActorModel::OnEachMembersNextArrival(std::function<void(Actor&)> step) const {
     for (const auto& ref : familys) {
         Actor* member = ref.get();
         if (!member) continue;
-        member->action += [ref, eulerAngles] {
-            Actor* m = ref.get();
-            if (!m) return;
-            m->DOLocalRotate(eulerAngles);
-            m->actorState = ActorState::Sit;
+        member->action += [ref, step] {
+            if (Actor* m = ref.get()) step(*m);
         };
     }
+}
+
+void ActorModel::FamilySit(engine::Vector3 eulerAngles) const {
+    OnEachMembersNextArrival([eulerAngles](Actor& m) {
+        m.DOLocalRotate(eulerAngles);
+        m.actorState = ActorState::Sit;
+    });
 }
 
 void ActorModel::FamilySit(bool isSit) const {
-    for (const auto& ref : familys) {
-        Actor* member = ref.get();
-        if (!member) continue;
-        member->action += [ref, isSit] {
-            if (Actor* m = ref.get()) m->Sit(isSit);
-        };
-    }
+    OnEachMembersNextArrival([isSit](Actor& m) { m.Sit(isSit); });
 }
 
 void ActorModel::FamilyWorship(engine::Vector3 eulerAngles) const {
-    for (const auto& ref : familys) {
-        Actor* member = ref.get();
-        if (!member) continue;
-        member->action += [ref, eulerAngles] {
-            Actor* m = ref.get();
-            if (!m) return;
-            m->DOLocalRotate(eulerAngles);
-            m->actorState = ActorState::Wait;
-            m->StandCry(true);
-        };
-    }
+    OnEachMembersNextArrival([eulerAngles](Actor& m) {
+        m.DOLocalRotate(eulerAngles);
+        m.actorState = ActorState::Wait;
+        m.StandCry(true);
+    });
 }
 
 void ActorModel::FaimlyPlayAnimation(std::string_view state) const {

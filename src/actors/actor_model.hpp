@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -84,4 +85,7 @@ class ActorModel {
 
   private:
     void SeatLifters() const;
+    // Adds `step` to each live family member's arrival callbacks; a member destroyed before its
+    // arrival is skipped.
+    void OnEachMembersNextArrival(std::function<void(Actor&)> step) const;
 };
