@@ -48,6 +48,8 @@ PREF_MANAGER_FILE = os.path.join("Asset", "PrefManager.json")
 HANDBOOK_FILE = os.path.join("Asset", "Handbook.json")
 PLACEHOLDER_DIR = os.path.join("Asset", "Placeholders")
 PLACEHOLDER_SIZE = {"x": 128, "y": 128}
+# Template folders whose placeholders stand on a figure of tools/gen_actor_templates.py.
+PLACEHOLDER_FIGURES = {"Model/NewCustomer/": "Prefabs/Characters/Customer"}
 
 # Lookup names whose art has a picture name of its own.
 ART = {
@@ -175,7 +177,11 @@ def build_all():
         "AddList": [],
     })
     for n in templates:
-        files[os.path.join(PLACEHOLDER_DIR, n + ".json")] = dump({"name": n.rsplit("/", 1)[-1]})
+        placeholder = {"name": n.rsplit("/", 1)[-1]}
+        for folder, figure in PLACEHOLDER_FIGURES.items():
+            if n.startswith(folder):
+                placeholder["prefab"] = figure
+        files[os.path.join(PLACEHOLDER_DIR, n + ".json")] = dump(placeholder)
     return files
 
 

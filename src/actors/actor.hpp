@@ -50,6 +50,16 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     int BusActoursNumber = 0;
     std::vector<engine::Ref<engine::GameObject>> SpeedUpTrailList;
 
+    template <class V>
+    void Fields(V& v) {
+        ActorData::Fields(v);
+        v("actorType", actorType);
+        v("emojiPosition", emojiPosition);
+        v("actorColliderSize", actorColliderSize);
+        v("carColliderSize", carColliderSize);
+        v("coffinColliderSize", coffinColliderSize);
+    }
+
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override { GiveWay(other); }

@@ -16,6 +16,12 @@ class ActorCar : public engine::Cloneable<ActorCar> {
     float wheelAngles = 0;                    // degrees, growing without bound
     bool isDrive = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("wheels", wheels);
+        v("carModel", carModel);
+    }
+
     void Start() override;
     void Update() override;
     void Drive() { isDrive = true; }

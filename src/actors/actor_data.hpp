@@ -28,6 +28,19 @@ class ActorData : public engine::Cloneable<ActorData> {
     float clickSpeed = 6;
     bool IsHearse = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("speed", speed);
+        v("rotateTime", rotateTime);
+        v("animatorSpeed", animatorSpeed);
+        v("meetWeight", meetWeight);
+        v("dazeTime", dazeTime);
+        v("driveSpeed", driveSpeed);
+        v("walkSpeed", walkSpeed);
+        v("runSpeed", runSpeed);
+        v("clickSpeed", clickSpeed);
+    }
+
     void Awake() override;
 
     // (speed + manager walk bonus) × ActorSpeed × coefficient; 0 for a speed of 0.0001 or less.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/content_values.hpp"
+
 // Bubble kinds shown above actors and staff.
 enum class EmojiType {
     Time = 0,
@@ -24,6 +28,11 @@ enum class ActorState { Drive = 0, Wait = 1, Walk = 2, Sit = 3 };
 enum class ActorBehavior { Nothing = 0, Flower = 1, Angry = 2, SendAshes = 3 };
 
 enum class ActorType { Visitor = 0, Faimly = 1, VipVisitor = 2 };
+// Content names the kind by its number.
+inline void ReadValue(const engine::json::Json& j, ActorType& out, const std::string& path,
+                      engine::json::Errors& errors) {
+    engine::ReadValue(j, out, path, errors);
+}
 
 // The farewell a customer asks for.
 enum class AcotrDemand { Burial = 0, SubsidiaryBurial = 1, Cremation = 2, Port = 3 };

@@ -25,6 +25,11 @@ enum class NPCType {
     Cremator = 6,
     TrafficAttendant = 7,
 };
+// Content names the kind by its number.
+inline void ReadValue(const engine::json::Json& j, NPCType& out, const std::string& path,
+                      engine::json::Errors& errors) {
+    engine::ReadValue(j, out, path, errors);
+}
 
 // Set by the venues; only Idle lets a stroller stroll.
 enum class NPCState { Idle = 0, Walk = 1, Work = 2, Stroll = 3, Noting = 4 };
@@ -51,6 +56,15 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     float strollNeedTime = 3;  // idle seconds before the next stroll
     bool isClicked = false;    // a tap boost runs
     engine::Ref<ActorCar> actorCar;
+
+    template <class V>
+    void Fields(V& v) {
+        ActorData::Fields(v);
+        v("npcType", npcType);
+        v("path", path);
+        v("strollPath", strollPath);
+        v("emojiPosition", emojiPosition);
+    }
 
     void Awake() override;
     void Start() override;

@@ -8,5 +8,10 @@ class WeightResetNode : public engine::Cloneable<WeightResetNode> {
   public:
     int weight = 1;  // the number the next visitor gets
 
+    template <class V>
+    void Fields(V& v) {
+        v("weight", weight);
+    }
+
     void OnTriggerEnter(engine::Collider& other) override;
 };

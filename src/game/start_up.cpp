@@ -1,5 +1,6 @@
 #include "game/start_up.hpp"
 
+#include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
 #include "data/ab_test.hpp"
@@ -19,6 +20,7 @@
 void StartUpGame() {
     RegisterMediaTypes();
     EffectEvent::RegisterType();
+    RegisterActorTypes();
     RegisterAnimalTypes();
     BtnAni::RegisterType();
     DoublePgAni::RegisterType();

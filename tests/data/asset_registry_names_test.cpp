@@ -8,6 +8,7 @@
 
 #include "data/language_records.hpp"
 #include "data_test_support.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/sprite.hpp"
@@ -87,6 +88,7 @@ TEST_F(DataTest, EveryPictureAndTemplateTheTablesNameResolves) {
     const NamedByTables names = ShippedTableNames();
     ASSERT_FALSE(names.sprites.empty());
     engine::Engine engine;
+    engine::RegisterEngineComponents();
     engine::Sprites::Reload();
     ResourcesLoadManager& registry = ResourcesLoadManager::Instance();
     for (const std::string& name : names.sprites)

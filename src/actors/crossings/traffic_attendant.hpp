@@ -11,6 +11,11 @@ class TrafficAttendant : public engine::Cloneable<TrafficAttendant> {
     int count = 0;
     int maxCount = 4;
 
+    template <class V>
+    void Fields(V& v) {
+        v("maxCount", maxCount);
+    }
+
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

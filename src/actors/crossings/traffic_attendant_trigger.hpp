@@ -15,6 +15,13 @@ class TrafficAttendantTrigger : public engine::Cloneable<TrafficAttendantTrigger
     bool IsHearse = true;  // watches the road; false: the path
     bool CustomerLeave = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("maxCount", maxCount);
+        v("IsHearse", IsHearse);
+        v("CustomerLeave", CustomerLeave);
+    }
+
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -16,6 +16,12 @@ class ZebraCross : public engine::Cloneable<ZebraCross> {
     engine::Ref<engine::GameObject> CustomerCollider;
     bool HaveCustomerRead = false;  // walkers wait at the side
 
+    template <class V>
+    void Fields(V& v) {
+        v("HearseCollider", HearseCollider);
+        v("CustomerCollider", CustomerCollider);
+    }
+
     void FixedUpdate() override { ApplyRule(); }
     void RemapReferences(const engine::CloneMap& map) override;
 

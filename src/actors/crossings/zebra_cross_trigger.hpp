@@ -14,6 +14,11 @@ class ZebraCrossTrigger : public engine::Cloneable<ZebraCrossTrigger> {
     engine::Ref<ZebraCross> zebraCross;
     int nowtype = 0;  // the flow the centre counts: 1 hearses, 2 walkers, 0 none
 
+    template <class V>
+    void Fields(V& v) {
+        v("IsCenter", IsCenter);
+    }
+
     void Awake() override;
     void FixedUpdate() override { Report(); }
     void OnTriggerEnter(engine::Collider& other) override { Count(other, +1); }

@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Generator of the character and vehicle templates (resources/Prefabs/) and of the animation
+state machines they run (resources/Animators/).
+
+The templates are simple geometry: a figure is a capsule-sized renderer, a car a box.  What the
+game's code relies on is the structure, and that is fixed here:
+
+    Prefabs/Actors/Visitor        a customer or family member: an Actor on a trigger box, tagged
+                                  "actor"; its figure is added by the spawner
+    Prefabs/Actors/Corpse         the body: child 0 the coffin, child 1 one slot per bearer,
+                                  "BoneAshBox" the urn (hidden)
+    Prefabs/Actors/CoffinLifter   a pallbearer: an Actor whose first child is the animated figure
+    Prefabs/Characters/*          figures: the animator on the figure's root; customers carry
+                                  the bone chain down to the right hand that holds a bouquet
+    Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body
+    Prefabs/Staff/*               an NPC of each kind, tagged "npc", its figure the first child
+    Prefabs/Props/*               barrow, bouquets, the VIP head sign
+
+    python3 tools/gen_actor_templates.py            # write the files
+    python3 tools/gen_actor_templates.py --check    # fail when they are stale
+
+Standard library only.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "resources")
+
+ACTOR_TAG = "actor"
+NPC_TAG = "npc"
+MOVE_LAYER = 9  # actors on a colliding path
+
+# ---------------------------------------------------------------------------
+# Animation state machines
+# ---------------------------------------------------------------------------
+
+# The bool parameters every mover's controller has: the mover switches them as it walks, sits
+# and mourns.  Each bool leads from "Idle" to its state and back when it goes off.
+MOOD_BOOLS = [  # (parameter, state)
+    ("Walk", "Walk"),
+    ("Sit", "Sit"),
+    ("StandCry", "CryStand"),
+]
+# Declared so that a mover may set it; no transition reads it.
+IDLE_BOOL = "Idle"
+
+# States played by name; (name, seconds of the clip, loops).  A played state has no way out but
+# another play or a bool state's entry from "Idle".
+CUSTOMER_STATES = [
+    ("Idle", 2.0, True), ("Walk", 1.0, True), ("Sit", 2.0, True), ("CryStand", 2.0, True),
+    ("CrySit", 2.0, True), ("Embrace", 1.5, True), ("PromoteCar", 1.0, True),
+]
+BEARER_STATES = [
+    ("Idle", 2.0, True), ("Walk", 1.0, True), ("Sit", 2.0, True), ("CryStand", 2.0, True),
+    ("LiftCoffinLeft", 2.0, True), ("LiftCoffinRight", 2.0, True),
+    ("LiftCoffinWalkLeft", 1.0, True), ("LiftCoffinWalkRight", 1.0, True),
+]
+STAFF_STATES = [
+    ("Idle", 2.0, True), ("Walk", 1.0, True), ("Work", 2.0, True), ("MakeUp", 2.0, True),
+    ("Embrace", 1.5, True), ("PromoteCar", 1.0, True), ("Digging", 1.5, True),
+    ("Stroll", 1.0, True), ("Sit", 2.0, True), ("CryStand", 2.0, True),
+]
+CORPSE_STATES = [("Idle", 2.0, True)]
+
+CONTROLLERS = {
+    "Customer": CUSTOMER_STATES,
+    "Bearer": BEARER_STATES,
+    "Staff": STAFF_STATES,
+    "Corpse": CORPSE_STATES,
+}
+
+
+def controller(states):
+    names = {s[0] for s in states}
+    params = [{"name": p, "type": "Bool"} for p, _ in MOOD_BOOLS] + [
+        {"name": IDLE_BOOL, "type": "Bool"}]
+    transitions = []
+    for param, state in MOOD_BOOLS:
+        if state not in names:
+            continue
+        transitions.append({"from": "Idle", "to": state,
+                            "conditions": [{"parameter": param, "mode": "If"}]})
+        transitions.append({"from": state, "to": "Idle",
+                            "conditions": [{"parameter": param, "mode": "IfNot"}]})
+    return {
+        "defaultState": "Idle",
+        "parameters": params,
+        "states": [{"name": n, "length": length, "loop": loop} for n, length, loop in states],
+        "transitions": transitions,
+    }
+
+
+# ---------------------------------------------------------------------------
+# Objects
+# ---------------------------------------------------------------------------
+
+def vec(x, y, z):
+    return {"x": x, "y": y, "z": z}
+
+
+def obj(name, components=(), children=(), **extra):
+    o = {"name": name}
+    o.update(extra)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def renderer(material):
+    return {"type": "MeshRenderer", "material": material}
+
+
+def trigger_box(size):
+    return {"type": "BoxCollider", "isTrigger": True, "size": vec(*size)}
+
+
+# The chain of bones from a figure's root to its right hand, where a bouquet is held.
+HAND_BONES = ["Bip002", "Bip002 Pelvis", "Bip002 Spine", "Bip002 Spine1", "Bip002 Spine2",
+              "Bip002 Neck", "Bip002 R Clavicle", "Bip002 R UpperArm", "Bip002 R Forearm",
+              "Bip002 R Hand"]
+BONE_OFFSETS = [vec(0, 0.9, 0), vec(0, 0.05, 0), vec(0, 0.15, 0), vec(0, 0.15, 0),
+                vec(0, 0.15, 0), vec(0, 0.15, 0), vec(0.1, -0.05, 0), vec(0.1, 0, 0),
+                vec(0, -0.25, 0), vec(0, -0.25, 0)]
+
+
+def bone_chain():
+    child = None
+    for name, offset in reversed(list(zip(HAND_BONES, BONE_OFFSETS))):
+        child = obj(name, children=[child] if child else [], position=offset)
+    return child
+
+
+def figure(name, material, animator, hand=False, **extra):
+    children = [bone_chain()] if hand else []
+    return obj(name, [renderer(material), {"type": "Animator", "controller": animator}],
+               children, **extra)
+
+
+# Customer figures: the visitor models of the collection book use the first one.
+CUSTOMER_FIGURES = ["Customer"]
+VIP_FIGURES = ["VipCustomer_1", "VipCustomer_2"]
+DECEASED_FIGURES = ["Deceased_1", "Deceased_2"]
+
+# Give-way sizes of a mover (on foot, in its car, carrying a coffin), in metres.
+ACTOR_SIZES = {
+    "actorColliderSize": vec(0.8, 0.8, 0.8),
+    "carColliderSize": vec(2, 1, 4.5),
+    "coffinColliderSize": vec(1.5, 1.5, 3),
+}
+# Base speeds, units per second.
+CUSTOMER_SPEEDS = {"walkSpeed": 2, "driveSpeed": 10}
+BEARER_SPEEDS = {"walkSpeed": 2, "driveSpeed": 10}
+
+
+def mover(name, children=(), **fields):
+    actor = {"type": "Actor"}
+    actor.update(ACTOR_SIZES)
+    actor.update(fields)
+    return obj(name, [trigger_box((0.8, 0.8, 0.8)), actor], children, tag=ACTOR_TAG,
+               layer=MOVE_LAYER)
+
+
+# Where bearer i holds the coffin: 0 and 1 on its right, 2 and 3 on its left.
+LIFTER_SLOTS = [vec(0.6, 0, 0.8), vec(0.6, 0, -0.8), vec(-0.6, 0, 0.8), vec(-0.6, 0, -0.8)]
+
+
+def corpse():
+    coffin = obj("Coffin", [renderer("Coffin")], position=vec(0, 0.5, 0))
+    slots = obj("LifterSlots", children=[
+        obj("Slot_%d" % i, position=p) for i, p in enumerate(LIFTER_SLOTS)])
+    urn = obj("BoneAshBox", [renderer("Urn")], active=False, position=vec(0, 1.2, 0.3))
+    return mover("Corpse", [coffin, slots, urn], **CUSTOMER_SPEEDS)
+
+
+def coffin_lifter():
+    return mover("CoffinLifter", [figure("Figure", "Bearer", "Animators/Bearer")],
+                 **BEARER_SPEEDS)
+
+
+# Vehicles: (template name, body material, length in metres).
+VEHICLES = [
+    ("Car_1", "Car_Red", 4.2), ("Car_2", "Car_Blue", 4.2), ("Car_3", "Car_Green", 4.4),
+    ("Bus_1", "Bus", 8.0), ("Hearse", "Hearse", 5.0), ("VipCar", "Car_Gold", 4.8),
+    ("VipHearse", "Hearse_Gold", 5.4),
+]
+WHEELS = ["wheel_FR", "wheel_FL", "wheel_RR", "wheel_RL"]
+
+
+def vehicle(name, material, length):
+    half = length / 2 - 0.6
+    wheel_at = {"wheel_FR": vec(0.8, 0.35, half), "wheel_FL": vec(-0.8, 0.35, half),
+                "wheel_RR": vec(0.8, 0.35, -half), "wheel_RL": vec(-0.8, 0.35, -half)}
+    body = obj("Body", children=[obj("Model", [renderer(material)], position=vec(0, 0.8, 0))]
+               + [obj(w, [renderer("Wheel")], position=wheel_at[w]) for w in WHEELS])
+    car = {"type": "ActorCar", "carModel": "Body/Model", "wheels": ["Body/" + w for w in WHEELS]}
+    return obj(name, [car], [body])
+
+
+# Staff: (template name, kind as the NPC type number, figure material, extra NPC fields).
+STAFF = [
+    ("Receptionist", 0, "Staff_Reception", {}),
+    ("Dresser", 1, "Staff_Dresser", {}),
+    ("Doctor", 2, "Staff_Doctor", {"runSpeed": 5}),
+    ("GraveDigger", 3, "Staff_GraveDigger", {}),
+    ("Driver", 4, "Staff_Driver", {}),
+    ("Director", 5, "Staff_Director", {}),
+    ("Cremator", 6, "Staff_Cremator", {}),
+]
+
+
+def staff(name, kind, material, fields):
+    npc = {"type": "NPC", "npcType": kind, "meetWeight": 1}
+    npc.update(fields)
+    return obj(name, [trigger_box((0.8, 1.8, 0.8)), npc],
+               [figure("Figure", material, "Animators/Staff")], tag=NPC_TAG)
+
+
+FLOWERS = [("Flower_1", "Flower_White"), ("Flower_2", "Flower_Yellow"),
+           ("Flower_3", "Flower_Purple")]
+
+
+def props():
+    out = {"Barrow": obj("Barrow", [renderer("Barrow")]),
+           "VipHeadSign": obj("VipHeadSign", [renderer("VipSign")], position=vec(0, 2.4, 0))}
+    for name, material in FLOWERS:
+        out[name] = obj(name, [renderer(material)])
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------
+
+def dump(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def build_all():
+    files = {}
+
+    def put(path, value):
+        files[path + ".json"] = dump(value)
+
+    for name, states in CONTROLLERS.items():
+        put("Animators/" + name, controller(states))
+    put("Prefabs/Actors/Visitor", mover("Visitor", **CUSTOMER_SPEEDS))
+    put("Prefabs/Actors/Corpse", corpse())
+    put("Prefabs/Actors/CoffinLifter", coffin_lifter())
+    for name in CUSTOMER_FIGURES:
+        put("Prefabs/Characters/" + name, figure(name, name, "Animators/Customer", hand=True))
+    for name in VIP_FIGURES:
+        put("Prefabs/Characters/" + name, figure(name, name, "Animators/Customer", hand=True))
+    for name in DECEASED_FIGURES:
+        put("Prefabs/Characters/" + name, figure(name, name, "Animators/Corpse"))
+    for name, material, length in VEHICLES:
+        put("Prefabs/Vehicles/" + name, vehicle(name, material, length))
+    for name, kind, material, fields in STAFF:
+        put("Prefabs/Staff/" + name, staff(name, kind, material, fields))
+    for name, value in props().items():
+        put("Prefabs/Props/" + name, value)
+    return files
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    args = ap.parse_args()
+    outputs = build_all()
+    stale = generated_files.sync(RESOURCES, outputs, args.check)
+    if args.check:
+        if stale:
+            print("stale actor templates (run tools/gen_actor_templates.py):", ", ".join(stale))
+            return 1
+        print("actor templates are current (%d files)" % len(outputs))
+        return 0
+    print("updated %d of %d files" % (len(stale), len(outputs)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
