@@ -1,15 +1,26 @@
-// A world of walking customers: each loops a square waypoint route on a colliding path, with a
-// new route given by its arrival callback, and gives way to the lighter ones it touches. One
-// iteration is one frame of 20 ms, so each includes one fixed step with its trigger reports.
+// Worlds of moving people. One iteration is one frame of 20 ms, so each includes one fixed step
+// with its trigger reports.
+//
+// BM_ActorsFrame: plain customers, each looping a square waypoint route on a colliding path,
+// with a new route given by its arrival callback, giving way to the lighter ones it touches.
+// BM_CustomerFlowFrame: the shipped templates as the venues use them: visitors who drive the
+// first side of their square in their car and walk the rest with two family members behind
+// them, and staff (one in ten) walking their own squares.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "actors/actor_car.hpp"
+#include "actors/actor_types.hpp"
+#include "actors/npc.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/scene_loader.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {
@@ -60,6 +71,92 @@ void BM_ActorsFrame(benchmark::State& state) {
         world.engine.StepFrame(0.02f);
 }
 BENCHMARK(BM_ActorsFrame)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The visitor drives the first side (his car follows and bobs), then walks the other three with
+// his family following; on arrival he starts again.
+void GiveFamilyRoute(Actor& visitor, engine::Vector3 corner) {
+    visitor.SetPath(corner + engine::Vector3{6, 0, 0}, true, true, true);
+    visitor.SetPath({corner + engine::Vector3{6, 0, 6}, corner + engine::Vector3{0, 0, 6}, corner},
+                    false, false, true);
+    visitor.actorModel.FamilyFollow(
+        {corner + engine::Vector3{6, 0, 6}, corner + engine::Vector3{0, 0, 6}, corner}, true, true,
+        1);
+    engine::Ref<Actor> self(visitor);
+    visitor.action += [self, corner] {
+        if (Actor* a = self.get()) GiveFamilyRoute(*a, corner);
+    };
+}
+
+void GiveStaffRoute(NPC& npc, engine::Vector3 corner) {
+    npc.SetPath({corner + engine::Vector3{3, 0, 0}, corner + engine::Vector3{3, 0, 3},
+                 corner + engine::Vector3{0, 0, 3}, corner},
+                true);
+    engine::Ref<NPC> self(npc);
+    npc.action += [self, corner] {
+        if (NPC* n = self.get()) GiveStaffRoute(*n, corner);
+    };
+}
+
+struct CustomerFlow {
+    engine::Engine engine;
+
+    explicit CustomerFlow(int count) {
+        engine::RegisterEngineComponents();
+        RegisterActorTypes();
+        Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
+        factory.visitorAcort = engine::InstantiatePrefab("Prefabs/Actors/Visitor");
+        factory.visitorAcort->SetActive(false);
+        for (const char* model : {"Customer_01", "Customer_02", "Customer_03"}) {
+            engine::GameObject* figure = engine::InstantiatePrefab(
+                std::string("Asset/Placeholders/Model/NewCustomer/") + model);
+            figure->SetActive(false);
+            factory.variant.emplace_back(*figure);
+            factory.variantCame.push_back(true);
+        }
+        Lcg random;
+        const float side = 3.5f * static_cast<float>(count) / 200.0f + 30;
+        const int staff = count / 10;
+        for (int i = 0; i < staff; ++i) {
+            NPC& npc = *engine::InstantiatePrefab("Prefabs/Staff/Director")->GetComponent<NPC>();
+            const engine::Vector3 corner{random.Next() * side, 0, random.Next() * side};
+            npc.transform().set_position(corner);
+            GiveStaffRoute(npc, corner);
+        }
+        for (int i = 0; i < (count - staff) / 3; ++i) {
+            Actor& visitor =
+                *engine::InstantiatePrefab("Prefabs/Actors/Visitor")->GetComponent<Actor>();
+            const engine::Vector3 corner{random.Next() * side, 0, random.Next() * side};
+            visitor.transform().set_position(corner);
+            visitor.meetWeight = static_cast<float>(i + 1);
+            visitor.SetCharacterModel(
+                engine::Instantiate(*factory.variant[static_cast<std::size_t>(i % 3)].get())
+                    .transform(),
+                false);
+            visitor.actorModel.characterModel->gameObject().SetActive(true);
+            visitor.ModelIndex = i % 3;
+            engine::GameObject* car = engine::InstantiatePrefab("Prefabs/Vehicles/Car_1");
+            visitor.actorModel.car = &car->transform();
+            visitor.actorCar = car->GetComponent<ActorCar>();
+            visitor.actorModel.AddFamily(visitor, 2, false);
+            visitor.actorModel.ShowFamily(visitor, true, {-1, 0, 0});
+            GiveFamilyRoute(visitor, corner);
+        }
+        for (int i = 0; i < 50; ++i)
+            engine.StepFrame(0.02f);
+    }
+};
+
+void BM_CustomerFlowFrame(benchmark::State& state) {
+    CustomerFlow world(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        world.engine.StepFrame(0.02f);
+}
+BENCHMARK(BM_CustomerFlowFrame)
     ->Arg(200)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)

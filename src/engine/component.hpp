@@ -46,9 +46,12 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions of the three per-frame hooks do nothing, and tell the engine that this
+    // component has no such hook, so it is not called for it again. An override never needs to
+    // call them.
+    virtual void FixedUpdate() { unusedFrameHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { unusedFrameHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { unusedFrameHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -68,13 +71,19 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
 
+    static constexpr unsigned kFixedUpdateHook = 1;
+    static constexpr unsigned kUpdateHook = 2;
+    static constexpr unsigned kLateUpdateHook = 4;
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enableDelivered_ = false;    // OnEnable was called and OnDisable is owed
-    std::size_t behaviourIndex_ = 0;  // slot in the engine's update list
+    unsigned unusedFrameHooks_ = 0;   // per-frame hooks found to be the base's empty ones
+    std::size_t behaviourIndex_ = 0;  // slot in the engine's list of components
+    std::size_t frameHookIndex_[3] = {0, 0, 0};  // slots in its fixed, frame and late lists
 };
 
 // Gives a component class a Clone() that copies it.

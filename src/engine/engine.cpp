@@ -49,6 +49,11 @@ void Engine::SetPreferenceStore(PreferenceStore* store) {
 void Engine::Register(Component& component) {
     component.behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(&component);
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        if (component.unusedFrameHooks_ & frameHookLists_[slot].hook) continue;
+        component.frameHookIndex_[slot] = frameHookLists_[slot].members.size();
+        frameHookLists_[slot].members.push_back(&component);
+    }
 }
 
 void Engine::Unregister(Component& component) {
@@ -56,6 +61,14 @@ void Engine::Unregister(Component& component) {
         behaviours_[component.behaviourIndex_] == &component) {
         behaviours_[component.behaviourIndex_] = nullptr;
         behavioursHaveHoles_ = true;
+    }
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        FrameHookList& list = frameHookLists_[slot];
+        const std::size_t index = component.frameHookIndex_[slot];
+        if (index < list.members.size() && list.members[index] == &component) {
+            list.members[index] = nullptr;
+            list.hasHoles = true;
+        }
     }
 }
 
@@ -128,12 +141,20 @@ void Engine::RunHooks(std::vector<std::function<void()>>& hooks) {
     }
 }
 
+// By index: a hook may make components, which appends to the list; they wait for the next
+// pass. A component whose hook was the base's empty one leaves the list; one destroyed during
+// its hook has already left it.
 template <class Fn>
-void Engine::ForEachLive(Fn&& fn) {
-    const std::size_t count = behaviours_.size();
+void Engine::ForEachLive(FrameHookList& list, Fn&& fn) {
+    const std::size_t count = list.members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+        Component* c = list.members[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        fn(*c);
+        if (list.members[i] == c && (c->unusedFrameHooks_ & list.hook)) {
+            list.members[i] = nullptr;
+            list.hasHoles = true;
+        }
     }
 }
 
@@ -163,7 +184,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedTimeStep = true;
         // Waits started in a fixed step count from the step's time, as Time::time() reads there.
         routines_.SetClock(time_.fixedTime, time_.realtimeSinceStartup);
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(frameHookLists_[0], [](Component& c) { c.FixedUpdate(); });
         RunHooks(fixedStepHooks);
         routines_.AfterFixedStep();
         time_.inFixedTimeStep = false;
@@ -189,10 +210,10 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     RunHooks(frameStartHooks);
     RunStarts();
     RunFixedSteps();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(frameHookLists_[1], [](Component& c) { c.Update(); });
     routines_.AfterUpdate(t.time, t.realtimeSinceStartup);
     RunHooks(updateHooks);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(frameHookLists_[2], [](Component& c) { c.LateUpdate(); });
     routines_.AtEndOfFrame();
     RunHooks(endOfFrameHooks);
     ProcessDestroys();
@@ -339,11 +360,20 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::CompactBehaviours() {
-    if (!behavioursHaveHoles_) return;
-    std::erase(behaviours_, static_cast<Component*>(nullptr));
-    for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        behaviours_[i]->behaviourIndex_ = i;
-    behavioursHaveHoles_ = false;
+    if (behavioursHaveHoles_) {
+        std::erase(behaviours_, static_cast<Component*>(nullptr));
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            behaviours_[i]->behaviourIndex_ = i;
+        behavioursHaveHoles_ = false;
+    }
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        FrameHookList& list = frameHookLists_[slot];
+        if (!list.hasHoles) continue;
+        std::erase(list.members, static_cast<Component*>(nullptr));
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            list.members[i]->frameHookIndex_[slot] = i;
+        list.hasHoles = false;
+    }
 }
 
 // ---- cloning ----

@@ -130,8 +130,15 @@ class Engine {
     static void RunHooks(std::vector<std::function<void()>>& hooks);
     void RunStarts();
     void RunFixedSteps();
+    // One list of components per per-frame hook, in creation order; a component leaves a list
+    // once its hook turns out to be the base's empty one.
+    struct FrameHookList {
+        unsigned hook;
+        std::vector<Component*> members;  // null where one left
+        bool hasHoles = false;
+    };
     template <class Fn>
-    void ForEachLive(Fn&& fn);
+    void ForEachLive(FrameHookList& list, Fn&& fn);
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void Revive(const Ref<GameObject>& object);
@@ -154,6 +161,9 @@ class Engine {
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where one was removed
     bool behavioursHaveHoles_ = false;
+    FrameHookList frameHookLists_[3] = {{Component::kFixedUpdateHook, {}, false},
+                                        {Component::kUpdateHook, {}, false},
+                                        {Component::kLateUpdateHook, {}, false}};
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {

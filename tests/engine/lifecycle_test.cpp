@@ -100,6 +100,51 @@ TEST(Lifecycle, DisabledComponentsAndInactiveParentsGetNoFrames) {
                           "c.LateUpdate", "idle.LateUpdate"}));
 }
 
+// Components with only some per-frame hooks: the others are dropped after their first empty
+// call, and what stays keeps creation order across removals, additions and reuse of slots.
+class UpdateOnly : public Cloneable<UpdateOnly> {
+  public:
+    explicit UpdateOnly(Journal* journal = nullptr, std::string label = "") : journal_(journal) {
+        set_name(std::move(label));
+    }
+    std::function<void()> onUpdate;
+    void Update() override {
+        journal_->push_back(name() + ".Update");
+        if (auto hook = onUpdate) hook();
+    }
+
+  private:
+    Journal* journal_;
+};
+
+TEST(Lifecycle, OnlyTheHooksAComponentHasAreCalledInCreationOrder) {
+    Journal j;
+    Engine e;
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<UpdateOnly>(&j, "a");
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<UpdateOnly>(&j, "b");
+    GameObject::Create("c").AddComponent<Recorder>(&j, "c");
+    e.StepFrame(0.02f);
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"c.FixedUpdate", "a.Update", "b.Update", "c.Update", "c.LateUpdate"}));
+
+    // One destroys another immediately and makes a new one during its update: the destroyed one
+    // is skipped, the new one starts next frame behind the others.
+    first.GetComponent<UpdateOnly>()->onUpdate = [&] {
+        first.GetComponent<UpdateOnly>()->onUpdate = nullptr;
+        Engine::Current().DestroyImmediate(&doomed);
+        GameObject::Create("d").AddComponent<UpdateOnly>(&j, "d");
+    };
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"c.FixedUpdate", "a.Update", "c.Update", "c.LateUpdate"}));
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"c.FixedUpdate", "a.Update", "c.Update", "d.Update", "c.LateUpdate"}));
+}
+
 TEST(Lifecycle, AnInactiveObjectWakesWhenFirstActivated) {
     Journal j;
     Engine e;

@@ -49,6 +49,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         ended.push_back(p);
         return true;
     });
+    if (!ended.empty()) ++pairsEnded_;
     for (const Pair& p : ended)
         EndPair(p, collider);
 }
@@ -156,8 +157,11 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
 void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other,
                                         Report report, Hearers* heard) {
     // A report that destroys or disables either side ends the pair, and this report with it.
+    // The pair is looked up again only after some pair has ended.
     GameObject& go = to.gameObject();
-    for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
+    std::uint64_t lookedUpAt = pairsEnded_;
+    bool overlapping = StillOverlapping(pair);
+    for (std::size_t i = 0; overlapping && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         if (!c.isActiveAndEnabled()) continue;
         if (report == Report::Enter) {
@@ -165,6 +169,10 @@ void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider
             c.OnTriggerEnter(other);
         } else {
             c.OnTriggerStay(other);
+        }
+        if (pairsEnded_ != lookedUpAt) {
+            lookedUpAt = pairsEnded_;
+            overlapping = StillOverlapping(pair);
         }
     }
 }

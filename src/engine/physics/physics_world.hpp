@@ -84,6 +84,7 @@ class PhysicsWorld final : public EngineSubsystem {
     physics::SpatialGrid grid_;
     bool dirty_ = true;
     std::vector<Pair> overlaps_;              // sorted
+    std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
     EnterUnderWay* enterUnderWay_ = nullptr;  // set while an enter report runs
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
