@@ -118,11 +118,14 @@ void PhysicsWorld::Step() {
         }
     }
     overlaps_ = std::move(current);
+    pairsEndedAtStep_ = pairsEnded_;
     for (const auto& [pair, report] : reports)
         Deliver(pair, report);
 }
 
 bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
+    // Every pair reported as entering or staying is in the list until some pair ends.
+    if (pairsEnded_ == pairsEndedAtStep_) return true;
     return std::binary_search(overlaps_.begin(), overlaps_.end(), pair);
 }
 
@@ -139,13 +142,14 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
         if (present()) SendExit(*pair.b, *pair.a, nullptr);
         return;
     }
-    auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
-    if (current == overlaps_.end() || pair < *current) return;
     if (report == Report::Stay) {
+        if (!StillOverlapping(pair)) return;
         SendWhileOverlapping(pair, *pair.a, *pair.b, report, nullptr);
         if (present()) SendWhileOverlapping(pair, *pair.b, *pair.a, report, nullptr);
         return;
     }
+    auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
+    if (current == overlaps_.end() || pair < *current) return;
     current->entered = true;
     EnterUnderWay underWay{pair.idA, pair.idB, {}, {}};
     enterUnderWay_ = &underWay;
@@ -157,11 +161,8 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
 void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other,
                                         Report report, Hearers* heard) {
     // A report that destroys or disables either side ends the pair, and this report with it.
-    // The pair is looked up again only after some pair has ended.
     GameObject& go = to.gameObject();
-    std::uint64_t lookedUpAt = pairsEnded_;
-    bool overlapping = StillOverlapping(pair);
-    for (std::size_t i = 0; overlapping && i < go.components().size(); ++i) {
+    for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         if (!c.isActiveAndEnabled()) continue;
         if (report == Report::Enter) {
@@ -169,10 +170,6 @@ void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider
             c.OnTriggerEnter(other);
         } else {
             c.OnTriggerStay(other);
-        }
-        if (pairsEnded_ != lookedUpAt) {
-            lookedUpAt = pairsEnded_;
-            overlapping = StillOverlapping(pair);
         }
     }
 }

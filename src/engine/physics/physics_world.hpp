@@ -85,6 +85,7 @@ class PhysicsWorld final : public EngineSubsystem {
     bool dirty_ = true;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
+    std::uint64_t pairsEndedAtStep_ = 0;      // pairsEnded_ when this step's list was made
     EnterUnderWay* enterUnderWay_ = nullptr;  // set while an enter report runs
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
