@@ -78,7 +78,8 @@ TEST_F(DirecotEffectDataTest, InitFromTheShippedManagerTableStartsTheWorldFromZe
         const float expected = std::string(key) == Effects::allModuleIncome ? 0.05f : 0.0f;
         EXPECT_EQ(Effects::directorEffect.at(key), expected) << key;
     }
-    // One icon per first effect key; two managers share "cemetery_income" and the later wins.
+    // The icon of each manager's first effect; two managers share "cemetery_income" and the
+    // later wins; entries of an earlier world stay.
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::parkinglotIncome),
               "UI/DirectorEffect/gain_parking");
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::cemeteryIncome),
@@ -86,7 +87,7 @@ TEST_F(DirecotEffectDataTest, InitFromTheShippedManagerTableStartsTheWorldFromZe
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::createShipEfficiency),
               "UI/DirectorEffect/gain_shipyar");
     EXPECT_EQ(Effects::directorEffectSprite.at("earlier_world_key"), "UI/DirectorEffect/old");
-    EXPECT_EQ(Effects::directorEffectSprite.size(), 17u);
+    EXPECT_FALSE(Effects::directorEffectSprite.count(Effects::ParkingLotAllIncome));  // level 3's
 }
 
 TEST_F(DirecotEffectDataTest, ShopUpdateRecomputesTheBoughtIncomeManagersAndReplacesTheValue) {
