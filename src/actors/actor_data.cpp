@@ -9,7 +9,7 @@ void ActorData::Awake() {
 
 float ActorData::Speed() const {
     if (speed <= 0.0001f) return 0;
-    const float bonus = DirecotEffectData::Effect("customer_walk_speed_addition");
+    const float bonus = DirecotEffectData::Effect(DirecotEffectData::customerWalkSpeedAddition);
     const float coefficient = IgnoresSpeedCoefficient() ? 1.0f : SpeedManager::SpeedCoefficient;
     return (speed + bonus) * SpeedManager::ActorSpeed * coefficient;
 }

@@ -1,8 +1,10 @@
 #include "shop/shop_panel.hpp"
 
 #include "data/ab_test.hpp"
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 
@@ -23,6 +25,19 @@ bool ShopPanel::IsMonetizatioin() {
 bool ShopPanel::IsBoughtNoadsOrOfflineDirector() {
     return Owns(PrefKeys::ProductNoAds) || Owns(PrefKeys::ProductOfflineDirector) ||
            Owns(PrefKeys::ProductNoadsAndOfflineDirector);
+}
+
+bool ShopPanel::IsBoughtDirector(std::string_view productId) {
+    return engine::PreferenceStore::Current().GetInt(PrefKeys::Product(productId)) == 1;
+}
+
+const ShopData& ShopPanel::GetShopData() {
+    if (!shopJsonData) {
+        auto read = DataManager::GetInstance().ReadObject<ShopJsonData>("GameData/ShopData");
+        if (!read) Log::Error("ShopPanel::GetShopData-> GameData/ShopData unreadable; empty shop");
+        shopJsonData = std::make_unique<ShopJsonData>(read.value_or(ShopJsonData{}));
+    }
+    return shopJsonData->shopData;
 }
 
 bool ShopPanel::HaveTickes() const {
