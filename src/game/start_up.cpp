@@ -3,7 +3,11 @@
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
 #include "buildings/listener_building_status.hpp"
+#include "buildings/lock/lock_ui.hpp"
+#include "buildings/lock/unlock_manager.hpp"
+#include "buildings/lock/unlock_plane.hpp"
 #include "data/ab_test.hpp"
+#include "data/game_data.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "game/camera_manager.hpp"
@@ -30,7 +34,10 @@ void StartUpGame() {
     SceneCanvas::RegisterType();
     CameraManager::RegisterType();
     ListenerBuildingStatus::RegisterType();
+    LockUI::RegisterType();
+    UnlockPlane::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
+    GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
