@@ -194,28 +194,30 @@ void LoadTrack(const std::vector<UnlockData>& rows) {
         G::dc.gd->unlockDatasDict[row.id] = row;
 }
 
-TEST_F(LockScene, UnlockProgressTowardsTheNextRow) {
+TEST_F(LockScene, UnlockProgressAndTheEndOfTheTrack) {
     using Progress = std::optional<std::pair<float, float>>;
     struct Case {
         const char* name;
         std::vector<UnlockData> track;
         int level;
         Progress progress;
+        bool allUnlocked;
     };
     const std::vector<UnlockData> ranked = {Row(1, 3, 2), Row(2, 7, 4)};
     const Case cases[] = {
-        {"first row, first level", ranked, 1, Progress({0.0f, 0.5f})},
-        {"first row, last level", ranked, 2, Progress({0.5f, 1.0f})},
-        {"later row, first level", ranked, 3, Progress({0.0f, 0.25f})},
-        {"later row, last level", ranked, 6, Progress({0.75f, 1.0f})},
-        {"empty track", {}, 4, Progress({0.0f, 1.01f})},
-        {"at the last row", ranked, 7, std::nullopt},
-        {"beyond the last row", ranked, 12, std::nullopt},
-        {"row needing no level", {Row(1, 1, 0), Row(2, 3, 2)}, 0, std::nullopt},
+        {"first row, first level", ranked, 1, Progress({0.0f, 0.5f}), false},
+        {"first row, last level", ranked, 2, Progress({0.5f, 1.0f}), false},
+        {"later row, first level", ranked, 3, Progress({0.0f, 0.25f}), false},
+        {"later row, last level", ranked, 6, Progress({0.75f, 1.0f}), false},
+        {"empty track", {}, 4, Progress({0.0f, 1.01f}), true},
+        {"at the last row", ranked, 7, std::nullopt, true},
+        {"beyond the last row", ranked, 12, std::nullopt, true},
+        {"row needing no level", {Row(1, 1, 0), Row(2, 3, 2)}, 0, std::nullopt, false},
     };
     for (const Case& c : cases) {
         LoadTrack(c.track);
         EXPECT_EQ(UnlockManager::GetCurLevelUnlockProgress(c.level), c.progress) << c.name;
+        EXPECT_EQ(UnlockManager::IsAllUnlock(c.level), c.allUnlocked) << c.name;
     }
 }
 

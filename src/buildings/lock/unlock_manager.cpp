@@ -36,7 +36,7 @@ void UnlockManager::SetUnlockData(int id) {
 
 bool UnlockManager::IsAllUnlock(int level) {
     const std::vector<UnlockData>& track = Track();
-    return !track.empty() && level >= track.back().level;
+    return track.empty() || level >= track.back().level;
 }
 
 std::optional<UnlockData> UnlockManager::GetUnlockDataFromLevel(int level) {

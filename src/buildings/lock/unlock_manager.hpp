@@ -26,7 +26,7 @@ class UnlockManager {
     static void InitUnlockInformation(const GameData& data);
     // Flags the row unlocked and stores it.
     static void SetUnlockData(int id);
-    // True when `level` has reached the level of the last row of the track.
+    // True when `level` has reached the level of the last row of the track, or there is none.
     static bool IsAllUnlock(int level);
     // The first row of the track whose level is above `level`; nothing past the last row.
     static std::optional<UnlockData> GetUnlockDataFromLevel(int level);

@@ -1,6 +1,7 @@
 #include "buildings/lock/unlock_plane.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "buildings/lock/unlock_manager.hpp"
 #include "engine/scene_loader.hpp"
@@ -22,7 +23,10 @@ void UnlockPlane::HideUnlockPlane() {
 
 void UnlockPlane::InitUnlockData(const LevelData& /*levelData*/) {
     const engine::Sprite sprite = ResourcesLoadManager::Instance().GetSprite(kSpriteName);
-    if (!sprite) Log::Warn(std::string("UnlockPlane: no sprite ") + kSpriteName);
+    if (!sprite) {
+        Log::Warn(std::string("UnlockPlane: no sprite ") + kSpriteName + " in the asset registry");
+        return;
+    }
     for (engine::Image* image : {unlockBgImage.get(), unlockImage.get()})
         if (image) image->sprite = sprite.name;
 }

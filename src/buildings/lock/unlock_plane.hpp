@@ -34,6 +34,7 @@ class UnlockPlane : public engine::Cloneable<UnlockPlane> {
 
     void ShowUnlockPlane();
     void HideUnlockPlane();
+    // Both images show the registry sprite; they keep theirs when it is not registered.
     void InitUnlockData(const LevelData& levelData);
     // Fills the bar over one level's step towards the next row at `level`.
     void PlayUnlockAnimation(int level);
