@@ -1,16 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include "engine/component.hpp"
+#include "engine/material.hpp"
 
 namespace engine {
 
-// Makes its object visible with a material named in the content. Nothing is drawn headless; the
-// material name is what a later video driver will draw with, and what game code swaps.
+// Makes its object visible with the material given in the content.
 class Renderer : public Component {
   public:
-    std::string material;
+    Material material;
 
     template <class V>
     void Fields(V& v) {

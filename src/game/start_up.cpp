@@ -3,7 +3,12 @@
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "buildings/listener_building_status.hpp"
+#include "buildings/lock/lock_ui.hpp"
+#include "buildings/lock/unlock_manager.hpp"
+#include "buildings/lock/unlock_plane.hpp"
 #include "data/ab_test.hpp"
+#include "data/game_data.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "game/camera_manager.hpp"
@@ -30,7 +35,11 @@ void StartUpGame() {
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
     CameraManager::RegisterType();
+    ListenerBuildingStatus::RegisterType();
+    LockUI::RegisterType();
+    UnlockPlane::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
+    GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }

@@ -1,0 +1,118 @@
+#include "buildings/listener_building_status.hpp"
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/timer.hpp"
+#include "game/game_scene_manager.hpp"
+#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
+
+namespace {
+
+constexpr int kCrematoriumIds[] = {17, 18, 19, 20, 21};
+constexpr int kSubsidiaryCemeteryId = 23;
+constexpr int kPortIds[] = {24, 25, 26, 27};
+
+}  // namespace
+
+void ListenerBuildingStatus::RegisterType() {
+    engine::ComponentRegistry::Register<ListenerBuildingStatus>("ListenerBuildingStatus");
+}
+
+void ListenerBuildingStatus::Awake() {
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.AttachListener(GameEventKey::BuildingStatus, this);
+    bus.AttachListener(GameEventKey::NewbieGuideFinish, this);
+
+    const GameSceneManager* scene = engine::FindObjectOfType<GameSceneManager>(true);
+    MapMarkers(0, 6);
+    hasCrematorium_ = scene && scene->crematorium;
+    hasSubsidiaryCemetery_ = scene && scene->subsidiaryCemetery;
+    hasPort_ = scene && scene->port;
+    if (hasCrematorium_) MapMarkers(7, 11);
+    if (hasSubsidiaryCemetery_) MapMarkers(12, 12);
+    if (hasPort_) MapMarkers(13, 16);
+    if (hasCrematorium_ || hasSubsidiaryCemetery_ || hasPort_) {
+        engine::Ref<ListenerBuildingStatus> self(this);
+        Timer::DelayTimer(
+            kClosedAreaHideDelay,
+            [self] {
+                if (self) self->HideClosedAreas();
+            },
+            Timer::TimerMode::Once, true);
+    }
+    gameObject().SetActive(false);
+}
+
+void ListenerBuildingStatus::OnDestroy() {
+    if (!LogicNodeMgr::IsInitialized()) return;
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.DetachListener(GameEventKey::BuildingStatus, this);
+    bus.DetachListener(GameEventKey::NewbieGuideFinish, this);
+}
+
+void ListenerBuildingStatus::MapMarkers(std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i <= last; ++i) {
+        if (i >= aimTipRenderers.size()) {
+            Log::Warn("ListenerBuildingStatus: no marker for building " +
+                      std::to_string(kMarkerBuildingIds[i]) + " (entry " + std::to_string(i) +
+                      " of aimTipRenderers)");
+            continue;
+        }
+        buildingIDAimDic[kMarkerBuildingIds[i]] = aimTipRenderers[i];
+    }
+}
+
+void ListenerBuildingStatus::HideClosedAreas() {
+    if (hasCrematorium_ && !Crematorium::IsUnlock()) SetCrematoriumProp(false);
+    if (hasSubsidiaryCemetery_ && !SubsidiaryCemetery::IsUnlock()) SetSubsidiaryCemeteryProp(false);
+    if (hasPort_ && !Port::IsUnlock()) SetPortProp(false);
+}
+
+bool ListenerBuildingStatus::HandleEvent(std::uint32_t key, const EventPayload& payload) {
+    if (key == GameEventKey::NewbieGuideFinish) {
+        gameObject().SetActive(true);
+    } else if (key == GameEventKey::BuildingStatus) {
+        int buildingId = 0;
+        bool canUpgrade = false;
+        if (!payload.TryGet(0, buildingId) || !payload.TryGet(1, canUpgrade)) return true;
+        auto it = buildingIDAimDic.find(buildingId);
+        if (it == buildingIDAimDic.end() || !it->second) {
+            Log::Warn("ListenerBuildingStatus: no marker for building " +
+                      std::to_string(buildingId));
+            return true;
+        }
+        it->second->material = canUpgrade ? canUpgradeMaterial : notUpgradeMaterial;
+    }
+    return true;
+}
+
+void ListenerBuildingStatus::SetPropActive(int index, bool show) {
+    auto it = buildingIDAimDic.find(index);
+    if (it == buildingIDAimDic.end() || !it->second) {
+        Log::Warn("ListenerBuildingStatus: no marker for building " + std::to_string(index));
+        return;
+    }
+    it->second->gameObject().SetActive(show);
+}
+
+void ListenerBuildingStatus::SetCrematoriumProp(bool show) {
+    for (int id : kCrematoriumIds)
+        SetPropActive(id, show);
+}
+
+void ListenerBuildingStatus::SetSubsidiaryCemeteryProp(bool show) {
+    SetPropActive(kSubsidiaryCemeteryId, show);
+}
+
+void ListenerBuildingStatus::SetPortProp(bool show) {
+    for (int id : kPortIds)
+        SetPropActive(id, show);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content_values.hpp"
+#include "engine/math.hpp"
+
+namespace engine {
+
+// How a renderer draws: a named record of a tint colour and a texture by resource name. Nothing is
+// drawn headless; the record is what a later video driver will draw with, and what game code
+// swaps. A material is a value: giving one to a renderer copies it.
+struct Material {
+    std::string name;
+    Color color = Color::White();
+    std::string texture;  // empty for the colour alone
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("color", color);
+        v("texture", texture);
+    }
+
+    friend bool operator==(const Material&, const Material&) = default;
+};
+
+}  // namespace engine
