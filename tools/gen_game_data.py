@@ -762,7 +762,7 @@ CARD_REWARDS = {"RareCard", "EpicCard"}
 #   missions: (condition kind, target, reward type, amount[, manager id of a card reward]).
 # Money amounts, in rewards and in the targets of EarnMoney and UseMoney, are in base money: the
 # world's income multiplier scales them, so that a sum means the same minutes of play in every
-# world.  Levels are unit or building levels, counts are items or actions.
+# world.  Coin rewards are in base coins, scaled like the coin price of building levels.  Levels are unit or building levels, counts are items or actions.
 MISSION_PLAN = {
     # World 1: the guide's first steps, then every venue of the base in turn, the managers, the
     # crematorium and its venues.
@@ -797,20 +797,28 @@ MISSION_PLAN = {
             ("UpgradeCemetery", 2, "Money", 300),
             ("UpgradeBuryRow", 2, "Money", 300),
             ("UpgradeBuryColumn", 2, "Diamond", 15),
-            ("UpgradeVaultMoney", 10, "Coin", 10),
+            ("UpgradeVault", 2, "Money", 300),
+            ("UpgradeVaultMoney", 15, "Coin", 10),
             ("RenovateCount", 1, "Diamond", 15)]),
-        dict(minutes=15, reward=("Diamond", 40), missions=[
+        dict(minutes=20, reward=("Diamond", 40), missions=[
             ("UpgradeHall", 3, "Money", 400),
             ("UpgradeReceptionTime", 15, "Money", 400),
             ("UpgradePassengerFlowTime", 10, "Coin", 10),
             ("UseMoney", 2500, "RareCard", 5, 3),
             ("GetManagerCard", 10, "RareCard", 5, 1)]),
+        dict(minutes=25, reward=("Coin", 30), missions=[
+            ("UpgradeParking", 3, "Money", 500),
+            ("UpgradeFarewell", 3, "Money", 500),
+            ("UpgradeEmbalming", 3, "Coin", 15),
+            ("UpgradeStaff", 3, "Money", 500),
+            ("UpgradeDressingRoom", 25, "Diamond", 20),
+            ("EarnMoney", 3000, "Ticket", 1)]),
         dict(minutes=55, reward=("RareChest", 1), missions=[
             ("UnlockCremation", 1, "Coin", 20),
-            ("UpgradeDressingRoom", 20, "Money", 600),
+            ("UpgradeCemetery", 3, "Money", 600),
             ("UnlockDressingRoom", 2, "Money", 600),
             ("UpgradeManager", 2, "Diamond", 20)]),
-        dict(minutes=20, reward=("Coin", 25), missions=[
+        dict(minutes=30, reward=("Coin", 25), missions=[
             ("UpgradeMemorialRoom", 10, "Money", 800),
             ("UpgradeCremationStove", 10, "Money", 800),
             ("UpgradeBoneAshRoom", 10, "Coin", 10),
@@ -822,7 +830,7 @@ MISSION_PLAN = {
             ("UpgradeCremation", 2, "Coin", 15),
             ("UpgradeBoneAshRoomCD", 10, "Diamond", 20),
             ("UnlockManager", 2, "Coin", 15)]),
-        dict(minutes=45, reward=("Coin", 30), missions=[
+        dict(minutes=70, reward=("Coin", 30), missions=[
             ("UnlockCremationStove", 2, "Money", 1500),
             ("UpgradeBoneAsh", 2, "Money", 1500),
             ("UpgradeCremationCD", 10, "Diamond", 25),
@@ -848,7 +856,7 @@ MISSION_PLAN = {
             ("UpgradeParkingLotSpace", 8, "Money", 100),
             ("UnlockParkingLot", 2, "Coin", 10),
             ("EarnMoney", 600, "Diamond", 10)]),
-        dict(minutes=10, reward=("Diamond", 30), missions=[
+        dict(minutes=12, reward=("Diamond", 30), missions=[
             ("UpgradeHall", 2, "Money", 150),
             ("UpgradeDressingRoom", 10, "RareCard", 5, 2),
             ("ClickGetTips", 2, "Diamond", 10),
@@ -877,12 +885,21 @@ MISSION_PLAN = {
             ("UpgradeNewCustomerCD", 5, "Coin", 15),
             ("UseMoney", 3000, "RareCard", 5, 3),
             ("GetManagerCard", 10, "RareCard", 5, 2)]),
-        dict(minutes=110, reward=("RareChest", 1), missions=[
+        dict(minutes=35, reward=("Coin", 40), missions=[
+            ("UpgradeParking", 3, "Money", 600),
+            ("UpgradeFarewell", 3, "Money", 600),
+            ("UpgradeEmbalming", 3, "Coin", 20),
+            ("UpgradeStaff", 3, "Money", 600),
+            ("UpgradeCemetery", 3, "Money", 600),
+            ("UpgradeVault", 2, "Coin", 20),
+            ("UpgradeDressingRoom", 25, "Diamond", 25),
+            ("EarnMoney", 3000, "Ticket", 1)]),
+        dict(minutes=125, reward=("RareChest", 1), missions=[
             ("UnlockCremation", 1, "Coin", 30),
-            ("UpgradeDressingRoom", 20, "Money", 800),
+            ("UpgradeBuryProfit", 25, "Money", 800),
             ("UnlockDressingRoom", 2, "Money", 800),
             ("UpgradeManager", 2, "Diamond", 25)]),
-        dict(minutes=25, reward=("Coin", 40), missions=[
+        dict(minutes=35, reward=("Coin", 40), missions=[
             ("UpgradeMemorialRoom", 10, "Money", 1000),
             ("UpgradeCremationStove", 10, "Money", 1000),
             ("UpgradeBoneAshRoom", 10, "Coin", 15),
@@ -894,7 +911,7 @@ MISSION_PLAN = {
             ("UpgradeCremation", 2, "Coin", 20),
             ("UpgradeWhiteCarIncome", 10, "Diamond", 25),
             ("UnlockManager", 2, "Coin", 20)]),
-        dict(minutes=95, reward=("Coin", 50), missions=[
+        dict(minutes=130, reward=("Coin", 50), missions=[
             ("UnlockCremationStove", 2, "Money", 2000),
             ("UpgradeBoneAsh", 2, "Money", 2000),
             ("UpgradePickupAshes", 15, "Diamond", 30),
@@ -920,7 +937,7 @@ MISSION_PLAN = {
             ("UpgradeParkingLotSpace", 8, "Money", 100),
             ("UnlockParkingLot", 2, "Coin", 15),
             ("EarnMoney", 600, "Diamond", 10)]),
-        dict(minutes=12, reward=("Diamond", 30), missions=[
+        dict(minutes=15, reward=("Diamond", 30), missions=[
             ("UpgradeHall", 2, "Money", 150),
             ("UpgradeDressingRoom", 10, "RareCard", 5, 2),
             ("ClickGetTips", 2, "Diamond", 10),
@@ -955,7 +972,35 @@ MISSION_PLAN = {
             ("UpgradeSBuryResetTime", 10, "Coin", 25),
             ("UpgradeVaultOfflineEarn", 10, "Diamond", 25),
             ("UpgradeManager", 2, "Diamond", 25)]),
-        dict(minutes=270, reward=("Coin", 50), missions=[
+        dict(minutes=30, reward=("Coin", 50), missions=[
+            ("UpgradeParking", 3, "Money", 800),
+            ("UpgradeFarewell", 3, "Money", 800),
+            ("UpgradeEmbalming", 3, "Coin", 25),
+            ("UpgradeStaff", 3, "Money", 800),
+            ("UpgradeDressingRoom", 25, "Diamond", 25),
+            ("EarnMoney", 3000, "Ticket", 1)]),
+        dict(minutes=40, reward=("Diamond", 50), missions=[
+            ("UpgradeCemetery", 3, "Money", 1000),
+            ("UpgradeVault", 2, "Money", 1000),
+            ("UpgradeSubsidiaryCemetery", 3, "Coin", 30),
+            ("UpgradeHall", 4, "Money", 1000),
+            ("UpgradeBuryProfit", 30, "Diamond", 30),
+            ("RenovateCount", 3, "Coin", 30)]),
+        dict(minutes=60, reward=("RareChest", 1), missions=[
+            ("UpgradeParking", 4, "Money", 1200),
+            ("UpgradeFarewell", 4, "Money", 1200),
+            ("UpgradeEmbalming", 4, "Coin", 30),
+            ("UpgradeStaff", 4, "Money", 1200),
+            ("UpgradeCemetery", 4, "Coin", 30),
+            ("UpgradeReceptionist", 35, "Diamond", 30),
+            ("EarnMoney", 20000, "Coin", 30)]),
+        dict(minutes=90, reward=("Diamond", 60), missions=[
+            ("UpgradeDressingRoom", 30, "Money", 1500),
+            ("UpgradeChurchChargeTable", 30, "Money", 1500),
+            ("UpgradeBuryResetTime", 30, "Coin", 30),
+            ("UpgradeParkingLotSpace", 30, "Diamond", 30),
+            ("CompletedBury", 150, "Coin", 30)]),
+        dict(minutes=300, reward=("Coin", 60), missions=[
             ("UnlockSeaBurial", 1, "Money", 1500),
             ("UpgradePortShipMakeSpeed", 10, "Money", 1500),
             ("UpgradePortSaluteStandCount", 10, "Coin", 25),
@@ -1058,6 +1103,8 @@ def _scaled_target(world, kind, target):
 def _scaled_reward(world, rtype, amount):
     if rtype == "Money":
         return int(amount * WORLDS[world]["charge_mul"])
+    if rtype == "Coin":
+        return int(amount * WORLDS[world]["coin_mul"])
     return amount
 
 
@@ -1153,12 +1200,13 @@ TIP_BOX_MINUTES = 2.0                          # minutes until the tip box has t
 # Order in which the missions of one batch are played: areas and building levels first, then
 # the items they allow, then levels, then counts.
 PLAY_ORDER = {"area": 0, "building": 1, "unlock": 2, "unit": 3, "count": 4}
+STAR_WAIT_LIMIT = 240                          # minutes a mission may wait for its stars
 PACING_REPORT = False                          # --pacing: print each batch's estimate
 
 
 class WorldState:
-    """What a player has when the batches so far are done: open buildings and their levels,
-    items opened per unit and the level of each unit's first item."""
+    """What a player has when the batches so far are done: open buildings and their levels, and
+    the level of every item (data id; 0 while it is not bought)."""
 
     def __init__(self, world, wd):
         self.world, self.wd = world, wd
@@ -1170,10 +1218,9 @@ class WorldState:
             for t in wd[member]:
                 self.rows[t["id"]] = t[field]
         self.unit_data = {d["id"]: d for d in wd["unitData"]}
-        self.building_level = {b: 1 for b in BASE_BUILDINGS}
-        self.opened, self.level = {}, {}
+        self.building_level, self.level = {}, {}
         for b in BASE_BUILDINGS:
-            self.open_building(b)
+            self.set_building_level(b, 1)
 
     def table(self, bid):
         return self.wd[BUILDINGS[bid][0]]
@@ -1182,53 +1229,93 @@ class WorldState:
         row = self.table(bid)[self.building_level[bid] - 1]
         return dict(zip(row["unitDataIDList"], row["maxLevel"]))
 
-    def open_building(self, bid):
-        self.building_level[bid] = 1
-        for u in UNITS:
-            if u["unit"] // 100 == bid and u["unit"] * 10 + 1 in self.unit_data:
-                auto = [k for k, (intro, cost) in enumerate(u["items"], start=1)
-                        if cost == 0 and intro == 1]
-                self.opened[u["unit"]] = len(auto)
-                self.level[u["unit"]] = 1 if u["items"][0][1] == 0 else 0
+    def set_building_level(self, bid, level):
+        """Sets the level and opens the free items it lists."""
+        self.building_level[bid] = level
+        for did in self.caps(bid):
+            self.level.setdefault(did, 0)
+            if self.level[did] == 0 and self.unit_data[did]["unlockCost"] == 0 and self.buyable(did):
+                self.level[did] = 1
 
-    def upgrade_cost(self, unit, target):
-        rows = self.rows[unit * 10 + 1]
-        return sum(rows[lv - 1]["upgradeCost"] for lv in range(max(1, self.level[unit]), target))
+    def buyable(self, did):
+        pred = self.unit_data[did]["predecessorDataID"]
+        return did in self.caps(did // 1000) and (pred == 0 or self.level.get(pred, 0) > 0)
+
+    def open_item(self, did):
+        """Buys the item when it is not open yet; gives what that cost."""
+        if self.level.get(did, 0) > 0:
+            return 0
+        self.level[did] = 1
+        for other in self.caps(did // 1000):     # items that waited on this one
+            if self.level.get(other, 0) == 0 and self.unit_data[other]["unlockCost"] == 0 \
+                    and self.buyable(other):
+                self.level[other] = 1
+        return self.unit_data[did]["unlockCost"]
+
+    def opened(self, unit):
+        return sum(1 for did, lv in self.level.items() if did // 10 == unit and lv > 0)
+
+    def upgrade_cost(self, did, target):
+        rows = self.rows[did]
+        return sum(rows[lv - 1]["upgradeCost"] for lv in range(max(1, self.level[did]), target))
 
     def value(self, unit, field):
-        if self.level.get(unit, 0) <= 0:
+        did = unit * 10 + 1
+        if self.level.get(did, 0) <= 0:
             return 0
-        rows = self.rows[unit * 10 + 1]
-        return rows[min(self.level[unit], len(rows)) - 1][field]
+        return self.rows[did][min(self.level[did], len(self.rows[did])) - 1][field]
 
     def reinvest(self, money):
-        """Spends the money on the cheapest next levels of the income path, as a player does
-        between missions; gives what is left."""
+        """Spends the money on the cheapest next step of any item (a level, or buying one), as a
+        greedy player does between missions; gives what is left."""
         while True:
             best = None
-            for unit in INCOME_PATH + [1103]:
-                if self.level.get(unit, 0) <= 0:
-                    continue
-                if self.level[unit] >= self.caps(unit // 100).get(unit * 10 + 1, 0):
-                    continue
-                cost = self.upgrade_cost(unit, self.level[unit] + 1)
-                if best is None or cost < best[0]:
-                    best = (cost, unit)
+            for did, lv in self.level.items():
+                if lv == 0:
+                    cost = self.unit_data[did]["unlockCost"] if self.buyable(did) else None
+                elif lv < self.caps(did // 1000).get(did, 0):
+                    cost = self.upgrade_cost(did, lv + 1)
+                else:
+                    cost = None
+                if cost is not None and (best is None or cost < best[0]):
+                    best = (cost, did)
             if best is None or best[0] > money:
                 return money
             money -= best[0]
-            self.level[best[1]] += 1
+            if self.level[best[1]] == 0:
+                self.open_item(best[1])
+            else:
+                self.level[best[1]] += 1
+
+    def stars(self):
+        """Stars of the progress points reached so far."""
+        return sum(1 for r in self.wd["starLevelRelationConfig"]
+                   if self.points() >= r["LevelUpgradeRange"])
+
+    def points(self):
+        """Progress points, as the star track counts them."""
+        points = 0.0
+        for bid, b in self.building_level.items():
+            points += sum(r["upgradeValue"] for r in self.table(bid)[:b - 1])
+        for did, lv in self.level.items():
+            if lv > 0:
+                points += self.unit_data[did]["unlockValue"]
+                points += sum(r["unitReward"] for r in self.rows[did][:lv - 1])
+        return points
+
+    def seconds(self, unit):
+        """The time of a unit's first item, at level 1 while it is not bought."""
+        rows = self.rows[unit * 10 + 1]
+        return rows[min(max(1, self.level.get(unit * 10 + 1, 0)), len(rows)) - 1]["time"]
 
     def customers_per_minute(self):
-        rooms = max(1, self.opened.get(1301, 0))
-        desks = max(1, self.opened.get(1101, 0))
-        return min(60.0 / self.value(1103, "time"), 60.0 * desks / self.value(1102, "time"),
-                   60.0 * rooms / self.value(1302, "time"))
+        rooms = max(1, self.opened(1301))
+        desks = max(1, self.opened(1101))
+        return min(60.0 / self.seconds(1103), 60.0 * desks / self.seconds(1102),
+                   60.0 * rooms / self.seconds(1302))
 
     def income_per_minute(self):
-        per_customer = sum(self.value(u, "charge") for u in INCOME_PATH
-                           if self.opened.get(u, 0) > 0 or UNIT_BY_ID[u]["items"][0][1] == 0)
-        return per_customer * self.customers_per_minute()
+        return sum(self.value(u, "charge") for u in INCOME_PATH) * self.customers_per_minute()
 
 
 class ManagerState:
@@ -1262,7 +1349,7 @@ class ManagerState:
 
     def play(self, kind, target, state):
         """Does what a manager mission asks: (problem or None, coins spent)."""
-        coins = 0
+        coins, stars_paid = 0, 0
         if kind == "UnlockManager":
             while len(self.level) < target:
                 ready = [mid for mid, d in sorted(self.directors.items())
@@ -1299,16 +1386,29 @@ def check_world_missions(world, wd, plan, batches, managers, report):
     gate_of = {member: mid for member, mid in wd["missionUnlockSetting"].items()}
     claimed = set()                 # missions of the batches before the current one
     asked = {}                      # (what, ref) -> the highest target asked so far
-    coins = 0
+    coins, stars_paid = 0, 0
     money_left = wd["originBuildData"]["originMoney"]
     staff = ManagerState(managers)
     repairs = reachable_repairs(wd, ids)
     cd = wd["timeSettingData"]["addGuestBtnCDTime"] / 60.0
+
+    def star_wait(need):
+        """Minutes the player plays on (earning and levelling) until the stars are reached, or
+        None when STAR_WAIT_LIMIT minutes are not enough."""
+        nonlocal money_left
+        minutes = 0
+        while state.stars() < need:
+            if minutes >= STAR_WAIT_LIMIT:
+                return None
+            money_left = state.reinvest(money_left + state.income_per_minute())
+            minutes += 1
+        return minutes
+
     for index, (batch, batch_row) in enumerate(zip(plan, batches)):
         design = MISSION_PLAN[world][index]
         where = "world %d batch %d" % (world, batch_row["id"])
         rate = state.income_per_minute()
-        money, earn, coin_need, wait, build = 0.0, 0.0, 0, 0.0, 0.0
+        money, earn, coin_need, wait, build, grind = 0.0, 0.0, 0, 0.0, 0.0, 0
         card_rewards = [m for m in batch if m["rewardTypeStr"] in CARD_REWARDS]
         for m in card_rewards:
             if m["rewardId"] not in wd["sceneSetting"]["directorIds"]:
@@ -1327,7 +1427,8 @@ def check_world_missions(world, wd, plan, batches, managers, report):
                 continue
             what, ref = KIND_SUBJECT[kind]
             bid = ref // 100 if what in ("unit", "unlock") else ref
-            if target <= asked.get((what, ref), _start_value(state, what, ref)):
+            if what != "count" and target <= asked.get((what, ref),
+                                                       _start_value(state, what, ref)):
                 problems.append(at + ": done already by the batches before")
                 continue
             asked[(what, ref)] = target
@@ -1336,19 +1437,30 @@ def check_world_missions(world, wd, plan, batches, managers, report):
                 continue
             if what == "area":
                 area = next(a for a in AREAS[world] if ref in a["group"])
+                waited = star_wait(area["star"])
+                if waited is None:
+                    problems.append(at + ": needs %d stars, more than %d minutes of play away"
+                                    % (area["star"], STAR_WAIT_LIMIT))
+                grind += waited or 0
                 if ref not in state.building_level:
                     money += area["cost"]
                     build = max(build, area["time"] / 60.0)
                     for b in area["group"]:
-                        state.open_building(b)
+                        state.set_building_level(b, 1)
             elif what == "building":
                 rows = state.table(ref)
                 if target > len(rows):
                     problems.append(at + ": the building has %d levels" % len(rows))
                     continue
                 lv = state.building_level[ref]
+                need = max(rows[i - 1]["unlockStar"] for i in range(lv, target))
+                waited = star_wait(need)
+                if waited is None:
+                    problems.append(at + ": needs %d stars, more than %d minutes of play away"
+                                    % (need, STAR_WAIT_LIMIT))
+                grind += waited or 0
                 coin_need += sum(rows[i - 1]["upgradeCost"] for i in range(lv, target))
-                state.building_level[ref] = max(lv, target)
+                state.set_building_level(ref, max(lv, target))
             elif what == "unlock":
                 caps = state.caps(bid)
                 items = [did for did in caps if did // 10 == ref]
@@ -1356,23 +1468,18 @@ def check_world_missions(world, wd, plan, batches, managers, report):
                     problems.append(at + ": building level %d has %d of them"
                                     % (state.building_level[bid], len(items)))
                     continue
-                for k in range(state.opened[ref] + 1, target + 1):
-                    money += state.unit_data[ref * 10 + k]["unlockCost"]
-                state.opened[ref] = max(state.opened[ref], target)
-                if state.level[ref] == 0:
-                    state.level[ref] = 1
+                for did in sorted(items)[:target]:
+                    money += state.open_item(did)
             elif what == "unit":
-                cap = state.caps(bid).get(ref * 10 + 1, 0)
-                if state.level[ref] == 0:   # the first item is bought on the way
-                    money += state.unit_data[ref * 10 + 1]["unlockCost"]
-                    state.opened[ref] = max(1, state.opened[ref])
-                    state.level[ref] = 1
+                first = ref * 10 + 1
+                cap = state.caps(bid).get(first, 0)
                 if target > cap:
                     problems.append(at + ": building level %d allows level %d"
                                     % (state.building_level[bid], cap))
                 else:
-                    money += state.upgrade_cost(ref, target)
-                    state.level[ref] = max(state.level[ref], target)
+                    money += state.open_item(first)     # bought on the way when needed
+                    money += state.upgrade_cost(first, target)
+                    state.level[first] = max(state.level[first], target)
             elif kind in MANAGER_KINDS:
                 gate = gate_of["directorMissonId"]
                 if gate not in claimed:
@@ -1396,12 +1503,12 @@ def check_world_missions(world, wd, plan, batches, managers, report):
         if coin_need > coins:
             problems.append("%s: building levels cost %d coins, the rewards before gave %d"
                             % (where, coin_need, coins))
-        coins -= coin_need
-        minutes = max(money - money_left, earn, 0.0) / rate + max(wait, build)
-        money_left += rate * minutes - money
+        coins = max(0, coins - coin_need)
+        minutes = max(money - money_left, earn, 0.0) / rate + max(wait, build) + grind
+        money_left += rate * max(minutes, design["minutes"]) - money   # the batch's play time
         if report:
-            print("%s: %.1f of %d minutes, income %.0f/min" % (where, minutes, design["minutes"],
-                                                              rate))
+            print("%s: %.1f of %d minutes, income %.0f/min, %d points, %d stars"
+                  % (where, minutes, design["minutes"], rate, state.points(), state.stars()))
         if minutes > design["minutes"]:
             problems.append("%s: takes about %.1f minutes, %d planned"
                             % (where, minutes, design["minutes"]))
@@ -1415,6 +1522,10 @@ def check_world_missions(world, wd, plan, batches, managers, report):
                 staff.give(m["rewardId"], m["rewardValue"])
         claimed.update(m["id"] for m in batch)
         money_left = state.reinvest(money_left)
+        stars = state.stars()
+        coins += sum(r["rewardValue"] for row in wd["starRewards"][stars_paid:stars]
+                     for r in row["starRewards"] if r["resourceTypeStr"] == "Coin")
+        stars_paid = max(stars_paid, stars)
     return problems
 
 
