@@ -1029,11 +1029,11 @@ MISSION_PLAN = {
 }
 
 
-def _kind_problem(world, kind, target, wd):
+def _kind_problem(kind, target, wd):
     """Why a mission of that kind and target cannot be done in the world, or None."""
-    subject = KIND_SUBJECT.get(kind, None)
     if kind not in KIND_SUBJECT:
         return "unknown condition kind " + kind
+    subject = KIND_SUBJECT[kind]
     if subject is None:
         return "kind %s counts nothing" % kind
     what, ref = subject
@@ -1376,160 +1376,165 @@ class ManagerState:
         return None, coins
 
 
-def check_world_missions(world, wd, plan, batches, managers, report):
-    """Plays the world's batches in order on the pacing model: each mission must be possible with
-    what the batches before it (and the areas and levels of its own batch) give, its buildings
-    and items must exist, and the batch must fit in its minutes."""
-    problems = []
-    state = WorldState(world, wd)
-    ids = {m["id"] for batch in plan for m in batch}
-    gate_of = {member: mid for member, mid in wd["missionUnlockSetting"].items()}
-    claimed = set()                 # missions of the batches before the current one
-    asked = {}                      # (what, ref) -> the highest target asked so far
-    coins, stars_paid = 0, 0
-    money_left = wd["originBuildData"]["originMoney"]
-    staff = ManagerState(managers)
-    repairs = reachable_repairs(wd, ids)
-    cd = wd["timeSettingData"]["addGuestBtnCDTime"] / 60.0
+class Playthrough:
+    """One world's batches played in order on the pacing model: each mission must be possible
+    with what the batches before it (and the areas and levels of its own batch) give, and each
+    batch must fit in its planned minutes."""
 
-    def star_wait(need):
-        """Minutes the player plays on (earning and levelling) until the stars are reached, or
-        None when STAR_WAIT_LIMIT minutes are not enough."""
-        nonlocal money_left
+    def __init__(self, world, wd, plan, managers):
+        self.world, self.wd = world, wd
+        self.state = WorldState(world, wd)
+        self.staff = ManagerState(managers)
+        self.gates = wd["missionUnlockSetting"]
+        self.repairs = reachable_repairs(wd, {m["id"] for batch in plan for m in batch})
+        self.claimed = set()        # missions of the batches before the current one
+        self.asked = {}             # (what, ref) -> the highest target asked so far
+        self.coins, self.stars_paid = 0, 0
+        self.money_left = wd["originBuildData"]["originMoney"]
+        self.problems = []
+
+    def star_wait(self, need, at):
+        """Minutes the player plays on (earning and levelling) until the stars are reached."""
         minutes = 0
-        while state.stars() < need:
+        while self.state.stars() < need:
             if minutes >= STAR_WAIT_LIMIT:
-                return None
-            money_left = state.reinvest(money_left + state.income_per_minute())
+                self.problems.append(at + ": needs %d stars, more than %d minutes of play away"
+                                     % (need, STAR_WAIT_LIMIT))
+                break
+            self.money_left = self.state.reinvest(self.money_left
+                                                  + self.state.income_per_minute())
             minutes += 1
         return minutes
 
-    for index, (batch, batch_row) in enumerate(zip(plan, batches)):
-        design = MISSION_PLAN[world][index]
-        where = "world %d batch %d" % (world, batch_row["id"])
-        rate = state.income_per_minute()
-        money, earn, coin_need, wait, build, grind = 0.0, 0.0, 0, 0.0, 0.0, 0
+    def play_batch(self, batch, batch_row, design, report):
+        where = "world %d batch %d" % (self.world, batch_row["id"])
+        rate = self.state.income_per_minute()
+        self.cost = dict(money=0.0, earn=0.0, coins=0, wait=0.0, build=0.0, grind=0)
         card_rewards = [m for m in batch if m["rewardTypeStr"] in CARD_REWARDS]
         for m in card_rewards:
-            if m["rewardId"] not in wd["sceneSetting"]["directorIds"]:
-                problems.append("%s: mission %d gives cards of manager %d, not of this world"
-                                % (where, m["id"], m["rewardId"]))
+            if m["rewardId"] not in self.wd["sceneSetting"]["directorIds"]:
+                self.problems.append("%s: mission %d gives cards of manager %d, not of this "
+                                     "world" % (where, m["id"], m["rewardId"]))
             if m["conditionTypeStr"] != "GetManagerCard":   # its own cards come after it
-                staff.give(m["rewardId"], m["rewardValue"])
-        order = sorted(batch, key=lambda m: PLAY_ORDER[KIND_SUBJECT[m["conditionTypeStr"]][0]]
-                       if KIND_SUBJECT.get(m["conditionTypeStr"]) else 0)
-        for m in order:
-            kind, target = m["conditionTypeStr"], m["conditionValue"]
-            at = "%s mission %d (%s %d)" % (where, m["id"], kind, target)
-            problem = _kind_problem(world, kind, target, wd)
+                self.staff.give(m["rewardId"], m["rewardValue"])
+        for m in sorted(batch, key=_play_rank):
+            at = "%s mission %d (%s %d)" % (where, m["id"], m["conditionTypeStr"],
+                                            m["conditionValue"])
+            problem = self.play_mission(m["conditionTypeStr"], m["conditionValue"], at)
             if problem:
-                problems.append(at + ": " + problem)
-                continue
-            what, ref = KIND_SUBJECT[kind]
-            bid = ref // 100 if what in ("unit", "unlock") else ref
-            if what != "count" and target <= asked.get((what, ref),
-                                                       _start_value(state, what, ref)):
-                problems.append(at + ": done already by the batches before")
-                continue
-            asked[(what, ref)] = target
-            if what != "count" and bid not in state.building_level and what != "area":
-                problems.append(at + ": its area is not open yet")
-                continue
-            if what == "area":
-                area = next(a for a in AREAS[world] if ref in a["group"])
-                waited = star_wait(area["star"])
-                if waited is None:
-                    problems.append(at + ": needs %d stars, more than %d minutes of play away"
-                                    % (area["star"], STAR_WAIT_LIMIT))
-                grind += waited or 0
-                if ref not in state.building_level:
-                    money += area["cost"]
-                    build = max(build, area["time"] / 60.0)
-                    for b in area["group"]:
-                        state.set_building_level(b, 1)
-            elif what == "building":
-                rows = state.table(ref)
-                if target > len(rows):
-                    problems.append(at + ": the building has %d levels" % len(rows))
-                    continue
-                lv = state.building_level[ref]
-                need = max(rows[i - 1]["unlockStar"] for i in range(lv, target))
-                waited = star_wait(need)
-                if waited is None:
-                    problems.append(at + ": needs %d stars, more than %d minutes of play away"
-                                    % (need, STAR_WAIT_LIMIT))
-                grind += waited or 0
-                coin_need += sum(rows[i - 1]["upgradeCost"] for i in range(lv, target))
-                state.set_building_level(ref, max(lv, target))
-            elif what == "unlock":
-                caps = state.caps(bid)
-                items = [did for did in caps if did // 10 == ref]
-                if target > len(items):
-                    problems.append(at + ": building level %d has %d of them"
-                                    % (state.building_level[bid], len(items)))
-                    continue
-                for did in sorted(items)[:target]:
-                    money += state.open_item(did)
-            elif what == "unit":
-                first = ref * 10 + 1
-                cap = state.caps(bid).get(first, 0)
-                if target > cap:
-                    problems.append(at + ": building level %d allows level %d"
-                                    % (state.building_level[bid], cap))
-                else:
-                    money += state.open_item(first)     # bought on the way when needed
-                    money += state.upgrade_cost(first, target)
-                    state.level[first] = max(state.level[first], target)
-            elif kind in MANAGER_KINDS:
-                gate = gate_of["directorMissonId"]
-                if gate not in claimed:
-                    problems.append(at + ": the managers open only with mission %d" % gate)
-                problem, coins_spent = staff.play(kind, target, state)
-                if problem:
-                    problems.append(at + ": " + problem)
-                coin_need += coins_spent
-            elif kind in ("EarnMoney", "UseMoney"):
-                earn = max(earn, float(target))
-            elif kind == "ClickNewCustomer":
-                wait = max(wait, (target - 1) * cd)
-            elif kind == "ClickGetTips":
-                wait = max(wait, target * TIP_BOX_MINUTES)
-            elif kind == "CompletedBury":
-                wait = max(wait, target / state.customers_per_minute())
-            elif kind == "RenovateCount":
-                if target > len(repairs):
-                    problems.append(at + ": only %d repairs can be reached" % len(repairs))
-                money += sum(sorted(repairs)[:target])
-        if coin_need > coins:
-            problems.append("%s: building levels cost %d coins, the rewards before gave %d"
-                            % (where, coin_need, coins))
-        coins = max(0, coins - coin_need)
-        minutes = max(money - money_left, earn, 0.0) / rate + max(wait, build) + grind
-        money_left += rate * max(minutes, design["minutes"]) - money   # the batch's play time
+                self.problems.append(at + ": " + problem)
+        c = self.cost
+        if c["coins"] > self.coins:
+            self.problems.append("%s: building levels cost %d coins, the rewards before gave %d"
+                                 % (where, c["coins"], self.coins))
+        self.coins = max(0, self.coins - c["coins"])
+        minutes = (max(c["money"] - self.money_left, c["earn"], 0.0) / rate
+                   + max(c["wait"], c["build"]) + c["grind"])
+        # The player plays the batch's planned minutes and spends what is left over.
+        self.money_left += rate * max(minutes, design["minutes"]) - c["money"]
         if report:
             print("%s: %.1f of %d minutes, income %.0f/min, %d points, %d stars"
-                  % (where, minutes, design["minutes"], rate, state.points(), state.stars()))
+                  % (where, minutes, design["minutes"], rate, self.state.points(),
+                     self.state.stars()))
         if minutes > design["minutes"]:
-            problems.append("%s: takes about %.1f minutes, %d planned"
-                            % (where, minutes, design["minutes"]))
+            self.problems.append("%s: takes about %.1f minutes, %d planned"
+                                 % (where, minutes, design["minutes"]))
         for r in batch + [batch_row]:
             if r["rewardTypeStr"] == "Coin":
-                coins += r["rewardValue"]
+                self.coins += r["rewardValue"]
             elif r["rewardTypeStr"] == "Money":
-                money_left += r["rewardValue"]
+                self.money_left += r["rewardValue"]
         for m in card_rewards:
             if m["conditionTypeStr"] == "GetManagerCard":
-                staff.give(m["rewardId"], m["rewardValue"])
-        claimed.update(m["id"] for m in batch)
-        money_left = state.reinvest(money_left)
-        stars = state.stars()
-        coins += sum(r["rewardValue"] for row in wd["starRewards"][stars_paid:stars]
-                     for r in row["starRewards"] if r["resourceTypeStr"] == "Coin")
-        stars_paid = max(stars_paid, stars)
-    return problems
+                self.staff.give(m["rewardId"], m["rewardValue"])
+        self.claimed.update(m["id"] for m in batch)
+        self.money_left = self.state.reinvest(self.money_left)
+        stars = self.state.stars()
+        self.coins += sum(r["rewardValue"] for row in self.wd["starRewards"][self.stars_paid:stars]
+                          for r in row["starRewards"] if r["resourceTypeStr"] == "Coin")
+        self.stars_paid = max(self.stars_paid, stars)
+
+    def play_mission(self, kind, target, at):
+        """Adds what the mission costs to the batch; gives why it cannot be done, or None."""
+        problem = _kind_problem(kind, target, self.wd)
+        if problem:
+            return problem
+        state, cost = self.state, self.cost
+        what, ref = KIND_SUBJECT[kind]
+        bid = ref // 100 if what in ("unit", "unlock") else ref
+        if what != "count":
+            if target <= self.asked.get((what, ref), _start_value(what, ref)):
+                return "done already by the batches before"
+            self.asked[(what, ref)] = target
+            if what != "area" and bid not in state.building_level:
+                return "its area is not open yet"
+        if what == "area":
+            area = next(a for a in AREAS[self.world] if ref in a["group"])
+            cost["grind"] += self.star_wait(area["star"], at)
+            cost["money"] += area["cost"]
+            cost["build"] = max(cost["build"], area["time"] / 60.0)
+            for b in area["group"]:
+                state.set_building_level(b, 1)
+        elif what == "building":
+            rows = state.table(ref)
+            if target > len(rows):
+                return "the building has %d levels" % len(rows)
+            lv = state.building_level[ref]
+            cost["grind"] += self.star_wait(max(rows[i - 1]["unlockStar"]
+                                                for i in range(lv, target)), at)
+            cost["coins"] += sum(rows[i - 1]["upgradeCost"] for i in range(lv, target))
+            state.set_building_level(ref, target)
+        elif what == "unlock":
+            items = sorted(did for did in state.caps(bid) if did // 10 == ref)
+            if target > len(items):
+                return "building level %d has %d of them" % (state.building_level[bid],
+                                                             len(items))
+            for did in items[:target]:
+                cost["money"] += state.open_item(did)
+        elif what == "unit":
+            first = ref * 10 + 1
+            cap = state.caps(bid).get(first, 0)
+            if target > cap:
+                return "building level %d allows level %d" % (state.building_level[bid], cap)
+            cost["money"] += state.open_item(first)     # bought on the way when needed
+            cost["money"] += state.upgrade_cost(first, target)
+            state.level[first] = max(state.level[first], target)
+        elif kind in MANAGER_KINDS:
+            if self.gates["directorMissonId"] not in self.claimed:
+                return "the managers open only with mission %d" % self.gates["directorMissonId"]
+            problem, coins = self.staff.play(kind, target, state)
+            cost["coins"] += coins
+            return problem
+        elif kind in ("EarnMoney", "UseMoney"):
+            cost["earn"] = max(cost["earn"], float(target))
+        elif kind == "ClickNewCustomer":
+            cd = self.wd["timeSettingData"]["addGuestBtnCDTime"] / 60.0
+            cost["wait"] = max(cost["wait"], (target - 1) * cd)
+        elif kind == "ClickGetTips":
+            cost["wait"] = max(cost["wait"], target * TIP_BOX_MINUTES)
+        elif kind == "CompletedBury":
+            cost["wait"] = max(cost["wait"], target / state.customers_per_minute())
+        elif kind == "RenovateCount":
+            if target > len(self.repairs):
+                return "only %d repairs can be reached" % len(self.repairs)
+            cost["money"] += sum(sorted(self.repairs)[:target])
+        return None
 
 
-def _start_value(state, what, ref):
+def check_world_missions(world, wd, plan, batches, managers, report):
+    """Problems of the world's batches, played in order (Playthrough)."""
+    play = Playthrough(world, wd, plan, managers)
+    for index, (batch, batch_row) in enumerate(zip(plan, batches)):
+        play.play_batch(batch, batch_row, MISSION_PLAN[world][index], report)
+    return play.problems
+
+
+def _play_rank(mission):
+    subject = KIND_SUBJECT.get(mission["conditionTypeStr"])
+    return PLAY_ORDER[subject[0]] if subject else 0
+
+
+def _start_value(what, ref):
     """A kind's value at the world's start, before any mission."""
     if what == "building":
         return 1 if ref in BASE_BUILDINGS else 0
