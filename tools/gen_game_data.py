@@ -1116,6 +1116,27 @@ def check_missions(table, worlds, managers, report=False):
     """Every id the tables name exists, every batch can be finished in its world, in order and
     within the minutes it is given; failures end the run with the list of problems.  With
     report, prints the estimated minutes of every batch."""
+    problems = table_id_problems(table, worlds)
+    if not problems:
+        by_id = {m["id"]: m for m in mission_steps(table)}
+        batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
+        tracks = {t["id"]: t for t in table["municipalMissionGroup"]}
+        for wm in table["worldMissions"]:
+            world = wm["id"]
+            plan = [[by_id[mid] for mid in batches[bid]["missionIds"]]
+                    for bid in wm["batchMissionIds"]]
+            rewards = [batches[bid] for bid in wm["batchMissionIds"]]
+            problems += check_world_missions(world, worlds[world], plan, rewards, managers,
+                                             report)
+            own = {m["id"] for batch in plan for m in batch}
+            own.update(s["id"] for s in tracks[wm["municipalMissionId"]]["missions"])
+            problems += check_named_missions(world, worlds[world], own)
+    if problems:
+        raise SystemExit("mission check failed:\n  " + "\n  ".join(problems))
+
+
+def table_id_problems(table, worlds):
+    """Ids used twice, ids named but missing, and batches or missions that no world reaches."""
     problems = []
     by_id = {}
     for m in mission_steps(table):
@@ -1126,6 +1147,16 @@ def check_missions(table, worlds, managers, report=False):
             problems.append("mission %d: reward type %s" % (m["id"], m["rewardTypeStr"]))
         if m["rewardValue"] <= 0:
             problems.append("mission %d: reward %d" % (m["id"], m["rewardValue"]))
+    for name, rows in (("world", table["worldMissions"]),
+                       ("batch", table["batchMissionGroup"]["batchMissions"]),
+                       ("municipal track", table["municipalMissionGroup"])):
+        ids = [r["id"] for r in rows]
+        twice = sorted({i for i in ids if ids.count(i) > 1})
+        if twice:
+            problems.append("%s ids used twice: %s" % (name, twice))
+    missing = sorted(set(worlds) - {wm["id"] for wm in table["worldMissions"]})
+    if missing:
+        problems.append("worlds without missions: %s" % missing)
     batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
     tracks = {t["id"]: t for t in table["municipalMissionGroup"]}
     used_batches, used_missions = [], []
@@ -1137,10 +1168,13 @@ def check_missions(table, worlds, managers, report=False):
         if wm["municipalMissionId"] not in tracks:
             problems.append("world %d: no municipal track %d" % (world, wm["municipalMissionId"]))
         else:
+            last = 0
             for s in tracks[wm["municipalMissionId"]]["missions"]:
                 used_missions.append(s["id"])
-                if s["conditionTypeStr"] != "CompletedBury":
-                    problems.append("municipal step %d does not count burials" % s["id"])
+                if s["conditionTypeStr"] != "CompletedBury" or s["conditionValue"] <= last:
+                    problems.append("municipal step %d does not count more burials than the "
+                                    "step before" % s["id"])
+                last = s["conditionValue"]
         for bid in wm["batchMissionIds"]:
             used_batches.append(bid)
             if bid not in batches:
@@ -1163,19 +1197,7 @@ def check_missions(table, worlds, managers, report=False):
     unused = sorted(set(batches) - set(used_batches)) + sorted(set(by_id) - set(used_missions))
     if unused:
         problems.append("batches or missions no world reaches: %s" % unused)
-    if not problems:
-        for wm in table["worldMissions"]:
-            world = wm["id"]
-            plan = [[by_id[mid] for mid in batches[bid]["missionIds"]]
-                    for bid in wm["batchMissionIds"]]
-            rewards = [batches[bid] for bid in wm["batchMissionIds"]]
-            problems += check_world_missions(world, worlds[world], plan, rewards, managers,
-                                             report)
-            own = {m["id"] for batch in plan for m in batch}
-            own.update(s["id"] for s in tracks[wm["municipalMissionId"]]["missions"])
-            problems += check_named_missions(world, worlds[world], own)
-    if problems:
-        raise SystemExit("mission check failed:\n  " + "\n  ".join(problems))
+    return problems
 
 
 def check_named_missions(world, wd, ids):
@@ -1565,7 +1587,7 @@ def reachable_repairs(wd, mission_ids):
 # ---------------------------------------------------------------------------
 
 # A/B folder BTest ("taskcoin" 1, and "mission_collection" 1): every batch pays coins instead,
-# this many per batch number and world.
+# this many base coins per batch number.
 TASKCOIN_BATCH_COINS = 5
 # No-purchase market: a ticket reward becomes diamonds, as the daily login does.
 T3_DIAMONDS_PER_TICKET = 20
@@ -1578,7 +1600,7 @@ def missions_taskcoin_variant(table):
             for b in out["batchMissionGroup"]["batchMissions"]:
                 if b["id"] == bid:
                     b["rewardTypeStr"] = "Coin"
-                    b["rewardValue"] = TASKCOIN_BATCH_COINS * n * wm["id"]
+                    b["rewardValue"] = _scaled_reward(wm["id"], "Coin", TASKCOIN_BATCH_COINS * n)
     return out
 
 
