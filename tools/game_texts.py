@@ -612,6 +612,7 @@ MISSION_TEXTS = {  # kind: (English for one, English for more, Chinese)
     "RenovateCount": ("Finish a repair", "Finish %s repairs", "完成%s次修缮"),
 }
 LEVEL_TEXT = ("%s: reach level %s", "%s达到%s级")
+UNIT_LEVEL_TEXT = ("%s of the %s: reach level %s", "%s的%s达到%s级")   # unit, building
 BATCH_TEXTS = {
     "Task_Batch_Desc": ("Claim every mission of this list for a bonus",
                         "领取本组全部任务可获得额外奖励"),
@@ -619,11 +620,14 @@ BATCH_TEXTS = {
 }
 
 
-def mission_text(kind, target, level_of=None):
-    """(English, Chinese) of a mission.  level_of: (English, Chinese) name of the unit or
-    building whose level the mission asks for, else None."""
-    if level_of is not None:
-        return (LEVEL_TEXT[0] % (level_of[0], target), LEVEL_TEXT[1] % (level_of[1], target))
+def mission_text(kind, target, building=None, unit=None):
+    """(English, Chinese) of a mission.  building, unit: (English, Chinese) names of the building
+    and the unit whose level the mission asks for (unit None for a building's own level)."""
+    if unit is not None:
+        return (UNIT_LEVEL_TEXT[0] % (unit[0], building[0].lower(), target),
+                UNIT_LEVEL_TEXT[1] % (building[1], unit[1], target))
+    if building is not None:
+        return (LEVEL_TEXT[0] % (building[0], target), LEVEL_TEXT[1] % (building[1], target))
     one, many, zh = MISSION_TEXTS[kind]
     en = one if target == 1 else many
     en = en % "{:,}".format(target) if "%s" in en else en

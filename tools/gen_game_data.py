@@ -1633,15 +1633,21 @@ def mission_texts(table):
     for m in mission_steps(table):
         kind = m["conditionTypeStr"]
         what, ref = KIND_SUBJECT[kind]
+        building, unit = None, None
         if what == "unit":
-            level_of = game_texts.unit_name(UNIT_BY_ID[ref]["const"])
+            unit = game_texts.unit_name(UNIT_BY_ID[ref]["const"])
+            building = game_texts.BUILDING_TEXTS[BUILDINGS[ref // 100][2]]
         elif what == "building":
-            level_of = game_texts.BUILDING_TEXTS[BUILDINGS[ref][2]]
-        elif kind in game_texts.MISSION_TEXTS:
-            level_of = None
-        else:
+            building = game_texts.BUILDING_TEXTS[BUILDINGS[ref][2]]
+        elif kind not in game_texts.MISSION_TEXTS:
             continue            # reported with the other keys that have no text
-        texts[m["desc"]] = game_texts.mission_text(kind, m["conditionValue"], level_of)
+        texts[m["desc"]] = game_texts.mission_text(kind, m["conditionValue"], building, unit)
+    seen = {}
+    for m in table["missions"]:     # the rows of one world's missions panel read apart
+        text = texts.get(m["desc"], ("",))[0]
+        other = seen.setdefault((m["id"] // 1000, text), m["id"])
+        if text and other != m["id"]:
+            raise SystemExit("missions %d and %d read the same: %s" % (other, m["id"], text))
     return texts
 
 
