@@ -578,6 +578,67 @@ SHOP_DIRECTORS = {
 }
 
 
+# Mission descriptions.  A mission's text names what it counts and its target; units and
+# buildings use their own names above.  "%s" is the target as the player reads it; the first
+# English text is for a target of 1.
+MISSION_TEXTS = {  # kind: (English for one, English for more, Chinese)
+    "UnlockParkingLot": ("Open a parking row", "Open %s parking rows", "开放%s排停车位"),
+    "UnlockReceptionist": ("Hire a receptionist", "Hire %s receptionists", "雇佣%s名接待员"),
+    "UnlockDressingRoom": ("Open a dressing room", "Open %s dressing rooms", "开放%s间化妆间"),
+    "UnlockMemorialRoom": ("Open a farewell room", "Open %s farewell rooms", "开放%s间告别厅"),
+    "UnlockCremationStove": ("Build a furnace", "Build %s furnaces", "建造%s座火化炉"),
+    "UnlockBoneAshRoom": ("Open a columbarium room", "Open %s columbarium rooms",
+                          "开放%s间骨灰室"),
+    "UnlockWatchStand": ("Open a salute seat", "Open %s salute seats", "开放%s个致敬席"),
+    "UnLockBartizan": ("Hire an archer", "Hire %s archers", "雇佣%s名弓箭手"),
+    "UnlockCremation": ("Build the crematorium", "Build the crematorium", "建造火葬场"),
+    "UnlockSubsidiaryCemetery": ("Open the second cemetery", "Open the second cemetery",
+                                 "开放第二墓园"),
+    "UnlockSeaBurial": ("Open the port for sea burials", "Open the port for sea burials",
+                        "开放港口，提供海葬"),
+    "UpgradeAny": ("Make an upgrade", "Make %s upgrades", "进行%s次升级"),
+    "ClickNewCustomer": ("Call a new customer", "Call %s new customers", "召唤%s位新客户"),
+    "ClickGetTips": ("Collect the tips", "Collect the tips %s times", "收取小费%s次"),
+    "UseMoney": ("Spend %s money", "Spend %s money", "花费%s金钱"),
+    "EarnMoney": ("Earn %s money", "Earn %s money", "赚取%s金钱"),
+    "ClickAddSpeed": ("Hurry a customer along", "Hurry customers along %s times",
+                      "催促客户%s次"),
+    "CompletedBury": ("Bury a customer", "Bury %s customers", "安葬%s位客户"),
+    "UnlockManager": ("Hire a manager", "Hire %s managers", "雇佣%s名经理"),
+    "UpgradeManager": ("Train a manager to level %s", "Train a manager to level %s",
+                       "将一名经理培养到%s级"),
+    "UpgradeManagerCount": ("Train a manager", "Train managers %s times", "培养经理%s次"),
+    "GetManagerCard": ("Collect a manager card", "Collect %s manager cards", "收集%s张经理卡"),
+    "RenovateCount": ("Finish a repair", "Finish %s repairs", "完成%s次修缮"),
+}
+LEVEL_TEXT = ("%s: reach level %s", "%s达到%s级")
+UNIT_LEVEL_TEXT = ("%s of the %s: reach level %s", "%s的%s达到%s级")   # unit, building
+BATCH_TEXTS = {
+    "Task_Batch_Desc": ("Claim every mission of this list for a bonus",
+                        "领取本组全部任务可获得额外奖励"),
+    "Task_Batch_Tips": ("All missions done: claim the bonus!", "任务全部完成：领取奖励吧！"),
+}
+
+
+def mission_text(kind, target, building=None, unit=None):
+    """(English, Chinese) of a mission.  building, unit: (English, Chinese) names of the building
+    and the unit whose level the mission asks for (unit None for a building's own level)."""
+    if unit is not None:
+        return (UNIT_LEVEL_TEXT[0] % (unit[0], building[0].lower(), target),
+                UNIT_LEVEL_TEXT[1] % (building[1], unit[1], target))
+    if building is not None:
+        return (LEVEL_TEXT[0] % (building[0], target), LEVEL_TEXT[1] % (building[1], target))
+    one, many, zh = MISSION_TEXTS[kind]
+    en = one if target == 1 else many
+    en = en % "{:,}".format(target) if "%s" in en else en
+    return en, (zh % target if "%s" in zh else zh)
+
+
+def unit_name(const):
+    t = UNIT_TEXTS[const]
+    return t[0], t[3]
+
+
 def _record_text(key):
     """(English, Chinese) of a key named by a configuration record, or None."""
     if key in BUILDING_TEXTS:
@@ -622,9 +683,11 @@ def _record_text(key):
     return None
 
 
-def texts_for(keys):
-    """English and Chinese packs for the keys: lists of (key, text)."""
-    table = {}
+def texts_for(keys, extra):
+    """English and Chinese packs for the keys: lists of (key, text).  extra: texts made by the
+    generator (key -> (English, Chinese))."""
+    table = dict(BATCH_TEXTS)
+    table.update(extra)
     for block in (UI_BUTTONS, UI_TEXTS, UI_TOASTS, NEW_FEEDS, START_TEXTS):
         for k, en, zh in _parse(block):
             table[k] = (en, zh)

@@ -571,7 +571,7 @@ def make_repairs(world):
                                    dict(resourceTypeStr="Diamond", rewardValue=5 * (1 + step))],
                     limitType=limit,
                     limitValue={"Star": 1 + step, "UpgradeValue": 40 * (1 + step),
-                                "Mission": 3 + step, "": 0}[limit]))
+                                "Mission": mission_id(world, 3 + step), "": 0}[limit]))
                 ev_ids.append(eid)
                 eid += 1
             points.append(dict(id=pid, name="repair_%d_%d" % (bid, n), buildingId=bid,
@@ -581,7 +581,9 @@ def make_repairs(world):
     return dict(repairPoints=points), dict(repairEvents=events)
 
 
-MISSION_GATES = [  # (MissionUnlockSetting member, SumValueUnlockSetting member, id, sum)
+# HUD feature gates: each opens when the world's mission of that number (its place in the
+# world's batches, 1 = first) is claimed, or when the progress sum reaches the value.
+MISSION_GATES = [  # (MissionUnlockSetting member, SumValueUnlockSetting member, number, sum)
     ("showX2ButtonProgressMissionId", "showX2ButtonProgressSumValue", 4, 30),
     ("vipButtonProgressMissionId", "vipButtonProgressSumValue", 6, 45),
     ("resetTimeMissonId", "resetTimeSumValue", 5, -1),
@@ -657,7 +659,7 @@ def make_world_file(world):
         SpecialEvenCreateSecond=1.0)
     data["userControl"] = dict(money=[100 * cm, 500 * cm, 2000 * cm],
                                gratuityCoefficientA=0.4 * cm, gratuityCoefficientB=2.0 * cm)
-    data["missionUnlockSetting"] = {m: mid for m, _, mid, _ in MISSION_GATES}
+    data["missionUnlockSetting"] = {m: mission_id(world, n) for m, _, n, _ in MISSION_GATES}
     data["sceneModuleUnlockDatas"] = [
         dict(id=a["id"], NameLangId=a["name"], needStar=a["star"], costType="Money",
              cost=a["cost"], time=a["time"], ratio=[0.0, 0.2, 0.3, 0.4, 0.5, 0.6],
@@ -672,6 +674,992 @@ def make_world_file(world):
         CameraStartPosition=dict(x=-20.0, y=-6.8))
     data["sceneSetting"] = dict(directorIds=world_directors(world))
     return data
+
+
+# ---------------------------------------------------------------------------
+# Missions
+# ---------------------------------------------------------------------------
+
+def mission_id(world, number):
+    """Id of the world's mission of that number (1 = the first of its first batch)."""
+    return 1000 * world + number
+
+
+def batch_id(world, number):
+    return 100 * world + number
+
+
+def municipal_step_id(world, step):
+    return 1000 * world + 900 + step
+
+
+# MissionConditionType members, by value (0 to 92), with what each counts:
+#   ("unlock", unit)   number of items of the unit opened (max rule)
+#   ("area", building) the area holding the building is open: value 1 (max rule)
+#   ("unit", unit)     level of the unit (max rule)
+#   ("building", id)   level of the building (max rule)
+#   ("count", what)    a running count of player actions (sum rule, but UpgradeManager: max)
+#   None               counts nothing
+_UNIT_KINDS = [
+    ("UpgradeParkingLotSpace", 1001), ("UpgradeReceptionist", 1101),
+    ("UpgradeReceptionTime", 1102), ("UpgradeFlowers", 1105),
+    ("UpgradePassengerFlowTime", 1103), ("UpgradeNewCustomerCD", 1104),
+    ("UpgradeDressingRoom", 1301), ("UpgradeUsedRoomTime", 1302),
+    ("UpgradeChurchTable", 1201), ("UpgradeChurchChargeTable", 1202),
+    ("UpgradeBuryRow", 1401), ("UpgradeBuryColumn", 1402), ("UpgradeBuryProfit", 1403),
+    ("UpgradeBuryResetTime", 1404), ("UpgradeBuryCarCount", 1405),
+    ("UpgradeBuryCarProfit", 1406), ("UpgradeBuryDiggingTime", 1407),
+    ("UpgradeBuryBuryTime", 1408), ("UpgradeStaffCount", 1501), ("UpgradeStaffIdleTime", 1502),
+    ("UpgradeStaffSpeed", 1503), ("UpgradeStaffProfit", 1504), ("UpgradeVaultMoney", 1601),
+    ("UpgradeVaultOfflineEarn", 1602), ("UpgradeMemorialRoom", 1701),
+    ("UpgradeMemorialefficiency", 1702), ("UpgradeCremationStove", 1801),
+    ("UpgradeCremationTime", 1802), ("UpgradePickupAshes", 1803), ("UpgradeCremationCD", 1804),
+    ("UpgradeCremationIdleSeat", 1901), ("UpgradeIdleSeatIncome", 1902),
+    ("UpgradeBoneAshRoom", 2001), ("UpgradeBoneAshRoomCapacity", 2002),
+    ("UpgradeBoneAshRoomCD", 2003), ("UpgradeWhiteCarCount", 2101),
+    ("UpgradeWhiteCarIncome", 2102), ("UpgradeSBuryRow", 2301), ("UpgradeSBuryColumn", 2302),
+    ("UpgradeSBuryProfit", 2303), ("UpgradeSBuryResetTime", 2304),
+    ("UpgradeSBuryDiggingTime", 2305), ("UpgradeSBuryBuryTime", 2306),
+    ("UpgradePortShipCount", 2401), ("UpgradePortShipMakeSpeed", 2402),
+    ("UpgradePortSaluteStandCount", 2501), ("UpgradePortSaluteStandTime", 2502),
+    ("UpgradePortBartizanCount", 2601), ("UpgradePortBartizanSpeed", 2602),
+    ("UpgradePortCarriageCount", 2701), ("UpgradePortCarriageCharge", 2702),
+]
+_BUILDING_KINDS = [
+    ("UpgradeParking", 10), ("UpgradeHall", 11), ("UpgradeFarewell", 12),
+    ("UpgradeEmbalming", 13), ("UpgradeCemetery", 14), ("UpgradeStaff", 15),
+    ("UpgradeVault", 16), ("UpgradeMemorial", 17), ("UpgradeCremation", 18),
+    ("UpgradeCremationIdle", 19), ("UpgradeBoneAsh", 20), ("UpgradeWhiteCar", 21),
+    ("UpgradeSubsidiaryCemetery", 23), ("UpgradeShipyard", 24), ("UpgradeSaluteStand", 25),
+    ("UpgradeBartizan", 26), ("UpgradeCarriage", 27),
+]
+MISSION_KINDS = (
+    [("MissionComplete", None),
+     ("UnlockParkingLot", ("unlock", 1001)), ("UnlockReceptionist", ("unlock", 1101)),
+     ("UnlockDressingRoom", ("unlock", 1301)), ("UnlockMemorialRoom", ("unlock", 1701)),
+     ("UnlockCremationStove", ("unlock", 1801)), ("UnlockBoneAshRoom", ("unlock", 2001)),
+     ("UnlockCremation", ("area", 17)), ("UnlockSubsidiaryCemetery", ("area", 23)),
+     ("UnlockSeaBurial", ("area", 24)),
+     ("UnlockWatchStand", ("unlock", 2501)), ("UnLockBartizan", ("unlock", 2601))]
+    + [(name, ("unit", unit)) for name, unit in _UNIT_KINDS]
+    + [(name, ("building", bid)) for name, bid in _BUILDING_KINDS]
+    + [(name, ("count", name)) for name in (
+        "UpgradeAny", "ClickNewCustomer", "ClickGetTips", "UseMoney", "EarnMoney",
+        "ClickAddSpeed", "CompletedBury", "UnlockManager", "UpgradeManager",
+        "UpgradeManagerCount", "GetManagerCard", "RenovateCount")]
+    + [("NULL", None)])
+KIND_SUBJECT = dict(MISSION_KINDS)
+MANAGER_KINDS = {"UnlockManager", "UpgradeManager", "UpgradeManagerCount", "GetManagerCard"}
+REWARD_TYPES = ["None", "Money", "Diamond", "Coin", "Ticket", "Income", "Jewel", "PianoPlayer",
+                "FreeChest", "RareChest", "EpicChest", "RareCard", "EpicCard", "Star",
+                "OfflineTime"]
+CARD_REWARDS = {"RareCard", "EpicCard"}
+
+# The missions of each world, batch by batch in the order they become active.  A batch:
+#   minutes: the play time the batch should take at most (the pacing check below holds the
+#            estimate to it);
+#   reward:  (reward type, amount) paid once every mission of the batch is claimed;
+#   missions: (condition kind, target, reward type, amount[, manager id of a card reward]).
+# Money amounts, in rewards and in the targets of EarnMoney and UseMoney, are in base money: the
+# world's income multiplier scales them, so that a sum means the same minutes of play in every
+# world.  Coin rewards are in base coins, scaled like the coin price of building levels.  Levels are unit or building levels, counts are items or actions.
+MISSION_PLAN = {
+    # World 1: the guide's first steps, then every venue of the base in turn, the managers, the
+    # crematorium and its venues.
+    1: [
+        dict(minutes=4, reward=("Diamond", 20), missions=[
+            ("UnlockReceptionist", 1, "Money", 30),
+            ("UnlockDressingRoom", 1, "Money", 40),
+            ("ClickNewCustomer", 1, "Diamond", 10)]),
+        dict(minutes=6, reward=("Coin", 10), missions=[
+            ("UpgradeReceptionist", 5, "Money", 60),
+            ("UpgradeBuryProfit", 5, "Money", 60),
+            ("UpgradeParkingLotSpace", 5, "Coin", 5),
+            ("EarnMoney", 300, "Diamond", 10)]),
+        dict(minutes=8, reward=("Diamond", 30), missions=[
+            ("UpgradeHall", 2, "Money", 100),
+            ("UpgradeDressingRoom", 8, "RareCard", 5, 1),
+            ("ClickGetTips", 1, "Diamond", 10),
+            ("UnlockParkingLot", 2, "Coin", 10)]),
+        dict(minutes=10, reward=("Coin", 15), missions=[
+            ("UpgradeParking", 2, "Money", 150),
+            ("UnlockManager", 1, "Diamond", 20),
+            ("UpgradeFarewell", 2, "Money", 150),
+            ("UpgradeChurchTable", 4, "Coin", 10),
+            ("CompletedBury", 15, "Diamond", 10)]),
+        dict(minutes=12, reward=("FreeChest", 1), missions=[
+            ("UpgradeEmbalming", 2, "Money", 200),
+            ("UnlockReceptionist", 2, "Ticket", 1),
+            ("UpgradeStaff", 2, "Money", 200),
+            ("UpgradeStaffCount", 2, "Coin", 10),
+            ("ClickAddSpeed", 10, "Diamond", 10)]),
+        dict(minutes=15, reward=("Coin", 20), missions=[
+            ("UpgradeCemetery", 2, "Money", 300),
+            ("UpgradeBuryRow", 2, "Money", 300),
+            ("UpgradeBuryColumn", 2, "Diamond", 15),
+            ("UpgradeVault", 2, "Money", 300),
+            ("UpgradeVaultMoney", 15, "Coin", 10),
+            ("RenovateCount", 1, "Diamond", 15)]),
+        dict(minutes=20, reward=("Diamond", 40), missions=[
+            ("UpgradeHall", 3, "Money", 400),
+            ("UpgradeReceptionTime", 15, "Money", 400),
+            ("UpgradePassengerFlowTime", 10, "Coin", 10),
+            ("UseMoney", 2500, "RareCard", 5, 3),
+            ("GetManagerCard", 10, "RareCard", 5, 1)]),
+        dict(minutes=25, reward=("Coin", 30), missions=[
+            ("UpgradeParking", 3, "Money", 500),
+            ("UpgradeFarewell", 3, "Money", 500),
+            ("UpgradeEmbalming", 3, "Coin", 15),
+            ("UpgradeStaff", 3, "Money", 500),
+            ("UpgradeDressingRoom", 25, "Diamond", 20),
+            ("EarnMoney", 3000, "Ticket", 1)]),
+        dict(minutes=55, reward=("RareChest", 1), missions=[
+            ("UnlockCremation", 1, "Coin", 20),
+            ("UpgradeCemetery", 3, "Money", 600),
+            ("UnlockDressingRoom", 2, "Money", 600),
+            ("UpgradeManager", 2, "Diamond", 20)]),
+        dict(minutes=30, reward=("Coin", 25), missions=[
+            ("UpgradeMemorialRoom", 10, "Money", 800),
+            ("UpgradeCremationStove", 10, "Money", 800),
+            ("UpgradeBoneAshRoom", 10, "Coin", 10),
+            ("UpgradeCremationIdleSeat", 2, "Diamond", 20),
+            ("EarnMoney", 8000, "Ticket", 1)]),
+        dict(minutes=25, reward=("Diamond", 50), missions=[
+            ("UpgradeMemorial", 2, "Money", 1000),
+            ("UnlockMemorialRoom", 2, "Money", 1000),
+            ("UpgradeCremation", 2, "Coin", 15),
+            ("UpgradeBoneAshRoomCD", 10, "Diamond", 20),
+            ("UnlockManager", 2, "Coin", 15)]),
+        dict(minutes=70, reward=("Coin", 30), missions=[
+            ("UnlockCremationStove", 2, "Money", 1500),
+            ("UpgradeBoneAsh", 2, "Money", 1500),
+            ("UpgradeCremationCD", 10, "Diamond", 25),
+            ("UpgradeCremationTime", 15, "Coin", 15),
+            ("CompletedBury", 150, "Ticket", 2)]),
+        dict(minutes=40, reward=("EpicChest", 1), missions=[
+            ("UpgradeHall", 4, "Money", 2500),
+            ("UnlockBoneAshRoom", 2, "Money", 2500),
+            ("UnlockDressingRoom", 3, "Coin", 20),
+            ("UpgradeAny", 100, "Diamond", 30),
+            ("RenovateCount", 4, "Diamond", 30)]),
+    ],
+    # World 2: the same venues with dearer levels; the guide is short, so the first batches go
+    # faster, and the crematorium is a longer build.
+    2: [
+        dict(minutes=5, reward=("Diamond", 20), missions=[
+            ("UnlockReceptionist", 1, "Money", 50),
+            ("UnlockDressingRoom", 1, "Money", 50),
+            ("UpgradeReceptionist", 5, "Diamond", 10),
+            ("ClickNewCustomer", 2, "Coin", 10)]),
+        dict(minutes=8, reward=("Coin", 15), missions=[
+            ("UpgradeBuryProfit", 8, "Money", 100),
+            ("UpgradeParkingLotSpace", 8, "Money", 100),
+            ("UnlockParkingLot", 2, "Coin", 10),
+            ("EarnMoney", 600, "Diamond", 10)]),
+        dict(minutes=12, reward=("Diamond", 30), missions=[
+            ("UpgradeHall", 2, "Money", 150),
+            ("UpgradeDressingRoom", 10, "RareCard", 5, 2),
+            ("ClickGetTips", 2, "Diamond", 10),
+            ("UpgradeChurchChargeTable", 10, "Coin", 10)]),
+        dict(minutes=12, reward=("Coin", 25), missions=[
+            ("UpgradeParking", 2, "Money", 200),
+            ("UnlockManager", 1, "Diamond", 20),
+            ("UpgradeFarewell", 2, "Money", 200),
+            ("UpgradeChurchTable", 4, "Coin", 15),
+            ("CompletedBury", 25, "Diamond", 10)]),
+        dict(minutes=15, reward=("FreeChest", 1), missions=[
+            ("UpgradeEmbalming", 2, "Money", 300),
+            ("UnlockReceptionist", 2, "Ticket", 1),
+            ("UpgradeStaff", 2, "Money", 300),
+            ("UpgradeStaffCount", 2, "Coin", 15),
+            ("ClickAddSpeed", 15, "Diamond", 15)]),
+        dict(minutes=18, reward=("Coin", 30), missions=[
+            ("UpgradeCemetery", 2, "Money", 400),
+            ("UpgradeBuryRow", 2, "Money", 400),
+            ("UpgradeBuryResetTime", 15, "Diamond", 15),
+            ("UpgradeStaffIdleTime", 15, "Coin", 15),
+            ("RenovateCount", 2, "Diamond", 20)]),
+        dict(minutes=20, reward=("Diamond", 40), missions=[
+            ("UpgradeHall", 3, "Money", 500),
+            ("UpgradeReceptionTime", 20, "Money", 500),
+            ("UpgradeNewCustomerCD", 5, "Coin", 15),
+            ("UseMoney", 3000, "RareCard", 5, 3),
+            ("GetManagerCard", 10, "RareCard", 5, 2)]),
+        dict(minutes=35, reward=("Coin", 40), missions=[
+            ("UpgradeParking", 3, "Money", 600),
+            ("UpgradeFarewell", 3, "Money", 600),
+            ("UpgradeEmbalming", 3, "Coin", 20),
+            ("UpgradeStaff", 3, "Money", 600),
+            ("UpgradeCemetery", 3, "Money", 600),
+            ("UpgradeVault", 2, "Coin", 20),
+            ("UpgradeDressingRoom", 25, "Diamond", 25),
+            ("EarnMoney", 3000, "Ticket", 1)]),
+        dict(minutes=125, reward=("RareChest", 1), missions=[
+            ("UnlockCremation", 1, "Coin", 30),
+            ("UpgradeBuryProfit", 25, "Money", 800),
+            ("UnlockDressingRoom", 2, "Money", 800),
+            ("UpgradeManager", 2, "Diamond", 25)]),
+        dict(minutes=35, reward=("Coin", 40), missions=[
+            ("UpgradeMemorialRoom", 10, "Money", 1000),
+            ("UpgradeCremationStove", 10, "Money", 1000),
+            ("UpgradeBoneAshRoom", 10, "Coin", 15),
+            ("UpgradeIdleSeatIncome", 10, "Diamond", 25),
+            ("EarnMoney", 8000, "Ticket", 1)]),
+        dict(minutes=30, reward=("Diamond", 60), missions=[
+            ("UpgradeMemorial", 2, "Money", 1500),
+            ("UnlockMemorialRoom", 2, "Money", 1500),
+            ("UpgradeCremation", 2, "Coin", 20),
+            ("UpgradeWhiteCarIncome", 10, "Diamond", 25),
+            ("UnlockManager", 2, "Coin", 20)]),
+        dict(minutes=130, reward=("Coin", 50), missions=[
+            ("UnlockCremationStove", 2, "Money", 2000),
+            ("UpgradeBoneAsh", 2, "Money", 2000),
+            ("UpgradePickupAshes", 15, "Diamond", 30),
+            ("UpgradeMemorialefficiency", 15, "Coin", 20),
+            ("CompletedBury", 250, "RareCard", 10, 2)]),
+        dict(minutes=60, reward=("EpicChest", 1), missions=[
+            ("UpgradeHall", 4, "Money", 3000),
+            ("UnlockBoneAshRoom", 2, "Money", 3000),
+            ("UpgradeWhiteCar", 2, "Coin", 30),
+            ("UpgradeAny", 150, "RareCard", 15, 3),
+            ("UpgradeManagerCount", 3, "Diamond", 40),
+            ("RenovateCount", 5, "Diamond", 40)]),
+    ],
+    # World 3: the base again, then the second cemetery, then the port and its four venues.
+    3: [
+        dict(minutes=5, reward=("Diamond", 20), missions=[
+            ("UnlockReceptionist", 1, "Money", 50),
+            ("UnlockDressingRoom", 1, "Money", 50),
+            ("UpgradeReceptionist", 5, "Diamond", 10),
+            ("ClickNewCustomer", 2, "Coin", 10)]),
+        dict(minutes=8, reward=("Coin", 20), missions=[
+            ("UpgradeBuryProfit", 8, "Money", 100),
+            ("UpgradeParkingLotSpace", 8, "Money", 100),
+            ("UnlockParkingLot", 2, "Coin", 15),
+            ("EarnMoney", 600, "Diamond", 10)]),
+        dict(minutes=15, reward=("Diamond", 30), missions=[
+            ("UpgradeHall", 2, "Money", 150),
+            ("UpgradeDressingRoom", 10, "RareCard", 5, 2),
+            ("ClickGetTips", 2, "Diamond", 10),
+            ("UpgradeUsedRoomTime", 10, "Coin", 15)]),
+        dict(minutes=12, reward=("Coin", 30), missions=[
+            ("UpgradeParking", 2, "Money", 200),
+            ("UnlockManager", 1, "Diamond", 20),
+            ("UpgradeFarewell", 2, "Money", 200),
+            ("UpgradeChurchTable", 4, "Coin", 20),
+            ("CompletedBury", 25, "Diamond", 10)]),
+        dict(minutes=15, reward=("FreeChest", 1), missions=[
+            ("UpgradeEmbalming", 2, "Money", 300),
+            ("UnlockReceptionist", 2, "Ticket", 1),
+            ("UpgradeStaff", 2, "Money", 300),
+            ("UpgradeStaffSpeed", 10, "Coin", 20),
+            ("ClickAddSpeed", 15, "Diamond", 15)]),
+        dict(minutes=95, reward=("Coin", 40), missions=[
+            ("UnlockSubsidiaryCemetery", 1, "Money", 500),
+            ("UpgradeCemetery", 2, "Money", 500),
+            ("UpgradeBuryColumn", 2, "Diamond", 20),
+            ("RenovateCount", 2, "Diamond", 20)]),
+        dict(minutes=25, reward=("Diamond", 40), missions=[
+            ("UpgradeSubsidiaryCemetery", 2, "Money", 600),
+            ("UpgradeSBuryColumn", 2, "Money", 600),
+            ("UpgradeSBuryProfit", 10, "Coin", 20),
+            ("UpgradeSBuryDiggingTime", 10, "Diamond", 20),
+            ("UseMoney", 3000, "RareCard", 5, 3),
+            ("GetManagerCard", 10, "RareCard", 5, 2)]),
+        dict(minutes=30, reward=("RareChest", 1), missions=[
+            ("UpgradeHall", 3, "Money", 800),
+            ("UpgradeReceptionTime", 20, "Money", 800),
+            ("UpgradeSBuryResetTime", 10, "Coin", 25),
+            ("UpgradeVaultOfflineEarn", 10, "Diamond", 25),
+            ("UpgradeManager", 2, "Diamond", 25)]),
+        dict(minutes=30, reward=("Coin", 50), missions=[
+            ("UpgradeParking", 3, "Money", 800),
+            ("UpgradeFarewell", 3, "Money", 800),
+            ("UpgradeEmbalming", 3, "Coin", 25),
+            ("UpgradeStaff", 3, "Money", 800),
+            ("UpgradeDressingRoom", 25, "Diamond", 25),
+            ("EarnMoney", 3000, "Ticket", 1)]),
+        dict(minutes=40, reward=("Diamond", 50), missions=[
+            ("UpgradeCemetery", 3, "Money", 1000),
+            ("UpgradeVault", 2, "Money", 1000),
+            ("UpgradeSubsidiaryCemetery", 3, "Coin", 30),
+            ("UpgradeHall", 4, "Money", 1000),
+            ("UpgradeBuryProfit", 30, "Diamond", 30),
+            ("RenovateCount", 3, "Coin", 30)]),
+        dict(minutes=60, reward=("RareChest", 1), missions=[
+            ("UpgradeParking", 4, "Money", 1200),
+            ("UpgradeFarewell", 4, "Money", 1200),
+            ("UpgradeEmbalming", 4, "Coin", 30),
+            ("UpgradeStaff", 4, "Money", 1200),
+            ("UpgradeCemetery", 4, "Coin", 30),
+            ("UpgradeReceptionist", 35, "Diamond", 30),
+            ("EarnMoney", 20000, "Coin", 30)]),
+        dict(minutes=90, reward=("Diamond", 60), missions=[
+            ("UpgradeDressingRoom", 30, "Money", 1500),
+            ("UpgradeChurchChargeTable", 30, "Money", 1500),
+            ("UpgradeBuryResetTime", 30, "Coin", 30),
+            ("UpgradeParkingLotSpace", 30, "Diamond", 30),
+            ("CompletedBury", 150, "Coin", 30)]),
+        dict(minutes=300, reward=("Coin", 60), missions=[
+            ("UnlockSeaBurial", 1, "Money", 1500),
+            ("UpgradePortShipMakeSpeed", 10, "Money", 1500),
+            ("UpgradePortSaluteStandCount", 10, "Coin", 25),
+            ("UnlockWatchStand", 2, "Diamond", 30),
+            ("EarnMoney", 10000, "Ticket", 1)]),
+        dict(minutes=40, reward=("Diamond", 60), missions=[
+            ("UpgradeBartizan", 2, "Money", 2000),
+            ("UnLockBartizan", 2, "Money", 2000),
+            ("UpgradePortBartizanSpeed", 10, "Coin", 25),
+            ("UpgradePortCarriageCharge", 10, "Diamond", 30),
+            ("UnlockManager", 2, "Coin", 25)]),
+        dict(minutes=110, reward=("Coin", 60), missions=[
+            ("UpgradeShipyard", 2, "Money", 3000),
+            ("UpgradePortShipCount", 2, "Money", 3000),
+            ("UpgradeSaluteStand", 2, "Coin", 30),
+            ("UnlockWatchStand", 3, "Diamond", 35),
+            ("CompletedBury", 250, "RareCard", 10, 2)]),
+        dict(minutes=60, reward=("EpicChest", 1), missions=[
+            ("UpgradeCarriage", 2, "Money", 4000),
+            ("UpgradePortCarriageCount", 2, "Money", 4000),
+            ("UpgradePortSaluteStandTime", 15, "Coin", 30),
+            ("UpgradeAny", 150, "RareCard", 15, 3),
+            ("UpgradeManagerCount", 3, "Diamond", 40),
+            ("RenovateCount", 5, "Diamond", 40)]),
+    ],
+}
+
+
+def _kind_problem(kind, target, wd):
+    """Why a mission of that kind and target cannot be done in the world, or None."""
+    if kind not in KIND_SUBJECT:
+        return "unknown condition kind " + kind
+    subject = KIND_SUBJECT[kind]
+    if subject is None:
+        return "kind %s counts nothing" % kind
+    what, ref = subject
+    buildings = {b["buildingID"] for b in wd["buildingModle"]}
+    if what in ("unlock", "unit") and ref not in {u["unitID"] for u in wd["unitModle"]}:
+        return "world has no unit %d" % ref
+    if what in ("area", "building") and ref not in buildings:
+        return "world has no building %d" % ref
+    if target <= 0:
+        return "target %d is not positive" % target
+    if what == "area" and target != 1:
+        return "an area opens once (target 1)"
+    return None
+
+
+def make_missions(worlds):
+    """The mission table "GameData/MissionData" from MISSION_PLAN."""
+    world_missions, batches, missions, tracks = [], [], [], []
+    for world in sorted(MISSION_PLAN):
+        number = 0
+        batch_ids = []
+        for b, batch in enumerate(MISSION_PLAN[world], start=1):
+            ids = []
+            for m in batch["missions"]:
+                number += 1
+                kind, target, rtype, amount = m[:4]
+                mid = mission_id(world, number)
+                ids.append(mid)
+                missions.append(dict(
+                    id=mid, desc="Task_%d" % mid, conditionTypeStr=kind,
+                    conditionValue=_scaled_target(world, kind, target), rewardTypeStr=rtype,
+                    rewardValue=_scaled_reward(world, rtype, amount),
+                    rewardId=m[4] if len(m) > 4 else 0))
+            rtype, amount = batch["reward"]
+            bid = batch_id(world, b)
+            batch_ids.append(bid)
+            batches.append(dict(id=bid, desc="", tips="", missionIds=ids, rewardTypeStr=rtype,
+                                rewardValue=_scaled_reward(world, rtype, amount)))
+        steps = []
+        for k, (burials, rtype, amount) in enumerate(MUNICIPAL_TRACK, start=1):
+            sid = municipal_step_id(world, k)
+            steps.append(dict(id=sid, desc="Task_%d" % sid, conditionTypeStr="CompletedBury",
+                              conditionValue=burials, rewardTypeStr=rtype,
+                              rewardValue=_scaled_reward(world, rtype, amount), rewardId=0))
+        tracks.append(dict(id=world, missions=steps))
+        world_missions.append(dict(id=world, municipalMissionId=world, batchMissionIds=batch_ids))
+    return dict(worldMissions=world_missions,
+                batchMissionGroup=dict(desc="Task_Batch_Desc", tips="Task_Batch_Tips",
+                                       batchMissions=batches),
+                missions=missions, municipalMissionGroup=tracks)
+
+
+# The municipal reward track, the same steps in every world: (burials, reward, amount).
+MUNICIPAL_TRACK = [
+    (10, "Money", 100), (25, "Diamond", 10), (50, "Coin", 5), (80, "Money", 300),
+    (120, "FreeChest", 1), (170, "Diamond", 20), (230, "Coin", 10), (300, "Money", 800),
+    (380, "RareChest", 1), (470, "Diamond", 30), (570, "Coin", 15), (700, "EpicChest", 1),
+]
+
+
+def _scaled_target(world, kind, target):
+    if kind in ("EarnMoney", "UseMoney"):
+        return int(target * WORLDS[world]["charge_mul"])
+    return target
+
+
+def _scaled_reward(world, rtype, amount):
+    if rtype == "Money":
+        return int(amount * WORLDS[world]["charge_mul"])
+    if rtype == "Coin":
+        return int(amount * WORLDS[world]["coin_mul"])
+    return amount
+
+
+# ---------------------------------------------------------------------------
+# Mission checks: the build fails when a table is wrong
+# ---------------------------------------------------------------------------
+
+def check_missions(table, worlds, managers, report=False):
+    """Every id the tables name exists, every batch can be finished in its world, in order and
+    within the minutes it is given; failures end the run with the list of problems.  With
+    report, prints the estimated minutes of every batch."""
+    problems = table_id_problems(table, worlds)
+    if not problems:
+        by_id = {m["id"]: m for m in mission_steps(table)}
+        batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
+        tracks = {t["id"]: t for t in table["municipalMissionGroup"]}
+        for wm in table["worldMissions"]:
+            world = wm["id"]
+            plan = [[by_id[mid] for mid in batches[bid]["missionIds"]]
+                    for bid in wm["batchMissionIds"]]
+            rewards = [batches[bid] for bid in wm["batchMissionIds"]]
+            problems += check_world_missions(world, worlds[world], plan, rewards, managers,
+                                             report)
+            own = {m["id"] for batch in plan for m in batch}
+            own.update(s["id"] for s in tracks[wm["municipalMissionId"]]["missions"])
+            problems += check_named_missions(world, worlds[world], own)
+    if problems:
+        raise SystemExit("mission check failed:\n  " + "\n  ".join(problems))
+
+
+def table_id_problems(table, worlds):
+    """Ids used twice, ids named but missing, and batches or missions that no world reaches."""
+    problems = []
+    by_id = {}
+    for m in mission_steps(table):
+        if m["id"] in by_id or m["id"] <= 0:
+            problems.append("mission id %d is used twice or not positive" % m["id"])
+        by_id[m["id"]] = m
+        if m["rewardTypeStr"] not in REWARD_TYPES or m["rewardTypeStr"] == "None":
+            problems.append("mission %d: reward type %s" % (m["id"], m["rewardTypeStr"]))
+        if m["rewardValue"] <= 0:
+            problems.append("mission %d: reward %d" % (m["id"], m["rewardValue"]))
+    for name, rows in (("world", table["worldMissions"]),
+                       ("batch", table["batchMissionGroup"]["batchMissions"]),
+                       ("municipal track", table["municipalMissionGroup"])):
+        ids = [r["id"] for r in rows]
+        twice = sorted({i for i in ids if ids.count(i) > 1})
+        if twice:
+            problems.append("%s ids used twice: %s" % (name, twice))
+    missing = sorted(set(worlds) - {wm["id"] for wm in table["worldMissions"]})
+    if missing:
+        problems.append("worlds without missions: %s" % missing)
+    batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
+    tracks = {t["id"]: t for t in table["municipalMissionGroup"]}
+    used_batches, used_missions = [], []
+    for wm in table["worldMissions"]:
+        world = wm["id"]
+        if world not in worlds:
+            problems.append("worldMissions names world %d" % world)
+            continue
+        if wm["municipalMissionId"] not in tracks:
+            problems.append("world %d: no municipal track %d" % (world, wm["municipalMissionId"]))
+        else:
+            last = 0
+            for s in tracks[wm["municipalMissionId"]]["missions"]:
+                used_missions.append(s["id"])
+                if s["conditionTypeStr"] != "CompletedBury" or s["conditionValue"] <= last:
+                    problems.append("municipal step %d does not count more burials than the "
+                                    "step before" % s["id"])
+                last = s["conditionValue"]
+        for bid in wm["batchMissionIds"]:
+            used_batches.append(bid)
+            if bid not in batches:
+                problems.append("world %d: no batch %d" % (world, bid))
+                continue
+            b = batches[bid]
+            if not b["missionIds"]:
+                problems.append("batch %d has no mission" % bid)
+            if b["rewardTypeStr"] not in REWARD_TYPES or b["rewardValue"] <= 0:
+                problems.append("batch %d: reward %s %d" % (bid, b["rewardTypeStr"],
+                                                             b["rewardValue"]))
+            for mid in b["missionIds"]:
+                used_missions.append(mid)
+                if mid not in by_id:
+                    problems.append("batch %d: no mission %d" % (bid, mid))
+    for name, ids in (("batch", used_batches), ("mission", used_missions)):
+        twice = sorted({i for i in ids if ids.count(i) > 1})
+        if twice:
+            problems.append("%s ids used in more than one place: %s" % (name, twice))
+    unused = sorted(set(batches) - set(used_batches)) + sorted(set(by_id) - set(used_missions))
+    if unused:
+        problems.append("batches or missions no world reaches: %s" % unused)
+    return problems
+
+
+def check_named_missions(world, wd, ids):
+    """The mission ids that the world's gates and repairs name are missions of that world."""
+    problems = []
+    for member, mid in wd["missionUnlockSetting"].items():
+        if mid != 0 and mid not in ids:
+            problems.append("world %d: %s names no mission (%d)" % (world, member, mid))
+    for e in wd["repairEventTable"]["repairEvents"]:
+        if e["limitType"] == "Mission" and e["limitValue"] not in ids:
+            problems.append("world %d: repair %d waits on no mission (%d)"
+                            % (world, e["id"], e["limitValue"]))
+    return problems
+
+
+# Pacing model of the mission check.  A customer pays each open service on the main path once;
+# customers arrive at the advertising interval, at most as fast as the receptions and dressing
+# rooms serve them.  Income from the area venues, tips, managers and ads is left out, so the
+# estimate errs on the slow side.
+INCOME_PATH = [1001, 1101, 1202, 1301, 1403]   # units whose first item charges each customer
+TIP_BOX_MINUTES = 2.0                          # minutes until the tip box has tips to collect
+# Order in which the missions of one batch are played: areas and building levels first, then
+# the items they allow, then levels, then counts.
+PLAY_ORDER = {"area": 0, "building": 1, "unlock": 2, "unit": 3, "count": 4}
+STAR_WAIT_LIMIT = 240                          # minutes a mission may wait for its stars
+PACING_REPORT = False                          # --pacing: print each batch's estimate
+
+
+class WorldState:
+    """What a player has when the batches so far are done: open buildings and their levels, and
+    the level of every item (data id; 0 while it is not bought)."""
+
+    def __init__(self, world, wd):
+        self.world, self.wd = world, wd
+        self.rows = {}
+        for member, field in (("upgradeChargeTables", "chargeTables"),
+                              ("upgradeTimeTables", "timeTables"),
+                              ("upgradeSpeedTables", "speedTables"),
+                              ("upgradeUnlockCountTables", "unlockCountTableMsgs")):
+            for t in wd[member]:
+                self.rows[t["id"]] = t[field]
+        self.unit_data = {d["id"]: d for d in wd["unitData"]}
+        self.building_level, self.level = {}, {}
+        for b in BASE_BUILDINGS:
+            self.set_building_level(b, 1)
+
+    def table(self, bid):
+        return self.wd[BUILDINGS[bid][0]]
+
+    def caps(self, bid):
+        row = self.table(bid)[self.building_level[bid] - 1]
+        return dict(zip(row["unitDataIDList"], row["maxLevel"]))
+
+    def set_building_level(self, bid, level):
+        """Sets the level and opens the free items it lists."""
+        self.building_level[bid] = level
+        for did in self.caps(bid):
+            self.level.setdefault(did, 0)
+            if self.level[did] == 0 and self.unit_data[did]["unlockCost"] == 0 and self.buyable(did):
+                self.level[did] = 1
+
+    def buyable(self, did):
+        pred = self.unit_data[did]["predecessorDataID"]
+        return did in self.caps(did // 1000) and (pred == 0 or self.level.get(pred, 0) > 0)
+
+    def open_item(self, did):
+        """Buys the item when it is not open yet; gives what that cost."""
+        if self.level.get(did, 0) > 0:
+            return 0
+        self.level[did] = 1
+        for other in self.caps(did // 1000):     # items that waited on this one
+            if self.level.get(other, 0) == 0 and self.unit_data[other]["unlockCost"] == 0 \
+                    and self.buyable(other):
+                self.level[other] = 1
+        return self.unit_data[did]["unlockCost"]
+
+    def opened(self, unit):
+        return sum(1 for did, lv in self.level.items() if did // 10 == unit and lv > 0)
+
+    def upgrade_cost(self, did, target):
+        rows = self.rows[did]
+        return sum(rows[lv - 1]["upgradeCost"] for lv in range(max(1, self.level[did]), target))
+
+    def value(self, unit, field):
+        did = unit * 10 + 1
+        if self.level.get(did, 0) <= 0:
+            return 0
+        return self.rows[did][min(self.level[did], len(self.rows[did])) - 1][field]
+
+    def reinvest(self, money):
+        """Spends the money on the cheapest next step of any item (a level, or buying one), as a
+        greedy player does between missions; gives what is left."""
+        while True:
+            best = None
+            for did, lv in self.level.items():
+                if lv == 0:
+                    cost = self.unit_data[did]["unlockCost"] if self.buyable(did) else None
+                elif lv < self.caps(did // 1000).get(did, 0):
+                    cost = self.upgrade_cost(did, lv + 1)
+                else:
+                    cost = None
+                if cost is not None and (best is None or cost < best[0]):
+                    best = (cost, did)
+            if best is None or best[0] > money:
+                return money
+            money -= best[0]
+            if self.level[best[1]] == 0:
+                self.open_item(best[1])
+            else:
+                self.level[best[1]] += 1
+
+    def stars(self):
+        """Stars of the progress points reached so far."""
+        return sum(1 for r in self.wd["starLevelRelationConfig"]
+                   if self.points() >= r["LevelUpgradeRange"])
+
+    def points(self):
+        """Progress points, as the star track counts them."""
+        points = 0.0
+        for bid, b in self.building_level.items():
+            points += sum(r["upgradeValue"] for r in self.table(bid)[:b - 1])
+        for did, lv in self.level.items():
+            if lv > 0:
+                points += self.unit_data[did]["unlockValue"]
+                points += sum(r["unitReward"] for r in self.rows[did][:lv - 1])
+        return points
+
+    def seconds(self, unit):
+        """The time of a unit's first item, at level 1 while it is not bought."""
+        rows = self.rows[unit * 10 + 1]
+        return rows[min(max(1, self.level.get(unit * 10 + 1, 0)), len(rows)) - 1]["time"]
+
+    def customers_per_minute(self):
+        rooms = max(1, self.opened(1301))
+        desks = max(1, self.opened(1101))
+        return min(60.0 / self.seconds(1103), 60.0 * desks / self.seconds(1102),
+                   60.0 * rooms / self.seconds(1302))
+
+    def income_per_minute(self):
+        return sum(self.value(u, "charge") for u in INCOME_PATH) * self.customers_per_minute()
+
+
+class ManagerState:
+    """The managers a player can hire and train with the cards the missions give (cards from
+    chests are random, so they are not counted)."""
+
+    def __init__(self, managers):
+        self.directors = {d["id"]: d for d in managers["directorDatas"]}
+        self.cards, self.level = {}, {}
+        self.given = 0
+
+    def give(self, manager, cards):
+        self.cards[manager] = self.cards.get(manager, 0) + cards
+        self.given += cards
+
+    def employable(self, d, state):
+        if d["employType"] != "level":
+            return True
+        return state.building_level.get(d["actOn"], 0) >= d["employCondition"]
+
+    def train(self):
+        """One level-up of the hired manager that has the cards for it: its coin cost, or
+        None when none has."""
+        for mid, lv in sorted(self.level.items()):
+            rows = self.directors[mid]["directorUpgradeData"]
+            if lv < len(rows) and self.cards[mid] >= rows[lv - 1]["needExp"]:
+                self.cards[mid] -= rows[lv - 1]["needExp"]
+                self.level[mid] = lv + 1
+                return rows[lv - 1]["needCoin"]
+        return None
+
+    def play(self, kind, target, state):
+        """Does what a manager mission asks: (problem or None, coins spent)."""
+        coins, stars_paid = 0, 0
+        if kind == "UnlockManager":
+            while len(self.level) < target:
+                ready = [mid for mid, d in sorted(self.directors.items())
+                         if mid not in self.level and self.cards.get(mid, 0) >= d["unlockCount"]
+                         and self.employable(d, state)]
+                if not ready:
+                    return "the card rewards so far hire %d managers" % len(self.level), coins
+                self.cards[ready[0]] -= self.directors[ready[0]]["unlockCount"]
+                self.level[ready[0]] = 1
+        elif kind == "UpgradeManager":
+            while max(self.level.values(), default=0) < target:
+                cost = self.train()
+                if cost is None:
+                    return "no hired manager has the cards for level %d" % target, coins
+                coins += cost
+        elif kind == "UpgradeManagerCount":
+            for _ in range(target):
+                cost = self.train()
+                if cost is None:
+                    return "the card rewards so far pay fewer level-ups", coins
+                coins += cost
+        elif target > self.given:
+            return "the rewards so far give %d cards" % self.given, coins
+        return None, coins
+
+
+class Playthrough:
+    """One world's batches played in order on the pacing model: each mission must be possible
+    with what the batches before it (and the areas and levels of its own batch) give, and each
+    batch must fit in its planned minutes."""
+
+    def __init__(self, world, wd, plan, managers):
+        self.world, self.wd = world, wd
+        self.state = WorldState(world, wd)
+        self.staff = ManagerState(managers)
+        self.gates = wd["missionUnlockSetting"]
+        self.repairs = reachable_repairs(wd, {m["id"] for batch in plan for m in batch})
+        self.claimed = set()        # missions of the batches before the current one
+        self.asked = {}             # (what, ref) -> the highest target asked so far
+        self.coins, self.stars_paid = 0, 0
+        self.money_left = wd["originBuildData"]["originMoney"]
+        self.problems = []
+
+    def star_wait(self, need, at):
+        """Minutes the player plays on (earning and levelling) until the stars are reached."""
+        minutes = 0
+        while self.state.stars() < need:
+            if minutes >= STAR_WAIT_LIMIT:
+                self.problems.append(at + ": needs %d stars, more than %d minutes of play away"
+                                     % (need, STAR_WAIT_LIMIT))
+                break
+            self.money_left = self.state.reinvest(self.money_left
+                                                  + self.state.income_per_minute())
+            minutes += 1
+        return minutes
+
+    def play_batch(self, batch, batch_row, design, report):
+        where = "world %d batch %d" % (self.world, batch_row["id"])
+        rate = self.state.income_per_minute()
+        self.cost = dict(money=0.0, earn=0.0, coins=0, wait=0.0, build=0.0, grind=0)
+        card_rewards = [m for m in batch if m["rewardTypeStr"] in CARD_REWARDS]
+        for m in card_rewards:
+            if m["rewardId"] not in self.wd["sceneSetting"]["directorIds"]:
+                self.problems.append("%s: mission %d gives cards of manager %d, not of this "
+                                     "world" % (where, m["id"], m["rewardId"]))
+            if m["conditionTypeStr"] != "GetManagerCard":   # its own cards come after it
+                self.staff.give(m["rewardId"], m["rewardValue"])
+        for m in sorted(batch, key=_play_rank):
+            at = "%s mission %d (%s %d)" % (where, m["id"], m["conditionTypeStr"],
+                                            m["conditionValue"])
+            problem = self.play_mission(m["conditionTypeStr"], m["conditionValue"], at)
+            if problem:
+                self.problems.append(at + ": " + problem)
+        c = self.cost
+        if c["coins"] > self.coins:
+            self.problems.append("%s: building levels cost %d coins, the rewards before gave %d"
+                                 % (where, c["coins"], self.coins))
+        self.coins = max(0, self.coins - c["coins"])
+        minutes = (max(c["money"] - self.money_left, c["earn"], 0.0) / rate
+                   + max(c["wait"], c["build"]) + c["grind"])
+        # The player plays the batch's planned minutes and spends what is left over.
+        self.money_left += rate * max(minutes, design["minutes"]) - c["money"]
+        if report:
+            print("%s: %.1f of %d minutes, income %.0f/min, %d points, %d stars"
+                  % (where, minutes, design["minutes"], rate, self.state.points(),
+                     self.state.stars()))
+        if minutes > design["minutes"]:
+            self.problems.append("%s: takes about %.1f minutes, %d planned"
+                                 % (where, minutes, design["minutes"]))
+        for r in batch + [batch_row]:
+            if r["rewardTypeStr"] == "Coin":
+                self.coins += r["rewardValue"]
+            elif r["rewardTypeStr"] == "Money":
+                self.money_left += r["rewardValue"]
+        for m in card_rewards:
+            if m["conditionTypeStr"] == "GetManagerCard":
+                self.staff.give(m["rewardId"], m["rewardValue"])
+        self.claimed.update(m["id"] for m in batch)
+        self.money_left = self.state.reinvest(self.money_left)
+        stars = self.state.stars()
+        self.coins += sum(r["rewardValue"] for row in self.wd["starRewards"][self.stars_paid:stars]
+                          for r in row["starRewards"] if r["resourceTypeStr"] == "Coin")
+        self.stars_paid = max(self.stars_paid, stars)
+
+    def play_mission(self, kind, target, at):
+        """Adds what the mission costs to the batch; gives why it cannot be done, or None."""
+        problem = _kind_problem(kind, target, self.wd)
+        if problem:
+            return problem
+        state, cost = self.state, self.cost
+        what, ref = KIND_SUBJECT[kind]
+        bid = ref // 100 if what in ("unit", "unlock") else ref
+        if what != "count":
+            if target <= self.asked.get((what, ref), _start_value(what, ref)):
+                return "done already by the batches before"
+            self.asked[(what, ref)] = target
+            if what != "area" and bid not in state.building_level:
+                return "its area is not open yet"
+        if what == "area":
+            area = next(a for a in AREAS[self.world] if ref in a["group"])
+            cost["grind"] += self.star_wait(area["star"], at)
+            cost["money"] += area["cost"]
+            cost["build"] = max(cost["build"], area["time"] / 60.0)
+            for b in area["group"]:
+                state.set_building_level(b, 1)
+        elif what == "building":
+            rows = state.table(ref)
+            if target > len(rows):
+                return "the building has %d levels" % len(rows)
+            lv = state.building_level[ref]
+            cost["grind"] += self.star_wait(max(rows[i - 1]["unlockStar"]
+                                                for i in range(lv, target)), at)
+            cost["coins"] += sum(rows[i - 1]["upgradeCost"] for i in range(lv, target))
+            state.set_building_level(ref, target)
+        elif what == "unlock":
+            items = sorted(did for did in state.caps(bid) if did // 10 == ref)
+            if target > len(items):
+                return "building level %d has %d of them" % (state.building_level[bid],
+                                                             len(items))
+            for did in items[:target]:
+                cost["money"] += state.open_item(did)
+        elif what == "unit":
+            first = ref * 10 + 1
+            cap = state.caps(bid).get(first, 0)
+            if target > cap:
+                return "building level %d allows level %d" % (state.building_level[bid], cap)
+            cost["money"] += state.open_item(first)     # bought on the way when needed
+            cost["money"] += state.upgrade_cost(first, target)
+            state.level[first] = max(state.level[first], target)
+        elif kind in MANAGER_KINDS:
+            if self.gates["directorMissonId"] not in self.claimed:
+                return "the managers open only with mission %d" % self.gates["directorMissonId"]
+            problem, coins = self.staff.play(kind, target, state)
+            cost["coins"] += coins
+            return problem
+        elif kind in ("EarnMoney", "UseMoney"):
+            cost["earn"] = max(cost["earn"], float(target))
+        elif kind == "ClickNewCustomer":
+            cd = self.wd["timeSettingData"]["addGuestBtnCDTime"] / 60.0
+            cost["wait"] = max(cost["wait"], (target - 1) * cd)
+        elif kind == "ClickGetTips":
+            cost["wait"] = max(cost["wait"], target * TIP_BOX_MINUTES)
+        elif kind == "CompletedBury":
+            cost["wait"] = max(cost["wait"], target / state.customers_per_minute())
+        elif kind == "RenovateCount":
+            if target > len(self.repairs):
+                return "only %d repairs can be reached" % len(self.repairs)
+            cost["money"] += sum(sorted(self.repairs)[:target])
+        return None
+
+
+def check_world_missions(world, wd, plan, batches, managers, report):
+    """Problems of the world's batches, played in order (Playthrough)."""
+    play = Playthrough(world, wd, plan, managers)
+    for index, (batch, batch_row) in enumerate(zip(plan, batches)):
+        play.play_batch(batch, batch_row, MISSION_PLAN[world][index], report)
+    return play.problems
+
+
+def _play_rank(mission):
+    subject = KIND_SUBJECT.get(mission["conditionTypeStr"])
+    return PLAY_ORDER[subject[0]] if subject else 0
+
+
+def _start_value(what, ref):
+    """A kind's value at the world's start, before any mission."""
+    if what == "building":
+        return 1 if ref in BASE_BUILDINGS else 0
+    if what == "unit":
+        return 1 if UNIT_BY_ID[ref]["items"][0][1] == 0 else 0
+    if what == "unlock":
+        return sum(1 for intro, cost in UNIT_BY_ID[ref]["items"] if cost == 0 and intro == 1)
+    return 0
+
+
+def reachable_repairs(wd, mission_ids):
+    """Money costs of the repairs a player can reach: each point's chain up to its first event
+    that never shows (no condition, or a mission the world lacks)."""
+    events = {e["id"]: e for e in wd["repairEventTable"]["repairEvents"]}
+    costs = []
+    for point in wd["repairTable"]["repairPoints"]:
+        for eid in point["repairEventsId"]:
+            e = events[eid]
+            if not e["limitType"] or (e["limitType"] == "Mission"
+                                       and e["limitValue"] not in mission_ids):
+                break
+            costs.append(e["repairUsed"]["useValue"])
+    return costs
+
+
+# ---------------------------------------------------------------------------
+# Mission variants and texts
+# ---------------------------------------------------------------------------
+
+# A/B folder BTest ("taskcoin" 1, and "mission_collection" 1): every batch pays coins instead,
+# this many base coins per batch number.
+TASKCOIN_BATCH_COINS = 5
+# No-purchase market: a ticket reward becomes diamonds, as the daily login does.
+T3_DIAMONDS_PER_TICKET = 20
+
+
+def missions_taskcoin_variant(table):
+    out = json.loads(json.dumps(table))
+    for wm in out["worldMissions"]:
+        for n, bid in enumerate(wm["batchMissionIds"], start=1):
+            for b in out["batchMissionGroup"]["batchMissions"]:
+                if b["id"] == bid:
+                    b["rewardTypeStr"] = "Coin"
+                    b["rewardValue"] = _scaled_reward(wm["id"], "Coin", TASKCOIN_BATCH_COINS * n)
+    return out
+
+
+def missions_t3_variant(table):
+    """Only the missions the variant replaces; the loader puts them into the lookup by id."""
+    replaced = [dict(m, rewardTypeStr="Diamond", rewardValue=m["rewardValue"]
+                     * T3_DIAMONDS_PER_TICKET)
+                for m in table["missions"] if m["rewardTypeStr"] == "Ticket"]
+    return dict(worldMissions=[], batchMissionGroup=dict(desc="", tips="", batchMissions=[]),
+                missions=replaced, municipalMissionGroup=[])
+
+
+def with_replaced_missions(table, variant):
+    by_id = {m["id"]: m for m in variant["missions"]}
+    return dict(table, missions=[by_id.get(m["id"], m) for m in table["missions"]])
+
+
+def mission_steps(table):
+    return table["missions"] + [s for t in table["municipalMissionGroup"] for s in t["missions"]]
+
+
+def mission_text_keys(table):
+    group = table["batchMissionGroup"]
+    return {m["desc"] for m in mission_steps(table)} | {group["desc"], group["tips"]}
+
+
+def mission_texts(table):
+    """Text key -> (English, Chinese) of every mission of the table whose kind has a text."""
+    texts = {}
+    for m in mission_steps(table):
+        kind = m["conditionTypeStr"]
+        what, ref = KIND_SUBJECT[kind]
+        building, unit = None, None
+        if what == "unit":
+            unit = game_texts.unit_name(UNIT_BY_ID[ref]["const"])
+            building = game_texts.BUILDING_TEXTS[BUILDINGS[ref // 100][2]]
+        elif what == "building":
+            building = game_texts.BUILDING_TEXTS[BUILDINGS[ref][2]]
+        elif kind not in game_texts.MISSION_TEXTS:
+            continue            # reported with the other keys that have no text
+        texts[m["desc"]] = game_texts.mission_text(kind, m["conditionValue"], building, unit)
+    seen = {}
+    for m in table["missions"]:     # the rows of one world's missions panel read apart
+        text = texts.get(m["desc"], ("",))[0]
+        other = seen.setdefault((m["id"] // 1000, text), m["id"])
+        if text and other != m["id"]:
+            raise SystemExit("missions %d and %d read the same: %s" % (other, m["id"], text))
+    return texts
+
+
+def make_mission_files(worlds, managers):
+    """MissionData and its variants, each checked as the game would play it."""
+    table = make_missions(worlds)
+    taskcoin = missions_taskcoin_variant(table)
+    t3 = missions_t3_variant(table)
+    check_missions(table, worlds, managers, report=PACING_REPORT)
+    for playable in (taskcoin, with_replaced_missions(table, t3)):
+        check_missions(playable, worlds, managers)
+    return {"MissionData": table, "BTest/MissionData": taskcoin, "T3Test/MissionData": t3}
 
 
 # ---------------------------------------------------------------------------
@@ -1022,14 +2010,14 @@ def collect_record_keys(global_data, worlds, managers):
     return keys
 
 
-def make_language_files(record_keys, shop):
+def make_language_files(record_keys, shop, extra_texts):
     text_data = game_texts.language_text_record()
     keys = set(record_keys)
     keys.update(game_texts.keys_of_language_text(text_data))
     for lst in ("offlineDirector", "salesDirector"):
         for p in shop["shopData"][lst]:
             keys.update([p["langueageId_Name"], p["langueageId_Content"]])
-    en, zh = game_texts.texts_for(sorted(keys))
+    en, zh = game_texts.texts_for(sorted(keys), extra_texts)
     return text_data, en, zh
 
 
@@ -1075,9 +2063,13 @@ def build_all():
     files["BTest/game_data"] = ab_global_variant()
     for world in (1, 2, 3):
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
+    missions = make_mission_files(worlds, managers)
+    files.update(missions)
     # Languages.
     record_keys = collect_record_keys(g, worlds, managers)
-    text_data, en, zh = make_language_files(record_keys, shop)
+    record_keys.update(mission_text_keys(missions["MissionData"]))
+    text_data, en, zh = make_language_files(record_keys, shop,
+                                            mission_texts(missions["MissionData"]))
     files["Language_Text"] = text_data
     files["Language_data"] = dict(languageCorrespondings=[
         dict(Language="English", LanguageJson="GameData/Language/English",
@@ -1113,7 +2105,11 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="fail when files differ")
     ap.add_argument("--out", default=OUT_DIR)
+    ap.add_argument("--pacing", action="store_true",
+                    help="print the estimated minutes of every mission batch")
     args = ap.parse_args()
+    global PACING_REPORT
+    PACING_REPORT = args.pacing
     outputs = build_all()
     stale = generated_files.sync(args.out, outputs, args.check)
     if args.check:
