@@ -115,8 +115,27 @@ def obj(name, components=(), children=(), **extra):
     return o
 
 
+# Material tints (r, g, b), 0..1; a name not listed is light grey.
+MATERIAL_COLORS = {
+    "Customer": (0.85, 0.7, 0.55), "VipCustomer_1": (0.9, 0.75, 0.3),
+    "VipCustomer_2": (0.8, 0.65, 0.25), "Deceased_1": (0.8, 0.8, 0.75),
+    "Deceased_2": (0.75, 0.75, 0.8), "Bearer": (0.2, 0.2, 0.25), "Coffin": (0.45, 0.3, 0.2),
+    "Urn": (0.6, 0.6, 0.65), "Car_Red": (0.8, 0.15, 0.15), "Car_Blue": (0.15, 0.3, 0.8),
+    "Car_Green": (0.2, 0.6, 0.3), "Bus": (0.95, 0.8, 0.2), "Hearse": (0.1, 0.1, 0.1),
+    "Car_Gold": (0.85, 0.7, 0.2), "Hearse_Gold": (0.6, 0.5, 0.15), "Wheel": (0.05, 0.05, 0.05),
+    "Staff_Reception": (0.3, 0.45, 0.7), "Staff_Dresser": (0.8, 0.5, 0.6),
+    "Staff_Doctor": (0.95, 0.95, 0.95), "Staff_GraveDigger": (0.5, 0.4, 0.25),
+    "Staff_Driver": (0.25, 0.25, 0.3), "Staff_Director": (0.15, 0.15, 0.2),
+    "Staff_Cremator": (0.6, 0.3, 0.15), "Barrow": (0.7, 0.7, 0.7), "VipSign": (0.9, 0.75, 0.2),
+    "Flower_White": (0.97, 0.97, 0.95), "Flower_Yellow": (0.95, 0.85, 0.3),
+    "Flower_Purple": (0.55, 0.35, 0.7),
+}
+
+
 def renderer(material):
-    return {"type": "MeshRenderer", "material": material}
+    r, g, b = MATERIAL_COLORS.get(material, (0.8, 0.8, 0.8))
+    color = {"r": r, "g": g, "b": b, "a": 1}
+    return {"type": "MeshRenderer", "material": {"name": material, "color": color}}
 
 
 def trigger_box(size):

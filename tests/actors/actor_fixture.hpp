@@ -23,7 +23,7 @@ struct ActorScene {
     ActorScene() {
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
-        DirecotEffectData::directorEffect.clear();
+        DirecotEffectData::Init({});
     }
     ~ActorScene() {
         SpeedManager::ActorSpeed = 1;
