@@ -1,11 +1,22 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/single_instance.hpp"
 
-// The manager cards of a world scene. So far only the card grant, which keeps every grant.
+// One manager post of the world. So far only the building its manager works for, whether the
+// manager is hired, and how often the post was shown.
+struct DirectorPost {
+    int actOn = 0;  // building id
+    bool unlocked = false;
+    int shownCount = 0;
+    void ShowDirector() { ++shownCount; }
+};
+
+// The manager cards of a world scene. So far only the card grant, which keeps every grant, the
+// managers' levels, the posts, and the state refresh, which only counts its calls.
 class DirectorManager : public SingleInstance<DirectorManager> {
   public:
     struct Grant {
@@ -18,4 +29,15 @@ class DirectorManager : public SingleInstance<DirectorManager> {
     void AddDirectorCards(int id, int count, const std::string& channel) {
         grants.push_back({id, count, channel});
     }
+
+    std::map<int, int> directorLevels;  // manager id → level; 0 when not hired
+    int GetDiretorLevel(int id) const {
+        auto it = directorLevels.find(id);
+        return it == directorLevels.end() ? 0 : it->second;
+    }
+
+    std::map<int, DirectorPost> directorPostDict;
+
+    int stateUpdates = 0;
+    void UpdataAllDirectorState() { ++stateUpdates; }
 };

@@ -18,7 +18,7 @@
 // World 1 as shipped: its tables loaded through the data layer, its levels loaded from a fresh
 // in-memory preference store, a game controller to take the progress points, and a fixed clock.
 class BuildingWorld : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         engine::PreferenceStore::SetCurrent(prefs.get());
         engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
