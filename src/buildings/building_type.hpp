@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "data/enums.hpp"
@@ -40,13 +41,15 @@ inline constexpr bool IsBuildingId(int id) {
 
 // The three parking spaces of a parking data row: the ids made of the unit id followed by
 // 3k - 2, 3k - 1 and 3k, k being the row's number within the unit (data id mod unit id). All 0
-// when the data id has no row number within that unit.
+// when the data id has no row number within that unit; an id past 32 bits is 0.
 inline std::array<int, 3> ParkingSpaceIds(int unitID, int dataID) {
     const int k = unitID > 0 ? dataID % unitID : 0;
     std::array<int, 3> ids{};
     if (k < 1) return ids;
-    for (int i = 0; i < 3; ++i)
-        ids[i] = std::stoi(std::to_string(unitID) + std::to_string(3 * k - 2 + i));
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = std::to_string(unitID) + std::to_string(3LL * k - 2 + i);
+        std::from_chars(text.data(), text.data() + text.size(), ids[i]);  // 0 past 32 bits
+    }
     return ids;
 }
 

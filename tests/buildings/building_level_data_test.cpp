@@ -76,6 +76,7 @@ TEST_F(LevelData, ParkingRowsOwnThreeSpaces) {
               (std::array<int, 3>{100110, 100111, 100112}));
     EXPECT_EQ(BuildingIds::ParkingSpaceIds(1001, 10013), (std::array<int, 3>{10017, 10018, 10019}));
     EXPECT_EQ(BuildingIds::ParkingSpaceIds(1001, 10010), (std::array<int, 3>{})) << "no row 0";
+    EXPECT_EQ(BuildingIds::ParkingSpaceIds(99999999, 999999999)[0], 0) << "past 32 bits";
 }
 
 TEST_F(LevelData, LevelChangesAreSavedUnderTheWorldKeys) {
