@@ -276,6 +276,20 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_EQ(Config().parkingTable[1].upgradeCost, rowCost);
 }
 
+TEST_F(BuildingModel, RecountMatchesThePointsCreditedOnTheWay) {
+    game.curMoney = 1'000'000;
+    game.curCoin = 1'000'000;
+    BuildingBase& parking = Parking();
+    parking.UpgardeUnit(10012, CostStatus::Buy);
+    for (int i = 0; i < 9; ++i)
+        parking.UpgardeUnit(10011, CostStatus::Upgrade);
+    parking.UpgardeUnit(10012, CostStatus::Upgrade);
+    parking.Upgarde();
+    ASSERT_EQ(L::GetLevelByID(10, 1), 2);
+    EXPECT_GT(game.SumOfAllUnits, 0);
+    EXPECT_FLOAT_EQ(parking.GetAllSum(), game.SumOfAllUnits);
+}
+
 TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
     BuildingBase& parking = Parking();
     const auto statusOf = [&] {
