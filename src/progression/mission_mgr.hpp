@@ -11,7 +11,7 @@ struct BatchMission {
     int id = 0;
 };
 
-// The missions of the current world. So far only the progress entry, which keeps every report in
+// The missions of the current world. So far only the progress entries, which keep every report in
 // the order it came, and the active batch, which its owner sets.
 class MissionMgr : public SingletonAutoMono<MissionMgr> {
   public:
@@ -25,6 +25,14 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     void UpdateMissionProgress(MissionConditionType conditionType, int value) {
         reports.push_back({conditionType, value});
     }
+
+    // The level a building or unit has reached.
+    struct LevelReport {
+        int id;
+        int level;
+    };
+    std::vector<LevelReport> levelReports;
+    void BuildingUpgradeMission(int id, int level) { levelReports.push_back({id, level}); }
     // The active batch, or nothing when there is none.
     const BatchMission* GetBatchMission() const { return activeBatch ? &*activeBatch : nullptr; }
 };

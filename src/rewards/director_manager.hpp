@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +8,18 @@
 #include "framework/single_instance.hpp"
 #include "rewards/direcot_effect_data.hpp"
 
-// The manager cards of a world scene. So far only the card grant, which keeps every grant, and
-// the writing of one manager effect.
+// One manager post of the world. So far only the building its manager works for, whether the
+// manager is hired, and how often the post was shown.
+struct DirectorPost {
+    int actOn = 0;  // building id
+    bool unlocked = false;
+    int shownCount = 0;
+    void ShowDirector() { ++shownCount; }
+};
+
+// The manager cards of a world scene. So far only the card grant, which keeps every grant, the
+// managers' levels, the posts, the state refresh, which only counts its calls, and the writing of
+// one manager effect.
 class DirectorManager : public SingleInstance<DirectorManager> {
   public:
     struct Grant {
@@ -26,4 +37,15 @@ class DirectorManager : public SingleInstance<DirectorManager> {
     static void DirectorEffect(std::string_view effect, float value) {
         DirecotEffectData::directorEffect.insert_or_assign(std::string(effect), value);
     }
+
+    std::map<int, int> directorLevels;  // manager id → level; 0 when not hired
+    int GetDiretorLevel(int id) const {
+        auto it = directorLevels.find(id);
+        return it == directorLevels.end() ? 0 : it->second;
+    }
+
+    std::map<int, DirectorPost> directorPostDict;
+
+    int stateUpdates = 0;
+    void UpdataAllDirectorState() { ++stateUpdates; }
 };

@@ -31,6 +31,10 @@ void GameGAEvent::Event(const std::string& placement) {
     Record({"Design", placement, 0, ""});
 }
 
+void GameGAEvent::Event(const std::string& placement, float value) {
+    Record({"Design", placement, value, ""});
+}
+
 void GameGAEvent::Event(int world, const std::string& placement) {
     Event("World_" + std::to_string(world) + ":" + placement);
 }

@@ -25,6 +25,8 @@ class GameGAEvent {
     static void Event(const std::string& placement);
     // A design event "World_" + world + ":" + placement.
     static void Event(int world, const std::string& placement);
+    // A design event with the text `placement` and a value.
+    static void Event(const std::string& placement, float value);
 
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();

@@ -19,7 +19,8 @@ class Button;
 // controller's core use of it: the ad controller, the pools of floating income texts and head
 // badges, the two head badges, the targets of flying icons, balance bars and counter effects that
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
-// of the ad offers, the world tip and the start hook.
+// of the ad offers, the world tip, the start hook, and the star flights, map progress and
+// building-upgrade controls of the building models, which only keep what they were asked.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
@@ -93,6 +94,17 @@ class PlayUI : public engine::Component {
     void WorldTipFalse();
     // A hook of the start button; it has nothing to do.
     void GameStartClick() {}
+
+    // ---- building level-ups ----
+    int starFlights = 0;
+    std::vector<int> mapProgressWorlds;
+    std::vector<bool> buildingUpgradeUIShown;
+    // Flies a star to the star bar.
+    void TestFlyStar(int /*kind*/) { ++starFlights; }
+    // Refreshes the world's progress on the map.
+    void AllMapProgress(int world) { mapProgressWorlds.push_back(world); }
+    // Shows or hides the HUD's building-upgrade controls.
+    void BuildingUpgradeUI(bool show) { buildingUpgradeUIShown.push_back(show); }
 
   private:
     class X2HeadAni* TakeBadge(engine::Vector3 pos);
