@@ -175,13 +175,12 @@ void ReadValue(const Json& j, std::vector<T>& out, const std::string& path, Erro
         TypeError(j, "array", path, errors);
         return;
     }
-    std::vector<T> items;
-    items.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        T item{};
-        if (!j[i].is_null()) ReadValue(j[i], item, path + "[" + std::to_string(i) + "]", errors);
-        items.push_back(std::move(item));
-    }
+    // Each element is read in its final place, so a field that remembers where it lives (a
+    // scene reference resolved later) keeps pointing at it.
+    std::vector<T> items(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!j[i].is_null())
+            ReadValue(j[i], items[i], path + "[" + std::to_string(i) + "]", errors);
     out = std::move(items);
 }
 
@@ -194,9 +193,8 @@ void ReadValue(const Json& j, std::map<std::string, T>& out, const std::string& 
     }
     std::map<std::string, T> items;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        T item{};
+        T& item = items[it.key()];
         if (!it->is_null()) ReadValue(*it, item, path + "." + it.key(), errors);
-        items[it.key()] = std::move(item);
     }
     out = std::move(items);
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -28,8 +30,29 @@ struct Seat : Component {
     void Awake() override { sawSpotOnAwake = spot != nullptr; }
 };
 
+// Records holding references, in a list and in a map of the content.
+struct Slot {
+    Ref<Transform> at;
+    template <class V>
+    void Fields(V& v) {
+        v("at", at);
+    }
+};
+struct Row : Component {
+    std::vector<Slot> slots;
+    std::map<std::string, Slot> named;
+    template <class V>
+    void Fields(V& v) {
+        v("slots", slots);
+        v("named", named);
+    }
+};
+
 struct SceneTest : ::testing::Test {
-    void SetUp() override { ComponentRegistry::Register<Seat>("Seat"); }
+    void SetUp() override {
+        ComponentRegistry::Register<Seat>("Seat");
+        ComponentRegistry::Register<Row>("Row");
+    }
 };
 
 TEST_F(SceneTest, ContentBuildsObjectsAndResolvesReferencesBeforeAnythingWakes) {
@@ -55,6 +78,25 @@ TEST_F(SceneTest, ContentBuildsObjectsAndResolvesReferencesBeforeAnythingWakes) 
     ASSERT_EQ(seat->neighbours.size(), 2u);
     EXPECT_EQ(seat->neighbours[0]->name(), "Church");
     EXPECT_FALSE(seat->neighbours[1]->activeSelf());
+}
+
+TEST_F(SceneTest, ReferencesInsideListedRecordsResolveInPlace) {
+    Engine e;
+    ASSERT_TRUE(LoadSceneContent(R"({"objects": [
+        {"name": "A"}, {"name": "B"}, {"name": "C"},
+        {"name": "Pews", "components": [{"type": "Row",
+            "slots": [{"at": "A"}, {"at": "B"}, {"at": "C"}], "named": {"first": {"at": "B"}}}]}
+    ]})",
+                                 "test"));
+    const Row* row = GameObject::Find("Pews")->GetComponent<Row>();
+    ASSERT_EQ(row->slots.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(row->slots[i].at) << i;
+        EXPECT_EQ(row->slots[i].at->gameObject().name(),
+                  std::string(1, static_cast<char>('A' + i)));
+    }
+    ASSERT_TRUE(row->named.at("first").at);
+    EXPECT_EQ(row->named.at("first").at->gameObject().name(), "B");
 }
 
 TEST_F(SceneTest, ContentErrorsAreLoggedWithTheirPlace) {
