@@ -2,6 +2,7 @@
 
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "buildings/seat_show_with_level.hpp"
 #include "data/ab_test.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
@@ -28,6 +29,7 @@ void StartUpGame() {
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
     CameraManager::RegisterType();
+    SeatShowWithLevel::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
