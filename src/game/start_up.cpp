@@ -2,6 +2,7 @@
 
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "buildings/scene_build_base.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/ab_test.hpp"
 #include "framework/effect_manager.hpp"
@@ -29,6 +30,7 @@ void StartUpGame() {
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
     CameraManager::RegisterType();
+    SceneBuildBase::RegisterType();
     SeatShowWithLevel::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
