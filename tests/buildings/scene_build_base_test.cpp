@@ -124,9 +124,11 @@ class VenueScene : public ::testing::Test {
             at.push_back(p.position);
         return at;
     }
-    engine::Transform& Part(int holder, int i) {
-        return *Holder(holder).transform().Find("Venue_" + std::to_string(holder + 1) +
-                                                "/Parts/Part" + std::to_string(i));
+    // The scale of part i of the level model in holder `holder`; (-1, -1, -1) when it is not there.
+    engine::Vector3 PartScale(int holder, int i) {
+        const engine::Transform* part = Holder(holder).transform().Find(
+            "Venue_" + std::to_string(holder + 1) + "/Parts/Part" + std::to_string(i));
+        return part ? part->localScale() : engine::Vector3{-1, -1, -1};
     }
 
     TempResources resources;
@@ -185,7 +187,9 @@ TEST_F(VenueScene, UpgradeSceneShowsOneHolderWithTheWorldsModel) {
             ASSERT_TRUE(part);
             EXPECT_EQ(part->localScale(), (engine::Vector3{2, 3, 4}));
         }
-        if (c.logged) EXPECT_TRUE(engine::Logger::ConsoleContains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(engine::Logger::ConsoleContains(c.logged));
+        }
         EXPECT_EQ(levelUpShow->showCount, 0);
         EXPECT_TRUE(Bursts().empty());
         EXPECT_EQ(Interstitials("upgrade_scene"), 0);
@@ -227,14 +231,14 @@ TEST_F(VenueScene, LevelUpScalesTheLeavesForOneSecondThenOffersOneInterstitial) 
     shared.set_localScale({1.5f, 0.5f, 9});
     engine.RunFor(0.5, kFrame);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Part(1, i).localScale(), (engine::Vector3{3, 1.5f, 4})) << "leaf " << i;
+        EXPECT_EQ(PartScale(1, i), (engine::Vector3{3, 1.5f, 4})) << "leaf " << i;
 
     shared.set_localScale({1, 1, 1});
     engine.RunFor(0.8, kFrame);
     shared.set_localScale({7, 7, 7});  // past the second: the leaves keep their end state
     engine.RunFor(0.5, kFrame);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Part(1, i).localScale(), (engine::Vector3{2, 3, 4})) << "leaf " << i;
+        EXPECT_EQ(PartScale(1, i), (engine::Vector3{2, 3, 4})) << "leaf " << i;
     EXPECT_EQ(Interstitials("upgrade_scene"), 0);
 
     engine.RunFor(0.8, kFrame);

@@ -123,7 +123,9 @@ TEST_F(SeatRecords, EmptyRecords) {
         EXPECT_EQ(c.record->npcCount, c.values.npcCount);
         EXPECT_EQ(c.record->waitTime2, 0);
         ASSERT_EQ(c.record->npcList.size(), c.staffCount);
-        if (c.staffCount) EXPECT_EQ(c.record->npcList[0], &clerk);
+        if (c.staffCount) {
+            EXPECT_EQ(c.record->npcList[0], &clerk);
+        }
     }
 }
 
