@@ -115,6 +115,19 @@ def model(venue, level, pews, sofas):
     return root
 
 
+def render(obj, indent=0):
+    """An object on one line, or with its children one to a line below it."""
+    if "children" not in obj:
+        return json.dumps(obj, ensure_ascii=False)
+    head = {k: v for k, v in obj.items() if k != "children"}
+    pad = "  " * (indent + 1)
+    lines = [json.dumps(head, ensure_ascii=False)[:-1] + ', "children": [']
+    items = [pad + render(child, indent + 1) for child in obj["children"]]
+    lines.append(",\n".join(items))
+    lines.append("  " * indent + "]}")
+    return "\n".join(lines)
+
+
 def outputs():
     files = {}
     for world in WORLDS:
@@ -128,7 +141,7 @@ def outputs():
                 obj = model(venue, level, pews if building == CHURCH else 0,
                             rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0)
                 rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
-                files[rel] = json.dumps(obj, indent=2, ensure_ascii=False) + "\n"
+                files[rel] = render(obj) + "\n"
     return files
 
 
