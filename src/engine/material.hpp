@@ -25,4 +25,19 @@ struct Material {
     friend bool operator==(const Material&, const Material&) = default;
 };
 
+// Content gives a material as its record, or as a name alone for one of the default tint.
+inline void ReadValue(const json::Json& j, Material& out, const std::string& path,
+                      json::Errors& errors) {
+    if (j.is_string()) {
+        out = Material{j.get<std::string>()};
+        return;
+    }
+    if (!j.is_object()) {
+        json::TypeError(j, "material", path, errors);
+        return;
+    }
+    json::FieldReader reader(j, path, errors);
+    out.Fields(reader);
+}
+
 }  // namespace engine

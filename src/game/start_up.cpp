@@ -7,6 +7,8 @@
 #include "buildings/lock/lock_ui.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "buildings/lock/unlock_plane.hpp"
+#include "buildings/scene_build_base.hpp"
+#include "buildings/seat_show_with_level.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "framework/effect_manager.hpp"
@@ -38,6 +40,8 @@ void StartUpGame() {
     ListenerBuildingStatus::RegisterType();
     LockUI::RegisterType();
     UnlockPlane::RegisterType();
+    SceneBuildBase::RegisterType();
+    SeatShowWithLevel::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+// The curve-driven show tween of a screen or scene object. So far only the request to replay the
+// show animation, which only counts its calls.
+class UIAnimation : public engine::Cloneable<UIAnimation> {
+  public:
+    int showCount = 0;
+
+    void ShowAnimation(float /*waitTime*/) { ++showCount; }
+};

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Generator of the venues' level models (resources/Model/World<w>_Scenes/).
+
+A venue shows building level L by loading the template "Model/World" + w + "_Scenes/" + its
+object's name + "_" + L. This writes one such template for every level of every venue of each
+world, as many levels as the world's building table has rows (in the base tables or any A/B
+variant, whichever has more; the variants change no place counts):
+
+    <Venue>_<L>                the model's root
+      Building                 the level's parts: L + 1 boxes, each a MeshRenderer
+        Block_<i>              material "<Venue>_Level<L>"
+        Seat                   the church only: one pew per pew slot ("Pew_<k>")
+      Seat                     the staff lounge only: one cushion per sofa ("Sofa_<k>")
+
+The church finds its pews under "Seat" of the model's first child, the staff lounge its sofas
+under "Seat" of the model; both get one child per place they can ever open (the starting count
+plus every count the unit's levels add; the lounge's count is of rooms, two sofas each).
+
+    python3 tools/gen_level_models.py            # write the models
+    python3 tools/gen_level_models.py --check    # fail when they are stale
+
+Run it after tools/gen_game_data.py.  Standard library only.
+"""
+
+import argparse
+import glob
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "resources")
+GAME_DATA = os.path.join(RESOURCES, "GameData")
+WORLDS = (1, 2, 3)
+
+# Building id -> (venue object name, building table of the world file).
+VENUES = {
+    10: ("ParkingLot", "parkingTable"),
+    11: ("Reception", "hallTable"),
+    12: ("Church", "farewellTable"),
+    13: ("Morgue", "embalmingTable"),
+    14: ("Cemetery", "cemeteryTable"),
+    15: ("StaffLounge", "staffTable"),
+    16: ("Vault", "vaultTable"),
+    17: ("Memorial", "memorialTable"),
+    18: ("Cremation", "cremationTable"),
+    19: ("CremationIdle", "cremationIdleTable"),
+    20: ("BoneAsh", "boneAshTable"),
+    21: ("WhiteCar", "whiteCarTable"),
+    23: ("SubsidiaryCemetery", "subsidiaryCemeteryTable"),
+    24: ("Shipyard", "ShipyardTable"),
+    25: ("SaluteStand", "SaluteStandTable"),
+    26: ("Bartizan", "BartizanTable"),
+    27: ("Carriage", "CarriageTable"),
+}
+CHURCH, STAFF_LOUNGE = 12, 15
+PEW_UNIT_DATA, SOFA_UNIT_DATA = 12011, 15011
+SOFAS_PER_ROOM = 2
+
+
+def world_files(world):
+    name = "game_scene_data_%d.json" % world
+    paths = [os.path.join(GAME_DATA, name)]
+    paths += sorted(glob.glob(os.path.join(GAME_DATA, "*", name)))
+    files = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            files.append(json.load(f))
+    return files
+
+
+def most(files, count):
+    return max(count(f) for f in files)
+
+
+def granted(data, unit_data_id):
+    """Every place the unlock-count table of a unit data id can add."""
+    for table in data.get("upgradeUnlockCountTables", []):
+        if table["id"] == unit_data_id:
+            return sum(row["count"] for row in table["unlockCountTableMsgs"])
+    return 0
+
+
+def box(name, material, position, scale, children=None):
+    obj = {
+        "name": name,
+        "position": {"x": position[0], "y": position[1], "z": position[2]},
+        "scale": {"x": scale[0], "y": scale[1], "z": scale[2]},
+        "components": [{"type": "MeshRenderer", "material": material}],
+    }
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def row_of(name, material, count, spacing):
+    return [box("%s_%d" % (name, k), material, (k % 4 * spacing, 0.5, k // 4 * spacing),
+                (0.8, 0.5, 0.4)) for k in range(count)]
+
+
+def model(venue, level, pews, sofas):
+    material = "%s_Level%d" % (venue, level)
+    parts = [box("Block_%d" % i, material, (0, 0.5 + i, 0), (6 - i * 0.5, 1, 6 - i * 0.5))
+             for i in range(level + 1)]
+    if pews:
+        parts.append({"name": "Seat", "children": row_of("Pew", "Church_Pew", pews, 1.5)})
+    root = {"name": "%s_%d" % (venue, level), "children": [{"name": "Building",
+                                                            "children": parts}]}
+    if sofas:
+        root["children"].append({"name": "Seat",
+                                 "children": row_of("Sofa", "StaffLounge_Sofa", sofas, 2)})
+    return root
+
+
+def render(obj, indent=0):
+    """An object on one line, or with its children one to a line below it."""
+    if "children" not in obj:
+        return json.dumps(obj, ensure_ascii=False)
+    head = {k: v for k, v in obj.items() if k != "children"}
+    pad = "  " * (indent + 1)
+    lines = [json.dumps(head, ensure_ascii=False)[:-1] + ', "children": [']
+    items = [pad + render(child, indent + 1) for child in obj["children"]]
+    lines.append(",\n".join(items))
+    lines.append("  " * indent + "]}")
+    return "\n".join(lines)
+
+
+def outputs():
+    files = {}
+    for world in WORLDS:
+        data = world_files(world)
+        base = data[0]
+        pews = base["originBuildData"]["churchSeatCount"] + granted(base, PEW_UNIT_DATA)
+        rooms = base["originBuildData"]["staffLoungeCount"] + granted(base, SOFA_UNIT_DATA)
+        for building, (venue, table) in sorted(VENUES.items()):
+            levels = most(data, lambda d: len(d.get(table, [])))
+            for level in range(1, levels + 1):
+                obj = model(venue, level, pews if building == CHURCH else 0,
+                            rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0)
+                rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
+                files[rel] = render(obj) + "\n"
+    return files
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    ap.add_argument("--out", default=RESOURCES, help="resource folder (default: resources/)")
+    args = ap.parse_args()
+    files = outputs()
+    stale = generated_files.sync(args.out, files, args.check)
+    if args.check:
+        if stale:
+            print("stale level models (run tools/gen_level_models.py):", ", ".join(stale))
+            return 1
+        print("level models are current (%d files)" % len(files))
+        return 0
+    print("wrote %d of %d files" % (len(stale), len(files)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
