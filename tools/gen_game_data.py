@@ -1686,22 +1686,23 @@ def make_global():
                               LoadingWorld_1NameText="World_1_Name",
                               LoadingWorld_2NameText="World_2_Name",
                               LoadingWorld_3NameText="World_3_Name")
+    # typeId: the collected customer ("type1") or relic ("type2") the row opens.
     g["unlockDatas"] = [
-        dict(id=1, typeName="type1", typeId=10, order=0, needLevel=0, ad=0, level=1,
+        dict(id=1, typeName="type1", typeId=1, order=0, needLevel=0, ad=0, level=1,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=2, typeName="type1", typeId=11, order=1, needLevel=2, ad=0, level=0,
+        dict(id=2, typeName="type1", typeId=3, order=1, needLevel=2, ad=0, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=3, typeName="type2", typeId=12, order=2, needLevel=3, ad=1, level=0,
+        dict(id=3, typeName="type2", typeId=3, order=2, needLevel=3, ad=1, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=4, typeName="type1", typeId=13, order=3, needLevel=3, ad=0, level=0,
+        dict(id=4, typeName="type1", typeId=4, order=3, needLevel=3, ad=0, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=5, typeName="type2", typeId=14, order=4, needLevel=4, ad=1, level=0,
+        dict(id=5, typeName="type2", typeId=5, order=4, needLevel=4, ad=1, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=6, typeName="type1", typeId=15, order=5, needLevel=5, ad=0, level=0,
+        dict(id=6, typeName="type1", typeId=6, order=5, needLevel=5, ad=0, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=7, typeName="type2", typeId=16, order=6, needLevel=5, ad=1, level=0,
+        dict(id=7, typeName="type2", typeId=7, order=6, needLevel=5, ad=1, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
-        dict(id=8, typeName="type1", typeId=17, order=7, needLevel=6, ad=0, level=0,
+        dict(id=8, typeName="type1", typeId=7, order=7, needLevel=6, ad=0, level=0,
              ticketText="Unlock_Ticket", ticketBoughtText="Unlock_TicketBought"),
     ]
     g["mayors"] = [dict(id=1, nameid="Mayor_Name", talls=[

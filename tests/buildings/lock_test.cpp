@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "building_world_fixture.hpp"
 #include "buildings/lock/lock_ui.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "buildings/lock/unlock_plane.hpp"
@@ -315,6 +316,22 @@ TEST_F(LockScene, ThePlaneFillsTowardsTheNextRow) {
         EXPECT_EQ(plane.lockUI->activeSelf(), !c.turns) << c.level;
         EXPECT_EQ(plane.unlockUI->activeSelf(), c.turns) << c.level;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedUnlockTrack : public BuildingWorld {};
+
+TEST_F(ShippedUnlockTrack, EveryRowOpensAnEntryOfTheCollection) {
+    const std::vector<UnlockData>& rows = Config().unlockDataList;
+    ASSERT_FALSE(rows.empty());
+    for (const UnlockData& row : rows) {
+        EXPECT_TRUE(UnlockManager::GetUnlockData(row)) << "row " << row.id;
+        EXPECT_FALSE(UnlockManager::GetUnlockDataIconName(row).empty()) << "row " << row.id;
+    }
+    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning));
 }
 
 }  // namespace
