@@ -29,7 +29,8 @@ struct Material {
 inline void ReadValue(const json::Json& j, Material& out, const std::string& path,
                       json::Errors& errors) {
     if (j.is_string()) {
-        out = Material{j.get<std::string>()};
+        out = Material{};
+        out.name = j.get<std::string>();
         return;
     }
     if (!j.is_object()) {
