@@ -8,6 +8,7 @@
 // them, and staff (one in ten) walking their own squares.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene_loader.hpp"
+#include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {
@@ -108,6 +110,7 @@ struct CustomerFlow {
     explicit CustomerFlow(int count) {
         engine::RegisterEngineComponents();
         RegisterActorTypes();
+        DirecotEffectData::Init({});
         Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
         factory.visitorAcort = engine::InstantiatePrefab("Prefabs/Actors/Visitor");
         factory.visitorAcort->SetActive(false);
@@ -119,7 +122,8 @@ struct CustomerFlow {
             factory.variantCame.push_back(true);
         }
         Lcg random;
-        const float side = 3.5f * static_cast<float>(count) / 200.0f + 30;
+        // The same crowding at every size: the ground grows with the number of people.
+        const float side = 40 * std::sqrt(static_cast<float>(count) / 200.0f);
         const int staff = count / 10;
         for (int i = 0; i < staff; ++i) {
             NPC& npc = *engine::InstantiatePrefab("Prefabs/Staff/Director")->GetComponent<NPC>();
