@@ -295,14 +295,8 @@ def main():
     args = ap.parse_args()
     outputs = build_all()
     stale = generated_files.sync(RESOURCES, outputs, args.check)
-    if args.check:
-        if stale:
-            print("stale actor templates (run tools/gen_actor_templates.py):", ", ".join(stale))
-            return 1
-        print("actor templates are current (%d files)" % len(outputs))
-        return 0
-    print("updated %d of %d files" % (len(stale), len(outputs)))
-    return 0
+    return generated_files.report(stale, len(outputs), args.check, "actor templates",
+                                  "tools/gen_actor_templates.py")
 
 
 if __name__ == "__main__":

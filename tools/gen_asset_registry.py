@@ -198,14 +198,8 @@ def main():
             stale.append(rel)
             if not args.check:
                 os.remove(path)
-    if args.check:
-        if stale:
-            print("stale asset registry files (run tools/gen_asset_registry.py):", ", ".join(stale))
-            return 1
-        print("asset registries are current (%d files)" % len(outputs))
-        return 0
-    print("updated %d of %d files" % (len(stale), len(outputs)))
-    return 0
+    return generated_files.report(stale, len(outputs), args.check, "asset registry files",
+                                  "tools/gen_asset_registry.py")
 
 
 if __name__ == "__main__":

@@ -2113,14 +2113,8 @@ def main():
     PACING_REPORT = args.pacing
     outputs = build_all()
     stale = generated_files.sync(args.out, outputs, args.check)
-    if args.check:
-        if stale:
-            print("stale generated files (run tools/gen_game_data.py):", ", ".join(stale))
-            return 1
-        print("generated game data is current (%d files)" % len(outputs))
-        return 0
-    print("wrote %d of %d files" % (len(stale), len(outputs)))
-    return 0
+    return generated_files.report(stale, len(outputs), args.check, "generated game data files",
+                                  "tools/gen_game_data.py")
 
 
 if __name__ == "__main__":

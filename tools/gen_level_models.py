@@ -152,14 +152,8 @@ def main():
     args = ap.parse_args()
     files = outputs()
     stale = generated_files.sync(args.out, files, args.check)
-    if args.check:
-        if stale:
-            print("stale level models (run tools/gen_level_models.py):", ", ".join(stale))
-            return 1
-        print("level models are current (%d files)" % len(files))
-        return 0
-    print("wrote %d of %d files" % (len(stale), len(files)))
-    return 0
+    return generated_files.report(stale, len(files), args.check, "level models",
+                                  "tools/gen_level_models.py")
 
 
 if __name__ == "__main__":

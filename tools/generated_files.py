@@ -20,3 +20,16 @@ def sync(root, outputs, check):
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(text)
     return stale
+
+
+def report(stale, total, check, what, script):
+    """Prints the outcome of `sync` for `what` (such as "level models"), made by `script`, and
+    gives the exit code: 1 when checking found stale files, else 0."""
+    if check:
+        if stale:
+            print("stale %s (run %s):" % (what, script), ", ".join(stale))
+            return 1
+        print("%s are current (%d files)" % (what, total))
+        return 0
+    print("wrote %d of %d files" % (len(stale), total))
+    return 0
