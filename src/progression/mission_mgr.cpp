@@ -306,7 +306,11 @@ void MissionMgr::UpdateMissionProgress(MissionConditionType conditionType, int v
         RefreshMissions(conditionType, value);
         if (conditionType == Kind::CompletedBury) Send(GameEventKey::UpdateMunicipalPanel);
     }
-    if (IsNeedUpdateUI(conditionType)) Send(GameEventKey::UpdateTaskPanel);
+    // One refresh a frame is enough for the panel, however many reports the frame brings.
+    if (!taskPanelRefreshSent_ && IsNeedUpdateUI(conditionType)) {
+        Send(GameEventKey::UpdateTaskPanel);
+        taskPanelRefreshSent_ = true;
+    }
 }
 
 void MissionMgr::RefreshMissions(MissionConditionType kind, int value) {
@@ -454,6 +458,7 @@ void MissionMgr::WritePendingSave() {
 }
 
 void MissionMgr::LateUpdate() {
+    taskPanelRefreshSent_ = false;
     WritePendingSave();
 }
 

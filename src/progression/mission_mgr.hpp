@@ -47,7 +47,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     // may progress, activates the batch and fills the building table. Event 208 at the end.
     void InitMissions(int worldId);
 
-    // The single progress entry. Event 208 when the active batch holds a mission of that kind.
+    // The single progress entry. Event 208 when the active batch holds a mission of that kind, once
+    // a frame.
     void UpdateMissionProgress(MissionConditionType conditionType, int value);
     // Reports a building's or unit's new level for the kind it counts for; other ids do nothing.
     void BuildingUpgradeMission(int id, int value);
@@ -106,7 +107,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     // The progress index: for each kind, the missions that may progress; they never leave it.
     std::array<std::vector<std::shared_ptr<Mission>>, kMissionConditionTypeCount>
         conditionTypeCdDic;
-    bool saveReady_ = false;    // the save was read or started fresh: it may be written
-    bool saveChanged_ = false;  // changed since it was last written
+    bool saveReady_ = false;             // the save was read or started fresh: it may be written
+    bool saveChanged_ = false;           // changed since it was last written
+    bool taskPanelRefreshSent_ = false;  // a report sent event 208 this frame
     std::uint64_t saveWrites_ = 0;
 };

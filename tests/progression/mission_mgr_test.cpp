@@ -212,11 +212,12 @@ TEST(MissionMgr, UnlockedMetTargetsFinishOnTheNextReportAndPanelsHearOfTheirKind
 }
 
 // Reports keep the save in memory: however many come in a frame, the text is written once, at the
-// end of the frame, and a change still pending when the manager goes away is written then.
+// end of the frame, and a change still pending when the manager goes away is written then. The
+// missions panel hears of them once a frame too.
 TEST(MissionMgr, SaveIsWrittenAtMostOncePerFrame) {
     MissionScene s;
     s.Start();
-    s.Frame();
+    s.DeliveredEvents();
     const std::string started = s.SaveText();
     const std::uint64_t writes = s.missions->SaveWrites();
     for (int i = 0; i < 1000; ++i)
@@ -224,7 +225,7 @@ TEST(MissionMgr, SaveIsWrittenAtMostOncePerFrame) {
     s.Report(Kind::EarnMoney, 30);  // 1 after the reports above, then 31
     EXPECT_EQ(s.missions->SaveWrites(), writes);
     EXPECT_EQ(s.SaveText(), started);
-    s.Frame();
+    EXPECT_EQ(s.DeliveredEvents()[GameEventKey::UpdateTaskPanel], 1);
     EXPECT_EQ(s.missions->SaveWrites(), writes + 1);
     EXPECT_NE(s.SaveText().find(R"({"missionID":101,"progressValue":31,)"), std::string::npos);
     s.Frame();
