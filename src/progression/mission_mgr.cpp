@@ -94,6 +94,8 @@ void MissionMgr::InitMissions(int worldId) {
     batchMissionList.clear();
     batchMission.reset();
     municipalMission = {};
+    m_missionData = {};
+    m_missionSaveData = {};
     m_iWorldID = worldId;
     saveReady_ = false;
     saveChanged_ = false;

@@ -27,19 +27,10 @@ void Mission::OnAfterRead() {
     progressValue = 0;
 }
 
-void Mission::OnBeforeWrite() {
-    conditionTypeStr = MemberName(m_conditionType);
-    rewardTypeStr = ResourcesTypeName(m_rewardType);
-}
-
 void BatchMission::OnAfterRead() {
     m_missionState = MissionState::NotUnLock;
     if (rewardTypeStr.empty()) rewardTypeStr = "None";
     if (auto reward = ResourcesTypeFromName(rewardTypeStr)) m_rewardType = *reward;
-}
-
-void BatchMission::OnBeforeWrite() {
-    rewardTypeStr = ResourcesTypeName(m_rewardType);
 }
 
 void MissionData::Init() {

@@ -8,19 +8,12 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "data/enums.hpp"
 #include "data/progress_records.hpp"
-#include "engine/json.hpp"
 #include "progression/mission_condition_type.hpp"
 #include "progression/mission_state.hpp"
-
-namespace mission_detail {
-template <class V>
-inline constexpr bool IsWriter = std::is_same_v<V, engine::json::FieldWriter>;
-}  // namespace mission_detail
 
 struct Mission {
     MissionState m_missionState = MissionState::NotUnLock;  // not in the JSON
@@ -37,11 +30,9 @@ struct Mission {
     int rewardId = 0;  // the manager card of a card reward
 
     bool IsConditionComplete() const { return progressValue >= conditionValue; }
-    void InitProgressValues() { progressValue = 0; }
 
     template <class V>
     void Fields(V& v) {
-        if constexpr (mission_detail::IsWriter<V>) OnBeforeWrite();
         v("id", id);
         v("desc", desc);
         v("conditionTypeStr", conditionTypeStr);
@@ -52,7 +43,6 @@ struct Mission {
     }
     // Parses the names; a name that is no member leaves its field as it was (NameErrors says so).
     void OnAfterRead();
-    void OnBeforeWrite();
 };
 
 struct BatchMission {
@@ -67,7 +57,6 @@ struct BatchMission {
 
     template <class V>
     void Fields(V& v) {
-        if constexpr (mission_detail::IsWriter<V>) OnBeforeWrite();
         v("id", id);
         v("desc", desc);
         v("tips", tips);
@@ -76,7 +65,6 @@ struct BatchMission {
         v("rewardValue", rewardValue);
     }
     void OnAfterRead();
-    void OnBeforeWrite();
 };
 
 struct BatchMissionGroup {
