@@ -11,6 +11,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -400,8 +401,8 @@ void MissionMgr::FinishMission(int id) {
 
 void MissionMgr::GetActualReward(int id, int rewardId, int rewardValue, ResourcesType rewardType) {
     Send(GameEventKey::MissionFinish);
-    GameManager::Instance().GetReward(rewardType, rewardValue, "mission_" + std::to_string(id),
-                                      rewardId);
+    GameManager::Instance().GetReward(rewardType, rewardValue,
+                                      ResourcesChannel::Mission + std::to_string(id), rewardId);
 }
 
 void MissionMgr::GetMissionRewards(int id, int multiple) {

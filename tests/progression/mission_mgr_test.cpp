@@ -212,8 +212,8 @@ TEST(MissionMgr, UnlockedMetTargetsFinishOnTheNextReportAndPanelsHearOfTheirKind
 }
 
 // Reports keep the save in memory: however many come in a frame, the text is written once, at the
-// end of the frame, and a change still pending when the manager goes away is written then. The
-// missions panel hears of them once a frame too.
+// end of the frame, and a change still pending when the manager goes away is written then, but
+// not over a clear. The missions panel hears of them once a frame too.
 TEST(MissionMgr, SaveIsWrittenAtMostOncePerFrame) {
     MissionScene s;
     s.Start();
@@ -234,6 +234,13 @@ TEST(MissionMgr, SaveIsWrittenAtMostOncePerFrame) {
     s.Report(Kind::EarnMoney, 5);
     s.Restart();
     EXPECT_EQ(s.At(101).progressValue, 36);
+
+    s.Report(Kind::EarnMoney, 1);
+    s.missions->ClearMission(1);
+    s.Frame();
+    EXPECT_EQ(s.SaveText(), "");
+    s.Restart();
+    EXPECT_EQ(s.At(101).progressValue, 0);
 }
 
 // A save that does not read is kept aside and the world starts afresh; a table that does not load
