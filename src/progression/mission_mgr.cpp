@@ -114,11 +114,8 @@ void MissionMgr::InitMissions(int worldId) {
     Send(GameEventKey::UpdateTaskPanel);
 }
 
-bool MissionMgr::LoadMissions() {
-    if (!LoadTable()) return false;
-    if (!InitCurWorldMission()) return false;
-    LoadSave();
-    return true;
+void MissionMgr::LoadMissions() {
+    if (LoadTable() && InitCurWorldMission()) LoadSave();
 }
 
 bool MissionMgr::LoadTable() {

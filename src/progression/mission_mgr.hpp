@@ -88,7 +88,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     void OnDestroy() override;
 
   private:
-    bool LoadMissions();
+    // Stops at the first failure, logged; the save is read only once the table is in place.
+    void LoadMissions();
     bool LoadTable();
     bool InitCurWorldMission();
     void LoadSave();
