@@ -15,6 +15,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/app.hpp"
+#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "progression/update_canmera_msg.hpp"
 #include "rewards/direcot_effect_data.hpp"
@@ -69,8 +70,28 @@ class BuildingModel : public BuildingWorld {
         GameGAEvent::Clear();
         GM::cancelStars = false;
         UpgradeBtn::mouseDown = false;
-        MissionMgr::Instance().reports.clear();
-        MissionMgr::Instance().levelReports.clear();
+    }
+
+    // Missions of world 1 running on what the parking model reports: any upgrade (id 80), the
+    // parking rows' level (id 12) and the parking lot's level (id 63), all far from their targets.
+    void StartLevelMissions() {
+        Prefs().SetString(
+            PrefKeys::MissionsSave(1),
+            R"({"batchMissionSaves":[{"missionID":1,"progressValue":0,"missionStateStr":"NotUnLock"}],)"
+            R"("missionSaves":[{"missionID":80,"progressValue":0,"missionStateStr":"HasAccepedButNoFinish"},)"
+            R"({"missionID":12,"progressValue":0,"missionStateStr":"HasAccepedButNoFinish"},)"
+            R"({"missionID":63,"progressValue":0,"missionStateStr":"HasAccepedButNoFinish"}]})");
+        mission_test::StartWorld(
+            MissionMgr::Instance(), 1,
+            R"({"worldMissions":[{"id":1,"municipalMissionId":1,"batchMissionIds":[1]}],)"
+            R"("batchMissionGroup":{"desc":"d","tips":"t","batchMissions":[{"id":1,"missionIds":[80,12,63]}]},)"
+            R"("missions":[{"id":80,"conditionTypeStr":"UpgradeAny","conditionValue":100000,"rewardTypeStr":"Money"},)"
+            R"({"id":12,"conditionTypeStr":"UpgradeParkingLotSpace","conditionValue":100000,"rewardTypeStr":"Money"},)"
+            R"({"id":63,"conditionTypeStr":"UpgradeParking","conditionValue":100000,"rewardTypeStr":"Money"}],)"
+            R"("municipalMissionGroup":[{"id":1,"missions":[]}]})");
+    }
+    static int MissionProgress(int id) {
+        return MissionMgr::Instance().GetMission(id)->progressValue;
     }
 
     // The parking model at the saved levels.
@@ -138,6 +159,7 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
         Reset();
+        StartLevelMissions();
         DirecotEffectData::directorEffect["upgrade_cost_reduction"] = c.reduction;
         game.curMoney = 5000;
         game.SumOfAllUnits = 0;
@@ -160,13 +182,8 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
         StepSeconds(0.1f);
         EXPECT_EQ(events.Keys(),
                   (std::vector<std::uint32_t>{K::UpdateUpgradePanel, K::UpgradeValueUpdate}));
-        const auto& reports = MissionMgr::Instance().reports;
-        EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const auto& r) {
-            return r.condition == MissionConditionType::UpgradeAny && r.value == 1;
-        }));
-        ASSERT_FALSE(MissionMgr::Instance().levelReports.empty());
-        EXPECT_EQ(MissionMgr::Instance().levelReports.back().id, 1001);
-        EXPECT_EQ(MissionMgr::Instance().levelReports.back().level, old + 1);
+        EXPECT_EQ(MissionProgress(80), 1) << "one upgrade";
+        EXPECT_EQ(MissionProgress(12), old + 1) << "the parking row's new level";
         EXPECT_FALSE(parking.FindUnitRecord(c.dataID)->uIsBeUsed) << "the refresh clears it";
     }
 }
@@ -211,6 +228,8 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
         Reset();
         game.curMoney = game.curCoin = 0;
         game.SumOfAllUnits = 0;
+        StartLevelMissions();
+        const int upgrades = MissionProgress(80), rowLevel = MissionProgress(12);
         c.arrange(*this);
         BuildingBase& parking = Parking();
         events.entries.clear();
@@ -225,7 +244,8 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
         EXPECT_EQ(L::dataIDLevelDict, levels);
         EXPECT_EQ(L::GetLevelByID(10, 1), buildingLevel);
         EXPECT_TRUE(events.entries.empty());
-        EXPECT_TRUE(MissionMgr::Instance().reports.empty());
+        EXPECT_EQ(MissionProgress(80), upgrades);
+        EXPECT_EQ(MissionProgress(12), rowLevel);
         EXPECT_FLOAT_EQ(game.SumOfAllUnits, 0);
     }
 }
@@ -235,6 +255,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     App::Instance().sumAllTimeMS = 65'900;
     const BuildingDataTable first = Config().parkingTable[0];
     game.curCoin = first.upgradeCost + 3;
+    StartLevelMissions();
     BuildingBase& parking = Parking();
     events.entries.clear();
 
@@ -250,7 +271,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2");
     EXPECT_FLOAT_EQ(GameGAEvent::SentEvents().back().amount, 65);
-    EXPECT_EQ(MissionMgr::Instance().levelReports.back().id, 10);
+    EXPECT_EQ(MissionProgress(63), 2) << "the parking lot's new level";
     EXPECT_EQ(events.Keys(), std::vector<std::uint32_t>{K::UpdateUpgradePanel});
 
     StepSeconds(0.1f);
@@ -344,6 +365,7 @@ TEST_F(BuildingModel, ShowingABuildingOpensItAndItsManagers) {
     DirectorManager::Instance().directorPostDict = {
         {1, {10, true, 0}}, {2, {10, false, 0}}, {3, {11, true, 0}}};
     EXPECT_FALSE(BuildingBase::IsUnlock(10));
+    StartLevelMissions();
     Parking().InitShowUnitBuilding();
     EXPECT_TRUE(BuildingBase::IsUnlock(10));
     EXPECT_EQ(Prefs().GetInt(PrefKeys::BuildingUnlock(1, 10)), 1);
@@ -351,10 +373,9 @@ TEST_F(BuildingModel, ShowingABuildingOpensItAndItsManagers) {
     EXPECT_EQ(posts.at(1).shownCount, 1);
     EXPECT_EQ(posts.at(2).shownCount, 0) << "not hired";
     EXPECT_EQ(posts.at(3).shownCount, 0) << "another building";
-    const auto& reports = MissionMgr::Instance().levelReports;
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.front().id, 10);
-    EXPECT_EQ(reports.size(), 1 + Config().parkingTable[0].unitDataIDList.size());
+    EXPECT_EQ(MissionProgress(63), 1) << "the building's level is reported when it opens";
+    EXPECT_EQ(MissionProgress(12), L::GetLevelByDataID(L::GetMaxLvDataIdInUnit(1001)))
+        << "and its units' levels";
 
     model.InitValue(17);
     model.InitShowUnitBuilding();

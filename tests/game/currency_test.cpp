@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -123,15 +124,16 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
     };
     for (const auto& c : cases) {
         WalletScene s;
+        s.StartMoneyMissions();
         s.game.curMoney = c.start;
         s.ads.IsADSDouble = c.boost;
         c.op(s.game);
         EXPECT_EQ(s.game.curMoney, c.money) << c.label;
         EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(1)), c.money) << c.label;
         EXPECT_EQ(s.hud.moneyShown, c.money) << c.label;
-        ASSERT_EQ(s.Reports().size(), 1u) << c.label;
-        EXPECT_EQ(s.Reports()[0].condition, c.mission) << c.label;
-        EXPECT_EQ(s.Reports()[0].value, c.missionValue) << c.label;
+        EXPECT_EQ(s.MissionProgress(c.mission),
+                  std::clamp<long long>(1000LL + c.missionValue, 0, INT_MAX))
+            << c.label;
         ExpectLastEvent(c.label, "Money", c.event);
     }
 }

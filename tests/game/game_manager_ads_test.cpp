@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
+#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ad_service.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -138,7 +139,11 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     AdScene scene;
     ShopPanel& shop = scene.AddShop();
     scene.game.m_iWorldID = 2;
-    MissionMgr::Instance().activeBatch = BatchMission{7};
+    mission_test::StartWorld(
+        MissionMgr::Instance(), 2,
+        R"({"worldMissions":[{"id":2,"municipalMissionId":1,"batchMissionIds":[7]}],)"
+        R"("batchMissionGroup":{"desc":"d","tips":"t","batchMissions":[{"id":7,"missionIds":[]}]},)"
+        R"("missions":[],"municipalMissionGroup":[{"id":1,"missions":[]}]})");
     AdsManager::Instance().InterstitialAdTime = 50;
 
     AdService::SetAnswer(AdService::Answer::NoReward);
@@ -165,7 +170,7 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     EXPECT_EQ(AdsManager::Instance().InterstitialAdTime, 0);
     EXPECT_EQ(AdScene::Toasts(kRewardToast), 1);
 
-    MissionMgr::Instance().activeBatch.reset();
+    MissionMgr::Instance().GetBatchMission()->m_missionState = MissionState::HasGotRewards;
     scene.Play("NowReward");
     scene.Frame();
     scene.Frame();

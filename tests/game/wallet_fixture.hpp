@@ -4,7 +4,9 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
+#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/roulette_manager.hpp"
@@ -38,5 +40,24 @@ struct WalletScene {
         ChestCtrl::instance().openings.clear();
     }
     static engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
-    static std::vector<MissionMgr::Report>& Reports() { return MissionMgr::Instance().reports; }
+
+    // Missions of world 1 counting the money earned (id 84) and spent (id 83), both running at
+    // 1000 towards the top, so that their progress shows what each report said.
+    static void StartMoneyMissions() {
+        Prefs().SetString(
+            PrefKeys::MissionsSave(1),
+            R"({"batchMissionSaves":[{"missionID":1,"progressValue":0,"missionStateStr":"NotUnLock"}],)"
+            R"("missionSaves":[{"missionID":84,"progressValue":1000,"missionStateStr":"HasAccepedButNoFinish"},)"
+            R"({"missionID":83,"progressValue":1000,"missionStateStr":"HasAccepedButNoFinish"}]})");
+        mission_test::StartWorld(
+            MissionMgr::Instance(), 1,
+            R"({"worldMissions":[{"id":1,"municipalMissionId":1,"batchMissionIds":[1]}],)"
+            R"("batchMissionGroup":{"desc":"d","tips":"t","batchMissions":[{"id":1,"missionIds":[84,83]}]},)"
+            R"("missions":[{"id":84,"conditionTypeStr":"EarnMoney","conditionValue":2147483647,"rewardTypeStr":"Money"},)"
+            R"({"id":83,"conditionTypeStr":"UseMoney","conditionValue":2147483647,"rewardTypeStr":"Money"}],)"
+            R"("municipalMissionGroup":[{"id":1,"missions":[]}]})");
+    }
+    static int MissionProgress(MissionConditionType kind) {
+        return MissionMgr::Instance().GetMission(static_cast<int>(kind))->progressValue;
+    }
 };
