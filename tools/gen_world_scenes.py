@@ -1,0 +1,1022 @@
+#!/usr/bin/env python3
+"""Generator of the three world scenes (resources/Scenes/PlayScene.json, PlayScene_2.json and
+PlayScene_3.json) from the layout of each world in tools/world_layouts.py.
+
+Each venue is one object named as the game looks it up, on the building layer with its tag and a
+box collider over its footprint, holding:
+
+    <Venue>_1 .. <Venue>_N   one holder per building level (the first shown)
+    Path/Path_k              the venue's own waypoint routes, points in child order
+    InPath, OutPath, ...     the lanes and routes the venue's fields name
+    Seats, rooms, spots      the places of service, in unit order
+    CameraPoint              the anchor of the venue's camera views
+
+The areas that open later (the crematorium area, the second cemetery, the port area) carry the
+children "Lock", "Unlocking" and "Unlock", one look per state.  The spawner "Factory" holds the
+spawn points and the character and vehicle templates, switched off.
+
+The generator checks every route before it writes: a customer's way leg by leg from the arrival
+road through the venues and home to the parking lot, and each venue's own routes; a gap between
+two legs or a segment through another venue's building stops it.
+
+    python3 tools/gen_world_scenes.py                    # write the scenes
+    python3 tools/gen_world_scenes.py --check            # fail when they are stale
+    python3 tools/gen_world_scenes.py --svg 1 map.svg    # draw world 1's map
+
+Standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+import world_layouts as layouts  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "resources")
+SCENE_FILES = {1: "Scenes/PlayScene.json", 2: "Scenes/PlayScene_2.json",
+               3: "Scenes/PlayScene_3.json"}
+
+BUILD_LAYER = 10
+BUILDING_HEIGHT = 4.0
+GROUND_HEIGHT = 0.2  # the tap collider of open land
+MAX_GAP = 0.5  # metres between the end of one leg and the start of the next
+
+# The building tables of each world: their row count is the venue's number of levels.
+LEVEL_TABLES = {
+    10: "parkingTable", 11: "hallTable", 12: "farewellTable", 13: "embalmingTable",
+    14: "cemeteryTable", 15: "staffTable", 16: "vaultTable", 17: "memorialTable",
+    18: "cremationTable", 19: "cremationIdleTable", 20: "boneAshTable", 21: "whiteCarTable",
+    23: "subsidiaryCemeteryTable", 24: "ShipyardTable", 25: "SaluteStandTable",
+    26: "BartizanTable", 27: "CarriageTable",
+}
+# Tags of the venues' building colliders, by which taps are routed.
+TAGS = {
+    "ParkingLot": "parking", "Reception": "reception", "Church": "church", "Morgue": "morgue",
+    "Cemetery": "cemetery", "StaffLounge": "staff", "Vault": "vault", "Memorial": "memorial",
+    "Cremation": "cremation", "CremationIdle": "cremationIdle", "BoneAsh": "boneAsh",
+    "WhiteCar": "whiteCar", "Shipyard": "shipyard", "SaluteStand": "saluteStand",
+    "Bartizan": "bartizan", "Carriage": "carriage",
+}
+AREA_TAGS = {"Crematorium": "crematorium", "SubsidiaryCemetery": "subsidiaryCemetery",
+             "Port": "port"}
+
+# ---------------------------------------------------------------------------
+# Venue design: counts of places, per venue (the same in every world that has the venue).
+# ---------------------------------------------------------------------------
+
+PARKING_LANES = 2
+PARKING_SPACES_PER_LANE = 9    # spaces 1..18, three per parking data id
+RECEPTION_DESKS = 4            # desks of unit 1101, data ids 11011..11014
+RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
+CHURCH_PEWS = 12               # pew slots in pew order
+MORGUE_ROOMS = 4               # dressing rooms of unit 1301
+CEMETERY_ROWS = 6
+CEMETERY_GRAVES_PER_ROW = 6
+CEMETERY_VIP_GRAVES = 3
+CEMETERY_BUSES = 3
+LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
+LOUNGE_SOFA_SEATS = 4
+LOUNGE_COFFINS = 6             # one coffin model per staff-lounge level
+MEMORIAL_ROOMS = 4
+MEMORIAL_ROOM_SEATS = 6
+FURNACES = 3
+IDLE_SEATS = 8                 # seats of the cremation waiting lounge
+COLUMBARIUM_ROOMS = 3
+COLUMBARIUM_NICHES = 6
+SHUTTLE_CARS = 3
+SECOND_CEMETERY_ROWS = 4
+SECOND_CEMETERY_GRAVES_PER_ROW = 5
+SALUTE_SEATS = 4
+ARCHERS = 3
+CARRIAGES = 3
+SHIP_SLOTS = 3
+PORT_QUEUE_SPOTS = 4
+
+# ---------------------------------------------------------------------------
+# Objects
+# ---------------------------------------------------------------------------
+
+
+def num(v):
+    v = round(float(v), 2)
+    return int(v) if v == int(v) else v
+
+
+def vec(x, y, z):
+    return {"x": num(x), "y": num(y), "z": num(z)}
+
+
+def obj(name, components=(), children=(), position=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def renderer(material):
+    return {"type": "MeshRenderer", "material": material}
+
+
+def box(size, trigger=False, center=None):
+    c = {"type": "BoxCollider", "size": vec(*size)}
+    if trigger:
+        c["isTrigger"] = True
+    if center:
+        c["center"] = vec(*center)
+    return c
+
+
+def prefab(path, name=None, active=None, position=None):
+    o = {"prefab": path}
+    if name:
+        o["name"] = name
+    if active is not None:
+        o["active"] = active
+    if position is not None:
+        o["position"] = position
+    return o
+
+
+class Venue:
+    """One venue of a world while its objects are built: its footprint, doors and the routes
+    and seats it registers for the check and the map."""
+
+    def __init__(self, world, name):
+        self.world = world
+        self.name = name
+        bid, kind, footprint, doors = world.layout["venues"][name]
+        self.building_id, self.kind, self.footprint, self.doors = bid, kind, footprint, doors
+        self.cx, self.cz, self.w, self.d = footprint
+
+    # Positions: venue content is local to the venue's centre on the ground, or to `origin`
+    # (a world point) for the content of a child placed there.
+    def at(self, x, z, y=0, origin=None):
+        ox, oz = origin or (self.cx, self.cz)
+        return vec(x - ox, y, z - oz)
+
+    def inside(self, fx, fz):
+        """The world point at fractions (fx, fz) of the footprint, 0..1 from the south-west."""
+        return (self.cx - self.w / 2 + fx * self.w, self.cz - self.d / 2 + fz * self.d)
+
+    def door(self, name):
+        return self.doors[name]
+
+    def walk(self, name):
+        return list(self.world.layout["walks"][name])
+
+    def levels(self, model=None):
+        """The level holders, the first shown; `model(level)` gives each holder's children."""
+        count = self.world.level_count(self.building_id)
+        return [obj("%s_%d" % (self.name, i), [],
+                    model(i) if model else [obj("Model", [renderer("%s_%d" % (self.name, i))],
+                                                position=vec(0, BUILDING_HEIGHT / 2, 0))],
+                    active=(i == 1)) for i in range(1, count + 1)]
+
+    def route(self, group, child, points, origin=None):
+        """A waypoint path named `child` under `group` (object path relative to the venue, its
+        parent placed at `origin`), its points given in world coordinates."""
+        full = "/".join([self.name, group, child]) if child else "/".join([self.name, group])
+        self.world.register_route(full, self.name, points)
+        return obj(child or group, children=[
+            obj("P%d" % i, position=self.at(x, z, 0, origin)) for i, (x, z) in enumerate(points)])
+
+    def paths(self, group, routes):
+        """A group of paths: `routes` is a list of point lists, named Path_0, Path_1, ..."""
+        return obj(group, children=[self.route(group, "Path_%d" % i, pts)
+                                    for i, pts in enumerate(routes)])
+
+    def spot(self, name, x, z, y=0, components=(), children=(), origin=None, **extra):
+        return obj(name, components, children, position=self.at(x, z, y, origin), **extra)
+
+    def seat(self, name, x, z, y=0, children=(), origin=None, **extra):
+        """A place of service, drawn on the map."""
+        self.world.seats.append((x, z))
+        return self.spot(name, x, z, y, children=children, origin=origin, **extra)
+
+    def camera_point(self, offset=(0, -12)):
+        return self.spot("CameraPoint", self.cx + offset[0], self.cz + offset[1], 20)
+
+    def build(self, children, tag=None, components=None):
+        tag = tag or TAGS.get(self.name)
+        if components is None:
+            height = BUILDING_HEIGHT if self.kind == "building" else GROUND_HEIGHT
+            components = [box((self.w, height, self.d), center=(0, height / 2, 0))]
+        extra = {"tag": tag} if tag else {}
+        if components:
+            extra["layer"] = BUILD_LAYER
+        return obj(self.name, components, children, position=vec(self.cx, 0, self.cz), **extra)
+
+
+def locked_area(venue, open_children):
+    """An area that opens later: the three looks of its lock state, with the venues' ground
+    inside the open look."""
+    size = (venue.w, 0.2, venue.d)
+    return [
+        obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
+        obj("Unlocking", [renderer("AreaScaffold")], [obj("Board", position=vec(0, 3, 0))],
+            active=False),
+        obj("Unlock", [renderer("AreaGround")], open_children, active=False),
+        venue.spot("CameraLookAtPoint", venue.cx, venue.cz - 10, 20),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# Venues of every world
+# ---------------------------------------------------------------------------
+
+
+def factory(world):
+    """The customer spawner: spawn points with their guide anchors, and its templates."""
+    lay = world.layout["venues"]["HighWay"][2]
+    x0, z0 = lay[0] - lay[2] / 2 + 5, lay[1]
+    visitor_point = (x0, z0)
+    corpse_point = (x0, z0 - 3)
+    world.spawns = [visitor_point, corpse_point]
+    templates = [
+        prefab("Prefabs/Actors/Visitor", "VisitorActor", False),
+        prefab("Prefabs/Actors/Corpse", "CorpseActor", False),
+        prefab("Prefabs/Actors/CoffinLifter", "CoffinLifter", False),
+        prefab("Prefabs/Characters/Customer", "Customer", False),
+        prefab("Prefabs/Staff/GraveDigger", "GraveDigger", False),
+        prefab("Prefabs/Props/Barrow", "Barrow", False),
+        prefab("Prefabs/Props/VipHeadSign", "VipHeadSign", False),
+    ]
+    groups = {
+        "Cars": ["Vehicles/Car_1", "Vehicles/Car_2", "Vehicles/Car_3"],
+        "Buses": ["Vehicles/Bus_1"],
+        "VipCars": ["Vehicles/VipCar"],
+        "Hearses": ["Vehicles/Hearse"],
+        "VipHearses": ["Vehicles/VipHearse"],
+        "Corpses": ["Characters/Deceased_1", "Characters/Deceased_2"],
+        "VipModels": ["Characters/VipCustomer_1", "Characters/VipCustomer_2"],
+        "Flowers": ["Props/Flower_1", "Props/Flower_2", "Props/Flower_3"],
+    }
+    for group, paths in groups.items():
+        templates.append(obj(group, children=[
+            prefab("Prefabs/" + p, p.split("/")[1], False) for p in paths]))
+
+    def point(name, p):
+        return obj(name, position=vec(p[0], 0, p[1]),
+                   children=[obj("GuideAnchor", position=vec(0, 0, 3))])
+
+    return obj("Factory", children=[
+        point("VisitorCreatePoint", visitor_point), point("CorpseCreatePoint", corpse_point),
+        obj("Templates", children=templates)])
+
+
+def highway(world):
+    v = Venue(world, "HighWay")
+    car_spawn, hearse_spawn = world.spawns
+    entry = world.venue_door("ParkingLot", "entry")
+    queue_head = (entry[0], car_spawn[1])
+    hearse_join = world.layout["walks"]["hearse_out"]
+    routes = [
+        # 0: cars from the spawn point to the head of the parking queue
+        [car_spawn, (car_spawn[0] + 10, car_spawn[1]), queue_head],
+        # 1: hearses from their spawn point to the hearse road
+        [hearse_spawn, (entry[0], hearse_spawn[1]), (entry[0], -46)],
+        # 2: the angry exit from the queue head along the road
+        [queue_head, (hearse_join[-1][0], car_spawn[1])],
+        # 3: the VIP car to its stopping place and on
+        [car_spawn, (queue_head[0] - 8, car_spawn[1] + 2)],
+    ]
+    return v.build([
+        v.paths("Path", routes),
+        v.spot("VipStopPoint", queue_head[0] - 8, car_spawn[1] + 2,
+               children=[obj("VipEffectPoint", position=vec(0, 2, 0))]),
+        obj("QueueNode", [box((3, 2, 3), True), {"type": "WeightResetNode", "weight": 1}],
+            position=v.at(queue_head[0] + 4, car_spawn[1])),
+    ], tag="", components=[])
+
+
+def parking_lot(world):
+    v = Venue(world, "ParkingLot")
+    entry, exit_ = v.door("entry"), v.door("exit")
+    queue_head = (entry[0], world.spawns[0][1])
+    lanes, outs, spaces = [], [], []
+    x_first = v.cx - v.w / 2 + 5
+    north = v.cz + v.d / 2 - 2
+    for lane in range(PARKING_LANES):
+        x = x_first + lane * (v.w - 12)
+        lanes.append(v.route("InPath", "Lane_%d" % lane,
+                             [queue_head, entry, (x, entry[1] + 1), (x, north)]))
+        outs.append(v.route("OutPath", "Lane_%d" % lane, [(x, north), (exit_[0], north)]))
+        for k in range(PARKING_SPACES_PER_LANE):
+            n = lane * PARKING_SPACES_PER_LANE + k + 1
+            side = -3 if k % 2 == 0 else 3
+            z = v.cz - v.d / 2 + 3 + (k // 2) * 4
+            spaces.append(v.seat("Space_%d" % n, x + side, z, active=False, children=[
+                obj("Locked", [renderer("ParkingSpace_Locked")]),
+                obj("Open", [renderer("ParkingSpace")])]))
+    final_out = v.route("FinalOutPath", None, [(exit_[0], north)] +
+                        world.layout_road("ParkingExit")[1:])
+    walk = v.route("WalkPath", "Path_0", [(x_first, north)] + v.walk("parking_to_reception"))
+    barriers = obj("CarBarriers", children=[
+        obj("Barrier_%d" % i, [renderer("Barrier")], active=(i == 1),
+            position=v.at(entry[0], entry[1] + 0.5))
+        for i in range(1, world.level_count(v.building_id) + 1)])
+    return v.build(v.levels() + [
+        obj("InPath", children=lanes), obj("OutPath", children=outs), final_out,
+        obj("WalkPath", children=[walk]), obj("Spaces", children=spaces), barriers,
+        v.camera_point()])
+
+
+def lanes_end(v, k):
+    """Where a visitor of reception desk k stands."""
+    return (v.cx + v.w / 2 - 3.5, v.cz - v.d / 2 + 2 + k * 2.5)
+
+
+def reception(world):
+    v = Venue(world, "Reception")
+    door_in, door_out = v.door("in"), v.door("out")
+    desk_x = v.cx + v.w / 2 - 2
+    lanes, desks = [], []
+    for k in range(RECEPTION_DESKS):
+        z = v.cz - v.d / 2 + 2 + k * 2.5
+        lanes.append(v.route("InPath", "Lane_%d" % k,
+                             [door_in, (door_in[0] + 3, z), lanes_end(v, k)]))
+        desks.append(v.spot("Desk_%d" % (k + 1), desk_x, z, children=[
+            obj("Locked", [renderer("Desk_Locked")]),
+            obj("Open", [renderer("Desk")], active=False),
+            prefab("Prefabs/Staff/Receptionist", "Receptionist",
+                   position=vec(1, 0, 0)),
+            obj("Bar", position=vec(0, 2.5, 0))], active=(k == 0)))
+    # From the first two desks out of the north door: 0 on to the church, 1 beside it.
+    outs = []
+    for k, walk in enumerate([v.walk("reception_to_church"), [(door_out[0], door_out[1] + 4)]]):
+        desk_end = lanes_end(v, k)
+        outs.append([desk_end, (door_out[0] + k, desk_end[1]), (door_out[0] + k, door_out[1])]
+                    + walk)
+    vip_desk = (v.cx + 2, v.cz + v.d / 2 - 2)
+    flower = (v.cx - v.w / 2 + 2, v.cz + v.d / 2 - 2)
+    family = [v.seat("VipFamilySeat_%d" % i, v.cx - 2 + i, v.cz + 1)
+              for i in range(RECEPTION_FAMILY_SEATS)]
+    hall = [
+        [door_in, (door_in[0] + 3, vip_desk[1]), (vip_desk[0], vip_desk[1] - 1)],  # VIP desk
+        [(vip_desk[0], vip_desk[1] - 1), (door_out[0], vip_desk[1] - 1), door_out],  # VIP out
+        [door_in, (v.cx - 2, v.cz), (v.cx - 2, v.cz + 1)],                         # family seats
+        [door_in, (v.cx - 1, v.cz), (v.cx + 1, v.cz + 1)],
+        [(flower[0] + 1, flower[1] - 1), (door_out[0], flower[1] - 1), door_out],  # flower stand
+    ]
+    door = lambda name, p: obj(name, [box((3, 3, 2), True, (0, 1.5, 0))], [  # noqa: E731
+        obj("LeftDoor", [renderer("Door")], position=vec(-0.75, 1.5, 0)),
+        obj("RightDoor", [renderer("Door")], position=vec(0.75, 1.5, 0))],
+        position=v.at(*p))
+    return v.build(v.levels() + [
+        obj("InPath", children=lanes), v.paths("OutPath", outs), v.paths("Path", hall),
+        obj("Desks", children=desks),
+        v.seat("VipDesk", *vip_desk, children=[prefab("Prefabs/Staff/Receptionist",
+                                                      "Receptionist", position=vec(0, 0, 1))]),
+        obj("VipFamilySeats", children=family),
+        v.seat("FlowerStand", *flower, children=[
+            obj("FlowerSeller", position=vec(1, 0, -1))]),
+        obj("FlowerOccupied", [renderer("Crates")], position=v.at(*flower)),
+        v.spot("PassengerFlowBillboard", v.cx - v.w / 2 - 1, v.cz - v.d / 2, 3),
+        v.spot("Billboard_1", v.cx - v.w / 2 - 1, v.cz + 2, 3, [renderer("Billboard")]),
+        v.spot("Billboard_2", v.cx - v.w / 2 - 1, v.cz - 2, 3, [renderer("Billboard")]),
+        v.spot("PathDirection", door_in[0] - 2, door_in[1]),
+        door("DoorIn", door_in), door("DoorOut", door_out),
+        v.spot("CameraPoint", v.cx, v.cz - 12, 20),
+    ])
+
+
+def church(world):
+    v = Venue(world, "Church")
+    door = v.door("in")
+    aisle_x = v.cx
+    rows = CHURCH_PEWS // 2
+    pew_at = []
+    for k in range(CHURCH_PEWS):
+        side = -1 if k % 2 == 0 else 1
+        pew_at.append((aisle_x + side * 4, v.cz + v.d / 2 - 3 - (k // 2) * (v.d - 5) / rows))
+    slots = [v.spot("Pew_%d" % k, x, z, active=(k < 2)) for k, (x, z) in enumerate(pew_at)]
+
+    def model(level):
+        seats = [obj("Seat_%d" % k, position=vec(x - v.cx, 0, z - v.cz))
+                 for k, (x, z) in enumerate(pew_at)]
+        return [obj("Model", [renderer("Church_%d" % level)],
+                    position=vec(0, BUILDING_HEIGHT / 2, 0)),
+                obj("Interior", children=[obj("Hall", children=[obj("Seat", children=seats)])])]
+
+    for x, z in pew_at:
+        world.seats.append((x, z))
+    aisle_end = (aisle_x, v.cz - v.d / 2 + 2)
+    burial_start = world.layout["walks"]["procession_to_cemetery"]
+    return v.build(v.levels(model) + [
+        obj("Pews", children=slots),
+        v.paths("InPath", [[door, (aisle_x, door[1] - 2), aisle_end]]),
+        v.paths("OutPath", [
+            [aisle_end, (aisle_x, door[1] - 2), door] + v.walk("church_to_gathering"),
+            burial_start]),
+        v.spot("PianoSeat", v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2),
+        v.camera_point(),
+    ])
+
+
+def morgue(world):
+    v = Venue(world, "Morgue")
+    door, hearse_door = v.door("in"), v.door("hearse")
+    rooms = []
+    for k in range(MORGUE_ROOMS):
+        x, z = v.inside(0.2 + 0.2 * k, 0.35)
+        room_door = (x, v.cz + v.d / 2 - 2)
+        group = "Rooms/Room_%d/DoctorPaths" % (k + 1)
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("Locked", [renderer("Room_Locked")], [obj("UnlockFx", position=vec(0, 0.1, 0))]),
+            obj("Opened", [renderer("Room")], active=False),
+            prefab("Prefabs/Staff/Doctor", "Doctor", position=vec(0, 0, 1)),
+            obj("DoctorPaths", children=[
+                v.route(group, "Path_0", [(x, z + 1), room_door, door], (x, z)),
+                v.route(group, "Path_1", [(x, z + 1), (x, hearse_door[1] + 1)], (x, z))]),
+            obj("Bar", position=vec(0, 2.5, 0))]))
+    gathering = world.layout["walks"]["church_to_gathering"][-1]
+    procession = world.layout["walks"]["gathering_to_procession"]
+    pickup = world.layout["walks"]["lounge_to_pickup"][-1]
+    doctors = v.inside(0.5, 0.7)
+    return v.build(v.levels() + [
+        obj("Rooms", children=rooms),
+        v.paths("InPath", [world.layout_road("HearseRoad")]),
+        v.paths("OutPath", [
+            world.layout["walks"]["procession_to_cemetery"],          # 0 procession to cemetery
+            [pickup, doctors],                                        # 1 pallbearers to doctors
+            v.walk("hearse_out"),                                     # 2 hearse out
+            [doctors, door, (door[0], gathering[1]), gathering],      # 3 doctors to gathering
+            procession,                                               # 4 gathering to procession
+        ]),
+        v.spot("BlackHouse", v.cx + v.w / 2 - 1, v.cz - v.d / 2 + 1, active=False),
+        obj("UpgradePoints", children=[
+            v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
+            for k in range(MORGUE_ROOMS)]),
+        v.spot("ReceptionSeats", v.cx, v.cz),
+        v.camera_point(),
+    ])
+
+
+def cemetery(world):
+    v = Venue(world, "Cemetery")
+    gate = v.door("in")
+    rows, stops = [], []
+    bus_stop_x = v.cx - v.w / 2 - 1
+    for r in range(CEMETERY_ROWS):
+        z = v.cz - v.d / 2 + 3 + r * (v.d - 6) / (CEMETERY_ROWS - 1)
+        graves = [v.seat("Grave_%d" % g, v.cx - v.w / 2 + 6 + g * 4, z, origin=(v.cx, z),
+                         children=[obj("Corpse"), obj("Lock", [renderer("Grave_Locked")]),
+                                   obj("Board")])
+                  for g in range(CEMETERY_GRAVES_PER_ROW)]
+        rows.append(v.spot("Row_%d" % (r + 1), v.cx, z, active=(r == 0), children=[
+            obj("Graves", children=graves), obj("fence", [renderer("Fence")]),
+            obj("Canvas", children=[obj("BarObj")])]))
+        stops.append(v.seat("BusStop_%d" % (r + 1), bus_stop_x, z))
+    vips = [v.seat("VipGrave_%d" % i, v.cx + v.w / 2 - 4, v.cz - 6 + i * 6,
+                   children=[obj("Corpse")]) for i in range(CEMETERY_VIP_GRAVES)]
+    row0 = v.cz - v.d / 2 + 3
+    graves_entry = (gate[0], row0 - 1.5)
+    first_stop = (bus_stop_x, row0)
+    return v.build(v.levels() + [
+        obj("Rows", children=rows), obj("BusStops", children=stops),
+        obj("VipGraves", children=vips + [obj("vipFence", [renderer("Fence")])]),
+        v.paths("Path", [
+            [gate, graves_entry],                                     # 0 gate to the rows
+            [graves_entry] + v.walk("cemetery_to_parking"),           # 1 rows home on foot
+            [graves_entry, (bus_stop_x + 1, row0 - 1.5), first_stop],  # 2 rows to the bus stop
+            [graves_entry] + v.walk("cemetery_to_lounge"),            # 3 pallbearers home
+        ]),
+        v.spot("CameraPoint", v.cx, v.cz - 12, 20),
+    ])
+
+
+def electric_vehicle(world):
+    v = Venue(world, "ElectricVehicle")
+    depot = v.door("depot")
+    cem = Venue(world, "Cemetery")
+    first_stop = (cem.cx - cem.w / 2 - 1, cem.cz - cem.d / 2 + 3)
+    buses = [obj("Car_Minibus_%d" % (i + 1), [renderer("Minibus")], [
+        obj("Carrow"), obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
+                                              for s in range(3)])],
+        position=vec(0, 0, -2 + 2 * i)) for i in range(CEMETERY_BUSES)]
+    return v.build([
+        obj("Bus", children=buses),
+        v.route("BusInPath", None, [first_stop, (first_stop[0] - 4, first_stop[1]), depot]),
+        v.paths("Path", [v.walk("depot_to_parking")]),
+    ], tag="")
+
+
+def staff_lounge(world):
+    v = Venue(world, "StaffLounge")
+    door = v.door("in")
+    rooms, masks = [], []
+    for r in range(LOUNGE_ROOMS):
+        rx, rz = v.inside(0.25 + 0.5 * r, 0.4)
+        sofas = []
+        for s in range(2):
+            sx = rx - 1.5 + 3 * s
+            seats = [v.seat("Seat_%d" % i, sx - 0.75 + 0.5 * i, rz, origin=(sx, rz))
+                     for i in range(LOUNGE_SOFA_SEATS)]
+            sofas.append(v.spot("Sofa_%d" % s, sx, rz, components=[renderer("Sofa")],
+                                children=seats, origin=(rx, rz)))
+            masks.append(obj("Mask_%d" % (r * 2 + s), [renderer("Mask")],
+                             position=v.at(sx, rz, 0.5)))
+        rooms.append(v.spot("Room_%d" % (r + 1), rx, rz, children=sofas))
+    # Pallbearer i of a team starts beside the door, then all take the same way.
+    walk = v.walk("lounge_to_pickup")
+    pickup_paths = [[(door[0] + 0.5 * i, door[1])] + walk[1:] for i in range(4)]
+    walks = world.layout["walks"]
+    home = [walks["cemetery_to_lounge"],
+            walks["port_to_lounge"] if "port_to_lounge" in walks else walks["memorial_to_staff"]]
+
+    def model(level):
+        seats = obj("Seat", children=[obj("Seat_%d" % k) for k in range(LOUNGE_ROOMS * 2)])
+        return [obj("Model", [renderer("StaffLounge_%d" % level)],
+                    position=vec(0, BUILDING_HEIGHT / 2, 0)),
+                obj("Interior", children=[seats])]
+
+    return v.build(v.levels(model) + [
+        obj("Rooms", children=rooms), obj("Masks", children=masks),
+        v.paths("BlackMenOutPath", pickup_paths),
+        v.paths("Path", home),
+        obj("Coffins", children=[obj("Coffin_%d" % i, [renderer("Coffin_%d" % i)], active=False)
+                                 for i in range(1, LOUNGE_COFFINS + 1)]),
+        v.spot("SurplusBlackMen", door[0] + 2, door[1] + 1),
+        v.spot("CoffinLift", v.cx, v.cz + v.d / 2 - 1, children=[
+            obj("Coffin", children=[obj("90_coffin_2")])]),
+        v.camera_point(),
+    ])
+
+
+def vault(world):
+    v = Venue(world, "Vault")
+    return v.build(v.levels() + [
+        obj("Fx_Mesh_money", [renderer("MoneyPile")], active=False, position=vec(0, 1, 0)),
+        obj("Pyramid", [renderer("Pyramid")], position=vec(0, 2, 0)),
+        v.spot("TipBox", v.door("in")[0], v.door("in")[1] + 1, 1),
+        v.camera_point((0, -8)),
+    ])
+
+
+# ---------------------------------------------------------------------------
+# The crematorium area (worlds 1 and 2)
+# ---------------------------------------------------------------------------
+
+
+def memorial(world):
+    v = Venue(world, "Memorial")
+    door, out_door, coffin_door = v.door("in"), v.door("out"), v.door("coffin")
+    line = (door[0], door[1] + 2)
+    rooms = []
+    for k in range(MEMORIAL_ROOMS):
+        x, z = v.inside(0.15 + 0.23 * k, 0.6)
+        seats = [v.seat("Seat_%d" % s, x - 1 + (s % 3), z - 1.5 - s // 3, origin=(x, z))
+                 for s in range(MEMORIAL_ROOM_SEATS)]
+        rooms.append(v.spot("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("CoffinSeat", position=vec(0, 0.5, 1)), obj("Door", [renderer("Door")]),
+            obj("blackmask", [renderer("Mask")]), obj("Seats", children=seats)]))
+    return v.build(v.levels() + [
+        obj("Rooms", children=rooms),
+        v.paths("Path", [
+            v.walk("procession_to_memorial") + [line],                # 0 procession to the line
+            [line, (out_door[0], out_door[1] - 2), out_door]
+            + v.walk("memorial_to_lounge")[1:],                       # 1 family to the lounge
+            v.walk("memorial_to_staff"),                              # 2 pallbearers home
+            [line, (coffin_door[0] + 2, line[1]), (coffin_door[0] + 2, coffin_door[1]),
+             coffin_door, world.venue_door("Cremation", "in")],      # 3 coffin to the furnaces
+        ]),
+        v.camera_point(),
+    ])
+
+
+def cremation(world):
+    v = Venue(world, "Cremation")
+    door = v.door("in")
+    def furnace(k):
+        return v.seat("Furnace_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
+                      children=[obj("Fire", active=False),
+                                obj("Fx_IncineratorFirePlane_1", active=False),
+                                obj("Lock", [renderer("Furnace_Locked")]), obj("Door"),
+                                obj("Canvas", children=[obj("BarObj")]), obj("RedBar")])
+
+    furnaces = [furnace(k) for k in range(FURNACES)]
+    return v.build(v.levels() + [
+        obj("Furnaces", children=furnaces),
+        v.paths("Path", [[door, (door[0] - 2, door[1]), v.inside(0.5, 0.4)]]),
+        prefab("Prefabs/Staff/Cremator", "Cremator", position=v.at(*v.inside(0.5, 0.3))),
+        v.camera_point(),
+    ])
+
+
+def cremation_idle(world):
+    v = Venue(world, "CremationIdle")
+    door = v.door("in")
+    seats = [v.seat("Seat_%d" % i, *v.inside(0.15 + 0.1 * i, 0.6)) for i in range(IDLE_SEATS)]
+    seat0 = v.inside(0.15, 0.6)
+    return v.build(v.levels() + [
+        obj("CrematoriumIdleRoom", children=[obj("Seats", children=seats),
+                                             obj("Lock", [renderer("Mask")])]),
+        v.paths("Path", [
+            [door, (door[0], seat0[1] - 1.5), (seat0[0], seat0[1] - 1.5)],  # 0 to the seats
+            [(seat0[0], seat0[1] - 1.5), (door[0], seat0[1] - 1.5)]
+            + v.walk("lounge_to_columbarium"),                            # 1 to the columbarium
+        ]),
+        v.camera_point(),
+    ])
+
+
+def bone_ash(world):
+    v = Venue(world, "BoneAsh")
+    door = v.door("in")
+    rooms = [v.spot("Room_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
+                    children=[obj("Lock", [renderer("Mask")]),
+                              obj("Niches", children=[obj("Niche_%d" % n,
+                                                          position=vec(0, 0.5 + 0.5 * n, 0))
+                                                      for n in range(COLUMBARIUM_NICHES)])])
+             for k in range(COLUMBARIUM_ROOMS)]
+    for k in range(COLUMBARIUM_ROOMS):
+        world.seats.append(v.inside(0.2 + 0.3 * k, 0.6))
+    inner = (door[0], door[1] + 2)
+    return v.build(v.levels() + [
+        obj("Rooms", children=rooms),
+        v.paths("Path", [[door, inner, door] + v.walk("columbarium_to_shuttle")[1:]]),
+        v.camera_point(),
+    ])
+
+
+def white_car(world):
+    v = Venue(world, "WhiteCar")
+    spot = v.door("spot")
+    cars = [obj("Car_%d" % (i + 1), [renderer("ShuttleCar")], [
+        obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1)) for s in range(3)])],
+        position=v.at(spot[0] - 3 + 3 * i, spot[1] + 1), active=(i == 0))
+        for i in range(SHUTTLE_CARS)]
+    drive = v.walk("shuttle_to_parking")
+    return v.build(v.levels() + [
+        obj("Bus", children=cars),
+        v.paths("Path", [drive, list(reversed(drive))]),
+        v.camera_point(),
+    ])
+
+
+def crematorium_area(world):
+    v = Venue(world, "Crematorium")
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
+                   tag=AREA_TAGS["Crematorium"],
+                   components=[box((v.w, 0.2, v.d), True)])
+
+
+# ---------------------------------------------------------------------------
+# The second cemetery and the port area (world 3)
+# ---------------------------------------------------------------------------
+
+
+def subsidiary_cemetery(world):
+    v = Venue(world, "SubsidiaryCemetery")
+    gate = v.door("in")
+    rows = []
+    for r in range(SECOND_CEMETERY_ROWS):
+        z = v.cz - v.d / 2 + 3 + r * 4
+        graves = [v.seat("Grave_%d" % g, v.cx - v.w / 2 + 5 + g * 5, z, origin=(v.cx, z),
+                         children=[obj("Corpse"), obj("Lock", [renderer("Grave_Locked")])])
+                  for g in range(SECOND_CEMETERY_GRAVES_PER_ROW)]
+        rows.append(v.spot("Row_%d" % (r + 1), v.cx, z, active=(r == 0),
+                           children=[obj("Graves", children=graves)]))
+    entry = (gate[0], gate[1] + 2)
+    paths = v.paths("Path", [
+        v.walk("procession_to_second_cemetery") + [entry],            # 0 procession to the rows
+        [entry] + v.walk("second_cemetery_to_parking"),               # 1 rows home
+    ])
+    open_look = v.levels() + [obj("Rows", children=rows)]
+    return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
+                   tag=AREA_TAGS["SubsidiaryCemetery"],
+                   components=[box((v.w, 0.2, v.d), True)])
+
+
+def port(world):
+    v = Venue(world, "Port")
+    door = v.door("in")
+    queue = [v.seat("Queue_%d" % i, door[0] + 2 + 2 * i, door[1]) for i in range(PORT_QUEUE_SPOTS)]
+    open_look = [
+        obj("Model", [renderer("Port")], position=vec(0, BUILDING_HEIGHT / 2, 0)),
+        obj("QueueSpots", children=queue),
+    ]
+    return v.build(locked_area(v, open_look) + [
+        v.paths("Path", [
+            world.layout["walks"]["procession_to_port"],              # 0 procession to the quay
+            v.walk("port_to_lounge"),                                 # 1 pallbearers home
+        ]),
+        v.camera_point(),
+    ], tag=AREA_TAGS["Port"])
+
+
+def shipyard(world):
+    v = Venue(world, "Shipyard")
+    slots = [v.spot("ShipSlot_%d" % (i + 1), *v.inside(0.25 + 0.25 * i, 0.6), active=(i == 0),
+                    children=[obj("Lock", [renderer("Mask")]), obj("Bar")])
+             for i in range(SHIP_SLOTS)]
+    return v.build(v.levels() + [
+        obj("ShipSlots", children=slots),
+        v.paths("Path", [v.walk("ship_launch")]),
+        v.spot("CreateSeat", *v.door("in"), children=[obj("Path", children=[
+            obj("P0"), obj("P1", position=vec(-5, 0, 8))])]),
+        v.camera_point(),
+    ])
+
+
+def salute_stand(world):
+    v = Venue(world, "SaluteStand")
+    door = v.door("in")
+    seats = [v.seat("ShipSeat_%d" % (i + 1), v.cx - v.w / 2 + 2 + i * 4, v.cz + 1,
+                    active=(i == 0), children=[obj("Ship"), obj("Seat"),
+                                               obj("Lock", [renderer("Mask")])])
+             for i in range(SALUTE_SEATS)]
+    seat0 = (v.cx - v.w / 2 + 2, v.cz + 1)
+    return v.build(v.levels() + [
+        obj("ShipSeats", children=seats),
+        v.paths("Path", [
+            v.walk("port_to_stand") + [(door[0], seat0[1] - 1), (seat0[0], seat0[1] - 1)],
+            [(seat0[0], seat0[1] - 1), (door[0], seat0[1] - 1)] + v.walk("stand_to_carriage"),
+        ]),
+        v.camera_point(),
+    ])
+
+
+def bartizan(world):
+    v = Venue(world, "Bartizan")
+    archers = [v.spot("Archer_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
+                      children=[obj("Archer"), obj("Lock", [renderer("Mask")])])
+               for i in range(ARCHERS)]
+    return v.build(v.levels() + [obj("Archers", children=archers), v.camera_point()])
+
+
+def carriage(world):
+    v = Venue(world, "Carriage")
+    spot = v.door("in")
+    carriages = [obj("Carriage_%d" % (i + 1), [renderer("Carriage")], [
+        obj("Model"), obj("Seats", children=[obj("Seat_%d" % s) for s in range(3)])],
+        position=v.at(v.cx - 2 + 2 * i, v.cz), active=(i == 0)) for i in range(CARRIAGES)]
+    drive = v.walk("carriage_to_parking") + v.walk("carriage_drive")[1:]
+    return v.build(v.levels() + [
+        obj("Carriages", children=carriages),
+        v.paths("Path", [
+            [spot] + v.walk("stand_to_parking")[1:],                  # 0 on foot past the venue
+            drive,                                                    # 1 drive to the drop-off
+            list(reversed(drive)),                                    # 2 drive back
+        ]),
+        v.camera_point(),
+    ])
+
+
+# The venues of each kind of world, in scene order.
+COMMON_VENUES = [highway, parking_lot, reception, church, morgue, cemetery, electric_vehicle,
+                 staff_lounge, vault]
+AREA_VENUES = {
+    "crematorium": [crematorium_area, memorial, cremation, cremation_idle, bone_ash, white_car],
+    "port": [subsidiary_cemetery, port, shipyard, salute_stand, bartizan, carriage],
+}
+
+# ---------------------------------------------------------------------------
+# A world
+# ---------------------------------------------------------------------------
+
+
+class World:
+    def __init__(self, number):
+        self.number = number
+        self.kind = layouts.WORLD_KIND[number]
+        self.layout = layouts.WORLDS[number]
+        path = os.path.join(RESOURCES, "GameData", "game_scene_data_%d.json" % number)
+        with open(path, encoding="utf-8") as f:
+            self.tables = json.load(f)
+        self.routes = {}  # object path -> (owner venue, world points)
+        self.seats = []
+        self.spawns = []
+
+    def level_count(self, building_id):
+        rows = self.tables.get(LEVEL_TABLES[building_id]) or []
+        return max(1, len(rows))
+
+    def venue_door(self, venue, door):
+        return self.layout["venues"][venue][3][door]
+
+    def layout_road(self, name):
+        for road, _, points in self.layout["roads"]:
+            if road == name:
+                return list(points)
+        raise KeyError(name)
+
+    def register_route(self, name, owner, points):
+        if name in self.routes:
+            raise ValueError("route %s is laid out twice" % name)
+        self.routes[name] = (owner, [tuple(p) for p in points])
+
+    def buildings(self):
+        for name, (_, kind, footprint, _) in self.layout["venues"].items():
+            if kind == "building":
+                yield name, footprint
+
+    def content(self):
+        objects = [camera_rig(self), ground(self), factory(self)]
+        for make in COMMON_VENUES + AREA_VENUES[self.kind]:
+            objects.append(make(self))
+        objects.append(ways(self))
+        return {"objects": objects}
+
+
+def camera_rig(world):
+    x, z = world.layout["camera_start"]
+    gx, gz, gw, gd = world.layout["ground"]
+    bounds = {"x": num(gx - gw / 2), "y": num(gx + gw / 2), "z": num(gz - gd / 2),
+              "w": num(gz + gd / 2)}
+    camera = obj("Main Camera", [
+        {"type": "Camera", "orthographic": True, "orthographicSize": 20},
+        {"type": "CameraManager", "minBoundary": bounds, "maxBoundary": bounds},
+    ], position=vec(0, 20, -20), rotation=vec(45, 0, 0), tag="MainCamera")
+    return obj("CameraRoot", children=[camera], position=vec(x, 0, z))
+
+
+def ground(world):
+    gx, gz, gw, gd = world.layout["ground"]
+    return obj("Ground", [renderer("Grass")], position=vec(gx, 0, gz), scale=vec(gw, 1, gd))
+
+
+def segment_object(name, material, width, a, b):
+    (ax, az), (bx, bz) = a, b
+    length = math.hypot(bx - ax, bz - az)
+    yaw = math.degrees(math.atan2(bx - ax, bz - az))
+    return obj(name, [renderer(material)], position=vec((ax + bx) / 2, 0.01, (az + bz) / 2),
+               rotation=vec(0, yaw, 0), scale=vec(width, 1, length))
+
+
+def ways(world):
+    def group(title, lines, material):
+        return obj(title, children=[
+            obj(name, children=[segment_object("Segment_%d" % i, material, width, a, b)
+                                for i, (a, b) in enumerate(zip(points, points[1:]))])
+            for name, width, points in lines])
+
+    return obj("Ways", children=[group("Roads", world.layout["roads"], "Road"),
+                                 group("Footpaths", world.layout["footpaths"], "Footpath")])
+
+
+# ---------------------------------------------------------------------------
+# The route check
+# ---------------------------------------------------------------------------
+
+
+def segment_crosses(a, b, footprint):
+    """Whether the segment a-b runs through the inside of the footprint (touching its edge
+    does not count)."""
+    cx, cz, w, d = footprint
+    eps = 1e-6
+    lo_x, hi_x, lo_z, hi_z = cx - w / 2 + eps, cx + w / 2 - eps, cz - d / 2 + eps, cz + d / 2 - eps
+    t0, t1 = 0.0, 1.0
+    dx, dz = b[0] - a[0], b[1] - a[1]
+    for p, q in ((-dx, a[0] - lo_x), (dx, hi_x - a[0]), (-dz, a[1] - lo_z), (dz, hi_z - a[1])):
+        if p == 0:
+            if q <= 0:
+                return False
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 >= t1:
+            return False
+    return True
+
+
+def check_routes(world):
+    """Every fault of the world's routes, as lines; none when the layout holds."""
+    faults = []
+    buildings = list(world.buildings())
+    for name, (owner, points) in sorted(world.routes.items()):
+        if len(points) < 2:
+            faults.append("%s: a route needs two points" % name)
+        for a, b in zip(points, points[1:]):
+            for building, footprint in buildings:
+                if building != owner and segment_crosses(a, b, footprint):
+                    faults.append("%s: %s-%s crosses %s" % (name, a, b, building))
+    chains = dict(layouts.VISIT_CHAINS)
+    chains.update(layouts.CHAINS_BY_WORLD[world.kind])
+    lot = world.layout["venues"]["ParkingLot"][2]
+    for chain, names in sorted(chains.items()):
+        missing = [n for n in names if n not in world.routes]
+        if missing:
+            faults.append("%s: no route %s" % (chain, ", ".join(missing)))
+            continue
+        legs = [world.routes[n][1] for n in names]
+        for (first, a), (second, b) in zip(zip(names, legs), zip(names[1:], legs[1:])):
+            gap = math.dist(a[-1], b[0])
+            if gap > MAX_GAP:
+                faults.append("%s: %.1f m gap from %s to %s" % (chain, gap, first, second))
+        end = legs[-1][-1]
+        if chain in layouts.HOMEWARD and not inside(end, lot):
+            faults.append("%s: ends at %s, not in the parking lot" % (chain, end))
+    return faults
+
+
+def inside(p, footprint):
+    cx, cz, w, d = footprint
+    return abs(p[0] - cx) <= w / 2 and abs(p[1] - cz) <= d / 2
+
+
+# ---------------------------------------------------------------------------
+# The map picture
+# ---------------------------------------------------------------------------
+
+ROUTE_COLOURS = ["#c0392b", "#2471a3", "#1e8449", "#b9770e", "#7d3c98", "#117a65", "#a04000",
+                 "#2e4053"]
+
+
+def svg(world):
+    gx, gz, gw, gd = world.layout["ground"]
+    scale = 5
+    left, top = gx - gw / 2, gz + gd / 2
+
+    def p(x, z):
+        return "%.1f,%.1f" % ((x - left) * scale, (top - z) * scale)
+
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif"'
+           ' font-size="9">' % (gw * scale, gd * scale),
+           '<rect width="100%" height="100%" fill="#eef3e2"/>']
+    for name, (_, kind, (cx, cz, w, d), _) in world.layout["venues"].items():
+        fill = "#b8b8b8" if kind == "building" else "#d5e8c0"
+        x, y = p(cx - w / 2, cz + d / 2).split(",")
+        out.append('<rect x="%s" y="%s" width="%.1f" height="%.1f" fill="%s" stroke="#555"/>'
+                   % (x, y, w * scale, d * scale, fill))
+        out.append('<text x="%s" y="%s">%s</text>' % (x, float(y) + 10, name))
+    for lines, colour in ((world.layout["roads"], "#777"), (world.layout["footpaths"], "#d9c79e")):
+        for _, width, points in lines:
+            out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%.1f" '
+                       'stroke-opacity="0.6"/>' % (" ".join(p(*q) for q in points), colour,
+                                                   width * scale))
+    owners = sorted({owner for owner, _ in world.routes.values()})
+    for name, (owner, points) in sorted(world.routes.items()):
+        colour = ROUTE_COLOURS[owners.index(owner) % len(ROUTE_COLOURS)]
+        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="1.2">'
+                   '<title>%s</title></polyline>' % (" ".join(p(*q) for q in points), colour, name))
+    for x, z in world.seats:
+        out.append('<circle cx="%s" cy="%s" r="1.5" fill="#222"/>' % tuple(p(x, z).split(",")))
+    for x, z in world.spawns:
+        out.append('<circle cx="%s" cy="%s" r="4" fill="none" stroke="#c0392b"/>'
+                   % tuple(p(x, z).split(",")))
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------
+
+
+def dump(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def build_world(number):
+    world = World(number)
+    content = world.content()
+    return world, content
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    ap.add_argument("--svg", nargs=2, metavar=("WORLD", "FILE"), help="draw a world's map")
+    args = ap.parse_args()
+
+    outputs, faults = {}, []
+    for number, path in SCENE_FILES.items():
+        world, content = build_world(number)
+        faults += ["world %d: %s" % (number, f) for f in check_routes(world)]
+        outputs[path] = dump(content)
+        if args.svg and int(args.svg[0]) == number:
+            with open(args.svg[1], "w", encoding="utf-8") as f:
+                f.write(svg(world))
+            print("wrote the map of world %d to %s" % (number, args.svg[1]))
+    if faults:
+        print("the routes do not hold:\n  " + "\n  ".join(faults))
+        return 1
+    if args.svg:
+        return 0
+    stale = generated_files.sync(RESOURCES, outputs, args.check)
+    if args.check:
+        if stale:
+            print("stale world scenes (run tools/gen_world_scenes.py):", ", ".join(stale))
+            return 1
+        print("world scenes are current (%d files)" % len(outputs))
+        return 0
+    print("updated %d of %d files" % (len(stale), len(outputs)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
