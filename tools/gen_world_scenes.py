@@ -15,6 +15,9 @@ The areas that open later (the crematorium area, the second cemetery, the port a
 children "Lock", "Unlocking" and "Unlock", one look per state.  The spawner "Factory" holds the
 spawn points and the character and vehicle templates, switched off.
 
+Level holders follow the world's building tables (resources/GameData/game_scene_data_<n>.json,
+one holder per level row), so the scenes are made again after the table generator has run.
+
 The generator checks every route before it writes: a customer's way leg by leg from the arrival
 road through the venues and home to the parking lot, and each venue's own routes; a gap between
 two legs or a segment through another venue's building stops it.
@@ -81,7 +84,6 @@ CEMETERY_VIP_GRAVES = 3
 CEMETERY_BUSES = 3
 LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
-LOUNGE_COFFINS = 6             # one coffin model per staff-lounge level
 MEMORIAL_ROOMS = 4
 MEMORIAL_ROOM_SEATS = 6
 FURNACES = 3
@@ -154,8 +156,7 @@ class Venue:
     def __init__(self, world, name):
         self.world = world
         self.name = name
-        bid, kind, footprint, doors = world.layout["venues"][name]
-        self.building_id, self.kind, self.footprint, self.doors = bid, kind, footprint, doors
+        self.building_id, self.kind, footprint, self.doors = world.layout["venues"][name]
         self.cx, self.cz, self.w, self.d = footprint
 
     # Positions: venue content is local to the venue's centre on the ground, or to `origin`
@@ -237,10 +238,7 @@ def locked_area(venue, open_children):
 
 def factory(world):
     """The customer spawner: spawn points with their guide anchors, and its templates."""
-    lay = world.layout["venues"]["HighWay"][2]
-    x0, z0 = lay[0] - lay[2] / 2 + 5, lay[1]
-    visitor_point = (x0, z0)
-    corpse_point = (x0, z0 - 3)
+    visitor_point, corpse_point = (world.layout["spawns"][k] for k in ("visitor", "corpse"))
     world.spawns = [visitor_point, corpse_point]
     templates = [
         prefab("Prefabs/Actors/Visitor", "VisitorActor", False),
@@ -279,14 +277,15 @@ def highway(world):
     car_spawn, hearse_spawn = world.spawns
     entry = world.venue_door("ParkingLot", "entry")
     queue_head = (entry[0], car_spawn[1])
-    hearse_join = world.layout["walks"]["hearse_out"]
+    hearse_road = world.layout_road("HearseRoad")[0]
+    road_end = world.layout_road("ArrivalRoad")[-1]
     routes = [
         # 0: cars from the spawn point to the head of the parking queue
         [car_spawn, (car_spawn[0] + 10, car_spawn[1]), queue_head],
         # 1: hearses from their spawn point to the hearse road
-        [hearse_spawn, (entry[0], hearse_spawn[1]), (entry[0], -46)],
+        [hearse_spawn, (hearse_road[0], hearse_spawn[1]), hearse_road],
         # 2: the angry exit from the queue head along the road
-        [queue_head, (hearse_join[-1][0], car_spawn[1])],
+        [queue_head, road_end],
         # 3: the VIP car to its stopping place and on
         [car_spawn, (queue_head[0] - 8, car_spawn[1] + 2)],
     ]
@@ -457,7 +456,6 @@ def morgue(world):
         obj("UpgradePoints", children=[
             v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
             for k in range(MORGUE_ROOMS)]),
-        v.spot("ReceptionSeats", v.cx, v.cz),
         v.camera_point(),
     ])
 
@@ -506,7 +504,7 @@ def electric_vehicle(world):
         position=vec(0, 0, -2 + 2 * i)) for i in range(CEMETERY_BUSES)]
     return v.build([
         obj("Bus", children=buses),
-        v.route("BusInPath", None, [first_stop, (first_stop[0] - 4, first_stop[1]), depot]),
+        v.route("BusInPath", None, [first_stop, depot]),
         v.paths("Path", [v.walk("depot_to_parking")]),
     ], tag="")
 
@@ -545,7 +543,7 @@ def staff_lounge(world):
         v.paths("BlackMenOutPath", pickup_paths),
         v.paths("Path", home),
         obj("Coffins", children=[obj("Coffin_%d" % i, [renderer("Coffin_%d" % i)], active=False)
-                                 for i in range(1, LOUNGE_COFFINS + 1)]),
+                                 for i in range(1, world.level_count(v.building_id) + 1)]),
         v.spot("SurplusBlackMen", door[0] + 2, door[1] + 1),
         v.spot("CoffinLift", v.cx, v.cz + v.d / 2 - 1, children=[
             obj("Coffin", children=[obj("90_coffin_2")])]),

@@ -8,7 +8,11 @@ footprint (parking lot, cemetery, stands) is open land that routes may cross.
 
 Walks are the outdoor legs between venues, as lists of points; each is appended to the venue
 route named beside it, so a route runs from one venue's door to the next one's.  Roads and
-footpaths are drawn along polylines of the given width.
+footpaths are drawn along polylines of the given width.  "spawns" are the spawner's points for
+visitors with their cars and for bodies with their hearses; "camera_start" is where the camera
+rig stands when the world opens.
+
+Worlds 1 and 2 share one layout: they have the same venues and differ in their tables.
 """
 
 # ---------------------------------------------------------------------------
@@ -86,6 +90,7 @@ CREMATORIUM_WORLD = {
         # the hearse's way out of the business
         "hearse_out": [(25, -37), (25, -46), (110, -46)],
     },
+    "spawns": {"visitor": (-105, -50), "corpse": (-105, -53)},
     "camera_start": (-20, -20),
 }
 
@@ -156,6 +161,7 @@ PORT_WORLD = {
         # the shipyard's launch to the salute stand
         "ship_launch": [(93, 30), (88, 38)],
     },
+    "spawns": {"visitor": (-105, -50), "corpse": (-105, -53)},
     "camera_start": (-20, -20),
 }
 
