@@ -820,7 +820,7 @@ class World:
                 yield name, footprint
 
     def content(self):
-        objects = [camera_rig(self), ground(self), factory(self)]
+        objects = [camera_rig(self), scene_canvas(), ground(self), factory(self)]
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
@@ -828,7 +828,9 @@ class World:
 
 
 def camera_rig(world):
-    x, z = world.layout["camera_start"]
+    """The camera under its root; the root starts where the world's camera table says."""
+    start = world.tables["cameraBoundary"]["CameraStartPosition"]
+    x, z = start["x"], start["y"]
     gx, gz, gw, gd = world.layout["ground"]
     bounds = {"x": num(gx - gw / 2), "y": num(gx + gw / 2), "z": num(gz - gd / 2),
               "w": num(gz + gd / 2)}
@@ -837,6 +839,18 @@ def camera_rig(world):
         {"type": "CameraManager", "minBoundary": bounds, "maxBoundary": bounds},
     ], position=vec(0, 20, -20), rotation=vec(45, 0, 0), tag="MainCamera")
     return obj("CameraRoot", children=[camera], position=vec(x, 0, z))
+
+
+def scene_canvas():
+    """The world-space canvas of the bubbles, bars and floating money texts."""
+    money_text = obj("MoneyText", [{"type": "RectTransform", "sizeDelta": {"x": 200, "y": 60}},
+                                   {"type": "Text", "text": "+0", "fontSize": 36,
+                                    "alignment": 4}], active=False)
+    return obj("SceneCanvas", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
+        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText"},
+    ], [money_text])
 
 
 def ground(world):

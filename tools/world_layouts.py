@@ -9,8 +9,7 @@ footprint (parking lot, cemetery, stands) is open land that routes may cross.
 Walks are the outdoor legs between venues, as lists of points; each is appended to the venue
 route named beside it, so a route runs from one venue's door to the next one's.  Roads and
 footpaths are drawn along polylines of the given width.  "spawns" are the spawner's points for
-visitors with their cars and for bodies with their hearses; "camera_start" is where the camera
-rig stands when the world opens.
+visitors with their cars and for bodies with their hearses.
 
 Worlds 1 and 2 share one layout: they have the same venues and differ in their tables.
 """
@@ -91,7 +90,6 @@ CREMATORIUM_WORLD = {
         "hearse_out": [(25, -37), (25, -46), (110, -46)],
     },
     "spawns": {"visitor": (-105, -50), "corpse": (-105, -53)},
-    "camera_start": (-20, -20),
 }
 
 # ---------------------------------------------------------------------------
@@ -162,7 +160,6 @@ PORT_WORLD = {
         "ship_launch": [(93, 30), (88, 38)],
     },
     "spawns": {"visitor": (-105, -50), "corpse": (-105, -53)},
-    "camera_start": (-20, -20),
 }
 
 WORLDS = {1: CREMATORIUM_WORLD, 2: CREMATORIUM_WORLD, 3: PORT_WORLD}
