@@ -460,50 +460,88 @@ def morgue(world):
     ])
 
 
+def grave_row(v, name, z, graves, spacing, first_x, active):
+    """A row slot whose children are its graves: each grave's first child carries its look;
+    the first grave also holds the next-grave marker "Lock" and the fence group "Board", whose
+    first child holds the fence segments (segment k joins graves k and k + 1) and the end
+    piece."""
+    origin = (v.cx, z)
+    fence = obj("Board", children=[obj("Fence", children=[
+        obj("Segments", children=[obj("Segment_%d" % k, [renderer("Fence")],
+                                      position=vec(spacing * (k + 0.5), 0, 0))
+                                  for k in range(graves - 1)]),
+        obj("EndPiece", [renderer("Fence")])])], active=False)
+    row = []
+    for g in range(graves):
+        children = [obj("Model", [renderer("Grave")])]
+        if g == 0:
+            children += [obj("Lock", [renderer("Grave_Lock")]), fence]
+        row.append(v.seat("Grave_%d" % g, first_x + g * spacing, z, origin=origin,
+                          children=children))
+    return v.spot(name, v.cx, z, active=active, children=row)
+
+
+def cemetery_rows(v):
+    return [v.cz - v.d / 2 + 3 + r * (v.d - 6) / (CEMETERY_ROWS - 1)
+            for r in range(CEMETERY_ROWS)]
+
+
 def cemetery(world):
     v = Venue(world, "Cemetery")
     gate = v.door("in")
-    rows, stops = [], []
-    bus_stop_x = v.cx - v.w / 2 - 1
-    for r in range(CEMETERY_ROWS):
-        z = v.cz - v.d / 2 + 3 + r * (v.d - 6) / (CEMETERY_ROWS - 1)
-        graves = [v.seat("Grave_%d" % g, v.cx - v.w / 2 + 6 + g * 4, z, origin=(v.cx, z),
-                         children=[obj("Corpse"), obj("Lock", [renderer("Grave_Locked")]),
-                                   obj("Board")])
-                  for g in range(CEMETERY_GRAVES_PER_ROW)]
-        rows.append(v.spot("Row_%d" % (r + 1), v.cx, z, active=(r == 0), children=[
-            obj("Graves", children=graves), obj("fence", [renderer("Fence")]),
-            obj("Canvas", children=[obj("BarObj")])]))
-        stops.append(v.seat("BusStop_%d" % (r + 1), bus_stop_x, z))
-    vips = [v.seat("VipGrave_%d" % i, v.cx + v.w / 2 - 4, v.cz - 6 + i * 6,
-                   children=[obj("Corpse")]) for i in range(CEMETERY_VIP_GRAVES)]
-    row0 = v.cz - v.d / 2 + 3
-    graves_entry = (gate[0], row0 - 1.5)
-    first_stop = (bus_stop_x, row0)
+    rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, 4,
+                      v.cx - v.w / 2 + 6, r == 0)
+            for r, z in enumerate(cemetery_rows(v))]
+    vip_x = v.cx + v.w / 2 - 4
+    vip_rows = [v.spot("VipRow_%d" % (k + 1), vip_x, v.cz - 6 + 6 * k, children=[
+        v.seat("Grave_%d" % g, vip_x, v.cz - 6 + 6 * k + 2 * g, origin=(vip_x, v.cz - 6 + 6 * k),
+               children=[obj("Model", [renderer("VipGrave")])]) for g in range(2)])
+        for k in range(CEMETERY_VIP_GRAVES)]
+    rows_entry = (gate[0], gate[1] + 2.5)
+    waiting_line = (gate[0] - 4, gate[1] + 2)
+    vip_front = (vip_x, v.cz - 8)
+    vip_gate = (vip_x, gate[1] + 2)
+    car_stop = v.walk("worship_drive_in")[-1]
+    walk_in = [car_stop, (vip_x + 2, gate[1] + 2), vip_front]
+    drive_in = v.walk("worship_drive_in")
     return v.build(v.levels() + [
-        obj("Rows", children=rows), obj("BusStops", children=stops),
-        obj("VipGraves", children=vips + [obj("vipFence", [renderer("Fence")])]),
-        v.paths("Path", [
-            [gate, graves_entry],                                     # 0 gate to the rows
-            [graves_entry] + v.walk("cemetery_to_parking"),           # 1 rows home on foot
-            [graves_entry, (bus_stop_x + 1, row0 - 1.5), first_stop],  # 2 rows to the bus stop
-            [graves_entry] + v.walk("cemetery_to_lounge"),            # 3 pallbearers home
+        obj("Rows", children=rows), obj("VipRows", children=vip_rows),
+        obj("VipFence", [renderer("Fence")], active=False),
+        v.paths("InPath", [[gate, rows_entry]]),                      # into the rows
+        v.paths("OutPath", [
+            [rows_entry] + v.walk("cemetery_to_parking"),             # 0 home to the parking lot
+            [rows_entry, gate],                                       # 1 pallbearers out
         ]),
-        v.spot("CameraPoint", v.cx, v.cz - 12, 20),
+        v.paths("Path", [
+            [vip_front, vip_gate, gate] + v.walk("vip_to_road")[1:],  # 0 VIP family to the road
+            [vip_front, vip_gate, gate],                              # 1 VIP pallbearers out
+            drive_in,                                                 # 2 worshipper drives in
+            list(reversed(drive_in)),                                 # 3 and away
+            walk_in,                                                  # 4 walks from the car
+            list(reversed(walk_in)),                                  # 5 and back
+            [waiting_line, rows_entry],                               # 6 line to the rows
+            v.walk("procession_to_cemetery") + [waiting_line],       # 7 morgue to the line
+        ]),
+        v.spot("CemeteryCameraPoint", v.cx, v.cz - 12, 20),
+        v.spot("BusCameraPoint", v.cx - v.w / 2 - 4, v.cz - 12, 20),
     ])
 
 
 def electric_vehicle(world):
+    """The cemetery's bus line: a stop beside each row, the buses at the depot."""
     v = Venue(world, "ElectricVehicle")
     depot = v.door("depot")
     cem = Venue(world, "Cemetery")
-    first_stop = (cem.cx - cem.w / 2 - 1, cem.cz - cem.d / 2 + 3)
+    stop_x = cem.cx - cem.w / 2 - 1
+    stops = [v.seat("BusStation_%d" % (r + 1), stop_x, z)
+             for r, z in enumerate(cemetery_rows(cem))]
     buses = [obj("Car_Minibus_%d" % (i + 1), [renderer("Minibus")], [
         obj("Carrow"), obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
                                               for s in range(3)])],
         position=vec(0, 0, -2 + 2 * i)) for i in range(CEMETERY_BUSES)]
+    first_stop = (stop_x, cemetery_rows(cem)[0])
     return v.build([
-        obj("Bus", children=buses),
+        obj("Bus", children=buses), obj("BusStations", children=stops),
         v.route("BusInPath", None, [first_stop, depot]),
         v.paths("Path", [v.walk("depot_to_parking")]),
     ], tag="")
@@ -675,25 +713,25 @@ def crematorium_area(world):
 
 
 def subsidiary_cemetery(world):
+    """The second cemetery: its rows are numbered on after the main cemetery's."""
     v = Venue(world, "SubsidiaryCemetery")
     gate = v.door("in")
-    rows = []
-    for r in range(SECOND_CEMETERY_ROWS):
-        z = v.cz - v.d / 2 + 3 + r * 4
-        graves = [v.seat("Grave_%d" % g, v.cx - v.w / 2 + 5 + g * 5, z, origin=(v.cx, z),
-                         children=[obj("Corpse"), obj("Lock", [renderer("Grave_Locked")])])
-                  for g in range(SECOND_CEMETERY_GRAVES_PER_ROW)]
-        rows.append(v.spot("Row_%d" % (r + 1), v.cx, z, active=(r == 0),
-                           children=[obj("Graves", children=graves)]))
-    entry = (gate[0], gate[1] + 2)
+    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), v.cz - v.d / 2 + 3 + r * 4,
+                      SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, r == 0)
+            for r in range(SECOND_CEMETERY_ROWS)]
+    hand_off = gate
+    waiting_line = (gate[0] + 3, gate[1] + 1)
+    rows_entry = (gate[0], gate[1] + 2)
     paths = v.paths("Path", [
-        v.walk("procession_to_second_cemetery") + [entry],            # 0 procession to the rows
-        [entry] + v.walk("second_cemetery_to_parking"),               # 1 rows home
+        v.walk("procession_to_second_cemetery"),                      # 0 procession to the gate
+        [hand_off, waiting_line],                                     # 1 to the waiting line
+        [waiting_line, rows_entry],                                   # 2 into the rows
+        [rows_entry] + v.walk("second_cemetery_to_parking"),          # 3 rows home
     ])
     open_look = v.levels() + [obj("Rows", children=rows)]
     return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
                    tag=AREA_TAGS["SubsidiaryCemetery"],
-                   components=[box((v.w, 0.2, v.d), True)])
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True)])
 
 
 def port(world):

@@ -68,6 +68,10 @@ CREMATORIUM_WORLD = {
         "procession_to_cemetery": [(40, -14), (40, 7)],
         # procession start -> farewell rooms
         "procession_to_memorial": [(40, -14), (-55, -14), (-55, 4)],
+        # cemetery gate -> the arrival road, the VIP family's way out
+        "vip_to_road": [(40, 7), (40, -14), (58, -14), (58, -48)],
+        # the worshipper's drive from the road to the VIP graves
+        "worship_drive_in": [(58, -48), (58, -14), (58, 5), (52, 6)],
         # cemetery gate -> parking lot, on foot
         "cemetery_to_parking": [(40, 7), (40, -14), (-60, -14), (-60, -21)],
         # bus depot -> parking lot
@@ -140,6 +144,8 @@ PORT_WORLD = {
         "procession_to_second_cemetery": [(40, -14), (-70, -14), (-70, 9)],
         "procession_to_port": [(40, -14), (75, -14), (75, 10), (78, 10)],
         "cemetery_to_parking": [(40, 7), (40, -14), (-60, -14), (-60, -21)],
+        "vip_to_road": [(40, 7), (40, -14), (58, -14), (58, -48)],
+        "worship_drive_in": [(58, -48), (58, -14), (58, 5), (52, 6)],
         "second_cemetery_to_parking": [(-70, 9), (-70, -14), (-60, -14), (-60, -21)],
         "depot_to_parking": [(4, 15), (4, -14), (-60, -14), (-60, -21)],
         # port quay -> salute stand
@@ -171,10 +177,16 @@ VISIT_CHAINS = {
         "HighWay/Path/Path_0", "ParkingLot/InPath/Lane_0", "ParkingLot/WalkPath/Path_0",
         "Reception/InPath/Lane_0", "Reception/OutPath/Path_0", "Church/InPath/Path_0",
         "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Church/OutPath/Path_1",
-        "Cemetery/Path/Path_0", "Cemetery/Path/Path_1",
+        "Cemetery/InPath/Path_0", "Cemetery/OutPath/Path_0",
     ],
-    "bus line": ["Cemetery/Path/Path_2", "ElectricVehicle/BusInPath",
-                 "ElectricVehicle/Path/Path_0"],
+    "burial by the waiting line": ["Morgue/OutPath/Path_4", "Cemetery/Path/Path_7",
+                                   "Cemetery/Path/Path_6", "Cemetery/OutPath/Path_0"],
+    "bus line": ["ElectricVehicle/BusInPath", "ElectricVehicle/Path/Path_0"],
+    "VIP family": ["Cemetery/Path/Path_0"],
+    "VIP pallbearers": ["Cemetery/Path/Path_1", "StaffLounge/Path/Path_0"],
+    "worship": ["Cemetery/Path/Path_2", "Cemetery/Path/Path_4", "Cemetery/Path/Path_5",
+                "Cemetery/Path/Path_3"],
+    "pallbearers home": ["Cemetery/OutPath/Path_1", "StaffLounge/Path/Path_0"],
     "hearse": ["HighWay/Path/Path_1", "Morgue/InPath/Path_0", "Morgue/OutPath/Path_2"],
     "car out": ["ParkingLot/OutPath/Lane_1", "ParkingLot/FinalOutPath"],
     "pallbearers": ["StaffLounge/BlackMenOutPath/Path_0", "Morgue/OutPath/Path_1",
@@ -192,7 +204,8 @@ CHAINS_BY_WORLD = {
     },
     "port": {
         "second cemetery": ["Morgue/OutPath/Path_4", "SubsidiaryCemetery/Path/Path_0",
-                            "SubsidiaryCemetery/Path/Path_1"],
+                            "SubsidiaryCemetery/Path/Path_1", "SubsidiaryCemetery/Path/Path_2",
+                            "SubsidiaryCemetery/Path/Path_3"],
         "sea burial": ["Morgue/OutPath/Path_4", "Port/Path/Path_0", "SaluteStand/Path/Path_0",
                        "SaluteStand/Path/Path_1", "Carriage/Path/Path_1"],
         "sea burial on foot": ["SaluteStand/Path/Path_1", "Carriage/Path/Path_0"],
@@ -202,5 +215,5 @@ CHAINS_BY_WORLD = {
 WORLD_KIND = {1: "crematorium", 2: "crematorium", 3: "port"}
 
 # Chains that bring the customer home: they end in the parking lot.
-HOMEWARD = {"burial", "bus line", "cremation", "second cemetery", "sea burial",
+HOMEWARD = {"burial", "burial by the waiting line", "bus line", "cremation", "second cemetery", "sea burial",
             "sea burial on foot"}
