@@ -87,7 +87,8 @@ LOUNGE_SOFA_SEATS = 4
 MEMORIAL_ROOMS = 4
 MEMORIAL_ROOM_SEATS = 6
 FURNACES = 3
-IDLE_SEATS = 8                 # seats of the cremation waiting lounge
+IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
+IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
 COLUMBARIUM_ROOMS = 3
 COLUMBARIUM_NICHES = 6
 SHUTTLE_CARS = 3
@@ -114,6 +115,8 @@ def vec(x, y, z):
 
 
 def obj(name, components=(), children=(), position=None, **extra):
+    if "/" in name:
+        raise ValueError("an object name cannot hold a path: " + name)
     o = {"name": name}
     o.update(extra)
     if position is not None:
@@ -620,8 +623,8 @@ def memorial(world):
         obj("Rooms", children=rooms),
         v.paths("Path", [
             v.walk("procession_to_memorial") + [line],                # 0 procession to the line
-            [line, (out_door[0], out_door[1] - 2), out_door]
-            + v.walk("memorial_to_lounge")[1:],                       # 1 family to the lounge
+            [line, (out_door[0], out_door[1] - 2)]
+            + v.walk("memorial_to_furnaces"),                         # 1 family to the furnaces
             v.walk("memorial_to_staff"),                              # 2 pallbearers home
             [line, (coffin_door[0] + 2, line[1]), (coffin_door[0] + 2, coffin_door[1]),
              coffin_door, world.venue_door("Cremation", "in")],      # 3 coffin to the furnaces
@@ -633,6 +636,7 @@ def memorial(world):
 def cremation(world):
     v = Venue(world, "Cremation")
     door = v.door("in")
+
     def furnace(k):
         return v.seat("Furnace_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
                       children=[obj("Fire", active=False),
@@ -641,48 +645,73 @@ def cremation(world):
                                 obj("Canvas", children=[obj("BarObj")]), obj("RedBar")])
 
     furnaces = [furnace(k) for k in range(FURNACES)]
+    front = v.inside(0.5, 0.4)
+    ash_wait = v.inside(0.5, 0.7)
+    to_lounge = v.walk("furnaces_to_lounge")
+    rooms = world.venue_door("Memorial", "coffin")
+    porter_paths = [
+        [front, door, rooms],                                          # 0 to the farewell rooms
+        [rooms, door, front],                                          # 1 back to the furnace
+        [ash_wait, (door[0] - 1, ash_wait[1]), door] + to_lounge[1:],  # 2 to the lounge
+    ]
+    porters = obj("NPC", children=[
+        prefab("Prefabs/Staff/Cremator", "npcCoffin", position=v.at(*front)),
+        prefab("Prefabs/Staff/Cremator", "npcBoneAsh", position=v.at(*ash_wait)),
+        obj("Barrows", children=[obj("barrow", [renderer("Barrow")])]),
+        obj("Path", children=[v.route("NPC/Path", "Path_%d" % i, points)
+                              for i, points in enumerate(porter_paths)])])
     return v.build(v.levels() + [
-        obj("Furnaces", children=furnaces),
-        v.paths("Path", [[door, (door[0] - 2, door[1]), v.inside(0.5, 0.4)]]),
-        prefab("Prefabs/Staff/Cremator", "Cremator", position=v.at(*v.inside(0.5, 0.3))),
+        obj("Furnaces", children=furnaces), porters,
+        v.paths("Path", [
+            [door, (door[0] - 2, door[1]), front],                    # 0 the coffin in
+            to_lounge,                                                # 1 family to the lounge
+        ]),
         v.camera_point(),
     ])
 
 
 def cremation_idle(world):
+    """The waiting lounge: seat groups in its room, each with a point per mourner."""
     v = Venue(world, "CremationIdle")
     door = v.door("in")
-    seats = [v.seat("Seat_%d" % i, *v.inside(0.15 + 0.1 * i, 0.6)) for i in range(IDLE_SEATS)]
-    seat0 = v.inside(0.15, 0.6)
+    groups = []
+    for k in range(IDLE_SEAT_GROUPS):
+        gx, gz = v.inside(0.2 + 0.2 * k, 0.65)
+        groups.append(v.spot("Seat_%d" % k, gx, gz, children=[
+            v.seat("Point_%d" % i, gx - 1 + i % 3, gz + i // 3, origin=(gx, gz))
+            for i in range(IDLE_GROUP_SEATS)]))
+    aisle = (door[0], v.inside(0, 0.45)[1])
+    first_group = (v.inside(0.2, 0)[0], aisle[1])
+    room = obj("Room", children=[v.spot("Door", *door)] + groups)
     return v.build(v.levels() + [
-        obj("CrematoriumIdleRoom", children=[obj("Seats", children=seats),
-                                             obj("Lock", [renderer("Mask")])]),
+        obj("CrematoriumIdleRoom", children=[room, obj("Lock", [renderer("Mask")])]),
         v.paths("Path", [
-            [door, (door[0], seat0[1] - 1.5), (seat0[0], seat0[1] - 1.5)],  # 0 to the seats
-            [(seat0[0], seat0[1] - 1.5), (door[0], seat0[1] - 1.5)]
-            + v.walk("lounge_to_columbarium"),                            # 1 to the columbarium
+            [door, aisle, first_group],                               # 0 to the seats
+            [first_group, aisle] + v.walk("lounge_to_columbarium"),   # 1 to the columbarium
         ]),
         v.camera_point(),
     ])
 
 
 def bone_ash(world):
+    """The columbarium: rooms of niches, each with its way in and its way to the shuttle."""
     v = Venue(world, "BoneAsh")
     door = v.door("in")
-    rooms = [v.spot("Room_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
-                    children=[obj("Lock", [renderer("Mask")]),
-                              obj("Niches", children=[obj("Niche_%d" % n,
-                                                          position=vec(0, 0.5 + 0.5 * n, 0))
-                                                      for n in range(COLUMBARIUM_NICHES)])])
-             for k in range(COLUMBARIUM_ROOMS)]
+    rooms = []
     for k in range(COLUMBARIUM_ROOMS):
-        world.seats.append(v.inside(0.2 + 0.3 * k, 0.6))
-    inner = (door[0], door[1] + 2)
-    return v.build(v.levels() + [
-        obj("Rooms", children=rooms),
-        v.paths("Path", [[door, inner, door] + v.walk("columbarium_to_shuttle")[1:]]),
-        v.camera_point(),
-    ])
+        x, z = v.inside(0.2 + 0.3 * k, 0.6)
+        front = (x, z - 2)
+        group = "Rooms/Room_%d/Path" % (k + 1)
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("Door"), obj("Covers", [renderer("Mask")]), obj("StoragePoint"),
+            obj("SizeLabel", position=vec(0, 3, 0)),
+            obj("Cabinets", children=[obj("Cabinet_%d" % n, position=vec(0, 0.5 + 0.5 * n, 0))
+                                      for n in range(COLUMBARIUM_NICHES)]),
+            obj("Path", children=[
+                v.route(group, "Path_0", [door, (door[0], front[1]), front], (x, z)),
+                v.route(group, "Path_1", [front, (door[0], front[1]), door]
+                        + v.walk("columbarium_to_shuttle")[1:], (x, z))])]))
+    return v.build(v.levels() + [obj("Rooms", children=rooms), v.camera_point()])
 
 
 def white_car(world):
@@ -734,19 +763,38 @@ def subsidiary_cemetery(world):
                    components=[box((v.w, GROUND_HEIGHT, v.d), True)])
 
 
+def salute_seats(world):
+    """Where the family of salute seat k stands, and the seat's mooring point on the quay."""
+    v = Venue(world, "SaluteStand")
+    return [((v.cx - v.w / 2 + 2 + i * 4, v.cz - 1), (v.cx - v.w / 2 + 2 + i * 4, v.cz + 3))
+            for i in range(SALUTE_SEATS)]
+
+
 def port(world):
+    """The port area's module and the sea-burial queue: the way of the procession in, one way
+    from the entrance to each salute seat, and the ways out."""
     v = Venue(world, "Port")
     door = v.door("in")
     queue = [v.seat("Queue_%d" % i, door[0] + 2 + 2 * i, door[1]) for i in range(PORT_QUEUE_SPOTS)]
+    to_stand = v.walk("port_to_stand")
+    seat_ways = [v.route("SeatInPath", "Seat_%d" % i,
+                         to_stand + [(to_stand[-1][0], stand[1] - 1), stand])
+                 for i, (stand, _) in enumerate(salute_seats(world))]
+    first_seat = salute_seats(world)[0][0]
+    back = [first_seat, (to_stand[-1][0], first_seat[1] - 1)]
     open_look = [
         obj("Model", [renderer("Port")], position=vec(0, BUILDING_HEIGHT / 2, 0)),
         obj("QueueSpots", children=queue),
     ]
     return v.build(locked_area(v, open_look) + [
+        obj("SeatInPath", children=seat_ways),
         v.paths("Path", [
-            world.layout["walks"]["procession_to_port"],              # 0 procession to the quay
-            v.walk("port_to_lounge"),                                 # 1 pallbearers home
+            v.walk("procession_to_port"),                             # 0 procession in
+            v.walk("port_to_lounge"),                                 # 1 pallbearers out
+            back + v.walk("stand_to_parking"),                        # 2 family to its car
+            back + v.walk("stand_to_carriage"),                       # 3 family to the carriage
         ]),
+        v.spot("BartizanPoint", *world.layout["venues"]["Bartizan"][2][:2]),
         v.camera_point(),
     ], tag=AREA_TAGS["Port"])
 
@@ -756,50 +804,63 @@ def shipyard(world):
     slots = [v.spot("ShipSlot_%d" % (i + 1), *v.inside(0.25 + 0.25 * i, 0.6), active=(i == 0),
                     children=[obj("Lock", [renderer("Mask")]), obj("Bar")])
              for i in range(SHIP_SLOTS)]
+    dock = v.walk("dock_to_quay")[0]
+    build_point = v.inside(0.5, 0.3)
+    stages = obj("ShipModel", children=[obj("Model", children=[
+        obj("Stage_%d" % i, [renderer("Ship_Stage_%d" % i)], active=False) for i in range(3)])],
+        position=v.at(*build_point))
     return v.build(v.levels() + [
-        obj("ShipSlots", children=slots),
-        v.paths("Path", [v.walk("ship_launch")]),
-        v.spot("CreateSeat", *v.door("in"), children=[obj("Path", children=[
-            obj("P0"), obj("P1", position=vec(-5, 0, 8))])]),
+        obj("ShipSlots", children=slots), stages,
+        v.spot("CreateSeat", *build_point, children=[
+            v.route("CreateSeat", "Path", [build_point, dock], build_point)]),
         v.camera_point(),
     ])
 
 
 def salute_stand(world):
+    """The stand's seats: each with the family's place "Seat" (holding its "Lock"), the
+    mooring point "ShipSeat" with the moored "Ship", and the ship's way out to sea "Path"."""
     v = Venue(world, "SaluteStand")
-    door = v.door("in")
-    seats = [v.seat("ShipSeat_%d" % (i + 1), v.cx - v.w / 2 + 2 + i * 4, v.cz + 1,
-                    active=(i == 0), children=[obj("Ship"), obj("Seat"),
-                                               obj("Lock", [renderer("Mask")])])
-             for i in range(SALUTE_SEATS)]
-    seat0 = (v.cx - v.w / 2 + 2, v.cz + 1)
+    seats = []
+    for i, (stand, mooring) in enumerate(salute_seats(world)):
+        out_to_sea = [mooring, (mooring[0], mooring[1] + 10), (mooring[0] + 20, mooring[1] + 30)]
+        seats.append(v.spot("SeatItem_%d" % (i + 1), *stand, active=(i == 0), children=[
+            v.seat("Seat", *stand, origin=stand, children=[obj("Lock", [renderer("Mask")])]),
+            v.spot("ShipSeat", *mooring, origin=stand, children=[obj("Ship")]),
+            v.route("SeatItems/SeatItem_%d" % (i + 1), "Path", out_to_sea, stand)]))
     return v.build(v.levels() + [
-        obj("ShipSeats", children=seats),
-        v.paths("Path", [
-            v.walk("port_to_stand") + [(door[0], seat0[1] - 1), (seat0[0], seat0[1] - 1)],
-            [(seat0[0], seat0[1] - 1), (door[0], seat0[1] - 1)] + v.walk("stand_to_carriage"),
-        ]),
+        obj("SeatItems", children=seats),
+        v.paths("Path", [v.walk("dock_to_quay")]),                    # 0 dock to the quay
+        obj("UpgradePoints", children=[v.spot("Point_%d" % (i + 1), *stand, y=3)
+                                       for i, (stand, _) in enumerate(salute_seats(world))]),
         v.camera_point(),
     ])
 
 
 def bartizan(world):
+    """The archer tower: each archer entry holds the archer and, beside it, its lock."""
     v = Venue(world, "Bartizan")
-    archers = [v.spot("Archer_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
-                      children=[obj("Archer"), obj("Lock", [renderer("Mask")])])
+    archers = [v.spot("ArcherItem_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
+                      children=[obj("Archer", children=[obj("Figure", [renderer("Archer")])]),
+                                obj("Lock", [renderer("Mask")])])
                for i in range(ARCHERS)]
     return v.build(v.levels() + [obj("Archers", children=archers), v.camera_point()])
 
 
 def carriage(world):
+    """The carriage venue, the port area's shuttle: its vehicles carry one carriage model per
+    level under "Carrow"."""
     v = Venue(world, "Carriage")
     spot = v.door("in")
-    carriages = [obj("Carriage_%d" % (i + 1), [renderer("Carriage")], [
-        obj("Model"), obj("Seats", children=[obj("Seat_%d" % s) for s in range(3)])],
+    levels = world.level_count(v.building_id)
+    vehicles = [obj("Car_Minibus_%d" % (i + 1), [renderer("Carriage")], [
+        obj("Carrow", children=[obj("Model_%d" % lv, [renderer("Carriage_%d" % lv)],
+                                    active=(lv == 1)) for lv in range(1, levels + 1)]),
+        obj("Seats", children=[obj("Seat_%d" % s) for s in range(3)])],
         position=v.at(v.cx - 2 + 2 * i, v.cz), active=(i == 0)) for i in range(CARRIAGES)]
-    drive = v.walk("carriage_to_parking") + v.walk("carriage_drive")[1:]
+    drive = v.walk("carriage_drive")
     return v.build(v.levels() + [
-        obj("Carriages", children=carriages),
+        obj("Bus", children=vehicles),
         v.paths("Path", [
             [spot] + v.walk("stand_to_parking")[1:],                  # 0 on foot past the venue
             drive,                                                    # 1 drive to the drop-off

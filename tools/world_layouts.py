@@ -76,8 +76,10 @@ CREMATORIUM_WORLD = {
         "cemetery_to_parking": [(40, 7), (40, -14), (-60, -14), (-60, -21)],
         # bus depot -> parking lot
         "depot_to_parking": [(4, 15), (4, -14), (-60, -14), (-60, -21)],
-        # farewell rooms -> waiting lounge
-        "memorial_to_lounge": [(-55, 16), (-55, 20), (-80, 20), (-80, 24)],
+        # farewell rooms -> furnaces, the family following its coffin
+        "memorial_to_furnaces": [(-55, 16), (-55, 18), (-70, 18), (-70, 10), (-72, 10)],
+        # furnaces -> waiting lounge
+        "furnaces_to_lounge": [(-72, 10), (-70, 10), (-70, 20), (-80, 20), (-80, 24)],
         # waiting lounge -> columbarium
         "lounge_to_columbarium": [(-80, 24), (-80, 20), (-55, 20), (-55, 29)],
         # columbarium -> shuttle spot
@@ -148,22 +150,21 @@ PORT_WORLD = {
         "worship_drive_in": [(58, -48), (58, -14), (58, 5), (52, 6)],
         "second_cemetery_to_parking": [(-70, 9), (-70, -14), (-60, -14), (-60, -21)],
         "depot_to_parking": [(4, 15), (4, -14), (-60, -14), (-60, -21)],
-        # port quay -> salute stand
+        # port entrance -> salute stand
         "port_to_stand": [(78, 10), (76, 18), (76, 35)],
         # salute stand -> carriage
         "stand_to_carriage": [(76, 35), (76, 25), (75, 25)],
         # the carriage's drive to the parking lot
-        "carriage_to_parking": [(75, 25), (65, 25)],
-        "carriage_drive": [(65, 25), (58, 2), (58, -14), (-60, -14), (-60, -21)],
+        "carriage_drive": [(75, 25), (65, 25), (58, 2), (58, -14), (-60, -14), (-60, -21)],
         # salute stand -> parking lot on foot
         "stand_to_parking": [(76, 35), (76, 18), (78, 10), (75, 10), (75, -14), (-60, -14),
                              (-60, -21)],
+        # the ships' way from the dock to the quay of the salute stand
+        "dock_to_quay": [(88, 30), (88, 38)],
         "lounge_to_pickup": [(50, -24), (50, -20), (30, -20), (25, -23)],
         "cemetery_to_lounge": [(40, 7), (40, -14), (50, -14), (50, -24)],
         "port_to_lounge": [(78, 10), (75, 10), (75, -14), (50, -14), (50, -24)],
         "hearse_out": [(25, -37), (25, -46), (110, -46)],
-        # the shipyard's launch to the salute stand
-        "ship_launch": [(93, 30), (88, 38)],
     },
     "spawns": {"visitor": (-105, -50), "corpse": (-105, -53)},
 }
@@ -196,24 +197,28 @@ CHAINS_BY_WORLD = {
     "crematorium": {
         "cremation": [
             "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Memorial/Path/Path_0",
-            "Memorial/Path/Path_1", "CremationIdle/Path/Path_0", "CremationIdle/Path/Path_1",
-            "BoneAsh/Path/Path_0", "WhiteCar/Path/Path_0",
+            "Memorial/Path/Path_1", "Cremation/Path/Path_1", "CremationIdle/Path/Path_0",
+            "CremationIdle/Path/Path_1", "BoneAsh/Rooms/Room_1/Path/Path_0",
+            "BoneAsh/Rooms/Room_1/Path/Path_1", "WhiteCar/Path/Path_0",
         ],
         "coffin to the furnaces": ["Memorial/Path/Path_3", "Cremation/Path/Path_0"],
+        "coffin porter": ["Cremation/NPC/Path/Path_0", "Cremation/NPC/Path/Path_1"],
+        "ash porter": ["Cremation/NPC/Path/Path_2"],
         "pallbearers from the farewell rooms": ["Memorial/Path/Path_2"],
     },
     "port": {
         "second cemetery": ["Morgue/OutPath/Path_4", "SubsidiaryCemetery/Path/Path_0",
                             "SubsidiaryCemetery/Path/Path_1", "SubsidiaryCemetery/Path/Path_2",
                             "SubsidiaryCemetery/Path/Path_3"],
-        "sea burial": ["Morgue/OutPath/Path_4", "Port/Path/Path_0", "SaluteStand/Path/Path_0",
-                       "SaluteStand/Path/Path_1", "Carriage/Path/Path_1"],
-        "sea burial on foot": ["SaluteStand/Path/Path_1", "Carriage/Path/Path_0"],
+        "sea burial": ["Morgue/OutPath/Path_4", "Port/Path/Path_0", "Port/SeatInPath/Seat_0",
+                       "Port/Path/Path_3", "Carriage/Path/Path_1"],
+        "sea burial on foot": ["Port/SeatInPath/Seat_0", "Port/Path/Path_2"],
+        "ship": ["Shipyard/CreateSeat/Path", "SaluteStand/Path/Path_0"],
         "pallbearers from the port": ["Port/Path/Path_1"],
     },
 }
 WORLD_KIND = {1: "crematorium", 2: "crematorium", 3: "port"}
 
 # Chains that bring the customer home: they end in the parking lot.
-HOMEWARD = {"burial", "burial by the waiting line", "bus line", "cremation", "second cemetery", "sea burial",
-            "sea burial on foot"}
+HOMEWARD = {"burial", "burial by the waiting line", "bus line", "cremation", "second cemetery",
+            "sea burial", "sea burial on foot"}
