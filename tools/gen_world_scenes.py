@@ -234,6 +234,17 @@ def locked_area(venue, open_children):
     ]
 
 
+def vehicle(name, material, models, position, active=True):
+    """A bus, shuttle car or carriage: its body "Bus/Car_Minibus_1" holds under "Carrow" one
+    model per level (the first shown), and its seats."""
+    carrow = obj("Carrow", children=[obj("Model_%d" % lv, [renderer("%s_%d" % (material, lv))],
+                                         active=(lv == 1)) for lv in range(1, models + 1)])
+    body = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], [carrow])])
+    seats = obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
+                                   for s in range(3)])
+    return obj(name, children=[body, seats], position=position, active=active)
+
+
 # ---------------------------------------------------------------------------
 # Venues of every world
 # ---------------------------------------------------------------------------
@@ -538,10 +549,8 @@ def electric_vehicle(world):
     stop_x = cem.cx - cem.w / 2 - 1
     stops = [v.seat("BusStation_%d" % (r + 1), stop_x, z)
              for r, z in enumerate(cemetery_rows(cem))]
-    buses = [obj("Car_Minibus_%d" % (i + 1), [renderer("Minibus")], [
-        obj("Carrow"), obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
-                                              for s in range(3)])],
-        position=vec(0, 0, -2 + 2 * i)) for i in range(CEMETERY_BUSES)]
+    buses = [vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(0, 0, -2 + 2 * i))
+             for i in range(CEMETERY_BUSES)]
     first_stop = (stop_x, cemetery_rows(cem)[0])
     return v.build([
         obj("Bus", children=buses), obj("BusStations", children=stops),
@@ -717,14 +726,17 @@ def bone_ash(world):
 def white_car(world):
     v = Venue(world, "WhiteCar")
     spot = v.door("spot")
-    cars = [obj("Car_%d" % (i + 1), [renderer("ShuttleCar")], [
-        obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1)) for s in range(3)])],
-        position=v.at(spot[0] - 3 + 3 * i, spot[1] + 1), active=(i == 0))
-        for i in range(SHUTTLE_CARS)]
+    cars = [vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
+                    v.at(spot[0] - 3 + 3 * i, spot[1] + 1), i == 0)
+            for i in range(SHUTTLE_CARS)]
     drive = v.walk("shuttle_to_parking")
     return v.build(v.levels() + [
         obj("Bus", children=cars),
-        v.paths("Path", [drive, list(reversed(drive))]),
+        v.paths("Path", [
+            drive,                                                    # 0 on foot past the venue
+            drive,                                                    # 1 drive to the drop-off
+            list(reversed(drive)),                                    # 2 drive back
+        ]),
         v.camera_point(),
     ])
 
@@ -853,11 +865,8 @@ def carriage(world):
     v = Venue(world, "Carriage")
     spot = v.door("in")
     levels = world.level_count(v.building_id)
-    vehicles = [obj("Car_Minibus_%d" % (i + 1), [renderer("Carriage")], [
-        obj("Carrow", children=[obj("Model_%d" % lv, [renderer("Carriage_%d" % lv)],
-                                    active=(lv == 1)) for lv in range(1, levels + 1)]),
-        obj("Seats", children=[obj("Seat_%d" % s) for s in range(3)])],
-        position=v.at(v.cx - 2 + 2 * i, v.cz), active=(i == 0)) for i in range(CARRIAGES)]
+    vehicles = [vehicle("Carriage_%d" % (i + 1), "Carriage", levels,
+                        v.at(v.cx - 2 + 2 * i, v.cz), i == 0) for i in range(CARRIAGES)]
     drive = v.walk("carriage_drive")
     return v.build(v.levels() + [
         obj("Bus", children=vehicles),
