@@ -99,6 +99,7 @@ ARCHERS = 3
 CARRIAGES = 3
 SHIP_SLOTS = 3
 PORT_QUEUE_SPOTS = 4
+VEHICLE_SEATS = 4              # a family of a leader and three
 
 # ---------------------------------------------------------------------------
 # Objects
@@ -235,14 +236,16 @@ def locked_area(venue, open_children):
 
 
 def vehicle(name, material, models, position, active=True):
-    """A bus, shuttle car or carriage: its body "Bus/Car_Minibus_1" holds under "Carrow" one
-    model per level (the first shown), and its seats."""
+    """A bus, shuttle car or carriage: its driver "Bus" carries the body "Car_Minibus_1", which
+    holds under "Carrow" one model per level (the first shown), and the seats under "BusSeat";
+    "BusLock" shows while the vehicle is locked."""
     carrow = obj("Carrow", children=[obj("Model_%d" % lv, [renderer("%s_%d" % (material, lv))],
                                          active=(lv == 1)) for lv in range(1, models + 1)])
-    body = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], [carrow])])
-    seats = obj("Seats", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
-                                   for s in range(3)])
-    return obj(name, children=[body, seats], position=position, active=active)
+    seats = obj("BusSeat", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
+                                     for s in range(VEHICLE_SEATS)])
+    driver = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], [carrow]), seats])
+    lock = obj("BusLock", [renderer("Mask")], position=vec(0, 2.5, 0))
+    return obj(name, children=[driver, lock], position=position, active=active)
 
 
 # ---------------------------------------------------------------------------
@@ -542,20 +545,28 @@ def cemetery(world):
 
 
 def electric_vehicle(world):
-    """The cemetery's bus line: a stop beside each row, the buses at the depot."""
+    """The cemetery's bus line: the buses at the depot (first child), a stop beside each row
+    (second child) with the walk to it from the row."""
     v = Venue(world, "ElectricVehicle")
     depot = v.door("depot")
     cem = Venue(world, "Cemetery")
     stop_x = cem.cx - cem.w / 2 - 1
-    stops = [v.seat("BusStation_%d" % (r + 1), stop_x, z)
-             for r, z in enumerate(cemetery_rows(cem))]
+    stops = []
+    for r, z in enumerate(cemetery_rows(cem)):
+        name = "BusStation_%d" % (r + 1)
+        stops.append(v.seat(name, stop_x, z, children=[
+            v.route("BusStations/" + name, "GotoBusStationPath",
+                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))]))
     buses = [vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(0, 0, -2 + 2 * i))
              for i in range(CEMETERY_BUSES)]
     first_stop = (stop_x, cemetery_rows(cem)[0])
+    walk = v.walk("depot_to_parking")
     return v.build([
-        obj("Bus", children=buses), obj("BusStations", children=stops),
+        obj("Buses", children=buses), obj("BusStations", children=stops),
         v.route("BusInPath", None, [first_stop, depot]),
-        v.paths("Path", [v.walk("depot_to_parking")]),
+        v.route("BusOutPath", None, [depot, first_stop]),
+        v.route("ActorOutPath", None, walk[:2]),
+        v.paths("Path", [walk[1:]]),                                  # 0 on to the parking lot
     ], tag="")
 
 
