@@ -73,7 +73,7 @@ AREA_TAGS = {"Crematorium": "crematorium", "SubsidiaryCemetery": "subsidiaryCeme
 # ---------------------------------------------------------------------------
 
 PARKING_LANES = 2
-PARKING_SPACES_PER_LANE = 9    # spaces 1..18, three per parking data id
+SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
 RECEPTION_DESKS = 4            # desks of unit 1101, data ids 11011..11014
 RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
 CHURCH_PEWS = 12               # pew slots in pew order
@@ -296,19 +296,21 @@ def highway(world):
     queue_head = (entry[0], car_spawn[1])
     hearse_road = world.layout_road("HearseRoad")[0]
     road_end = world.layout_road("ArrivalRoad")[-1]
+    vip_stop = (queue_head[0] - 8, car_spawn[1] + 2)
+    vip_lane = (vip_stop[0], hearse_spawn[1])
     routes = [
-        # 0: cars from the spawn point to the head of the parking queue
-        [car_spawn, (car_spawn[0] + 10, car_spawn[1]), queue_head],
-        # 1: hearses from their spawn point to the hearse road
-        [hearse_spawn, (hearse_road[0], hearse_spawn[1]), hearse_road],
-        # 2: the angry exit from the queue head along the road
-        [queue_head, road_end],
-        # 3: the VIP car to its stopping place and on
-        [car_spawn, (queue_head[0] - 8, car_spawn[1] + 2)],
+        [car_spawn, (car_spawn[0] + 10, car_spawn[1]), queue_head],   # 0 car in to the queue
+        [hearse_spawn, (hearse_road[0], hearse_spawn[1]), hearse_road],  # 1 hearse in
+        [queue_head, road_end],                                       # 2 angry car out
+        [car_spawn, (vip_stop[0] - 4, car_spawn[1]), vip_stop],       # 3 VIP car in
+        [hearse_spawn, vip_lane, hearse_road],                        # 4 VIP hearse in
+        [vip_stop, (vip_stop[0] + 4, car_spawn[1]), road_end],        # 5 VIP car away
+        [world.venue_door("Cemetery", "in")] + world.layout["walks"]["vip_to_road"][1:]
+        + [(world.layout["walks"]["vip_to_road"][-1][0], car_spawn[1]), road_end],  # 6 VIP out
     ]
     return v.build([
         v.paths("Path", routes),
-        v.spot("VipStopPoint", queue_head[0] - 8, car_spawn[1] + 2,
+        v.spot("VipStopPoint", *vip_stop,
                children=[obj("VipEffectPoint", position=vec(0, 2, 0))]),
         obj("QueueNode", [box((3, 2, 3), True), {"type": "WeightResetNode", "weight": 1}],
             position=v.at(queue_head[0] + 4, car_spawn[1])),
@@ -319,7 +321,7 @@ def parking_lot(world):
     v = Venue(world, "ParkingLot")
     entry, exit_ = v.door("entry"), v.door("exit")
     queue_head = (entry[0], world.spawns[0][1])
-    lanes, outs, spaces = [], [], []
+    lanes, outs = [], []
     x_first = v.cx - v.w / 2 + 5
     north = v.cz + v.d / 2 - 2
     for lane in range(PARKING_LANES):
@@ -327,13 +329,16 @@ def parking_lot(world):
         lanes.append(v.route("InPath", "Lane_%d" % lane,
                              [queue_head, entry, (x, entry[1] + 1), (x, north)]))
         outs.append(v.route("OutPath", "Lane_%d" % lane, [(x, north), (exit_[0], north)]))
-        for k in range(PARKING_SPACES_PER_LANE):
-            n = lane * PARKING_SPACES_PER_LANE + k + 1
-            side = -3 if k % 2 == 0 else 3
-            z = v.cz - v.d / 2 + 3 + (k // 2) * 4
-            spaces.append(v.seat("Space_%d" % n, x + side, z, active=False, children=[
-                obj("Locked", [renderer("ParkingSpace_Locked")]),
-                obj("Open", [renderer("ParkingSpace")])]))
+    # Space n has the unit id "1001" + n; the spaces up to 21 line lane 0, odd ones on its
+    # west side, the later ones lane 1.
+    spaces = []
+    for n in range(1, world.unit_count(1001) * 3 + 1):
+        lane, k = (0, n - 1) if n < SECOND_LANE_FIRST_SPACE else (1, n - SECOND_LANE_FIRST_SPACE)
+        x = x_first + lane * (v.w - 12) + (-3 if k % 2 == 0 else 3)
+        z = v.cz - v.d / 2 + 2 + (k // 2) * 2
+        spaces.append(v.seat("Space_1001%d" % n, x, z, active=False, children=[
+            obj("Locked", [renderer("ParkingSpace_Locked")]),
+            obj("Open", [renderer("ParkingSpace")])]))
     final_out = v.route("FinalOutPath", None, [(exit_[0], north)] +
                         world.layout_road("ParkingExit")[1:])
     walk = v.route("WalkPath", "Path_0", [(x_first, north)] + v.walk("parking_to_reception"))
@@ -914,6 +919,10 @@ class World:
         self.routes = {}  # object path -> (owner venue, world points)
         self.seats = []
         self.spawns = []
+
+    def unit_count(self, unit_id):
+        """The data ids of a unit in the world's tables (three parking spaces each)."""
+        return sum(1 for row in self.tables["unitData"] if row["unitID"] == unit_id)
 
     def level_count(self, building_id):
         rows = self.tables.get(LEVEL_TABLES[building_id]) or []
