@@ -366,7 +366,7 @@ def reception(world):
         z = v.cz - v.d / 2 + 2 + k * 2.5
         lanes.append(v.route("InPath", "Lane_%d" % k,
                              [door_in, (door_in[0] + 3, z), lanes_end(v, k)]))
-        desks.append(v.spot("Desk_%d" % (k + 1), desk_x, z, children=[
+        desks.append(v.spot("Desk_%d" % (11011 + k), desk_x, z, children=[
             obj("Locked", [renderer("Desk_Locked")]),
             obj("Open", [renderer("Desk")], active=False),
             prefab("Prefabs/Staff/Receptionist", "Receptionist",
@@ -400,7 +400,7 @@ def reception(world):
                                                       "Receptionist", position=vec(0, 0, 1))]),
         obj("VipFamilySeats", children=family),
         v.seat("FlowerStand", *flower, children=[
-            obj("FlowerSeller", position=vec(1, 0, -1))]),
+            prefab("Prefabs/Staff/Receptionist", "FlowerSeller", position=vec(1, 0, -1))]),
         obj("FlowerOccupied", [renderer("Crates")], position=v.at(*flower)),
         v.spot("PassengerFlowBillboard", v.cx - v.w / 2 - 1, v.cz - v.d / 2, 3),
         v.spot("Billboard_1", v.cx - v.w / 2 - 1, v.cz + 2, 3, [renderer("Billboard")]),
