@@ -76,7 +76,8 @@ PARKING_LANES = 2
 SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
 RECEPTION_DESKS = 4            # desks of unit 1101, data ids 11011..11014
 RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
-CHURCH_PEWS = 12               # pew slots in pew order
+CHURCH_PEW_DATA_ID = 12011     # the unit data whose levels open pews
+PEW_COLUMNS = [-6, -2.5, 2.5, 6]  # metres across the church from its aisle
 MORGUE_ROOMS = 4               # dressing rooms of unit 1301
 CEMETERY_ROWS = 6
 CEMETERY_GRAVES_PER_ROW = 6
@@ -415,12 +416,14 @@ def church(world):
     v = Venue(world, "Church")
     door = v.door("in")
     aisle_x = v.cx
-    rows = CHURCH_PEWS // 2
-    pew_at = []
-    for k in range(CHURCH_PEWS):
-        side = -1 if k % 2 == 0 else 1
-        pew_at.append((aisle_x + side * 4, v.cz + v.d / 2 - 3 - (k // 2) * (v.d - 5) / rows))
-    slots = [v.spot("Pew_%d" % k, x, z, active=(k < 2)) for k, (x, z) in enumerate(pew_at)]
+    # Pews in rows of four across the aisle, from the front; the starting ones shown.
+    pews = world.church_pews()
+    rows = (pews + len(PEW_COLUMNS) - 1) // len(PEW_COLUMNS)
+    pew_at = [(aisle_x + PEW_COLUMNS[k % len(PEW_COLUMNS)],
+               v.cz + v.d / 2 - 3 - (k // len(PEW_COLUMNS)) * (v.d - 5) / rows)
+              for k in range(pews)]
+    shown = world.tables["originBuildData"]["churchSeatCount"]
+    slots = [v.spot("Pew_%d" % k, x, z, active=(k < shown)) for k, (x, z) in enumerate(pew_at)]
 
     def model(level):
         seats = [obj("Seat_%d" % k, position=vec(x - v.cx, 0, z - v.cz))
@@ -923,6 +926,14 @@ class World:
     def unit_count(self, unit_id):
         """The data ids of a unit in the world's tables (three parking spaces each)."""
         return sum(1 for row in self.tables["unitData"] if row["unitID"] == unit_id)
+
+    def church_pews(self):
+        """The most pews the church opens: its starting pews and, at each level L of unit data
+        12011, that row's count for each level above the first."""
+        rows = next(t["unlockCountTableMsgs"] for t in self.tables["upgradeUnlockCountTables"]
+                    if t["id"] == CHURCH_PEW_DATA_ID)
+        start = self.tables["originBuildData"]["churchSeatCount"]
+        return start + max(row["count"] * (row["level"] - 1) for row in rows)
 
     def level_count(self, building_id):
         rows = self.tables.get(LEVEL_TABLES[building_id]) or []
