@@ -70,33 +70,35 @@ AREA_TAGS = {"Crematorium": "crematorium", "SubsidiaryCemetery": "subsidiaryCeme
 
 # ---------------------------------------------------------------------------
 # Venue design: counts of places, per venue (the same in every world that has the venue).
+# Where a unit of the tables opens one place per data id, the count is read from the tables.
 # ---------------------------------------------------------------------------
+
+DESK_UNIT = 1101          # reception desks, data ids 11011, 11012, ...
+DRESSING_ROOM_UNIT = 1301
+FAREWELL_ROOM_UNIT = 1701
+FURNACE_UNIT = 1801
+COLUMBARIUM_ROOM_UNIT = 2001
+SALUTE_SEAT_UNIT = 2501
+ARCHER_UNIT = 2601
 
 PARKING_LANES = 2
 SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
-RECEPTION_DESKS = 4            # desks of unit 1101, data ids 11011..11014
 RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
 CHURCH_PEW_DATA_ID = 12011     # the unit data whose levels open pews
 PEW_COLUMNS = [-6, -2.5, 2.5, 6]  # metres across the church from its aisle
-MORGUE_ROOMS = 4               # dressing rooms of unit 1301
 CEMETERY_ROWS = 6
 CEMETERY_GRAVES_PER_ROW = 6
 CEMETERY_VIP_GRAVES = 3
 CEMETERY_BUSES = 3
 LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
-MEMORIAL_ROOMS = 4
 MEMORIAL_ROOM_SEATS = 6
-FURNACES = 3
 IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
 IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
-COLUMBARIUM_ROOMS = 3
 COLUMBARIUM_NICHES = 6
 SHUTTLE_CARS = 3
 SECOND_CEMETERY_ROWS = 4
 SECOND_CEMETERY_GRAVES_PER_ROW = 5
-SALUTE_SEATS = 4
-ARCHERS = 3
 CARRIAGES = 3
 SHIP_SLOTS = 3
 PORT_QUEUE_SPOTS = 4
@@ -363,7 +365,7 @@ def reception(world):
     door_in, door_out = v.door("in"), v.door("out")
     desk_x = v.cx + v.w / 2 - 2
     lanes, desks = [], []
-    for k in range(RECEPTION_DESKS):
+    for k in range(world.unit_count(DESK_UNIT)):
         z = v.cz - v.d / 2 + 2 + k * 2.5
         lanes.append(v.route("InPath", "Lane_%d" % k,
                              [door_in, (door_in[0] + 3, z), lanes_end(v, k)]))
@@ -451,7 +453,7 @@ def morgue(world):
     v = Venue(world, "Morgue")
     door, hearse_door = v.door("in"), v.door("hearse")
     rooms = []
-    for k in range(MORGUE_ROOMS):
+    for k in range(world.unit_count(DRESSING_ROOM_UNIT)):
         x, z = v.inside(0.2 + 0.2 * k, 0.35)
         room_door = (x, v.cz + v.d / 2 - 2)
         group = "Rooms/Room_%d/DoctorPaths" % (k + 1)
@@ -480,7 +482,7 @@ def morgue(world):
         v.spot("BlackHouse", v.cx + v.w / 2 - 1, v.cz - v.d / 2 + 1, active=False),
         obj("UpgradePoints", children=[
             v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
-            for k in range(MORGUE_ROOMS)]),
+            for k in range(world.unit_count(DRESSING_ROOM_UNIT))]),
         v.camera_point(),
     ])
 
@@ -640,7 +642,7 @@ def memorial(world):
     door, out_door, coffin_door = v.door("in"), v.door("out"), v.door("coffin")
     line = (door[0], door[1] + 2)
     rooms = []
-    for k in range(MEMORIAL_ROOMS):
+    for k in range(world.unit_count(FAREWELL_ROOM_UNIT)):
         x, z = v.inside(0.15 + 0.23 * k, 0.6)
         seats = [v.seat("Seat_%d" % s, x - 1 + (s % 3), z - 1.5 - s // 3, origin=(x, z))
                  for s in range(MEMORIAL_ROOM_SEATS)]
@@ -672,7 +674,7 @@ def cremation(world):
                                 obj("Lock", [renderer("Furnace_Locked")]), obj("Door"),
                                 obj("Canvas", children=[obj("BarObj")]), obj("RedBar")])
 
-    furnaces = [furnace(k) for k in range(FURNACES)]
+    furnaces = [furnace(k) for k in range(world.unit_count(FURNACE_UNIT))]
     front = v.inside(0.5, 0.4)
     ash_wait = v.inside(0.5, 0.7)
     to_lounge = v.walk("furnaces_to_lounge")
@@ -726,7 +728,7 @@ def bone_ash(world):
     v = Venue(world, "BoneAsh")
     door = v.door("in")
     rooms = []
-    for k in range(COLUMBARIUM_ROOMS):
+    for k in range(world.unit_count(COLUMBARIUM_ROOM_UNIT)):
         x, z = v.inside(0.2 + 0.3 * k, 0.6)
         front = (x, z - 2)
         group = "Rooms/Room_%d/Path" % (k + 1)
@@ -798,7 +800,7 @@ def salute_seats(world):
     """Where the family of salute seat k stands, and the seat's mooring point on the quay."""
     v = Venue(world, "SaluteStand")
     return [((v.cx - v.w / 2 + 2 + i * 4, v.cz - 1), (v.cx - v.w / 2 + 2 + i * 4, v.cz + 3))
-            for i in range(SALUTE_SEATS)]
+            for i in range(world.unit_count(SALUTE_SEAT_UNIT))]
 
 
 def port(world):
@@ -874,7 +876,7 @@ def bartizan(world):
     archers = [v.spot("ArcherItem_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
                       children=[obj("Archer", children=[obj("Figure", [renderer("Archer")])]),
                                 obj("Lock", [renderer("Mask")])])
-               for i in range(ARCHERS)]
+               for i in range(world.unit_count(ARCHER_UNIT))]
     return v.build(v.levels() + [obj("Archers", children=archers), v.camera_point()])
 
 
@@ -924,7 +926,8 @@ class World:
         self.spawns = []
 
     def unit_count(self, unit_id):
-        """The data ids of a unit in the world's tables (three parking spaces each)."""
+        """The data ids of a unit in the world's tables: one place each (three parking spaces
+        each for the parking lot)."""
         return sum(1 for row in self.tables["unitData"] if row["unitID"] == unit_id)
 
     def church_pews(self):
