@@ -15,12 +15,13 @@ The areas that open later (the crematorium area, the second cemetery, the port a
 children "Lock", "Unlocking" and "Unlock", one look per state.  The spawner "Factory" holds the
 spawn points and the character and vehicle templates, switched off.
 
-Level holders follow the world's building tables (resources/GameData/game_scene_data_<n>.json,
-one holder per level row), so the scenes are made again after the table generator has run.
+Level holders and the places that units open (parking spaces, desks, rooms, pews, furnaces,
+salute seats, archers) follow the world's tables (resources/GameData/game_scene_data_<n>.json),
+so the scenes are made again after the table generator has run.
 
-The generator checks every route before it writes: a customer's way leg by leg from the arrival
-road through the venues and home to the parking lot, and each venue's own routes; a gap between
-two legs or a segment through another venue's building stops it.
+Before it writes, the generator checks every route (tools/world_map.py): a customer's way leg by
+leg from the arrival road through the venues and home to the parking lot, and each venue's own
+routes; a gap between two legs or a segment through another venue's building stops it.
 
     python3 tools/gen_world_scenes.py                    # write the scenes
     python3 tools/gen_world_scenes.py --check            # fail when they are stale
@@ -38,6 +39,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
 import world_layouts as layouts  # noqa: E402
+import world_map  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -47,7 +49,6 @@ SCENE_FILES = {1: "Scenes/PlayScene.json", 2: "Scenes/PlayScene_2.json",
 BUILD_LAYER = 10
 BUILDING_HEIGHT = 4.0
 GROUND_HEIGHT = 0.2  # the tap collider of open land
-MAX_GAP = 0.5  # metres between the end of one leg and the start of the next
 
 # The building tables of each world: their row count is the venue's number of levels.
 LEVEL_TABLES = {
@@ -1020,125 +1021,12 @@ def ways(world):
 
 
 # ---------------------------------------------------------------------------
-# The route check
-# ---------------------------------------------------------------------------
-
-
-def segment_crosses(a, b, footprint):
-    """Whether the segment a-b runs through the inside of the footprint (touching its edge
-    does not count)."""
-    cx, cz, w, d = footprint
-    eps = 1e-6
-    lo_x, hi_x, lo_z, hi_z = cx - w / 2 + eps, cx + w / 2 - eps, cz - d / 2 + eps, cz + d / 2 - eps
-    t0, t1 = 0.0, 1.0
-    dx, dz = b[0] - a[0], b[1] - a[1]
-    for p, q in ((-dx, a[0] - lo_x), (dx, hi_x - a[0]), (-dz, a[1] - lo_z), (dz, hi_z - a[1])):
-        if p == 0:
-            if q <= 0:
-                return False
-            continue
-        t = q / p
-        if p < 0:
-            t0 = max(t0, t)
-        else:
-            t1 = min(t1, t)
-        if t0 >= t1:
-            return False
-    return True
-
-
-def check_routes(world):
-    """Every fault of the world's routes, as lines; none when the layout holds."""
-    faults = []
-    buildings = list(world.buildings())
-    for name, (owner, points) in sorted(world.routes.items()):
-        if len(points) < 2:
-            faults.append("%s: a route needs two points" % name)
-        for a, b in zip(points, points[1:]):
-            for building, footprint in buildings:
-                if building != owner and segment_crosses(a, b, footprint):
-                    faults.append("%s: %s-%s crosses %s" % (name, a, b, building))
-    chains = dict(layouts.VISIT_CHAINS)
-    chains.update(layouts.CHAINS_BY_WORLD[world.kind])
-    lot = world.layout["venues"]["ParkingLot"][2]
-    for chain, names in sorted(chains.items()):
-        missing = [n for n in names if n not in world.routes]
-        if missing:
-            faults.append("%s: no route %s" % (chain, ", ".join(missing)))
-            continue
-        legs = [world.routes[n][1] for n in names]
-        for (first, a), (second, b) in zip(zip(names, legs), zip(names[1:], legs[1:])):
-            gap = math.dist(a[-1], b[0])
-            if gap > MAX_GAP:
-                faults.append("%s: %.1f m gap from %s to %s" % (chain, gap, first, second))
-        end = legs[-1][-1]
-        if chain in layouts.HOMEWARD and not inside(end, lot):
-            faults.append("%s: ends at %s, not in the parking lot" % (chain, end))
-    return faults
-
-
-def inside(p, footprint):
-    cx, cz, w, d = footprint
-    return abs(p[0] - cx) <= w / 2 and abs(p[1] - cz) <= d / 2
-
-
-# ---------------------------------------------------------------------------
-# The map picture
-# ---------------------------------------------------------------------------
-
-ROUTE_COLOURS = ["#c0392b", "#2471a3", "#1e8449", "#b9770e", "#7d3c98", "#117a65", "#a04000",
-                 "#2e4053"]
-
-
-def svg(world):
-    gx, gz, gw, gd = world.layout["ground"]
-    scale = 5
-    left, top = gx - gw / 2, gz + gd / 2
-
-    def p(x, z):
-        return "%.1f,%.1f" % ((x - left) * scale, (top - z) * scale)
-
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif"'
-           ' font-size="9">' % (gw * scale, gd * scale),
-           '<rect width="100%" height="100%" fill="#eef3e2"/>']
-    for name, (_, kind, (cx, cz, w, d), _) in world.layout["venues"].items():
-        fill = "#b8b8b8" if kind == "building" else "#d5e8c0"
-        x, y = p(cx - w / 2, cz + d / 2).split(",")
-        out.append('<rect x="%s" y="%s" width="%.1f" height="%.1f" fill="%s" stroke="#555"/>'
-                   % (x, y, w * scale, d * scale, fill))
-        out.append('<text x="%s" y="%s">%s</text>' % (x, float(y) + 10, name))
-    for lines, colour in ((world.layout["roads"], "#777"), (world.layout["footpaths"], "#d9c79e")):
-        for _, width, points in lines:
-            out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%.1f" '
-                       'stroke-opacity="0.6"/>' % (" ".join(p(*q) for q in points), colour,
-                                                   width * scale))
-    owners = sorted({owner for owner, _ in world.routes.values()})
-    for name, (owner, points) in sorted(world.routes.items()):
-        colour = ROUTE_COLOURS[owners.index(owner) % len(ROUTE_COLOURS)]
-        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="1.2">'
-                   '<title>%s</title></polyline>' % (" ".join(p(*q) for q in points), colour, name))
-    for x, z in world.seats:
-        out.append('<circle cx="%s" cy="%s" r="1.5" fill="#222"/>' % tuple(p(x, z).split(",")))
-    for x, z in world.spawns:
-        out.append('<circle cx="%s" cy="%s" r="4" fill="none" stroke="#c0392b"/>'
-                   % tuple(p(x, z).split(",")))
-    out.append("</svg>")
-    return "\n".join(out) + "\n"
-
-
-# ---------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------
 
 
 def dump(value):
     return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
-
-
-def build_world(number):
-    world = World(number)
-    content = world.content()
-    return world, content
 
 
 def main():
@@ -1149,12 +1037,12 @@ def main():
 
     outputs, faults = {}, []
     for number, path in SCENE_FILES.items():
-        world, content = build_world(number)
-        faults += ["world %d: %s" % (number, f) for f in check_routes(world)]
-        outputs[path] = dump(content)
+        world = World(number)
+        outputs[path] = dump(world.content())
+        faults += ["world %d: %s" % (number, f) for f in world_map.check_routes(world)]
         if args.svg and int(args.svg[0]) == number:
             with open(args.svg[1], "w", encoding="utf-8") as f:
-                f.write(svg(world))
+                f.write(world_map.svg(world))
             print("wrote the map of world %d to %s" % (number, args.svg[1]))
     if faults:
         print("the routes do not hold:\n  " + "\n  ".join(faults))
