@@ -75,21 +75,31 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     EXPECT_TRUE(corpse->Find("BoneAshBox"));
 
     // A venue's first waypoint group and lane have their points; the church's seat root in
-    // its first level model has one seat per pew slot.
+    // its first level model has one seat per pew slot; parking space 1, still closed, is found
+    // by its unit id with its locked look first.
+    const bool portWorld = GetParam() == 3;
     for (const char* path :
          {"HighWay/Path/Path_0", "ParkingLot/InPath/Lane_0", "Reception/InPath/Lane_0",
-          "Church/InPath/Path_0", "Morgue/OutPath/Path_4", "Cemetery/Path/Path_0"}) {
+          "Church/InPath/Path_0", "Morgue/OutPath/Path_4", "Cemetery/Path/Path_0",
+          portWorld ? "Port/Path/Path_0" : "Memorial/Path/Path_0"}) {
         engine::Transform* group = Find(path);
         ASSERT_TRUE(group) << path;
         EXPECT_GE(group->childCount(), 2) << path;
     }
+    engine::Transform* lot = Find("ParkingLot");
+    ASSERT_TRUE(lot);
+    engine::Transform* space = lot->Find("Spaces/Space_10011");
+    ASSERT_TRUE(space);
+    EXPECT_FALSE(space->gameObject().activeSelf());
+    ASSERT_GT(space->childCount(), 0);
+    EXPECT_EQ(space->GetChild(0)->gameObject().name(), "Locked");
     engine::Transform* seatRoot = Find("Church/Church_1/Interior/Hall/Seat");
     engine::Transform* pews = Find("Church/Pews");
     ASSERT_TRUE(seatRoot && pews);
     EXPECT_EQ(seatRoot->childCount(), pews->childCount());
 
     // The area that opens later shows one of its three looks.
-    engine::Transform* area = Find(GetParam() == 3 ? "Port" : "Crematorium");
+    engine::Transform* area = Find(portWorld ? "Port" : "Crematorium");
     ASSERT_TRUE(area);
     for (const char* look : {"Lock", "Unlocking", "Unlock"})
         EXPECT_TRUE(area->Find(look)) << look;
