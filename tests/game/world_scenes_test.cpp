@@ -1,0 +1,110 @@
+// The three shipped world scenes: current with their generator, built through the scene loader
+// with the game's components, and holding the objects the spawner and the venues look up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "actors/actor.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/scenes.hpp"
+#include "game/start_up.hpp"
+#include "world_fixture.hpp"
+
+namespace {
+
+constexpr int kErrorFree = 0;
+
+std::string Console() {
+    std::string text;
+    for (const engine::LogLine& line : engine::Logger::Console())
+        text += line.text + "\n";
+    return text;
+}
+
+engine::Transform* Find(const std::string& path) {
+    engine::GameObject* found = engine::GameObject::Find(path);
+    return found ? &found->transform() : nullptr;
+}
+
+class WorldScenes : public WorldFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    // Builds the world's scene; false when its file is missing or does not parse.
+    bool LoadWorld() {
+        StartUpGame();
+        engine::RegisterEngineComponents();
+        engine::Logger::ClearConsole();
+        const std::string path = std::string("Scenes/") + Scenes::GetSceneName(GetParam());
+        const auto text = engine::Resources::LoadText(path);
+        return text && engine::LoadSceneContent(*text, path);
+    }
+};
+
+TEST(WorldScenesFiles, GeneratedFilesAreCurrent) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const std::filesystem::path repo = engine::Resources::Root().parent_path();
+    const std::string command =
+        "python3 \"" + (repo / "tools" / "gen_world_scenes.py").string() + "\" --check";
+    EXPECT_EQ(std::system(command.c_str()), kErrorFree);
+}
+
+TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
+    ASSERT_TRUE(LoadWorld()) << Console();
+    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning)) << Console();
+
+    // The spawn points, each with its guide anchor first.
+    for (const char* point : {"Factory/VisitorCreatePoint", "Factory/CorpseCreatePoint"}) {
+        engine::Transform* spawn = Find(point);
+        ASSERT_TRUE(spawn) << point;
+        ASSERT_GT(spawn->childCount(), 0) << point;
+        EXPECT_EQ(spawn->GetChild(0)->gameObject().name(), "GuideAnchor");
+    }
+    // The templates are switched off and carry what the spawner copies.
+    engine::Transform* templates = Find("Factory/Templates");
+    ASSERT_TRUE(templates);
+    engine::Transform* visitor = templates->Find("VisitorActor");
+    ASSERT_TRUE(visitor);
+    EXPECT_FALSE(visitor->gameObject().activeSelf());
+    EXPECT_TRUE(visitor->gameObject().GetComponent<Actor>());
+    engine::Transform* corpse = templates->Find("CorpseActor");
+    ASSERT_TRUE(corpse);
+    EXPECT_TRUE(corpse->Find("BoneAshBox"));
+
+    // A venue's first waypoint group and lane have their points; the church's seat root in
+    // its first level model has one seat per pew slot; parking space 1, still closed, is found
+    // by its unit id with its locked look first.
+    const bool portWorld = GetParam() == 3;
+    for (const char* path :
+         {"HighWay/Path/Path_0", "ParkingLot/InPath/Lane_0", "Reception/InPath/Lane_0",
+          "Church/InPath/Path_0", "Morgue/OutPath/Path_4", "Cemetery/Path/Path_0",
+          portWorld ? "Port/Path/Path_0" : "Memorial/Path/Path_0"}) {
+        engine::Transform* group = Find(path);
+        ASSERT_TRUE(group) << path;
+        EXPECT_GE(group->childCount(), 2) << path;
+    }
+    engine::Transform* lot = Find("ParkingLot");
+    ASSERT_TRUE(lot);
+    engine::Transform* space = lot->Find("Spaces/Space_10011");
+    ASSERT_TRUE(space);
+    EXPECT_FALSE(space->gameObject().activeSelf());
+    ASSERT_GT(space->childCount(), 0);
+    EXPECT_EQ(space->GetChild(0)->gameObject().name(), "Locked");
+    engine::Transform* seatRoot = Find("Church/Church_1/Interior/Hall/Seat");
+    engine::Transform* pews = Find("Church/Pews");
+    ASSERT_TRUE(seatRoot && pews);
+    EXPECT_EQ(seatRoot->childCount(), pews->childCount());
+
+    // The area that opens later shows one of its three looks.
+    engine::Transform* area = Find(portWorld ? "Port" : "Crematorium");
+    ASSERT_TRUE(area);
+    for (const char* look : {"Lock", "Unlocking", "Unlock"})
+        EXPECT_TRUE(area->Find(look)) << look;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldScenes, ::testing::Values(1, 2, 3));
+
+}  // namespace

@@ -1,0 +1,1064 @@
+#!/usr/bin/env python3
+"""Generator of the three world scenes (resources/Scenes/PlayScene.json, PlayScene_2.json and
+PlayScene_3.json) from the layout of each world in tools/world_layouts.py.
+
+Each venue is one object named as the game looks it up, on the building layer with its tag and a
+box collider over its footprint, holding:
+
+    <Venue>_1 .. <Venue>_N   one holder per building level (the first shown)
+    Path/Path_k              the venue's own waypoint routes, points in child order
+    InPath, OutPath, ...     the lanes and routes the venue's fields name
+    Seats, rooms, spots      the places of service, in unit order
+    CameraPoint              the anchor of the venue's camera views
+
+The areas that open later (the crematorium area, the second cemetery, the port area) carry the
+children "Lock", "Unlocking" and "Unlock", one look per state.  The spawner "Factory" holds the
+spawn points and the character and vehicle templates, switched off.
+
+Level holders and the places that units open (parking spaces, desks, rooms, pews, furnaces,
+salute seats, archers) follow the world's tables (resources/GameData/game_scene_data_<n>.json),
+so the scenes are made again after the table generator has run.
+
+Before it writes, the generator checks every route (tools/world_map.py): a customer's way leg by
+leg from the arrival road through the venues and home to the parking lot, and each venue's own
+routes; a gap between two legs or a segment through another venue's building stops it.
+
+    python3 tools/gen_world_scenes.py                    # write the scenes
+    python3 tools/gen_world_scenes.py --check            # fail when they are stale
+    python3 tools/gen_world_scenes.py --svg 1 map.svg    # draw world 1's map
+
+Standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+import world_layouts as layouts  # noqa: E402
+import world_map  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "resources")
+SCENE_FILES = {1: "Scenes/PlayScene.json", 2: "Scenes/PlayScene_2.json",
+               3: "Scenes/PlayScene_3.json"}
+
+BUILD_LAYER = 10
+BUILDING_HEIGHT = 4.0
+GROUND_HEIGHT = 0.2  # the tap collider of open land
+
+# The building tables of each world: their row count is the venue's number of levels.
+LEVEL_TABLES = {
+    10: "parkingTable", 11: "hallTable", 12: "farewellTable", 13: "embalmingTable",
+    14: "cemeteryTable", 15: "staffTable", 16: "vaultTable", 17: "memorialTable",
+    18: "cremationTable", 19: "cremationIdleTable", 20: "boneAshTable", 21: "whiteCarTable",
+    23: "subsidiaryCemeteryTable", 24: "ShipyardTable", 25: "SaluteStandTable",
+    26: "BartizanTable", 27: "CarriageTable",
+}
+# Tags of the venues' building colliders, by which taps are routed.
+TAGS = {
+    "ParkingLot": "parking", "Reception": "reception", "Church": "church", "Morgue": "morgue",
+    "Cemetery": "cemetery", "StaffLounge": "staff", "Vault": "vault", "Memorial": "memorial",
+    "Cremation": "cremation", "CremationIdle": "cremationIdle", "BoneAsh": "boneAsh",
+    "WhiteCar": "whiteCar", "Shipyard": "shipyard", "SaluteStand": "saluteStand",
+    "Bartizan": "bartizan", "Carriage": "carriage",
+}
+AREA_TAGS = {"Crematorium": "crematorium", "SubsidiaryCemetery": "subsidiaryCemetery",
+             "Port": "port"}
+
+# ---------------------------------------------------------------------------
+# Venue design: counts of places, per venue (the same in every world that has the venue).
+# Where a unit of the tables opens one place per data id, the count is read from the tables.
+# ---------------------------------------------------------------------------
+
+DESK_UNIT = 1101          # reception desks, data ids 11011, 11012, ...
+DRESSING_ROOM_UNIT = 1301
+FAREWELL_ROOM_UNIT = 1701
+FURNACE_UNIT = 1801
+COLUMBARIUM_ROOM_UNIT = 2001
+SALUTE_SEAT_UNIT = 2501
+ARCHER_UNIT = 2601
+
+PARKING_LANES = 2
+SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
+RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
+CHURCH_PEW_DATA_ID = 12011     # the unit data whose levels open pews
+PEW_COLUMNS = [-6, -2.5, 2.5, 6]  # metres across the church from its aisle
+CEMETERY_ROWS = 6
+CEMETERY_GRAVES_PER_ROW = 6
+CEMETERY_VIP_GRAVES = 3
+CEMETERY_BUSES = 3
+LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
+LOUNGE_SOFA_SEATS = 4
+MEMORIAL_ROOM_SEATS = 6
+IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
+IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
+COLUMBARIUM_NICHES = 6
+SHUTTLE_CARS = 3
+SECOND_CEMETERY_ROWS = 4
+SECOND_CEMETERY_GRAVES_PER_ROW = 5
+CARRIAGES = 3
+SHIP_SLOTS = 3
+PORT_QUEUE_SPOTS = 4
+VEHICLE_SEATS = 4              # a family of a leader and three
+
+# ---------------------------------------------------------------------------
+# Objects
+# ---------------------------------------------------------------------------
+
+
+def num(v):
+    v = round(float(v), 2)
+    return int(v) if v == int(v) else v
+
+
+def vec(x, y, z):
+    return {"x": num(x), "y": num(y), "z": num(z)}
+
+
+def obj(name, components=(), children=(), position=None, **extra):
+    if "/" in name:
+        raise ValueError("an object name cannot hold a path: " + name)
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def renderer(material):
+    return {"type": "MeshRenderer", "material": material}
+
+
+def box(size, trigger=False, center=None):
+    c = {"type": "BoxCollider", "size": vec(*size)}
+    if trigger:
+        c["isTrigger"] = True
+    if center:
+        c["center"] = vec(*center)
+    return c
+
+
+def prefab(path, name=None, active=None, position=None):
+    o = {"prefab": path}
+    if name:
+        o["name"] = name
+    if active is not None:
+        o["active"] = active
+    if position is not None:
+        o["position"] = position
+    return o
+
+
+class Venue:
+    """One venue of a world while its objects are built: its footprint, doors and the routes
+    and seats it registers for the check and the map."""
+
+    def __init__(self, world, name):
+        self.world = world
+        self.name = name
+        self.building_id, self.kind, footprint, self.doors = world.layout["venues"][name]
+        self.cx, self.cz, self.w, self.d = footprint
+
+    # Positions: venue content is local to the venue's centre on the ground, or to `origin`
+    # (a world point) for the content of a child placed there.
+    def at(self, x, z, y=0, origin=None):
+        ox, oz = origin or (self.cx, self.cz)
+        return vec(x - ox, y, z - oz)
+
+    def inside(self, fx, fz):
+        """The world point at fractions (fx, fz) of the footprint, 0..1 from the south-west."""
+        return (self.cx - self.w / 2 + fx * self.w, self.cz - self.d / 2 + fz * self.d)
+
+    def door(self, name):
+        return self.doors[name]
+
+    def walk(self, name):
+        return list(self.world.layout["walks"][name])
+
+    def levels(self, model=None):
+        """The level holders, the first shown; `model(level)` gives each holder's children."""
+        count = self.world.level_count(self.building_id)
+        return [obj("%s_%d" % (self.name, i), [],
+                    model(i) if model else [obj("Model", [renderer("%s_%d" % (self.name, i))],
+                                                position=vec(0, BUILDING_HEIGHT / 2, 0))],
+                    active=(i == 1)) for i in range(1, count + 1)]
+
+    def route(self, group, child, points, origin=None):
+        """A waypoint path named `child` under `group` (object path relative to the venue, its
+        parent placed at `origin`), its points given in world coordinates."""
+        full = "/".join([self.name, group, child]) if child else "/".join([self.name, group])
+        self.world.register_route(full, self.name, points)
+        return obj(child or group, children=[
+            obj("P%d" % i, position=self.at(x, z, 0, origin)) for i, (x, z) in enumerate(points)])
+
+    def paths(self, group, routes):
+        """A group of paths: `routes` is a list of point lists, named Path_0, Path_1, ..."""
+        return obj(group, children=[self.route(group, "Path_%d" % i, pts)
+                                    for i, pts in enumerate(routes)])
+
+    def spot(self, name, x, z, y=0, components=(), children=(), origin=None, **extra):
+        return obj(name, components, children, position=self.at(x, z, y, origin), **extra)
+
+    def seat(self, name, x, z, y=0, children=(), origin=None, **extra):
+        """A place of service, drawn on the map."""
+        self.world.seats.append((x, z))
+        return self.spot(name, x, z, y, children=children, origin=origin, **extra)
+
+    def camera_point(self, offset=(0, -12)):
+        return self.spot("CameraPoint", self.cx + offset[0], self.cz + offset[1], 20)
+
+    def build(self, children, tag=None, components=None):
+        tag = tag or TAGS.get(self.name)
+        if components is None:
+            height = BUILDING_HEIGHT if self.kind == "building" else GROUND_HEIGHT
+            components = [box((self.w, height, self.d), center=(0, height / 2, 0))]
+        extra = {"tag": tag} if tag else {}
+        if components:
+            extra["layer"] = BUILD_LAYER
+        return obj(self.name, components, children, position=vec(self.cx, 0, self.cz), **extra)
+
+
+def locked_area(venue, open_children):
+    """An area that opens later: the three looks of its lock state, with the venues' ground
+    inside the open look."""
+    size = (venue.w, 0.2, venue.d)
+    return [
+        obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
+        obj("Unlocking", [renderer("AreaScaffold")], [obj("Board", position=vec(0, 3, 0))],
+            active=False),
+        obj("Unlock", [renderer("AreaGround")], open_children, active=False),
+        venue.spot("CameraLookAtPoint", venue.cx, venue.cz - 10, 20),
+    ]
+
+
+def vehicle(name, material, models, position, active=True):
+    """A bus, shuttle car or carriage: its driver "Bus" carries the body "Car_Minibus_1", which
+    holds under "Carrow" one model per level (the first shown), and the seats under "BusSeat";
+    "BusLock" shows while the vehicle is locked."""
+    carrow = obj("Carrow", children=[obj("Model_%d" % lv, [renderer("%s_%d" % (material, lv))],
+                                         active=(lv == 1)) for lv in range(1, models + 1)])
+    seats = obj("BusSeat", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
+                                     for s in range(VEHICLE_SEATS)])
+    driver = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], [carrow]), seats])
+    lock = obj("BusLock", [renderer("Mask")], position=vec(0, 2.5, 0))
+    return obj(name, children=[driver, lock], position=position, active=active)
+
+
+# ---------------------------------------------------------------------------
+# Venues of every world
+# ---------------------------------------------------------------------------
+
+
+def factory(world):
+    """The customer spawner: spawn points with their guide anchors, and its templates."""
+    visitor_point, corpse_point = (world.layout["spawns"][k] for k in ("visitor", "corpse"))
+    world.spawns = [visitor_point, corpse_point]
+    templates = [
+        prefab("Prefabs/Actors/Visitor", "VisitorActor", False),
+        prefab("Prefabs/Actors/Corpse", "CorpseActor", False),
+        prefab("Prefabs/Actors/CoffinLifter", "CoffinLifter", False),
+        prefab("Prefabs/Characters/Customer", "Customer", False),
+        prefab("Prefabs/Staff/GraveDigger", "GraveDigger", False),
+        prefab("Prefabs/Props/Barrow", "Barrow", False),
+        prefab("Prefabs/Props/VipHeadSign", "VipHeadSign", False),
+    ]
+    groups = {
+        "Cars": ["Vehicles/Car_1", "Vehicles/Car_2", "Vehicles/Car_3"],
+        "Buses": ["Vehicles/Bus_1"],
+        "VipCars": ["Vehicles/VipCar"],
+        "Hearses": ["Vehicles/Hearse"],
+        "VipHearses": ["Vehicles/VipHearse"],
+        "Corpses": ["Characters/Deceased_1", "Characters/Deceased_2"],
+        "VipModels": ["Characters/VipCustomer_1", "Characters/VipCustomer_2"],
+        "Flowers": ["Props/Flower_1", "Props/Flower_2", "Props/Flower_3"],
+    }
+    for group, paths in groups.items():
+        templates.append(obj(group, children=[
+            prefab("Prefabs/" + p, p.split("/")[1], False) for p in paths]))
+
+    def point(name, p):
+        return obj(name, position=vec(p[0], 0, p[1]),
+                   children=[obj("GuideAnchor", position=vec(0, 0, 3))])
+
+    return obj("Factory", children=[
+        point("VisitorCreatePoint", visitor_point), point("CorpseCreatePoint", corpse_point),
+        obj("Templates", children=templates)])
+
+
+def highway(world):
+    v = Venue(world, "HighWay")
+    car_spawn, hearse_spawn = world.spawns
+    entry = world.venue_door("ParkingLot", "entry")
+    queue_head = (entry[0], car_spawn[1])
+    hearse_road = world.layout_road("HearseRoad")[0]
+    road_end = world.layout_road("ArrivalRoad")[-1]
+    vip_stop = (queue_head[0] - 8, car_spawn[1] + 2)
+    vip_lane = (vip_stop[0], hearse_spawn[1])
+    routes = [
+        [car_spawn, (car_spawn[0] + 10, car_spawn[1]), queue_head],   # 0 car in to the queue
+        [hearse_spawn, (hearse_road[0], hearse_spawn[1]), hearse_road],  # 1 hearse in
+        [queue_head, road_end],                                       # 2 angry car out
+        [car_spawn, (vip_stop[0] - 4, car_spawn[1]), vip_stop],       # 3 VIP car in
+        [hearse_spawn, vip_lane, hearse_road],                        # 4 VIP hearse in
+        [vip_stop, (vip_stop[0] + 4, car_spawn[1]), road_end],        # 5 VIP car away
+        [world.venue_door("Cemetery", "in")] + world.layout["walks"]["vip_to_road"][1:]
+        + [(world.layout["walks"]["vip_to_road"][-1][0], car_spawn[1]), road_end],  # 6 VIP out
+    ]
+    return v.build([
+        v.paths("Path", routes),
+        v.spot("VipStopPoint", *vip_stop,
+               children=[obj("VipEffectPoint", position=vec(0, 2, 0))]),
+        obj("QueueNode", [box((3, 2, 3), True), {"type": "WeightResetNode", "weight": 1}],
+            position=v.at(queue_head[0] + 4, car_spawn[1])),
+    ], tag="", components=[])
+
+
+def parking_lot(world):
+    v = Venue(world, "ParkingLot")
+    entry, exit_ = v.door("entry"), v.door("exit")
+    queue_head = (entry[0], world.spawns[0][1])
+    lanes, outs = [], []
+    x_first = v.cx - v.w / 2 + 5
+    north = v.cz + v.d / 2 - 2
+    for lane in range(PARKING_LANES):
+        x = x_first + lane * (v.w - 12)
+        lanes.append(v.route("InPath", "Lane_%d" % lane,
+                             [queue_head, entry, (x, entry[1] + 1), (x, north)]))
+        outs.append(v.route("OutPath", "Lane_%d" % lane, [(x, north), (exit_[0], north)]))
+    # Space n has the unit id "1001" + n; the spaces up to 21 line lane 0, odd ones on its
+    # west side, the later ones lane 1.
+    spaces = []
+    for n in range(1, world.unit_count(1001) * 3 + 1):
+        lane, k = (0, n - 1) if n < SECOND_LANE_FIRST_SPACE else (1, n - SECOND_LANE_FIRST_SPACE)
+        x = x_first + lane * (v.w - 12) + (-3 if k % 2 == 0 else 3)
+        z = v.cz - v.d / 2 + 2 + (k // 2) * 2
+        spaces.append(v.seat("Space_1001%d" % n, x, z, active=False, children=[
+            obj("Locked", [renderer("ParkingSpace_Locked")]),
+            obj("Open", [renderer("ParkingSpace")])]))
+    final_out = v.route("FinalOutPath", None, [(exit_[0], north)] +
+                        world.layout_road("ParkingExit")[1:])
+    walk = v.route("WalkPath", "Path_0", [(x_first, north)] + v.walk("parking_to_reception"))
+    barriers = obj("CarBarriers", children=[
+        obj("Barrier_%d" % i, [renderer("Barrier")], active=(i == 1),
+            position=v.at(entry[0], entry[1] + 0.5))
+        for i in range(1, world.level_count(v.building_id) + 1)])
+    return v.build(v.levels() + [
+        obj("InPath", children=lanes), obj("OutPath", children=outs), final_out,
+        obj("WalkPath", children=[walk]), obj("Spaces", children=spaces), barriers,
+        v.camera_point()])
+
+
+def lanes_end(v, k):
+    """Where a visitor of reception desk k stands."""
+    return (v.cx + v.w / 2 - 3.5, v.cz - v.d / 2 + 2 + k * 2.5)
+
+
+def reception(world):
+    v = Venue(world, "Reception")
+    door_in, door_out = v.door("in"), v.door("out")
+    desk_x = v.cx + v.w / 2 - 2
+    lanes, desks = [], []
+    for k in range(world.unit_count(DESK_UNIT)):
+        z = v.cz - v.d / 2 + 2 + k * 2.5
+        lanes.append(v.route("InPath", "Lane_%d" % k,
+                             [door_in, (door_in[0] + 3, z), lanes_end(v, k)]))
+        desks.append(v.spot("Desk_%d" % (11011 + k), desk_x, z, children=[
+            obj("Locked", [renderer("Desk_Locked")]),
+            obj("Open", [renderer("Desk")], active=False),
+            prefab("Prefabs/Staff/Receptionist", "Receptionist",
+                   position=vec(1, 0, 0)),
+            obj("Bar", position=vec(0, 2.5, 0))], active=(k == 0)))
+    # From the first two desks out of the north door: 0 on to the church, 1 beside it.
+    outs = []
+    for k, walk in enumerate([v.walk("reception_to_church"), [(door_out[0], door_out[1] + 4)]]):
+        desk_end = lanes_end(v, k)
+        outs.append([desk_end, (door_out[0] + k, desk_end[1]), (door_out[0] + k, door_out[1])]
+                    + walk)
+    vip_desk = (v.cx + 2, v.cz + v.d / 2 - 2)
+    flower = (v.cx - v.w / 2 + 2, v.cz + v.d / 2 - 2)
+    family = [v.seat("VipFamilySeat_%d" % i, v.cx - 2 + i, v.cz + 1)
+              for i in range(RECEPTION_FAMILY_SEATS)]
+    hall = [
+        [door_in, (door_in[0] + 3, vip_desk[1]), (vip_desk[0], vip_desk[1] - 1)],  # VIP desk
+        [(vip_desk[0], vip_desk[1] - 1), (door_out[0], vip_desk[1] - 1), door_out],  # VIP out
+        [door_in, (v.cx - 2, v.cz), (v.cx - 2, v.cz + 1)],                         # family seats
+        [door_in, (v.cx - 1, v.cz), (v.cx + 1, v.cz + 1)],
+        [(flower[0] + 1, flower[1] - 1), (door_out[0], flower[1] - 1), door_out],  # flower stand
+    ]
+    door = lambda name, p: obj(name, [box((3, 3, 2), True, (0, 1.5, 0))], [  # noqa: E731
+        obj("LeftDoor", [renderer("Door")], position=vec(-0.75, 1.5, 0)),
+        obj("RightDoor", [renderer("Door")], position=vec(0.75, 1.5, 0))],
+        position=v.at(*p))
+    return v.build(v.levels() + [
+        obj("InPath", children=lanes), v.paths("OutPath", outs), v.paths("Path", hall),
+        obj("Desks", children=desks),
+        v.seat("VipDesk", *vip_desk, children=[prefab("Prefabs/Staff/Receptionist",
+                                                      "Receptionist", position=vec(0, 0, 1))]),
+        obj("VipFamilySeats", children=family),
+        v.seat("FlowerStand", *flower, children=[
+            prefab("Prefabs/Staff/Receptionist", "FlowerSeller", position=vec(1, 0, -1))]),
+        obj("FlowerOccupied", [renderer("Crates")], position=v.at(*flower)),
+        v.spot("PassengerFlowBillboard", v.cx - v.w / 2 - 1, v.cz - v.d / 2, 3),
+        v.spot("Billboard_1", v.cx - v.w / 2 - 1, v.cz + 2, 3, [renderer("Billboard")]),
+        v.spot("Billboard_2", v.cx - v.w / 2 - 1, v.cz - 2, 3, [renderer("Billboard")]),
+        v.spot("PathDirection", door_in[0] - 2, door_in[1]),
+        door("DoorIn", door_in), door("DoorOut", door_out),
+        v.spot("CameraPoint", v.cx, v.cz - 12, 20),
+    ])
+
+
+def church(world):
+    v = Venue(world, "Church")
+    door = v.door("in")
+    aisle_x = v.cx
+    # Pews in rows of four across the aisle, from the front; the starting ones shown.
+    pews = world.church_pews()
+    rows = (pews + len(PEW_COLUMNS) - 1) // len(PEW_COLUMNS)
+    pew_at = [(aisle_x + PEW_COLUMNS[k % len(PEW_COLUMNS)],
+               v.cz + v.d / 2 - 3 - (k // len(PEW_COLUMNS)) * (v.d - 5) / rows)
+              for k in range(pews)]
+    shown = world.tables["originBuildData"]["churchSeatCount"]
+    slots = [v.spot("Pew_%d" % k, x, z, active=(k < shown)) for k, (x, z) in enumerate(pew_at)]
+
+    def model(level):
+        seats = [obj("Seat_%d" % k, position=vec(x - v.cx, 0, z - v.cz))
+                 for k, (x, z) in enumerate(pew_at)]
+        return [obj("Model", [renderer("Church_%d" % level)],
+                    position=vec(0, BUILDING_HEIGHT / 2, 0)),
+                obj("Interior", children=[obj("Hall", children=[obj("Seat", children=seats)])])]
+
+    for x, z in pew_at:
+        world.seats.append((x, z))
+    aisle_end = (aisle_x, v.cz - v.d / 2 + 2)
+    burial_start = world.layout["walks"]["procession_to_cemetery"]
+    return v.build(v.levels(model) + [
+        obj("Pews", children=slots),
+        v.paths("InPath", [[door, (aisle_x, door[1] - 2), aisle_end]]),
+        v.paths("OutPath", [
+            [aisle_end, (aisle_x, door[1] - 2), door] + v.walk("church_to_gathering"),
+            burial_start]),
+        v.spot("PianoSeat", v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2),
+        v.camera_point(),
+    ])
+
+
+def morgue(world):
+    v = Venue(world, "Morgue")
+    door, hearse_door = v.door("in"), v.door("hearse")
+    rooms = []
+    for k in range(world.unit_count(DRESSING_ROOM_UNIT)):
+        x, z = v.inside(0.2 + 0.2 * k, 0.35)
+        room_door = (x, v.cz + v.d / 2 - 2)
+        group = "Rooms/Room_%d/DoctorPaths" % (k + 1)
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("Locked", [renderer("Room_Locked")], [obj("UnlockFx", position=vec(0, 0.1, 0))]),
+            obj("Opened", [renderer("Room")], active=False),
+            prefab("Prefabs/Staff/Doctor", "Doctor", position=vec(0, 0, 1)),
+            obj("DoctorPaths", children=[
+                v.route(group, "Path_0", [(x, z + 1), room_door, door], (x, z)),
+                v.route(group, "Path_1", [(x, z + 1), (x, hearse_door[1] + 1)], (x, z))]),
+            obj("Bar", position=vec(0, 2.5, 0))]))
+    gathering = world.layout["walks"]["church_to_gathering"][-1]
+    procession = world.layout["walks"]["gathering_to_procession"]
+    pickup = world.layout["walks"]["lounge_to_pickup"][-1]
+    doctors = v.inside(0.5, 0.7)
+    return v.build(v.levels() + [
+        obj("Rooms", children=rooms),
+        v.paths("InPath", [world.layout_road("HearseRoad")]),
+        v.paths("OutPath", [
+            world.layout["walks"]["procession_to_cemetery"],          # 0 procession to cemetery
+            [pickup, doctors],                                        # 1 pallbearers to doctors
+            v.walk("hearse_out"),                                     # 2 hearse out
+            [doctors, door, (door[0], gathering[1]), gathering],      # 3 doctors to gathering
+            procession,                                               # 4 gathering to procession
+        ]),
+        v.spot("BlackHouse", v.cx + v.w / 2 - 1, v.cz - v.d / 2 + 1, active=False),
+        obj("UpgradePoints", children=[
+            v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
+            for k in range(world.unit_count(DRESSING_ROOM_UNIT))]),
+        v.camera_point(),
+    ])
+
+
+def grave_row(v, name, z, graves, spacing, first_x, active):
+    """A row slot whose children are its graves: each grave's first child carries its look;
+    the first grave also holds the next-grave marker "Lock" and the fence group "Board", whose
+    first child holds the fence segments (segment k joins graves k and k + 1) and the end
+    piece."""
+    origin = (v.cx, z)
+    fence = obj("Board", children=[obj("Fence", children=[
+        obj("Segments", children=[obj("Segment_%d" % k, [renderer("Fence")],
+                                      position=vec(spacing * (k + 0.5), 0, 0))
+                                  for k in range(graves - 1)]),
+        obj("EndPiece", [renderer("Fence")])])], active=False)
+    row = []
+    for g in range(graves):
+        children = [obj("Model", [renderer("Grave")])]
+        if g == 0:
+            children += [obj("Lock", [renderer("Grave_Lock")]), fence]
+        row.append(v.seat("Grave_%d" % g, first_x + g * spacing, z, origin=origin,
+                          children=children))
+    return v.spot(name, v.cx, z, active=active, children=row)
+
+
+def cemetery_rows(v):
+    return [v.cz - v.d / 2 + 3 + r * (v.d - 6) / (CEMETERY_ROWS - 1)
+            for r in range(CEMETERY_ROWS)]
+
+
+def cemetery(world):
+    v = Venue(world, "Cemetery")
+    gate = v.door("in")
+    rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, 4,
+                      v.cx - v.w / 2 + 6, r == 0)
+            for r, z in enumerate(cemetery_rows(v))]
+    vip_x = v.cx + v.w / 2 - 4
+    vip_rows = [v.spot("VipRow_%d" % (k + 1), vip_x, v.cz - 6 + 6 * k, children=[
+        v.seat("Grave_%d" % g, vip_x, v.cz - 6 + 6 * k + 2 * g, origin=(vip_x, v.cz - 6 + 6 * k),
+               children=[obj("Model", [renderer("VipGrave")])]) for g in range(2)])
+        for k in range(CEMETERY_VIP_GRAVES)]
+    rows_entry = (gate[0], gate[1] + 2.5)
+    waiting_line = (gate[0] - 4, gate[1] + 2)
+    vip_front = (vip_x, v.cz - 8)
+    vip_gate = (vip_x, gate[1] + 2)
+    car_stop = v.walk("worship_drive_in")[-1]
+    walk_in = [car_stop, (vip_x + 2, gate[1] + 2), vip_front]
+    drive_in = v.walk("worship_drive_in")
+    return v.build(v.levels() + [
+        obj("Rows", children=rows), obj("VipRows", children=vip_rows),
+        obj("VipFence", [renderer("Fence")], active=False),
+        v.paths("InPath", [[gate, rows_entry]]),                      # into the rows
+        v.paths("OutPath", [
+            [rows_entry] + v.walk("cemetery_to_parking"),             # 0 home to the parking lot
+            [rows_entry, gate],                                       # 1 pallbearers out
+        ]),
+        v.paths("Path", [
+            [vip_front, vip_gate, gate] + v.walk("vip_to_road")[1:],  # 0 VIP family to the road
+            [vip_front, vip_gate, gate],                              # 1 VIP pallbearers out
+            drive_in,                                                 # 2 worshipper drives in
+            list(reversed(drive_in)),                                 # 3 and away
+            walk_in,                                                  # 4 walks from the car
+            list(reversed(walk_in)),                                  # 5 and back
+            [waiting_line, rows_entry],                               # 6 line to the rows
+            v.walk("procession_to_cemetery") + [waiting_line],       # 7 morgue to the line
+        ]),
+        v.spot("CemeteryCameraPoint", v.cx, v.cz - 12, 20),
+        v.spot("BusCameraPoint", v.cx - v.w / 2 - 4, v.cz - 12, 20),
+    ])
+
+
+def electric_vehicle(world):
+    """The cemetery's bus line: the buses at the depot (first child), a stop beside each row
+    (second child) with the walk to it from the row."""
+    v = Venue(world, "ElectricVehicle")
+    depot = v.door("depot")
+    cem = Venue(world, "Cemetery")
+    stop_x = cem.cx - cem.w / 2 - 1
+    stops = []
+    for r, z in enumerate(cemetery_rows(cem)):
+        name = "BusStation_%d" % (r + 1)
+        stops.append(v.seat(name, stop_x, z, children=[
+            v.route("BusStations/" + name, "GotoBusStationPath",
+                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))]))
+    buses = [vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(0, 0, -2 + 2 * i))
+             for i in range(CEMETERY_BUSES)]
+    first_stop = (stop_x, cemetery_rows(cem)[0])
+    walk = v.walk("depot_to_parking")
+    return v.build([
+        obj("Buses", children=buses), obj("BusStations", children=stops),
+        v.route("BusInPath", None, [first_stop, depot]),
+        v.route("BusOutPath", None, [depot, first_stop]),
+        v.route("ActorOutPath", None, walk[:2]),
+        v.paths("Path", [walk[1:]]),                                  # 0 on to the parking lot
+    ], tag="")
+
+
+def staff_lounge(world):
+    v = Venue(world, "StaffLounge")
+    door = v.door("in")
+    rooms, masks = [], []
+    for r in range(LOUNGE_ROOMS):
+        rx, rz = v.inside(0.25 + 0.5 * r, 0.4)
+        sofas = []
+        for s in range(2):
+            sx = rx - 1.5 + 3 * s
+            seats = [v.seat("Seat_%d" % i, sx - 0.75 + 0.5 * i, rz, origin=(sx, rz))
+                     for i in range(LOUNGE_SOFA_SEATS)]
+            sofas.append(v.spot("Sofa_%d" % s, sx, rz, components=[renderer("Sofa")],
+                                children=seats, origin=(rx, rz)))
+            masks.append(obj("Mask_%d" % (r * 2 + s), [renderer("Mask")],
+                             position=v.at(sx, rz, 0.5)))
+        rooms.append(v.spot("Room_%d" % (r + 1), rx, rz, children=sofas))
+    # Pallbearer i of a team starts beside the door, then all take the same way.
+    walk = v.walk("lounge_to_pickup")
+    pickup_paths = [[(door[0] + 0.5 * i, door[1])] + walk[1:] for i in range(4)]
+    walks = world.layout["walks"]
+    home = [walks["cemetery_to_lounge"],
+            walks["port_to_lounge"] if "port_to_lounge" in walks else walks["memorial_to_staff"]]
+
+    def model(level):
+        seats = obj("Seat", children=[obj("Seat_%d" % k) for k in range(LOUNGE_ROOMS * 2)])
+        return [obj("Model", [renderer("StaffLounge_%d" % level)],
+                    position=vec(0, BUILDING_HEIGHT / 2, 0)),
+                obj("Interior", children=[seats])]
+
+    return v.build(v.levels(model) + [
+        obj("Rooms", children=rooms), obj("Masks", children=masks),
+        v.paths("BlackMenOutPath", pickup_paths),
+        v.paths("Path", home),
+        obj("Coffins", children=[obj("Coffin_%d" % i, [renderer("Coffin_%d" % i)], active=False)
+                                 for i in range(1, world.level_count(v.building_id) + 1)]),
+        v.spot("SurplusBlackMen", door[0] + 2, door[1] + 1),
+        v.spot("CoffinLift", v.cx, v.cz + v.d / 2 - 1, children=[
+            obj("Coffin", children=[obj("90_coffin_2")])]),
+        v.camera_point(),
+    ])
+
+
+def vault(world):
+    v = Venue(world, "Vault")
+    return v.build(v.levels() + [
+        obj("Fx_Mesh_money", [renderer("MoneyPile")], active=False, position=vec(0, 1, 0)),
+        obj("Pyramid", [renderer("Pyramid")], position=vec(0, 2, 0)),
+        v.spot("TipBox", v.door("in")[0], v.door("in")[1] + 1, 1),
+        v.camera_point((0, -8)),
+    ])
+
+
+# ---------------------------------------------------------------------------
+# The crematorium area (worlds 1 and 2)
+# ---------------------------------------------------------------------------
+
+
+def memorial(world):
+    v = Venue(world, "Memorial")
+    door, out_door, coffin_door = v.door("in"), v.door("out"), v.door("coffin")
+    line = (door[0], door[1] + 2)
+    rooms = []
+    for k in range(world.unit_count(FAREWELL_ROOM_UNIT)):
+        x, z = v.inside(0.15 + 0.23 * k, 0.6)
+        seats = [v.seat("Seat_%d" % s, x - 1 + (s % 3), z - 1.5 - s // 3, origin=(x, z))
+                 for s in range(MEMORIAL_ROOM_SEATS)]
+        rooms.append(v.spot("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("CoffinSeat", position=vec(0, 0.5, 1)), obj("Door", [renderer("Door")]),
+            obj("blackmask", [renderer("Mask")]), obj("Seats", children=seats)]))
+    return v.build(v.levels() + [
+        obj("Rooms", children=rooms),
+        v.paths("Path", [
+            v.walk("procession_to_memorial") + [line],                # 0 procession to the line
+            [line, (out_door[0], out_door[1] - 2)]
+            + v.walk("memorial_to_furnaces"),                         # 1 family to the furnaces
+            v.walk("memorial_to_staff"),                              # 2 pallbearers home
+            [line, (coffin_door[0] + 2, line[1]), (coffin_door[0] + 2, coffin_door[1]),
+             coffin_door, world.venue_door("Cremation", "in")],      # 3 coffin to the furnaces
+        ]),
+        v.camera_point(),
+    ])
+
+
+def cremation(world):
+    v = Venue(world, "Cremation")
+    door = v.door("in")
+
+    def furnace(k):
+        return v.seat("Furnace_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
+                      children=[obj("Fire", active=False),
+                                obj("Fx_IncineratorFirePlane_1", active=False),
+                                obj("Lock", [renderer("Furnace_Locked")]), obj("Door"),
+                                obj("Canvas", children=[obj("BarObj")]), obj("RedBar")])
+
+    furnaces = [furnace(k) for k in range(world.unit_count(FURNACE_UNIT))]
+    front = v.inside(0.5, 0.4)
+    ash_wait = v.inside(0.5, 0.7)
+    to_lounge = v.walk("furnaces_to_lounge")
+    rooms = world.venue_door("Memorial", "coffin")
+    porter_paths = [
+        [front, door, rooms],                                          # 0 to the farewell rooms
+        [rooms, door, front],                                          # 1 back to the furnace
+        [ash_wait, (door[0] - 1, ash_wait[1]), door] + to_lounge[1:],  # 2 to the lounge
+    ]
+    porters = obj("NPC", children=[
+        prefab("Prefabs/Staff/Cremator", "npcCoffin", position=v.at(*front)),
+        prefab("Prefabs/Staff/Cremator", "npcBoneAsh", position=v.at(*ash_wait)),
+        obj("Barrows", children=[obj("barrow", [renderer("Barrow")])]),
+        obj("Path", children=[v.route("NPC/Path", "Path_%d" % i, points)
+                              for i, points in enumerate(porter_paths)])])
+    return v.build(v.levels() + [
+        obj("Furnaces", children=furnaces), porters,
+        v.paths("Path", [
+            [door, (door[0] - 2, door[1]), front],                    # 0 the coffin in
+            to_lounge,                                                # 1 family to the lounge
+        ]),
+        v.camera_point(),
+    ])
+
+
+def cremation_idle(world):
+    """The waiting lounge: seat groups in its room, each with a point per mourner."""
+    v = Venue(world, "CremationIdle")
+    door = v.door("in")
+    groups = []
+    for k in range(IDLE_SEAT_GROUPS):
+        gx, gz = v.inside(0.2 + 0.2 * k, 0.65)
+        groups.append(v.spot("Seat_%d" % k, gx, gz, children=[
+            v.seat("Point_%d" % i, gx - 1 + i % 3, gz + i // 3, origin=(gx, gz))
+            for i in range(IDLE_GROUP_SEATS)]))
+    aisle = (door[0], v.inside(0, 0.45)[1])
+    first_group = (v.inside(0.2, 0)[0], aisle[1])
+    room = obj("Room", children=[v.spot("Door", *door)] + groups)
+    return v.build(v.levels() + [
+        obj("CrematoriumIdleRoom", children=[room, obj("Lock", [renderer("Mask")])]),
+        v.paths("Path", [
+            [door, aisle, first_group],                               # 0 to the seats
+            [first_group, aisle] + v.walk("lounge_to_columbarium"),   # 1 to the columbarium
+        ]),
+        v.camera_point(),
+    ])
+
+
+def bone_ash(world):
+    """The columbarium: rooms of niches, each with its way in and its way to the shuttle."""
+    v = Venue(world, "BoneAsh")
+    door = v.door("in")
+    rooms = []
+    for k in range(world.unit_count(COLUMBARIUM_ROOM_UNIT)):
+        x, z = v.inside(0.2 + 0.3 * k, 0.6)
+        front = (x, z - 2)
+        group = "Rooms/Room_%d/Path" % (k + 1)
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+            obj("Door"), obj("Covers", [renderer("Mask")]), obj("StoragePoint"),
+            obj("SizeLabel", position=vec(0, 3, 0)),
+            obj("Cabinets", children=[obj("Cabinet_%d" % n, position=vec(0, 0.5 + 0.5 * n, 0))
+                                      for n in range(COLUMBARIUM_NICHES)]),
+            obj("Path", children=[
+                v.route(group, "Path_0", [door, (door[0], front[1]), front], (x, z)),
+                v.route(group, "Path_1", [front, (door[0], front[1]), door]
+                        + v.walk("columbarium_to_shuttle")[1:], (x, z))])]))
+    return v.build(v.levels() + [obj("Rooms", children=rooms), v.camera_point()])
+
+
+def white_car(world):
+    v = Venue(world, "WhiteCar")
+    spot = v.door("spot")
+    cars = [vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
+                    v.at(spot[0] - 3 + 3 * i, spot[1] + 1), i == 0)
+            for i in range(SHUTTLE_CARS)]
+    drive = v.walk("shuttle_to_parking")
+    return v.build(v.levels() + [
+        obj("Bus", children=cars),
+        v.paths("Path", [
+            drive,                                                    # 0 on foot past the venue
+            drive,                                                    # 1 drive to the drop-off
+            list(reversed(drive)),                                    # 2 drive back
+        ]),
+        v.camera_point(),
+    ])
+
+
+def crematorium_area(world):
+    v = Venue(world, "Crematorium")
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
+                   tag=AREA_TAGS["Crematorium"],
+                   components=[box((v.w, 0.2, v.d), True)])
+
+
+# ---------------------------------------------------------------------------
+# The second cemetery and the port area (world 3)
+# ---------------------------------------------------------------------------
+
+
+def subsidiary_cemetery(world):
+    """The second cemetery: its rows are numbered on after the main cemetery's."""
+    v = Venue(world, "SubsidiaryCemetery")
+    gate = v.door("in")
+    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), v.cz - v.d / 2 + 3 + r * 4,
+                      SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, r == 0)
+            for r in range(SECOND_CEMETERY_ROWS)]
+    hand_off = gate
+    waiting_line = (gate[0] + 3, gate[1] + 1)
+    rows_entry = (gate[0], gate[1] + 2)
+    paths = v.paths("Path", [
+        v.walk("procession_to_second_cemetery"),                      # 0 procession to the gate
+        [hand_off, waiting_line],                                     # 1 to the waiting line
+        [waiting_line, rows_entry],                                   # 2 into the rows
+        [rows_entry] + v.walk("second_cemetery_to_parking"),          # 3 rows home
+    ])
+    open_look = v.levels() + [obj("Rows", children=rows)]
+    return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
+                   tag=AREA_TAGS["SubsidiaryCemetery"],
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True)])
+
+
+def salute_seats(world):
+    """Where the family of salute seat k stands, and the seat's mooring point on the quay."""
+    v = Venue(world, "SaluteStand")
+    return [((v.cx - v.w / 2 + 2 + i * 4, v.cz - 1), (v.cx - v.w / 2 + 2 + i * 4, v.cz + 3))
+            for i in range(world.unit_count(SALUTE_SEAT_UNIT))]
+
+
+def port(world):
+    """The port area's module and the sea-burial queue: the way of the procession in, one way
+    from the entrance to each salute seat, and the ways out."""
+    v = Venue(world, "Port")
+    door = v.door("in")
+    queue = [v.seat("Queue_%d" % i, door[0] + 2 + 2 * i, door[1]) for i in range(PORT_QUEUE_SPOTS)]
+    to_stand = v.walk("port_to_stand")
+    seat_ways = [v.route("SeatInPath", "Seat_%d" % i,
+                         to_stand + [(to_stand[-1][0], stand[1] - 1), stand])
+                 for i, (stand, _) in enumerate(salute_seats(world))]
+    first_seat = salute_seats(world)[0][0]
+    back = [first_seat, (to_stand[-1][0], first_seat[1] - 1)]
+    open_look = [
+        obj("Model", [renderer("Port")], position=vec(0, BUILDING_HEIGHT / 2, 0)),
+        obj("QueueSpots", children=queue),
+    ]
+    return v.build(locked_area(v, open_look) + [
+        obj("SeatInPath", children=seat_ways),
+        v.paths("Path", [
+            v.walk("procession_to_port"),                             # 0 procession in
+            v.walk("port_to_lounge"),                                 # 1 pallbearers out
+            back + v.walk("stand_to_parking"),                        # 2 family to its car
+            back + v.walk("stand_to_carriage"),                       # 3 family to the carriage
+        ]),
+        v.spot("BartizanPoint", *world.layout["venues"]["Bartizan"][2][:2]),
+        v.camera_point(),
+    ], tag=AREA_TAGS["Port"])
+
+
+def shipyard(world):
+    v = Venue(world, "Shipyard")
+    slots = [v.spot("ShipSlot_%d" % (i + 1), *v.inside(0.25 + 0.25 * i, 0.6), active=(i == 0),
+                    children=[obj("Lock", [renderer("Mask")]), obj("Bar")])
+             for i in range(SHIP_SLOTS)]
+    dock = v.walk("dock_to_quay")[0]
+    build_point = v.inside(0.5, 0.3)
+    stages = obj("ShipModel", children=[obj("Model", children=[
+        obj("Stage_%d" % i, [renderer("Ship_Stage_%d" % i)], active=False) for i in range(3)])],
+        position=v.at(*build_point))
+    return v.build(v.levels() + [
+        obj("ShipSlots", children=slots), stages,
+        v.spot("CreateSeat", *build_point, children=[
+            v.route("CreateSeat", "Path", [build_point, dock], build_point)]),
+        v.camera_point(),
+    ])
+
+
+def salute_stand(world):
+    """The stand's seats: each with the family's place "Seat" (holding its "Lock"), the
+    mooring point "ShipSeat" with the moored "Ship", and the ship's way out to sea "Path"."""
+    v = Venue(world, "SaluteStand")
+    seats = []
+    for i, (stand, mooring) in enumerate(salute_seats(world)):
+        out_to_sea = [mooring, (mooring[0], mooring[1] + 10), (mooring[0] + 20, mooring[1] + 30)]
+        seats.append(v.spot("SeatItem_%d" % (i + 1), *stand, active=(i == 0), children=[
+            v.seat("Seat", *stand, origin=stand, children=[obj("Lock", [renderer("Mask")])]),
+            v.spot("ShipSeat", *mooring, origin=stand, children=[obj("Ship")]),
+            v.route("SeatItems/SeatItem_%d" % (i + 1), "Path", out_to_sea, stand)]))
+    return v.build(v.levels() + [
+        obj("SeatItems", children=seats),
+        v.paths("Path", [v.walk("dock_to_quay")]),                    # 0 dock to the quay
+        obj("UpgradePoints", children=[v.spot("Point_%d" % (i + 1), *stand, y=3)
+                                       for i, (stand, _) in enumerate(salute_seats(world))]),
+        v.camera_point(),
+    ])
+
+
+def bartizan(world):
+    """The archer tower: each archer entry holds the archer and, beside it, its lock."""
+    v = Venue(world, "Bartizan")
+    archers = [v.spot("ArcherItem_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
+                      children=[obj("Archer", children=[obj("Figure", [renderer("Archer")])]),
+                                obj("Lock", [renderer("Mask")])])
+               for i in range(world.unit_count(ARCHER_UNIT))]
+    return v.build(v.levels() + [obj("Archers", children=archers), v.camera_point()])
+
+
+def carriage(world):
+    """The carriage venue, the port area's shuttle: its vehicles carry one carriage model per
+    level under "Carrow"."""
+    v = Venue(world, "Carriage")
+    spot = v.door("in")
+    levels = world.level_count(v.building_id)
+    vehicles = [vehicle("Carriage_%d" % (i + 1), "Carriage", levels,
+                        v.at(v.cx - 2 + 2 * i, v.cz), i == 0) for i in range(CARRIAGES)]
+    drive = v.walk("carriage_drive")
+    return v.build(v.levels() + [
+        obj("Bus", children=vehicles),
+        v.paths("Path", [
+            [spot] + v.walk("stand_to_parking")[1:],                  # 0 on foot past the venue
+            drive,                                                    # 1 drive to the drop-off
+            list(reversed(drive)),                                    # 2 drive back
+        ]),
+        v.camera_point(),
+    ])
+
+
+# The venues of each kind of world, in scene order.
+COMMON_VENUES = [highway, parking_lot, reception, church, morgue, cemetery, electric_vehicle,
+                 staff_lounge, vault]
+AREA_VENUES = {
+    "crematorium": [crematorium_area, memorial, cremation, cremation_idle, bone_ash, white_car],
+    "port": [subsidiary_cemetery, port, shipyard, salute_stand, bartizan, carriage],
+}
+
+# ---------------------------------------------------------------------------
+# A world
+# ---------------------------------------------------------------------------
+
+
+class World:
+    def __init__(self, number):
+        self.number = number
+        self.kind = layouts.WORLD_KIND[number]
+        self.layout = layouts.WORLDS[number]
+        path = os.path.join(RESOURCES, "GameData", "game_scene_data_%d.json" % number)
+        with open(path, encoding="utf-8") as f:
+            self.tables = json.load(f)
+        self.routes = {}  # object path -> (owner venue, world points)
+        self.seats = []
+        self.spawns = []
+
+    def unit_count(self, unit_id):
+        """The data ids of a unit in the world's tables: one place each (three parking spaces
+        each for the parking lot)."""
+        return sum(1 for row in self.tables["unitData"] if row["unitID"] == unit_id)
+
+    def church_pews(self):
+        """The most pews the church opens: its starting pews and, at each level L of unit data
+        12011, that row's count for each level above the first."""
+        rows = next(t["unlockCountTableMsgs"] for t in self.tables["upgradeUnlockCountTables"]
+                    if t["id"] == CHURCH_PEW_DATA_ID)
+        start = self.tables["originBuildData"]["churchSeatCount"]
+        return start + max(row["count"] * (row["level"] - 1) for row in rows)
+
+    def level_count(self, building_id):
+        rows = self.tables.get(LEVEL_TABLES[building_id]) or []
+        return max(1, len(rows))
+
+    def venue_door(self, venue, door):
+        return self.layout["venues"][venue][3][door]
+
+    def layout_road(self, name):
+        for road, _, points in self.layout["roads"]:
+            if road == name:
+                return list(points)
+        raise KeyError(name)
+
+    def register_route(self, name, owner, points):
+        if name in self.routes:
+            raise ValueError("route %s is laid out twice" % name)
+        self.routes[name] = (owner, [tuple(p) for p in points])
+
+    def buildings(self):
+        for name, (_, kind, footprint, _) in self.layout["venues"].items():
+            if kind == "building":
+                yield name, footprint
+
+    def content(self):
+        objects = [camera_rig(self), scene_canvas(), ground(self), factory(self)]
+        for make in COMMON_VENUES + AREA_VENUES[self.kind]:
+            objects.append(make(self))
+        objects.append(ways(self))
+        return {"objects": objects}
+
+
+def camera_rig(world):
+    """The camera under its root; the root starts where the world's camera table says."""
+    start = world.tables["cameraBoundary"]["CameraStartPosition"]
+    x, z = start["x"], start["y"]
+    gx, gz, gw, gd = world.layout["ground"]
+    bounds = {"x": num(gx - gw / 2), "y": num(gx + gw / 2), "z": num(gz - gd / 2),
+              "w": num(gz + gd / 2)}
+    camera = obj("Main Camera", [
+        {"type": "Camera", "orthographic": True, "orthographicSize": 20},
+        {"type": "CameraManager", "minBoundary": bounds, "maxBoundary": bounds},
+    ], position=vec(0, 20, -20), rotation=vec(45, 0, 0), tag="MainCamera")
+    return obj("CameraRoot", children=[camera], position=vec(x, 0, z))
+
+
+def scene_canvas():
+    """The world-space canvas of the bubbles, bars and floating money texts."""
+    money_text = obj("MoneyText", [{"type": "RectTransform", "sizeDelta": {"x": 200, "y": 60}},
+                                   {"type": "Text", "text": "+0", "fontSize": 36,
+                                    "alignment": 4}], active=False)
+    return obj("SceneCanvas", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
+        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText"},
+    ], [money_text])
+
+
+def ground(world):
+    gx, gz, gw, gd = world.layout["ground"]
+    return obj("Ground", [renderer("Grass")], position=vec(gx, 0, gz), scale=vec(gw, 1, gd))
+
+
+def segment_object(name, material, width, a, b):
+    (ax, az), (bx, bz) = a, b
+    length = math.hypot(bx - ax, bz - az)
+    yaw = math.degrees(math.atan2(bx - ax, bz - az))
+    return obj(name, [renderer(material)], position=vec((ax + bx) / 2, 0.01, (az + bz) / 2),
+               rotation=vec(0, yaw, 0), scale=vec(width, 1, length))
+
+
+def ways(world):
+    def group(title, lines, material):
+        return obj(title, children=[
+            obj(name, children=[segment_object("Segment_%d" % i, material, width, a, b)
+                                for i, (a, b) in enumerate(zip(points, points[1:]))])
+            for name, width, points in lines])
+
+    return obj("Ways", children=[group("Roads", world.layout["roads"], "Road"),
+                                 group("Footpaths", world.layout["footpaths"], "Footpath")])
+
+
+# ---------------------------------------------------------------------------
+# Output
+# ---------------------------------------------------------------------------
+
+
+def dump(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    ap.add_argument("--svg", nargs=2, metavar=("WORLD", "FILE"), help="draw a world's map")
+    args = ap.parse_args()
+
+    outputs, faults = {}, []
+    for number, path in SCENE_FILES.items():
+        world = World(number)
+        outputs[path] = dump(world.content())
+        faults += ["world %d: %s" % (number, f) for f in world_map.check_routes(world)]
+        if args.svg and int(args.svg[0]) == number:
+            with open(args.svg[1], "w", encoding="utf-8") as f:
+                f.write(world_map.svg(world))
+            print("wrote the map of world %d to %s" % (number, args.svg[1]))
+    if faults:
+        print("the routes do not hold:\n  " + "\n  ".join(faults))
+        return 1
+    if args.svg:
+        return 0
+    stale = generated_files.sync(RESOURCES, outputs, args.check)
+    if args.check:
+        if stale:
+            print("stale world scenes (run tools/gen_world_scenes.py):", ", ".join(stale))
+            return 1
+        print("world scenes are current (%d files)" % len(outputs))
+        return 0
+    print("updated %d of %d files" % (len(stale), len(outputs)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
