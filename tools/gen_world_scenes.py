@@ -1050,14 +1050,8 @@ def main():
     if args.svg:
         return 0
     stale = generated_files.sync(RESOURCES, outputs, args.check)
-    if args.check:
-        if stale:
-            print("stale world scenes (run tools/gen_world_scenes.py):", ", ".join(stale))
-            return 1
-        print("world scenes are current (%d files)" % len(outputs))
-        return 0
-    print("updated %d of %d files" % (len(stale), len(outputs)))
-    return 0
+    return generated_files.report(stale, len(outputs), args.check, "world scenes",
+                                  "tools/gen_world_scenes.py")
 
 
 if __name__ == "__main__":
