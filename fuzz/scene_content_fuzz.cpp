@@ -56,8 +56,20 @@ fs::path MakeRoot() {
     fs::path root = base / ("scene_content_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Prefabs");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    // The shipped prefabs are linked in one by one, beside the ones the inputs bring.
+    auto linkAll = [](const fs::path& from, const fs::path& to, const fs::path& except) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() == except) continue;
+            const fs::path link = to / entry.path().filename();
+            if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), link);
+            else
+                fs::create_symlink(entry.path(), link);
+        }
+    };
+    linkAll(shipped, root, "Prefabs");
+    if (fs::is_directory(shipped / "Prefabs", ec))
+        linkAll(shipped / "Prefabs", root / "Prefabs", "");
     return root;
 }
 
