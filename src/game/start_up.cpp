@@ -16,6 +16,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/factory.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -30,6 +31,7 @@ void StartUpGame() {
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
     CameraManager::RegisterType();
+    Factory::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};

@@ -1,14 +1,24 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include <vector>
 
-// The HUD's ad-offer controller. So far only the boost flags the income pop-up and the game
-// controller read, and the daily reset of the offers' counts, which only counts its calls.
+#include "engine/component.hpp"
+#include "shop/ads_efficient.hpp"
+
+// The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
+// controller and the spawner read, the timed ad items, the switch of the ad display, and the
+// daily reset of the offers' counts, which only counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
+    static constexpr int kBurstItem = 5;  // the burst of extra customers
+
     bool IsADSDouble = false;       // the double-income boost runs
     bool IsADSReduceCosts = false;  // the cost-reduction boost runs
+    bool IsADSFlows = false;        // the passenger-flow boost runs
+    bool adsStateOn = false;        // the ad display is switched on
+    std::vector<AdsEfficient> adsEfficients = std::vector<AdsEfficient>(kBurstItem + 1);
     int resetAdsNumberCount = 0;
 
     void ResetAdsNumber() { ++resetAdsNumberCount; }
+    void ADSStateON() { adsStateOn = true; }
 };

@@ -19,7 +19,8 @@ class Button;
 // controller's core use of it: the ad controller, the pools of floating income texts and head
 // badges, the two head badges, the targets of flying icons, balance bars and counter effects that
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
-// of the ad offers, the world tip and the start hook.
+// of the ad offers, the world tip, the start hook, and the new-customer button with its hint hand
+// and its wiggle, which only counts its runs.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
@@ -93,6 +94,16 @@ class PlayUI : public engine::Component {
     void WorldTipFalse();
     // A hook of the start button; it has nothing to do.
     void GameStartClick() {}
+
+    engine::Ref<engine::Button> newGuest;            // spawns a customer on a tap
+    engine::Ref<engine::GameObject> handGuideImage;  // the hint hand
+    int newCustomerPerforms = 0;                     // wiggles begun on the button
+    bool newCustomerShowing = false;                 // the wiggle runs
+    void NewCustomerPerform() {
+        ++newCustomerPerforms;
+        newCustomerShowing = true;
+    }
+    void NewCustomerClose() { newCustomerShowing = false; }
 
   private:
     class X2HeadAni* TakeBadge(engine::Vector3 pos);

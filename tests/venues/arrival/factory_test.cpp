@@ -1,0 +1,233 @@
+#include <set>
+
+#include "engine/input/input.hpp"
+#include "factory_fixture.hpp"
+#include "framework/pref_keys.hpp"
+#include "venues/arrival/spawn_interval.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace {
+
+// The loop interval from the billboard's time and the star row's draw, with and without the
+// passenger-flow boost; it never drops below 1 s.
+TEST(SpawnInterval, FollowsBillboardAndDrawWithAFloorOfOneSecond) {
+    struct Case {
+        float billboard;
+        int draw;
+        bool boosted;
+        int seconds;
+    };
+    const Case cases[] = {
+        {20, 2, false, 18}, {20, 5, false, 15},  // billboard 20, row [2, 6]
+        {20, 2, true, 16},  {20, 5, true, 13},   // 18 / 1.1 and 15 / 1.1, truncated
+        {3, 2, false, 1},   {3, 5, false, 1},    // below 2 s becomes 1 s
+        {0, 0, false, 1},                        // before the billboard is set
+        {1, 0, true, 1},    {3, 2, true, 1},     // the boost keeps the floor
+        {2, 0, true, 1},                         // 2 / 1.1 truncates to 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.billboard << " - " << c.draw << (c.boosted ? " boosted" : ""));
+        EXPECT_EQ(SpawnInterval(c.billboard, c.draw, c.boosted, 0.1f), c.seconds);
+    }
+}
+
+// The loop reads the star row of the saved star level, spawns at once and then every SpawnTime.
+TEST_F(FactoryTest, SpawnLoopRunsOnTheStarRowAndTheBillboard) {
+    SeenModels();
+    DataCenter::Instance().gd->starLevelRelationConfigDict[2].SpawnTime = {2, 4, 6};
+    prefs->SetInt(PrefKeys::SceneStar(1), 2);
+    factory->LoadNowDataSpawnTime();
+    EXPECT_FLOAT_EQ(factory->minspawntime, 2);
+    EXPECT_FLOAT_EQ(factory->maxspawntime, 6);
+
+    factory->ReduceSpawntimeTime(20);
+    factory->StartSpawn();
+    factory->StartSpawn();  // a second start leaves the running loop alone
+    Frames(1);
+    EXPECT_EQ(Customers(), 1);
+    const int first = factory->SpawnTime;
+    EXPECT_GE(first, 15);
+    EXPECT_LE(first, 18);
+    Seconds(static_cast<float>(first) - 0.1f);
+    EXPECT_EQ(Customers(), 1);
+    Seconds(0.2f);
+    EXPECT_EQ(Customers(), 2);
+
+    ads->IsADSFlows = true;
+    Seconds(static_cast<float>(factory->SpawnTime));
+    EXPECT_GE(factory->SpawnTime, 13);
+    EXPECT_LE(factory->SpawnTime, 16);
+}
+
+// Each block of ten loop spawns brings ceil(bonus × 10) extra customers, at most ten, on
+// distinct spawns of the block.
+TEST_F(FactoryTest, ExtraCustomersPerBlockOfTen) {
+    struct Case {
+        float bonus;
+        int perBlock;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.25f, 3}, Case{1.5f, 10}}) {
+        SCOPED_TRACE(c.bonus);
+        DirecotEffectData::directorEffect["reception_new_customer"] = c.bonus;
+        VisitorRegister roll;
+        for (int block = 0; block < 3; ++block) {
+            int extras = 0;
+            for (int spawn = 0; spawn < 10; ++spawn)
+                extras += roll.VisitorRegisterOne() ? 1 : 0;
+            EXPECT_EQ(extras, c.perBlock) << "block " << block;
+        }
+    }
+
+    // In the loop an extra customer arrives with the loop's own.
+    SeenModels();
+    DirecotEffectData::directorEffect["reception_new_customer"] = 1;
+    factory->InitFactory();
+    Frames(1);
+    EXPECT_EQ(Customers(), 2);
+}
+
+// Models of the collection book's start-up list are seen; a model it unlocks later is used by
+// the very next visitor, who is flagged new, and only by him.
+TEST_F(FactoryTest, ANewModelGoesToTheNextVisitorFlagged) {
+    SeenModels();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(factory->VisitorCrossTheThreshold(false)->isNewVisitor);
+
+    engine::GameObject& unlocked = Model("Customer_04");
+    factory->AddNewVisitorModel(unlocked);
+    factory->AddNewVisitorModel(unlocked);  // already in the pool: ignored
+    ASSERT_EQ(factory->variant.size(), 4u);
+
+    const Actor& next = *factory->VisitorCrossTheThreshold(false);
+    EXPECT_TRUE(next.isNewVisitor);
+    EXPECT_EQ(next.ModelIndex, 3);
+    EXPECT_EQ(ModelName(next), "Customer_04(Clone)");
+    EXPECT_TRUE(factory->variantCame[3]);
+    EXPECT_FALSE(factory->VisitorCrossTheThreshold(false)->isNewVisitor);
+}
+
+// A burst closed with cars still to come continues after a restart, its ad item in use until the
+// last car.
+TEST_F(FactoryTest, SavedBurstResumesAfterARestart) {
+    SeenModels();
+    factory->SpecialEvenCarCount = 4;
+    factory->SpecialEvenCreateSecond = 1;
+    factory->AdsCreatCustomer();
+    EXPECT_EQ(Customers(), 1);
+    Seconds(1.01f);
+    EXPECT_EQ(Customers(), 2);
+    EXPECT_EQ(prefs->GetInt(PrefKeys::AdsSpecialEven2Count), 2);
+
+    Restart();
+    SeenModels();
+    GameManager& game = engine::GameObject::Create("Game").AddComponent<GameManager>();
+    game.m_bIsNewbieGuide = true;  // no loop spawns in the way
+    factory->InitFactory();
+    EXPECT_EQ(factory->NowASpecialEvenNumber, 2);
+    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    const float gap = DataCenter::Instance().gd->Adsratiomsg.SpecialEvenCreateSecond;
+    Seconds(gap + 0.01f);
+    EXPECT_EQ(Customers(), 1);
+    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    Seconds(gap + 0.01f);
+    EXPECT_EQ(Customers(), 2);
+    EXPECT_FALSE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    EXPECT_EQ(prefs->GetInt(PrefKeys::AdsSpecialEven2Count), 0);
+    Seconds(3 * gap);
+    EXPECT_EQ(Customers(), 2);
+}
+
+// One ordinary customer: the visitor in a car with a family of two, the body in a hearse, linked,
+// numbered and handed to the road.
+TEST_F(FactoryTest, SpawnedCustomerComesWithCarFamilyAndBodyInAHearse) {
+    SeenModels();
+    DataCenter::Instance().gd->speedSettingData.guestDriveSpeed = 12;
+    DataCenter::Instance().gd->speedSettingData.guestWalkSpeed = 3;
+    factory->visitorIndex = 5;
+    factory->corpseIndex = 2;
+    Actor& visitor = *factory->VisitorCrossTheThreshold(true);
+
+    EXPECT_EQ(visitor.gameObject().name(), "Visitor_5");
+    EXPECT_FLOAT_EQ(visitor.meetWeight, 5);
+    EXPECT_EQ(visitor.actorModel.car->gameObject().name(), "Car_5");
+    EXPECT_EQ(visitor.actorCar.get(),
+              visitor.actorModel.car->gameObject().GetComponent<ActorCar>());
+    EXPECT_FLOAT_EQ(visitor.driveSpeed, 12);
+    EXPECT_FLOAT_EQ(visitor.walkSpeed, 3);
+    EXPECT_TRUE(visitor.IsGuide);
+    EXPECT_FALSE(visitor.actorModel.characterModel->gameObject().activeSelf()) << "in the car";
+    ASSERT_EQ(visitor.actorModel.familys.size(), 2u);
+    std::set<std::string> models{ModelName(visitor)};
+    for (const auto& member : visitor.actorModel.familys)
+        models.insert(ModelName(*member));
+    EXPECT_EQ(models.size(), 3u) << "three distinct models";
+
+    const Actor& body = *visitor.relatedPerson;
+    EXPECT_EQ(body.gameObject().name(), "Corpse_2");
+    EXPECT_FLOAT_EQ(body.meetWeight, 1.9f);
+    EXPECT_EQ(body.actorModel.car->gameObject().name(), "hearseCar_6");
+    EXPECT_TRUE(body.IsHearse && body.IsGuide);
+    EXPECT_EQ(body.relatedPerson.get(), &visitor);
+    EXPECT_EQ(body.actorModel.coffin.get(), body.transform().GetChild(0));
+    EXPECT_EQ(body.actorModel.boneAshBox->gameObject().name(), "BoneAshBox");
+    EXPECT_EQ(body.transform().position(), (engine::Vector3{100, 0, 20}));
+    EXPECT_EQ(factory->visitorIndex, 6);
+    EXPECT_EQ(factory->corpseIndex, 3);
+
+    ASSERT_EQ(Customers(), 1);
+    EXPECT_EQ(road->arrivals[0].get(), &visitor);
+    // Both ticked by the spawner.
+    EXPECT_NE(std::find(factory->actorList.begin(), factory->actorList.end(),
+                        engine::Ref<Actor>(visitor)),
+              factory->actorList.end());
+}
+
+// With only the leader's model and unseen ones left to draw, the family is made of the other
+// seen models, never a repeat of the leader.
+TEST_F(FactoryTest, FamilyIsNotFilledWithTheLeadersModel) {
+    for (const char* name : {"Customer_01", "Customer_02"})
+        factory->InitVisitor({engine::Ref<engine::GameObject>(Model(name))});
+    factory->AddNewVisitorModel(Model("Customer_03"));
+    for (int leaderModel : {0, 1}) {
+        SCOPED_TRACE(leaderModel);
+        const std::vector<Actor*> family = factory->GetVisitors(leaderModel, 2);
+        ASSERT_EQ(family.size(), 2u);
+        for (const Actor* member : family)
+            EXPECT_EQ(ModelName(*member), std::string(kModels[1 - leaderModel]) + "(Clone)");
+    }
+}
+
+// The developer keys spawn only behind the developer switch.
+TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
+    SeenModels();
+    Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
+    auto press = [&](engine::KeyCode key) {
+        engine::Input::System().Post(engine::InputEvent::Key(key, true));
+        Frames(1);
+        engine::Input::System().Post(engine::InputEvent::Key(key, false));
+        Frames(1);
+    };
+    for (engine::KeyCode key :
+         {engine::KeyCode::C, engine::KeyCode::V, engine::KeyCode::T, engine::KeyCode::X})
+        press(key);
+    EXPECT_EQ(Customers(), 0);
+    EXPECT_TRUE(cemetery.vipWorshippers.empty());
+
+    GM::developerKeys = true;
+    press(engine::KeyCode::C);
+    ASSERT_EQ(Customers(), 1);
+    EXPECT_FALSE(road->arrivals[0]->IsBus);
+    press(engine::KeyCode::V);
+    ASSERT_EQ(Customers(), 2);
+    EXPECT_EQ(road->vipActor.get(), road->arrivals[1].get());
+    EXPECT_TRUE(road->vipActor->IsVIP());
+    press(engine::KeyCode::T);
+    EXPECT_EQ(cemetery.vipWorshippers.size(), 1u);
+    EXPECT_EQ(factory->WorshipBisitor.get(), cemetery.vipWorshippers[0].get());
+    press(engine::KeyCode::X);
+    ASSERT_EQ(Customers(), 3);
+    EXPECT_TRUE(road->arrivals[2]->IsBus);
+}
+
+}  // namespace
