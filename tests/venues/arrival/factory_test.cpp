@@ -1,8 +1,12 @@
 #include <set>
 
 #include "engine/input/input.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/selectable.hpp"
 #include "factory_fixture.hpp"
 #include "framework/pref_keys.hpp"
+#include "progression/mission_mgr.hpp"
+#include "ui/play_ui.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 #include "venues/disposal/cemetery.hpp"
 
@@ -228,6 +232,145 @@ TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
     press(engine::KeyCode::X);
     ASSERT_EQ(Customers(), 3);
     EXPECT_TRUE(road->arrivals[2]->IsBus);
+}
+
+}  // namespace
+
+namespace {
+
+// A spawner authored in a scene: templates are switched-off objects, spawn points transforms.
+TEST_F(FactoryTest, SpawnerReadFromSceneContentMakesCustomers) {
+    Factory::RegisterType();
+    engine::Logger::ClearConsole();
+    ASSERT_TRUE(engine::LoadSceneContent(R"({"objects": [
+        {"name": "Templates", "active": false, "children": [
+            {"name": "Visitor", "prefab": "Prefabs/Actors/Visitor"},
+            {"name": "Corpse", "prefab": "Prefabs/Actors/Corpse"},
+            {"name": "Car", "prefab": "Prefabs/Vehicles/Car_1"},
+            {"name": "Bus", "prefab": "Prefabs/Vehicles/Bus_1"},
+            {"name": "Hearse", "prefab": "Prefabs/Vehicles/Hearse"},
+            {"name": "VipCar", "prefab": "Prefabs/Vehicles/VipCar"},
+            {"name": "VipHearse", "prefab": "Prefabs/Vehicles/VipHearse"},
+            {"name": "Deceased", "prefab": "Prefabs/Characters/Deceased_1"},
+            {"name": "Vip", "prefab": "Prefabs/Characters/VipCustomer_1"},
+            {"name": "Digger", "prefab": "Prefabs/Staff/GraveDigger"},
+            {"name": "Barrow", "prefab": "Prefabs/Props/Barrow"},
+            {"name": "Lifter", "prefab": "Prefabs/Actors/CoffinLifter"},
+            {"name": "Sign", "prefab": "Prefabs/Props/VipHeadSign"},
+            {"name": "Flower", "prefab": "Prefabs/Props/Flower_1"}]},
+        {"name": "VisitorPoint", "position": {"x": 5, "y": 0, "z": 0},
+         "children": [{"name": "Anchor", "position": {"x": 1, "y": 0, "z": 0}}]},
+        {"name": "CorpsePoint", "position": {"x": 0, "y": 0, "z": 7}},
+        {"name": "Spawner", "components": [{"type": "Factory",
+            "visitorActor": "Templates/Visitor", "corpseAcort": "Templates/Corpse",
+            "car": ["Templates/Car"], "Bus": ["Templates/Bus"], "hearseCar": "Templates/Hearse",
+            "vipCar": ["Templates/VipCar"], "vipHearseCar": "Templates/VipHearse",
+            "visitorCreatePoint": "VisitorPoint", "corpseCreatePoint": "CorpsePoint",
+            "corpse": ["Templates/Deceased"], "variantVip": ["Templates/Vip"],
+            "graveDigger": "Templates/Digger", "barrow": "Templates/Barrow",
+            "coffinLifter": "Templates/Lifter", "vipHeadSign": "Templates/Sign",
+            "flowerPrefabs": ["Templates/Flower"]}]}
+    ]})",
+                                         "spawner"));
+    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning));
+    Factory& authored = *engine::GameObject::Find("Spawner")->GetComponent<Factory>();
+    EXPECT_EQ(authored.FirstVisitorPos(), (engine::Vector3{6, 0, 0}));
+    EXPECT_EQ(authored.FirstCorpsePos(), (engine::Vector3{0, 0, 7}));
+    EXPECT_TRUE(authored.coffinLifter && authored.GetGraveDigger() && authored.GetBarrow() &&
+                authored.GetFlower());
+    factory->gameObject().SetActive(false);  // the fixture's spawner steps aside
+
+    for (const char* name : kModels)
+        authored.AddNewVisitorModel(Model(name));
+    Actor& visitor = *authored.VisitorCrossTheThreshold(false);
+    EXPECT_TRUE(visitor.gameObject().activeSelf());
+    EXPECT_EQ(visitor.transform().position(), (engine::Vector3{5, 0, 0}));
+    EXPECT_EQ(visitor.actorModel.car->gameObject().name(), "Car_1");
+    EXPECT_EQ(visitor.actorModel.familys.size(), 2u);
+    EXPECT_EQ(visitor.relatedPerson->actorModel.car->gameObject().name(), "hearseCar_2");
+    authored.VipVisitorCrossTheThreshold();
+    EXPECT_EQ(road->vipActor->actorModel.car->gameObject().name(), "VIPCar_2");
+}
+
+// A bus party: BusCustomerNumber visitors riding one bus, each with a family and a body in its
+// own hearse, the main visitor leading the others.
+TEST_F(FactoryTest, BusPartyRidesOneBusWithABodyPerVisitor) {
+    SeenModels();
+    factory->BusCustomerNumber = 3;
+    Actor& main = *factory->VisitorCrossBusTheThreshold();
+    ASSERT_EQ(main.BusActours.size(), 3u);
+    EXPECT_EQ(main.BusActoursNumber, 3);
+    EXPECT_EQ(main.actorModel.car->gameObject().name(), "Car_1");
+    std::set<const Actor*> bodies;
+    for (std::size_t k = 0; k < main.BusActours.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Actor& rider = *main.BusActours[k];
+        EXPECT_TRUE(rider.IsBus);
+        EXPECT_EQ(rider.Main_Actor.get(), &main);
+        EXPECT_EQ(rider.actorModel.car.get(), main.actorModel.car.get());
+        EXPECT_EQ(rider.actorModel.familys.size(), 2u);
+        ASSERT_TRUE(rider.relatedPerson);
+        EXPECT_EQ(rider.relatedPerson->relatedPerson.get(), &rider);
+        EXPECT_TRUE(rider.relatedPerson->actorModel.car);
+        bodies.insert(rider.relatedPerson.get());
+    }
+    EXPECT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(Customers(), 1) << "one bus on the road";
+    EXPECT_EQ(factory->visitorIndex, 4);
+    EXPECT_EQ(factory->corpseIndex, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The new-customer button: shown once its cooldown has passed, a tap spawns a customer, hides the
+// button, runs the guide's callback once and counts for the missions; while a VIP grave is in use
+// and no VIP is on the road, the tap also sends a VIP worshipper.
+TEST_F(FactoryTest, NewCustomerButtonCoolsDownSpawnsAndSendsAWorshipper) {
+    SeenModels();
+    PlayUI& hud = engine::GameObject::Create("PlayUI").AddComponent<PlayUI>();
+    hud.newGuest = &engine::GameObject::Create("NewGuest").AddComponent<engine::Button>();
+    Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
+    cemetery.vipSeatCount = 2;
+    cemetery.vipUsedCount = 1;
+    factory->InitFactory();
+    factory->ReduceAddGuestBtnCDTime(3);
+    const int loopCustomers = Customers();
+    EXPECT_FALSE(hud.newGuest->gameObject().activeSelf());
+    for (int second = 1; second <= 3; ++second) {
+        EXPECT_FALSE(hud.newGuest->gameObject().activeSelf()) << second;
+        factory->NewBieGuideButtonTime();
+    }
+    EXPECT_TRUE(hud.newGuest->gameObject().activeSelf());
+    EXPECT_EQ(hud.newCustomerPerforms, 1);
+
+    struct Case {
+        bool vipOnRoad;
+        bool worshipper;
+    };
+    int guideCalls = 0;
+    factory->newbieGuideAddCarCallBack = CallBack<>([&] { ++guideCalls; });
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.vipOnRoad);
+        road->vipActor = c.vipOnRoad ? road->arrivals.front() : engine::Ref<Actor>();
+        hud.newGuest->onClick.Invoke();
+        EXPECT_EQ(Customers(), loopCustomers + (c.vipOnRoad ? 1 : 2));
+        EXPECT_EQ(factory->newCustomer.get(), road->arrivals.back().get());
+        EXPECT_FALSE(hud.newGuest->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(factory->addCarBtnTime, 0);
+        EXPECT_EQ(cemetery.vipWorshippers.size(), c.worshipper ? 1u : 0u);
+        EXPECT_EQ(factory->isFollowWorship, c.worshipper);
+    }
+    EXPECT_EQ(guideCalls, 1);
+    int taps = 0;
+    for (const MissionMgr::Report& report : MissionMgr::Instance().reports)
+        taps += report.condition == MissionConditionType::ClickNewCustomer ? report.value : 0;
+    EXPECT_EQ(taps, 2);
+
+    // A worshipper out: the next tap sends no second one.
+    hud.newGuest->onClick.Invoke();
+    EXPECT_EQ(cemetery.vipWorshippers.size(), 1u);
 }
 
 }  // namespace
