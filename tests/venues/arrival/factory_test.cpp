@@ -374,3 +374,18 @@ TEST_F(FactoryTest, NewCustomerButtonCoolsDownSpawnsAndSendsAWorshipper) {
 }
 
 }  // namespace
+
+namespace {
+
+// The burst size is the star level's entry of the ad ratios, the level clamped to 0 to 5.
+TEST_F(FactoryTest, BurstSizeFollowsTheClampedStarLevel) {
+    DataCenter::Instance().gd->Adsratiomsg.SpecialEvenCarCount = {5, 8, 10, 15, 20, 25};
+    const std::pair<int, int> cases[] = {{0, 5}, {2, 10}, {5, 25}, {7, 25}, {-1, 5}};
+    for (const auto& [star, size] : cases) {
+        SCOPED_TRACE(star);
+        factory->UpdateSpecialEvebCarCount(star);
+        EXPECT_EQ(factory->SpecialEvenCarCount, size);
+    }
+}
+
+}  // namespace
