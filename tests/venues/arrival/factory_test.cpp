@@ -1,12 +1,15 @@
 #include <set>
 
+#include "engine/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/selectable.hpp"
 #include "factory_fixture.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/camera_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/play_ui.hpp"
+#include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 #include "venues/disposal/cemetery.hpp"
 
@@ -386,6 +389,75 @@ TEST_F(FactoryTest, BurstSizeFollowsTheClampedStarLevel) {
         factory->UpdateSpecialEvebCarCount(star);
         EXPECT_EQ(factory->SpecialEvenCarCount, size);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// After a tap the camera follows the new customer while he drives, until the player breaks the
+// follow; not at all with the "NEW_CUSTOMER" preference set.
+TEST_F(FactoryTest, CameraFollowsTheNewCustomerUntilThePlayerBreaksIt) {
+    SeenModels();
+    GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    game.m_bIsNewbieGuide = false;
+    engine::Transform& root = engine::GameObject::Create("CameraRoot").transform();
+    engine::GameObject& eye = engine::GameObject::Create("Main Camera", &root);
+    eye.AddComponent<engine::Camera>().orthographic = true;
+    CameraManager& camera = eye.AddComponent<CameraManager>();
+    camera.minBoundary = camera.maxBoundary = {-1000, 1000, -1000, 1000};
+    PlayUI& hud = engine::GameObject::Create("PlayUI").AddComponent<PlayUI>();
+    hud.newGuest = &engine::GameObject::Create("NewGuest").AddComponent<engine::Button>();
+    factory->InitFactory();
+    Frames(1);
+
+    const engine::Vector3 aim{100 - 12, 20, 0 + 12};  // the customer waits at the spawn point
+    for (const int optOut : {1, 0}) {
+        SCOPED_TRACE(optOut);
+        prefs->SetInt(PrefKeys::NewCustomer, optOut);
+        root.set_position({});
+        hud.newGuest->onClick.Invoke();
+        Frames(10);
+        const float moved = root.position().Magnitude();
+        if (optOut == 1) {
+            EXPECT_FLOAT_EQ(moved, 0);
+            continue;
+        }
+        EXPECT_GT(moved, 0);
+        EXPECT_LT(engine::Vector3::Distance(root.position(), aim),
+                  engine::Vector3::Distance({}, aim));
+        EXPECT_FALSE(game.m_bIsLockMouse);
+        game.m_bIsUnFollow = true;  // the player touches the screen
+        Frames(1);
+        const engine::Vector3 broken = root.position();
+        Frames(10);
+        EXPECT_EQ(root.position(), broken);
+    }
+}
+
+// At start-up the spawner brings back a VIP who was being served (after 1 s) and, outside world
+// 1's newbie guide, the customers parked when the game closed, one every 6 s.
+TEST_F(FactoryTest, StartUpResumesTheVipAndTheParkedCustomers) {
+    SeenModels();
+    GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+    game.m_bIsNewbieGuide = true;  // no loop spawns in the way
+    game.m_iWorldID = 2;
+    engine::GameObject::Create("ParkingLot").AddComponent<ParkingLot>();
+    prefs->SetInt(PrefKeys::VipGoin(2), 1);
+    prefs->SetInt(PrefKeys::ParkingCarCount(2), 3);  // two customers come back
+    factory->InitFactory();
+    Frames(1);
+    EXPECT_EQ(Customers(), 1);
+    EXPECT_FALSE(road->vipActor);
+    Seconds(1);
+    EXPECT_EQ(Customers(), 2);
+    EXPECT_TRUE(road->vipActor);
+    Seconds(4.9f);
+    EXPECT_EQ(Customers(), 2);
+    Seconds(0.2f);
+    EXPECT_EQ(Customers(), 3);
+    Seconds(12);
+    EXPECT_EQ(Customers(), 3);
 }
 
 }  // namespace
