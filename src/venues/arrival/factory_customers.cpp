@@ -1,5 +1,5 @@
 // How the spawner puts customers together: visitor, vehicle, model and family; body and hearse;
-// bus parties, VIPs and worshippers; and the family members other actors ask for.
+// bus parties; and the family members other actors ask for.
 #include <algorithm>
 
 #include "actors/actor.hpp"
@@ -9,11 +9,9 @@
 #include "engine/random.hpp"
 #include "framework/effect_manager.hpp"
 #include "game/game_manager.hpp"
-#include "shop/ads_ctrl.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/spawner_settings.hpp"
-#include "venues/disposal/cemetery.hpp"
 
 namespace {
 
@@ -210,79 +208,6 @@ Actor* Factory::VisitorCrossBusTheThreshold() {
     ApplyGuideOffset(*main);
     SendToRoad(*main, false);
     return main;
-}
-
-// ---- VIPs ----
-
-Actor* Factory::CreateVipVisitor() {
-    engine::GameObject* object = Copy(visitorActor, "visitorActor");
-    if (!object) return nullptr;
-    Actor* vip = object->GetComponent<Actor>();
-    if (!vip) {
-        engine::LogWarning("Factory: the visitor template '" + object->name() + "' has no Actor");
-        engine::Destroy(object);
-        return nullptr;
-    }
-    const std::string number = std::to_string(visitorIndex);
-    Place(*object, visitorCreatePoint.get(), "VIP_Visitor_" + number);
-    if (engine::GameObject* vehicle = CopyAny(vipCar, "vipCar")) {
-        Place(*vehicle, visitorCreatePoint.get(), "VIPCar_" + number);
-        GiveVehicle(*vip, *vehicle);
-    }
-    vip->meetWeight = 0.1f;
-    vip->actorType = ActorType::VipVisitor;
-    if (!variantVip.empty()) {
-        const int model = engine::Random::Current().Range(0, static_cast<int>(variantVip.size()));
-        if (const engine::GameObject* source = variantVip[static_cast<std::size_t>(model)].get()) {
-            engine::GameObject& figure = engine::Instantiate(*source);
-            figure.SetActive(false);
-            vip->SetCharacterModel(figure.transform(), false);
-            if (engine::GameObject* sign = Copy(vipHeadSign, "vipHeadSign"))
-                sign->transform().SetParent(&figure.transform(), false);
-        }
-        vip->ModelIndex = model;
-    }
-    GiveSpeeds(*vip);
-    vip->actorModel.AddFamily(*vip, 2, true);
-    return vip;
-}
-
-Actor* Factory::CreateVipCross() {
-    Actor* body = CreateCorpse();
-    if (!body) return nullptr;
-    body->gameObject().set_name("VIPCorpse_" + std::to_string(corpseIndex));
-    --corpseIndex;
-    if (engine::GameObject* vipHearse = Copy(vipHearseCar, "vipHearseCar")) {
-        if (const engine::Transform* ordinary = body->actorModel.car.get())
-            engine::Destroy(&ordinary->gameObject());
-        Place(*vipHearse, corpseCreatePoint.get(), "VIPhearseCar_" + std::to_string(visitorIndex));
-        GiveVehicle(*body, *vipHearse);
-    }
-    body->meetWeight = 0;
-    body->actorType = ActorType::VipVisitor;
-    return body;
-}
-
-void Factory::VipVisitorCrossTheThreshold() {
-    if (AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>()) ads->ADSStateON();
-    Actor* vip = CreateVipVisitor();
-    if (!vip) return;
-    if (Actor* body = CreateVipCross()) {
-        vip->relatedPerson = body;
-        body->relatedPerson = vip;
-    }
-    SendToRoad(*vip, true);
-}
-
-void Factory::WorshipTheThreshold() {
-    Actor* worshipper = CreateVipVisitor();
-    if (!worshipper) return;
-    WorshipBisitor = worshipper;
-    if (Cemetery* cemetery = engine::FindObjectOfType<Cemetery>())
-        cemetery->ApplyIntoVipWorship(*worshipper);
-    else
-        engine::LogWarning("Factory: no cemetery for the worshipper '" +
-                           worshipper->gameObject().name() + "'");
 }
 
 // ---- family members ----
