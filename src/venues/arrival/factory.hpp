@@ -176,6 +176,8 @@ class Factory : public engine::Cloneable<Factory> {
     // ---- making actors ----
     engine::GameObject* Copy(const engine::Ref<engine::GameObject>& original,
                              const char* what) const;
+    // A copy of an actor template; nothing, with a log line, when it has no Actor.
+    Actor* CopyActor(const engine::Ref<engine::GameObject>& original, const char* what) const;
     engine::GameObject* CopyAny(const std::vector<engine::Ref<engine::GameObject>>& originals,
                                 const char* what) const;
     // A visitor with a vehicle drawn from `vehicles` (none without), its model and a family of

@@ -48,6 +48,18 @@ engine::GameObject* Factory::CopyAny(const std::vector<engine::Ref<engine::GameO
     return &engine::Instantiate(*source);
 }
 
+Actor* Factory::CopyActor(const engine::Ref<engine::GameObject>& original, const char* what) const {
+    engine::GameObject* object = Copy(original, what);
+    if (!object) return nullptr;
+    Actor* actor = object->GetComponent<Actor>();
+    if (!actor) {
+        engine::LogWarning("Factory: the " + std::string(what) + " template '" + object->name() +
+                           "' has no Actor");
+        engine::Destroy(object);
+    }
+    return actor;
+}
+
 void Factory::Place(engine::GameObject& object, const engine::Transform* point,
                     const std::string& name) {
     object.set_name(name);
@@ -103,14 +115,9 @@ int Factory::GetVisitor(bool& isNew) {
 // ---- visitors and bodies ----
 
 Actor* Factory::CreateVisitor(const std::vector<engine::Ref<engine::GameObject>>* vehicles) {
-    engine::GameObject* object = Copy(visitorActor, "visitorActor");
-    if (!object) return nullptr;
-    Actor* visitor = object->GetComponent<Actor>();
-    if (!visitor) {
-        engine::LogWarning("Factory: the visitor template '" + object->name() + "' has no Actor");
-        engine::Destroy(object);
-        return nullptr;
-    }
+    Actor* visitor = CopyActor(visitorActor, "visitorActor");
+    if (!visitor) return nullptr;
+    engine::GameObject* object = &visitor->gameObject();
     const std::string number = std::to_string(visitorIndex);
     Place(*object, visitorCreatePoint.get(), "Visitor_" + number);
     if (vehicles)
@@ -136,14 +143,9 @@ Actor* Factory::CreateVisitor(const std::vector<engine::Ref<engine::GameObject>>
 }
 
 Actor* Factory::CreateCorpse() {
-    engine::GameObject* object = Copy(corpseAcort, "corpseAcort");
-    if (!object) return nullptr;
-    Actor* body = object->GetComponent<Actor>();
-    if (!body) {
-        engine::LogWarning("Factory: the body template '" + object->name() + "' has no Actor");
-        engine::Destroy(object);
-        return nullptr;
-    }
+    Actor* body = CopyActor(corpseAcort, "corpseAcort");
+    if (!body) return nullptr;
+    engine::GameObject* object = &body->gameObject();
     Place(*object, corpseCreatePoint.get(), "Corpse_" + std::to_string(corpseIndex));
     if (engine::GameObject* hearse = Copy(hearseCar, "hearseCar")) {
         Place(*hearse, corpseCreatePoint.get(), "hearseCar_" + std::to_string(visitorIndex));

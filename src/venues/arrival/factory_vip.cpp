@@ -9,14 +9,9 @@
 #include "venues/disposal/cemetery.hpp"
 
 Actor* Factory::CreateVipVisitor() {
-    engine::GameObject* object = Copy(visitorActor, "visitorActor");
-    if (!object) return nullptr;
-    Actor* vip = object->GetComponent<Actor>();
-    if (!vip) {
-        engine::LogWarning("Factory: the visitor template '" + object->name() + "' has no Actor");
-        engine::Destroy(object);
-        return nullptr;
-    }
+    Actor* vip = CopyActor(visitorActor, "visitorActor");
+    if (!vip) return nullptr;
+    engine::GameObject* object = &vip->gameObject();
     const std::string number = std::to_string(visitorIndex);
     Place(*object, visitorCreatePoint.get(), "VIP_Visitor_" + number);
     if (engine::GameObject* vehicle = CopyAny(vipCar, "vipCar")) {
