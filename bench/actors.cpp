@@ -112,8 +112,8 @@ struct CustomerFlow {
         RegisterActorTypes();
         DirecotEffectData::Init({});
         Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
-        factory.visitorAcort = engine::InstantiatePrefab("Prefabs/Actors/Visitor");
-        factory.visitorAcort->SetActive(false);
+        factory.visitorActor = engine::InstantiatePrefab("Prefabs/Actors/Visitor");
+        factory.visitorActor->SetActive(false);
         for (const char* model : {"Customer_01", "Customer_02", "Customer_03"}) {
             engine::GameObject* figure = engine::InstantiatePrefab(
                 std::string("Asset/Placeholders/Model/NewCustomer/") + model);

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component.hpp"
+#include "shop/ads_efficient.hpp"
 
 // The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
-// controller and the building models read, the map-controls flag, and the daily reset of the
-// offers' counts, which only counts its calls.
+// controller, the spawner and the building models read, the map-controls flag, the timed ad
+// items, the switch of the ad display, and the daily reset of the offers' counts, which only
+// counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
+    static constexpr int kBurstItem = 5;  // the burst of extra customers
+
     bool IsADSDouble = false;       // the double-income boost runs
     bool IsADSReduceCosts = false;  // the cost-reduction boost runs
     bool IsShowMap = false;         // the HUD's map controls show (the newbie guide is over)
+    bool IsADSFlows = false;        // the passenger-flow boost runs
+    bool adsStateOn = false;        // the ad display is switched on
+    std::vector<AdsEfficient> adsEfficients = std::vector<AdsEfficient>(kBurstItem + 1);
     int resetAdsNumberCount = 0;
 
     void ResetAdsNumber() { ++resetAdsNumberCount; }
+    void ADSStateON() { adsStateOn = true; }
 };

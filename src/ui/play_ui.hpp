@@ -19,8 +19,9 @@ class Button;
 // controller's core use of it: the ad controller, the pools of floating income texts and head
 // badges, the two head badges, the targets of flying icons, balance bars and counter effects that
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
-// of the ad offers, the world tip, the start hook, and the star flights, map progress and
-// building-upgrade controls of the building models, which only keep what they were asked.
+// of the ad offers, the world tip, the start hook, the star flights, map progress and
+// building-upgrade controls of the building models, which only keep what they were asked, and the
+// new-customer button with its hint hand and its wiggle, which only counts its runs.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
@@ -105,6 +106,16 @@ class PlayUI : public engine::Component {
     void AllMapProgress(int world) { mapProgressWorlds.push_back(world); }
     // Shows or hides the HUD's building-upgrade controls.
     void BuildingUpgradeUI(bool show) { buildingUpgradeUIShown.push_back(show); }
+
+    engine::Ref<engine::Button> newGuest;            // spawns a customer on a tap
+    engine::Ref<engine::GameObject> handGuideImage;  // the hint hand
+    int newCustomerPerforms = 0;                     // wiggles begun on the button
+    bool newCustomerShowing = false;                 // the wiggle runs
+    void NewCustomerPerform() {
+        ++newCustomerPerforms;
+        newCustomerShowing = true;
+    }
+    void NewCustomerClose() { newCustomerShowing = false; }
 
   private:
     class X2HeadAni* TakeBadge(engine::Vector3 pos);

@@ -15,7 +15,7 @@ void GiveSpawnerVisitorModels(ActorScene& scene) {
     engine::GameObject& visitor = engine::GameObject::Create("Visitor");
     visitor.AddComponent<engine::BoxCollider>().set_isTrigger(true);
     visitor.AddComponent<Actor>();
-    scene.factory.visitorAcort = &visitor;
+    scene.factory.visitorActor = &visitor;
     for (const char* name : {"Model0", "Model1", "Model2"}) {
         scene.factory.variant.emplace_back(engine::GameObject::Create(name));
         scene.factory.variantCame.push_back(true);

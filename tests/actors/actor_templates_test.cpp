@@ -62,7 +62,7 @@ TEST(ActorTemplates, GeneratedFilesAreCurrent) {
 
 TEST(ActorTemplates, AVisitorWithFamilyCarAndBouquetComesTogether) {
     TemplateScene s;
-    s.factory.visitorAcort = &s.Template("Prefabs/Actors/Visitor");
+    s.factory.visitorActor = &s.Template("Prefabs/Actors/Visitor");
     for (const char* model : {"Customer_01", "Customer_02", "Customer_03"}) {
         s.factory.variant.emplace_back(
             s.Template(std::string("Asset/Placeholders/Model/NewCustomer/") + model));

@@ -3,12 +3,106 @@
 #include <algorithm>
 
 #include "actors/actor.hpp"
+#include "devtools/gm.hpp"
 #include "engine/engine.hpp"
-#include "engine/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/time.hpp"
+#include "engine/ui/selectable.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/camera_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/speed_manager.hpp"
+#include "shop/ads_ctrl.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/spawn_interval.hpp"
+#include "venues/arrival/spawner_settings.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace {
+
+constexpr float kParkedCustomerGap = 6;  // seconds between the re-spawned parked customers
+constexpr int kMostVipGravesForResume = 7;
+
+int StarLevel(int world) {
+    return engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world), 0);
+}
+
+}  // namespace
+
+void Factory::RegisterType() {
+    engine::ComponentRegistry::Register<Factory>("Factory");
+}
+
+GameManager* Factory::Controller() {
+    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                       : &GameManager::Instance();
+}
+
+int Factory::World() {
+    const GameManager* game = Controller();
+    return game ? game->m_iWorldID : 1;
+}
+
+bool Factory::NewbieGuideRuns() {
+    const GameManager* game = Controller();
+    return game && game->m_bIsNewbieGuide;
+}
+
+// ---- lifecycle and ticking ----
+
+void Factory::InitFactory() {
+    visitorRegister.emplace();
+    LoadNowDataSpawnTime();
+    InitVisitor({});
+    if (!NewbieGuideRuns()) StartSpawn();
+    if (PlayUI* hud = engine::FindObjectOfType<PlayUI>()) addCarBtn = hud->newGuest;
+    if (engine::Button* button = addCarBtn.get()) {
+        engine::Ref<Factory> self(this);
+        buttonListener_ = button->onClick.AddListener([self] {
+            if (Factory* factory = self.get()) factory->AddCarBtnOnClick();
+        });
+        button->gameObject().SetActive(false);
+    }
+    const ADSRatioMsg& ratios = SpawnerSettings::AdsRatios();
+    staio = ratios.Flowssatio;
+
+    const int world = World();
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const Cemetery* cemetery = engine::FindObjectOfType<Cemetery>();
+    const int vipGravesUsed = cemetery ? cemetery->GetVipUsedCount() : 0;
+    if (prefs.GetInt(PrefKeys::VipGoin(world)) == 1 && vipGravesUsed <= kMostVipGravesForResume)
+        StartCoroutine(SpawnVipLater());
+    if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 || world != 1)
+        if (const ParkingLot* parking = engine::FindObjectOfType<ParkingLot>())
+            StartCoroutine(RespawnParkedCustomers(parking->ReadParkingLotCarCount(world)));
+    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
+
+    SpeedUpChange = ratios.MoveSpeedAdd;
+    BusCustomerNumber = ratios.BusPeopleNumber;
+    UpdateSpecialEvebCarCount(StarLevel(world));
+    SpecialEvenCreateSecond = ratios.SpecialEvenCreateSecond;
+    InitAdsCreatCustomer();
+}
+
+void Factory::StartSpawn() {
+    if (spawnLoop_) return;
+    spawnLoop_ = StartCoroutine(SpawnLoop());
+}
+
+void Factory::OnDestroy() {
+    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
+    if (engine::Button* button = addCarBtn.get()) button->onClick.RemoveListener(buttonListener_);
+}
 
 void Factory::Update() {
+    if (GM::developerKeys) RunDeveloperKeys();
+    RunBurst();
+    FollowWorshipper();
     // Indexed: a callback may make actors, which appends to the list.
     for (std::size_t i = 0; i < actorList.size(); ++i) {
         Actor* actor = actorList[i].get();
@@ -24,77 +118,172 @@ void Factory::FixedUpdate() {
     }
 }
 
+void Factory::RunDeveloperKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::C) && !Input::GetKey(KeyCode::Z))
+        VisitorCrossTheThreshold(false);
+    if (Input::GetKeyDown(KeyCode::V)) VipVisitorCrossTheThreshold();
+    if (Input::GetKeyDown(KeyCode::T)) WorshipTheThreshold();
+    if (Input::GetKeyDown(KeyCode::X)) VisitorCrossBusTheThreshold();
+}
+
+void Factory::FollowWorshipper() {
+    const Actor* worshipper = WorshipBisitor.get();
+    if (!worshipper || !isFollowWorship) return;
+    const GameManager* game = Controller();
+    if (game && game->m_bIsUnFollow) return;
+    if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
+        camera->MoveToTarget(worshipper->transform().position(), 0);
+}
+
+// ---- the spawn loop ----
+
+engine::Routine Factory::SpawnLoop() {
+    while (true) {
+        InVokeVisitorCrossTheThreshold();
+        co_await engine::WaitForSeconds{static_cast<float>(SpawnTime)};
+    }
+}
+
+void Factory::InVokeVisitorCrossTheThreshold() {
+    const int draw = engine::Random::Current().Range(static_cast<int>(minspawntime),
+                                                     static_cast<int>(maxspawntime));
+    const AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>();
+    SpawnTime = SpawnInterval(reduceSpawntime, draw, ads && ads->IsADSFlows, staio);
+    SpawnOrdinaryOrBus();
+    if (!visitorRegister) visitorRegister.emplace();
+    if (visitorRegister->VisitorRegisterOne()) SpawnOrdinaryOrBus();
+}
+
+Actor* Factory::SpawnOrdinaryOrBus() {
+    return IsSpecialEvents ? VisitorCrossBusTheThreshold() : VisitorCrossTheThreshold(false);
+}
+
+void Factory::LoadNowDataSpawnTime() {
+    const SpawnerSettings::SpawnRange range = SpawnerSettings::SpawnTimeRange(StarLevel(World()));
+    minspawntime = range.min;
+    maxspawntime = range.max;
+}
+
+engine::Routine Factory::RespawnParkedCustomers(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) co_await engine::WaitForSeconds{kParkedCustomerGap};
+        SpawnOrdinaryOrBus();
+    }
+}
+
+engine::Routine Factory::SpawnVipLater() {
+    co_await engine::WaitForSeconds{1};
+    VipVisitorCrossTheThreshold();
+}
+
+// ---- boosts and the ad burst ----
+
+void Factory::UpdateSpecialEvebCarCount(int snumber) {
+    const std::vector<int>& sizes = SpawnerSettings::AdsRatios().SpecialEvenCarCount;
+    const int index = std::clamp(snumber, 0, 5);
+    if (static_cast<std::size_t>(index) >= sizes.size()) {
+        engine::LogWarning("Factory: ADSRatioMsg.SpecialEvenCarCount has no entry " +
+                           std::to_string(index));
+        return;
+    }
+    SpecialEvenCarCount = sizes[static_cast<std::size_t>(index)];
+}
+
+void Factory::AdsCreatCustomer() {
+    NowASpecialEvenNumber = std::max(SpecialEvenCarCount - 1, 0);
+    SaveBurstCount();
+    NowUpdateTime = 0;
+    VisitorCrossTheThreshold(false);
+}
+
+void Factory::InitAdsCreatCustomer() {
+    NowASpecialEvenNumber =
+        std::max(engine::PreferenceStore::Current().GetInt(PrefKeys::AdsSpecialEven2Count), 0);
+    NowUpdateTime = 0;
+    if (NowASpecialEvenNumber == 0) return;
+    AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>();
+    if (ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem)
+        ads->adsEfficients[AdsCtrl::kBurstItem].SetClickOnceInit();
+}
+
+void Factory::SaveBurstCount() const {
+    engine::PreferenceStore::Current().SetInt(PrefKeys::AdsSpecialEven2Count,
+                                              NowASpecialEvenNumber);
+}
+
+void Factory::RunBurst() {
+    if (NowASpecialEvenNumber <= 0) return;
+    NowUpdateTime += engine::Time::deltaTime();
+    if (NowUpdateTime < SpecialEvenCreateSecond) return;
+    NowUpdateTime = 0;
+    --NowASpecialEvenNumber;
+    SaveBurstCount();
+    VisitorCrossTheThreshold(false);
+    if (NowASpecialEvenNumber > 0) return;
+    AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>();
+    if (ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem)
+        ads->adsEfficients[AdsCtrl::kBurstItem].SetADNoUse();
+}
+
+void Factory::AllActorSpeedUp() {
+    IsSpeedUp = true;
+    for (const engine::Ref<Actor>& ref : actorList)
+        if (Actor* actor = ref.get(); actor && actor->gameObject().activeInHierarchy())
+            actor->SpeedUp();
+    SpeedManager::SpeedCoefficient = SpeedUpChange;
+}
+
+void Factory::EndSpeedUp() {
+    IsSpeedUp = false;
+    for (const engine::Ref<Actor>& ref : actorList)
+        if (Actor* actor = ref.get(); actor && actor->gameObject().activeInHierarchy())
+            actor->OverSpeedUp();
+    SpeedManager::SpeedCoefficient = 1;
+}
+
+// ---- the model pool ----
+
+void Factory::InitVisitor(const std::vector<engine::Ref<engine::GameObject>>& models) {
+    for (const engine::Ref<engine::GameObject>& model : models) {
+        variant.push_back(model);
+        variantCame.push_back(true);
+    }
+}
+
+void Factory::AddNewVisitorModel(engine::GameObject& model) {
+    const bool known = std::any_of(variant.begin(), variant.end(),
+                                   [&](const auto& held) { return held.get() == &model; });
+    if (known) return;
+    variant.emplace_back(model);
+    variantCame.push_back(false);
+}
+
+// ---- template copies and anchors ----
+
 engine::GameObject* Factory::GetFlower() {
-    if (flowerPrefabs.empty()) {
-        engine::LogWarning("Factory: no bouquet in flowerPrefabs");
-        return nullptr;
-    }
-    const int pick = engine::Random::Current().Range(0, static_cast<int>(flowerPrefabs.size()));
-    engine::GameObject* prefab = flowerPrefabs[static_cast<std::size_t>(pick)].get();
-    if (!prefab) {
-        engine::LogWarning("Factory: bouquet " + std::to_string(pick) +
-                           " of flowerPrefabs is gone");
-        return nullptr;
-    }
-    return &engine::Instantiate(*prefab);
+    return CopyAny(flowerPrefabs, "flowerPrefabs");
 }
 
 engine::GameObject* Factory::GetBarrow() {
-    const engine::GameObject* original = barrow.get();
-    if (!original) {
-        engine::LogWarning("Factory '" + gameObject().name() + "': no barrow template");
-        return nullptr;
-    }
-    return &engine::Instantiate(*original);
+    return Copy(barrow, "barrow");
 }
 
-std::vector<Actor*> Factory::GetVisitors(int fristindex, int count) {
-    return MakeFamilyVisitors(variant, &variantCame, fristindex, count);
+engine::GameObject* Factory::GetGraveDigger() {
+    return Copy(graveDigger, "graveDigger");
 }
 
-std::vector<Actor*> Factory::GetVipVisitors(int fristindex, int count) {
-    return MakeFamilyVisitors(variantVip, nullptr, fristindex, count);
+engine::Vector3 Factory::FirstVisitorPos() const {
+    const engine::Transform* point = visitorCreatePoint.get();
+    if (!point) return {};
+    const engine::Transform* anchor = point->childCount() > 0 ? point->GetChild(0) : point;
+    return anchor->position();
 }
 
-std::vector<Actor*> Factory::MakeFamilyVisitors(
-    const std::vector<engine::Ref<engine::GameObject>>& models, const std::vector<bool>* seen,
-    int fristindex, int count) {
-    const int modelCount = static_cast<int>(models.size());
-    if (count <= 0) return {};
-    if (modelCount < count) {
-        engine::LogWarning("Factory: " + std::to_string(modelCount) +
-                           " visitor models for a family of " + std::to_string(count));
-        return {};
-    }
-    const engine::GameObject* original = visitorAcort.get();
-    if (!original) {
-        engine::LogWarning("Factory '" + gameObject().name() + "': no visitor template");
-        return {};
-    }
-    std::vector<int> picks;
-    for (int draw = 0; draw < 100 && static_cast<int>(picks.size()) < count; ++draw) {
-        const int pick = engine::Random::Current().Range(0, modelCount);
-        const bool wasSeen = !seen || (static_cast<std::size_t>(pick) < seen->size() &&
-                                       (*seen)[static_cast<std::size_t>(pick)]);
-        if (pick != fristindex && wasSeen &&
-            std::find(picks.begin(), picks.end(), pick) == picks.end())
-            picks.push_back(pick);
-    }
-    picks.resize(static_cast<std::size_t>(count), 0);
-    std::vector<Actor*> made;
-    for (int pick : picks) {
-        engine::GameObject& object = engine::Instantiate(*original);
-        object.transform().set_position(visitorCreatePoint);
-        Actor* actor = object.GetComponent<Actor>();
-        if (!actor) {
-            engine::LogWarning("Factory: the visitor template '" + original->name() +
-                               "' has no Actor");
-            engine::Destroy(&object);
-            continue;
-        }
-        if (const engine::GameObject* model = models[static_cast<std::size_t>(pick)].get())
-            actor->SetCharacterModel(engine::Instantiate(*model).transform(), false);
-        made.push_back(actor);
-    }
-    return made;
+engine::Vector3 Factory::FirstCorpsePos() const {
+    const engine::Transform* point = corpseCreatePoint.get();
+    if (!point) return {};
+    const engine::Transform* anchor = point->childCount() > 0 ? point->GetChild(0) : point;
+    return anchor->position();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/object.hpp"
 
 // The first cemetery. So far only its place among the venues of a world scene, its share of one
-// visitor's price as its building model last set it, its bus line, and the switches of its staff,
-// which only record their state.
+// visitor's price as its building model last set it, its bus line, the switches of its staff,
+// which only record their state, the counts of its VIP graves and the worshippers sent to them.
 class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
   public:
     int cemeteryCharge = 0;
@@ -20,4 +23,13 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void NpcWorkHard() { npcWorkHard = true; }
     void NpcWorkNormal() { npcWorkHard = false; }
     void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+
+    int vipUsedCount = 0;  // VIP graves in use
+    int vipSeatCount = 0;  // VIP graves
+    std::vector<engine::Ref<Actor>> vipWorshippers;
+
+    int GetVipUsedCount() const { return vipUsedCount; }
+    int GetVipSeatCount() const { return vipSeatCount; }
+    // Sends a VIP worshipper to the VIP graves.
+    void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
 };
