@@ -288,7 +288,26 @@ def factory(world):
         return obj(name, position=vec(p[0], 0, p[1]),
                    children=[obj("GuideAnchor", position=vec(0, 0, 3))])
 
-    return obj("Factory", children=[
+    def held(name):
+        return "Factory/Templates/" + name
+
+    def group(name):
+        return [held(name + "/" + p.split("/")[1]) for p in groups[name]]
+
+    spawner = {
+        "type": "Factory",
+        "visitorActor": held("VisitorActor"), "corpseAcort": held("CorpseActor"),
+        "car": group("Cars"), "Bus": group("Buses"),
+        "hearseCar": group("Hearses")[0], "vipCar": group("VipCars"),
+        "vipHearseCar": group("VipHearses")[0],
+        "visitorCreatePoint": "Factory/VisitorCreatePoint",
+        "corpseCreatePoint": "Factory/CorpseCreatePoint",
+        "corpse": group("Corpses"), "variantVip": group("VipModels"),
+        "graveDigger": held("GraveDigger"), "barrow": held("Barrow"),
+        "coffinLifter": held("CoffinLifter"), "vipHeadSign": held("VipHeadSign"),
+        "flowerPrefabs": group("Flowers"),
+    }
+    return obj("Factory", components=[spawner], children=[
         point("VisitorCreatePoint", visitor_point), point("CorpseCreatePoint", corpse_point),
         obj("Templates", children=templates)])
 

@@ -13,6 +13,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
+#include "venues/arrival/factory.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -73,6 +74,17 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     engine::Transform* corpse = templates->Find("CorpseActor");
     ASSERT_TRUE(corpse);
     EXPECT_TRUE(corpse->Find("BoneAshBox"));
+    // The spawner holds them.
+    Factory* spawner = Find("Factory")->gameObject().GetComponent<Factory>();
+    ASSERT_TRUE(spawner);
+    EXPECT_EQ(spawner->visitorActor.get(), &visitor->gameObject());
+    EXPECT_EQ(spawner->corpseAcort.get(), &corpse->gameObject());
+    EXPECT_EQ(spawner->car.size(), 3u);
+    EXPECT_EQ(spawner->flowerPrefabs.size(), 3u);
+    for (const auto& held : {spawner->hearseCar, spawner->vipHearseCar, spawner->barrow,
+                             spawner->coffinLifter, spawner->graveDigger, spawner->vipHeadSign})
+        EXPECT_TRUE(held);
+    EXPECT_EQ(spawner->visitorCreatePoint.get(), Find("Factory/VisitorCreatePoint"));
 
     // A venue's first waypoint group and lane have their points; the church's seat root in
     // its first level model has one seat per pew slot; parking space 1, still closed, is found
