@@ -16,6 +16,9 @@
 #include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/temp_resources.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_interfaces.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
@@ -305,6 +308,61 @@ TEST(Church, TheGuideSeatsOnTheEighthPewOnlyWhileItIsThereAndFree) {
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(few.church->ApplyIntoChurch(few.MakeLeader())) << "fewer than eight pews";
     EXPECT_FALSE(few.church->ApplyIntoChurch(few.MakeLeader()));
+}
+
+// Records what the camera views' finish steps send.
+class EventProbe : public IEventListener {
+  public:
+    std::vector<std::string> seen;
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
+        if (key == GameEventKey::TaskGoGuide) {
+            const Vector3 p = payload.Get<Vector3>(0);
+            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.z)));
+        } else {
+            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
+                           std::to_string(payload.Get<int>(1)));
+        }
+        return true;
+    }
+};
+
+TEST(Church, CameraViewsFollowTheTableOfKeysAndWorlds) {
+    const Vector3 overview{1 - 19.72f, 20, 1 + 19.156f};  // the camera point is at (1, 0, 1)
+    const struct {
+        int world, unitKey, dataid;
+        Vector3 target;
+        float size;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {1, 12, 5, overview, 23, {}},
+        {1, 12, -2, overview, 23, {}},
+        {2, 1103, 0, overview, 23, {}},
+        {1, 12, -1, overview, 20, {}},
+        {2, 12, -1, {15.8f, 20, 6.8f}, 20, {}},
+        {2, 12, 0, {15.8f, 20, 6.8f}, 25, {}},
+        {3, 12, 1, {-14.7f, 20, -30}, 25, {"look 1,1", "select 12,12"}},
+        {2, 1201, 0, overview, 22, {}},
+        {2, 1202, 1, overview + Vector3{8, 0, -8}, 24, {"look 1,1", "select 12,12021"}},
+    };
+    for (const auto& c : cases) {
+        ChurchScene s(1);
+        s.game.m_iWorldID = c.world;
+        EventProbe probe;
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        s.engine.StepFrame(ChurchScene::kFrame);
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        const std::string label = std::to_string(c.world) + " " + std::to_string(c.unitKey) + " " +
+                                  std::to_string(c.dataid);
+        ASSERT_TRUE(s.church->TryGetCameraPosition(c.unitKey, c.dataid, target, size, finish));
+        ExpectNear(target, c.target, label);
+        EXPECT_EQ(size, c.size) << label;
+        finish();
+        EXPECT_EQ(probe.seen, c.sent) << label;
+    }
 }
 
 // Level 1 keeps its seats under the model's first child, level 2 directly under the model, level
