@@ -23,6 +23,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 
 void StartUpGame() {
@@ -44,6 +45,7 @@ void StartUpGame() {
     SceneBuildBase::RegisterType();
     SeatShowWithLevel::RegisterType();
     Factory::RegisterType();
+    Church::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

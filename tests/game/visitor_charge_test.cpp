@@ -34,7 +34,8 @@ struct ChargeScene : WalletScene {
         registry.reception = &Venue<Reception>("Reception");
         registry.reception->receptionCharge = 20;
         registry.church = &Venue<Church>("Church");
-        registry.church->churchCharge = 30;
+        registry.church->builds.push_back({&engine::GameObject::Create("Pew").transform(), 0});
+        registry.church->SetChurchSeat(1, 30);
         registry.morgue = &Venue<Morgue>("Morgue");
         registry.morgue->morgueCharge = 40;
         registry.vault = &Venue<Vault>("Vault");
