@@ -25,6 +25,7 @@
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/parking_lot.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -46,6 +47,7 @@ void StartUpGame() {
     SeatShowWithLevel::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
+    ParkingLot::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

@@ -30,7 +30,7 @@ struct ChargeScene : WalletScene {
         game.m_iWorldID = 2;
         game.gameSceneManager = &registry;
         registry.parkingLot = &Venue<ParkingLot>("ParkingLot");
-        registry.parkingLot->parkingCharge = 10;
+        registry.parkingLot->parkingSeat.emplace_back().charge = 10;
         registry.reception = &Venue<Reception>("Reception");
         registry.reception->receptionCharge = 20;
         registry.church = &Venue<Church>("Church");

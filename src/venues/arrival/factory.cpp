@@ -78,8 +78,7 @@ void Factory::InitFactory() {
     if (prefs.GetInt(PrefKeys::VipGoin(world)) == 1 && vipGravesUsed <= kMostVipGravesForResume)
         StartCoroutine(SpawnVipLater());
     if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 || world != 1)
-        if (const ParkingLot* parking = engine::FindObjectOfType<ParkingLot>())
-            StartCoroutine(RespawnParkedCustomers(parking->ReadParkingLotCarCount(world)));
+        StartCoroutine(RespawnParkedCustomers(ParkingLot::ReadParkingLotCarCount()));
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
 
     SpeedUpChange = ratios.MoveSpeedAdd;

@@ -2,6 +2,8 @@
 
 #include "buildings/scene_build_base.hpp"
 
+class Actor;
+
 // The reception hall with its desks and flower stand. So far only its place among the venues of a
 // world scene, its share of one visitor's price as its building model last set it, its day
 // counters and the switches of its desk staff, which only record their state.
@@ -19,4 +21,8 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     void NpcWorkHard() { npcWorkHard = true; }
     void NpcWorkNormal() { npcWorkHard = false; }
     void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+
+    // So far only accepts the visitor whose car is parked in `seat`; the desks, queues and the
+    // way on to the church come with the reception itself.
+    bool ApplyIntoReception(engine::Transform& /*seat*/, Actor& /*actor*/) { return true; }
 };

@@ -9,4 +9,8 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
     int tipCharge = 0;
 
     int ChargeFromDirector() const { return tipCharge; }
+
+    // So far only adds one customer's tip to the box, without a cap.
+    int gratuitySum = 0;
+    void VisitorGiveGratuity() { gratuitySum += ChargeFromDirector(); }
 };
