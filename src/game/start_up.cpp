@@ -23,6 +23,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/high_way.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -42,6 +43,7 @@ void StartUpGame() {
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
     SeatShowWithLevel::RegisterType();
+    HighWay::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

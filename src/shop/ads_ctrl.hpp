@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "shop/ads_scene_interaction.hpp"
 
 // The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
 // controller and the building models read, the map-controls flag, and the daily reset of the
-// offers' counts, which only counts its calls.
+// offers' counts, which only counts its calls, and the VIP offer's flags.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
     bool IsADSDouble = false;       // the double-income boost runs
@@ -13,4 +17,13 @@ class AdsCtrl : public engine::Cloneable<AdsCtrl> {
     int resetAdsNumberCount = 0;
 
     void ResetAdsNumber() { ++resetAdsNumberCount; }
+
+    // So far only the VIP flags and the scene offers the arrival road reaches (index 2: the VIP
+    // car), and the end of the running offer, which only counts its calls.
+    static constexpr int kVipInteraction = 2;
+    std::vector<engine::Ref<AdsSceneInteraction>> adsSceneInteractions;
+    bool IsVIPEndOfProcess = true;  // no VIP visit under way
+    bool IsVIPPrevious = false;     // the VIP on the road was received in an earlier run
+    int leaveCount = 0;
+    void Leave() { ++leaveCount; }
 };

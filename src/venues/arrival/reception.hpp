@@ -1,10 +1,13 @@
 #pragma once
 
+#include "actors/actor.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "engine/object.hpp"
 
 // The reception hall with its desks and flower stand. So far only its place among the venues of a
 // world scene, its share of one visitor's price as its building model last set it, its day
-// counters and the switches of its desk staff, which only record their state.
+// counters, the switches of its desk staff, which only record their state, and a stand-in for
+// the VIP desk.
 class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
   public:
     int receptionCharge = 0;
@@ -19,4 +22,8 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     void NpcWorkHard() { npcWorkHard = true; }
     void NpcWorkNormal() { npcWorkHard = false; }
     void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+
+    // So far only the VIP the arrival road handed over last.
+    engine::Ref<Actor> vipReceived;
+    void VipIntoRception(Actor& actor) { vipReceived = &actor; }
 };
