@@ -127,7 +127,7 @@ struct RoadScene {
         visitor.SetCorpse(&hearse);
         return visitor;
     }
-    // A car that has driven route 0 and stands at its end.
+    // A car at the end of route 0; it stands there, waiting, a few frames later.
     Actor& WaitingCar() {
         Actor& car = Visitor({10, 0, 0});
         road.ApplyHightWay(car, false);
@@ -138,10 +138,12 @@ struct RoadScene {
         for (int i = 0; i < n; ++i)
             engine.StepFrame(kFrame);
     }
-    // Frames until the game controller's next one-second tick.
+    // Frames until the game controller's next one-second tick (about 51 frames).
     void Second() {
-        for (const int before = seconds; seconds == before;)
+        const int before = seconds;
+        for (int frame = 0; frame < 200 && seconds == before; ++frame)
             Frames(1);
+        ASSERT_NE(seconds, before) << "no one-second tick";
     }
     bool Queued(const Actor& car) const {
         for (const auto& entry : road.visitorList)
