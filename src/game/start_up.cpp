@@ -25,6 +25,7 @@
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
 #include "venues/arrival/parking_lot.hpp"
 
 void StartUpGame() {
@@ -48,6 +49,7 @@ void StartUpGame() {
     Factory::RegisterType();
     Church::RegisterType();
     ParkingLot::RegisterType();
+    HighWay::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/object.hpp"
 #include "shop/ads_efficient.hpp"
+#include "shop/ads_scene_interaction.hpp"
 
 // The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
 // controller, the spawner and the building models read, the map-controls flag, the timed ad
-// items, the switch of the ad display, and the daily reset of the offers' counts, which only
-// counts its calls.
+// items, the switch of the ad display, the VIP offer's flags, and the daily reset of the offers'
+// counts, which only counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
     static constexpr int kBurstItem = 5;  // the burst of extra customers
@@ -23,4 +25,13 @@ class AdsCtrl : public engine::Cloneable<AdsCtrl> {
 
     void ResetAdsNumber() { ++resetAdsNumberCount; }
     void ADSStateON() { adsStateOn = true; }
+
+    // So far only the VIP flags and the scene offers the arrival road reaches (index 2: the VIP
+    // car), and the end of the running offer, which only counts its calls.
+    static constexpr int kVipInteraction = 2;
+    std::vector<engine::Ref<AdsSceneInteraction>> adsSceneInteractions;
+    bool IsVIPEndOfProcess = true;  // no VIP visit under way
+    bool IsVIPPrevious = false;     // the VIP on the road was received in an earlier run
+    int leaveCount = 0;
+    void Leave() { ++leaveCount; }
 };

@@ -11,6 +11,7 @@
 #include "framework/game_object_pool.hpp"
 
 class AdsCtrl;
+class NewFeedsCtrl;
 namespace engine {
 class Button;
 }
@@ -25,6 +26,7 @@ class Button;
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
+    engine::Ref<NewFeedsCtrl> feedsCtrl;  // the news feed
     std::unique_ptr<GameObjectPool> addCoinTextPool;
     std::unique_ptr<GameObjectPool> addX2Pool;
     engine::Ref<engine::Transform> x2Parent;  // the scene canvas child "X2"

@@ -12,7 +12,7 @@ namespace {
 TEST(StartUp, SceneContentCanNameTheSubsystemsComponents) {
     StartUpGame();
     for (const char* type : {"SceneCanvas", "EffectEvent", "BtnAni", "DoublePgAni", "ProfitAni",
-                             "StarUIAni", "X2HeadAni", "EffectManager", "AudioManager"})
+                             "StarUIAni", "X2HeadAni", "EffectManager", "AudioManager", "HighWay"})
         EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
+#include "framework/log.hpp"
 
 class Actor;
 
 // The morgue, where bodies are made up. So far only its place among the venues of a world scene and
 // its share of one visitor's price as its building model last set it, and the switches of its
-// staff, which only record their state.
+// staff, which only record their state, and its out-paths.
 class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
   public:
     int morgueCharge = 0;
@@ -22,4 +29,19 @@ class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
 
     // So far only accepts a hearse; the drive to the morgue door comes with the morgue itself.
     bool ApplyIntoMorgue(Actor& /*corpse*/) { return true; }
+    // So far only the out-paths, whose children are waypoints (2: the hearse's way out).
+    std::vector<engine::Ref<engine::Transform>> actorOutPath;
+    // The world positions of the waypoints of out-path `index`; none, with an error line, for a
+    // path the morgue lacks.
+    std::vector<engine::Vector3> GetOutMorguePath(int index) const {
+        std::vector<engine::Vector3> points;
+        if (index < 0 || index >= static_cast<int>(actorOutPath.size()) || !actorOutPath[index]) {
+            Log::Error("Morgue: no out-path " + std::to_string(index));
+            return points;
+        }
+        const engine::Transform& path = *actorOutPath[index];
+        for (int i = 0; i < path.childCount(); ++i)
+            points.push_back(path.GetChild(i)->position());
+        return points;
+    }
 };

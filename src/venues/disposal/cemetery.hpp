@@ -17,6 +17,9 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
 
     int GetCemeteryCharge() const { return cemeteryCharge; }
 
+    // So far only set by hand: the number of used VIP graves.
+    static inline int VIPnumber = 0;
+
     bool npcWorkHard = false;
     float npcAnimationSpeed = 1;
 

@@ -60,6 +60,14 @@ class FactoryTest : public ::testing::Test {
         RegisterActorTypes();
         factory = &engine::GameObject::Create("Factory").AddComponent<Factory>();
         road = &engine::GameObject::Create("HighWay").AddComponent<HighWay>();
+        // Every road route leads far away, so the spawned cars keep driving during a test.
+        for (int i = 0; i < 9; ++i) {
+            engine::GameObject& route = engine::GameObject::Create("Route");
+            engine::GameObject::Create("Far", &route.transform())
+                .transform()
+                .set_position({5000, 0, 5000});
+            road->actorPath.emplace_back(route.transform());
+        }
         ads = &engine::GameObject::Create("AdsCtrl").AddComponent<AdsCtrl>();
         Factory& f = *factory;
         f.visitorActor = &Template("Prefabs/Actors/Visitor");
@@ -111,7 +119,21 @@ class FactoryTest : public ::testing::Test {
             world->StepFrame(kFrame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-    int Customers() const { return static_cast<int>(road->arrivals.size()); }
+    // The customers handed to the road, in spawn order: visitors that lead a family and ride
+    // their own vehicle (a bus party counts once), other than the worshipper sent to the graves.
+    std::vector<Actor*> Arrivals() const {
+        std::vector<Actor*> out;
+        for (const auto& ref : factory->actorList) {
+            Actor* actor = ref.get();
+            if (!actor || !actor->gameObject().activeSelf()) continue;  // templates are off
+            if (actor->leader || actor->IsHearse) continue;
+            if (actor == factory->WorshipBisitor.get()) continue;
+            if (actor->IsBus && actor->Main_Actor && actor->Main_Actor.get() != actor) continue;
+            out.push_back(actor);
+        }
+        return out;
+    }
+    int Customers() const { return static_cast<int>(Arrivals().size()); }
 
     static std::string ModelName(const Actor& actor) {
         const engine::Transform* model = actor.actorModel.characterModel.get();

@@ -184,7 +184,7 @@ TEST_F(FactoryTest, SpawnedCustomerComesWithCarFamilyAndBodyInAHearse) {
     EXPECT_EQ(factory->corpseIndex, 3);
 
     ASSERT_EQ(Customers(), 1);
-    EXPECT_EQ(road->arrivals[0].get(), &visitor);
+    EXPECT_EQ(Arrivals()[0], &visitor);
     // Both ticked by the spawner.
     EXPECT_NE(std::find(factory->actorList.begin(), factory->actorList.end(),
                         engine::Ref<Actor>(visitor)),
@@ -225,17 +225,17 @@ TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
     GM::developerKeys = true;
     press(engine::KeyCode::C);
     ASSERT_EQ(Customers(), 1);
-    EXPECT_FALSE(road->arrivals[0]->IsBus);
+    EXPECT_FALSE(Arrivals()[0]->IsBus);
     press(engine::KeyCode::V);
     ASSERT_EQ(Customers(), 2);
-    EXPECT_EQ(road->vipActor.get(), road->arrivals[1].get());
+    EXPECT_EQ(road->vipActor.get(), Arrivals()[1]);
     EXPECT_TRUE(road->vipActor->IsVIP());
     press(engine::KeyCode::T);
     EXPECT_EQ(cemetery.vipWorshippers.size(), 1u);
     EXPECT_EQ(factory->WorshipBisitor.get(), cemetery.vipWorshippers[0].get());
     press(engine::KeyCode::X);
     ASSERT_EQ(Customers(), 3);
-    EXPECT_TRUE(road->arrivals[2]->IsBus);
+    EXPECT_TRUE(Arrivals()[2]->IsBus);
 }
 
 }  // namespace
@@ -368,10 +368,11 @@ TEST_F(FactoryTest, NewCustomerButtonCoolsDownSpawnsAndSendsAWorshipper) {
     factory->newbieGuideAddCarCallBack = CallBack<>([&] { ++guideCalls; });
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.vipOnRoad);
-        road->vipActor = c.vipOnRoad ? road->arrivals.front() : engine::Ref<Actor>();
+        road->vipActor =
+            c.vipOnRoad ? engine::Ref<Actor>(Arrivals().front()) : engine::Ref<Actor>();
         hud.newGuest->onClick.Invoke();
         EXPECT_EQ(Customers(), loopCustomers + (c.vipOnRoad ? 1 : 2));
-        EXPECT_EQ(factory->newCustomer.get(), road->arrivals.back().get());
+        EXPECT_EQ(factory->newCustomer.get(), Arrivals().back());
         EXPECT_FALSE(hud.newGuest->gameObject().activeSelf());
         EXPECT_FLOAT_EQ(factory->addCarBtnTime, 0);
         EXPECT_EQ(cemetery.vipWorshippers.size(), c.worshipper ? 1u : 0u);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+// An ad offer placed in the scene (the ad plane, the VIP car). So far only whether its button was
+// shown and whether its cool-down was let run again.
+class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction> {
+  public:
+    bool isShow = false;
+    bool IsEnable = false;
+
+    void BtnShow() { isShow = true; }
+    void StartEnable() { IsEnable = true; }
+};
