@@ -8,4 +8,10 @@
 struct BuildId {
     engine::Ref<engine::Transform> build;
     int unitId = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("build", build);
+        v("unitId", unitId);
+    }
 };

@@ -23,6 +23,8 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/reception_door.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -42,6 +44,8 @@ void StartUpGame() {
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
     SeatShowWithLevel::RegisterType();
+    Reception::RegisterType();
+    ReceptionDoor::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

@@ -32,7 +32,7 @@ struct ChargeScene : WalletScene {
         registry.parkingLot = &Venue<ParkingLot>("ParkingLot");
         registry.parkingLot->parkingCharge = 10;
         registry.reception = &Venue<Reception>("Reception");
-        registry.reception->receptionCharge = 20;
+        registry.reception->seatActors.emplace_back().charge = 20;
         registry.church = &Venue<Church>("Church");
         registry.church->churchCharge = 30;
         registry.morgue = &Venue<Morgue>("Morgue");

@@ -23,6 +23,10 @@ class Factory : public engine::Cloneable<Factory> {
     std::vector<bool> variantCame;                         // per model: already seen in play
     std::vector<engine::Ref<engine::GameObject>> variantVip;  // VIP character models
     engine::Vector3 visitorCreatePoint;
+    // So far only stand-ins for the intervals the reception's billboards set, in seconds: the
+    // base spawn interval and the new-customer button's cooldown.
+    float reduceSpawntime = 0;
+    float reduceAddGuestBtnCDTime = 0;
 
     // A new copy of a bouquet drawn uniformly from `flowerPrefabs`; nothing when there is none.
     engine::GameObject* GetFlower();

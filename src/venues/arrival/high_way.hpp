@@ -7,4 +7,8 @@
 class HighWay : public engine::Cloneable<HighWay, SceneBuildBase> {
   public:
     int angryCount_Car_Day = 0;  // cars that left in anger today
+
+    // So far only a stand-in for the VIP car leaving once its customer sits: it counts its calls.
+    int vipCarLeaveCount = 0;
+    void VIPLookAdsVIPCarLeave() { ++vipCarLeaveCount; }
 };

@@ -1,0 +1,281 @@
+#include "venues/arrival/reception.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/data_center.hpp"
+#include "data/game_data.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/world_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "ui/scene_canvas.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+
+namespace {
+
+// A hall facing +z with two desks (11011, 11012) at the ends of lanes x = 0 and x = 3, a parking
+// space behind it, and the venues it hands visitors to.
+class ReceptionHall : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Church::full = false;
+        DirecotEffectData::Init({});
+        GameGAEvent::Clear();
+        game.m_bIsNewbieGuide = false;
+        game.gameSceneManager = &registry;
+        registry.parkingLot = &lot;
+        registry.church = &church;
+        registry.morgue = &morgue;
+        registry.highWay = &road;
+        registry.factory = &factory;
+        morgue.outPath = {&Path(nullptr, {}), &Path(nullptr, {}), &Path(nullptr, {{50, 0, 50}})};
+    }
+    void TearDown() override {
+        Church::full = false;
+        DirecotEffectData::directorEffect.clear();
+        GameGAEvent::Clear();
+        DataCenter::Instance().gd.reset();
+        WorldFixture::TearDown();
+    }
+
+    static engine::Transform& Point(engine::Transform* parent, engine::Vector3 at,
+                                    const std::string& name = "Point") {
+        engine::GameObject& object = engine::GameObject::Create(name, parent);
+        object.transform().set_position(at);
+        return object.transform();
+    }
+    static engine::Transform& Path(engine::Transform* parent,
+                                   const std::vector<engine::Vector3>& points) {
+        engine::Transform& path = Point(parent, {}, "Path");
+        for (engine::Vector3 p : points)
+            Point(&path, p);
+        return path;
+    }
+
+    Reception& MakeHall() {
+        engine::GameObject& object = engine::GameObject::Create("Reception");
+        for (const char* name : {"Billboard_1", "Billboard_2"})
+            engine::GameObject::Create(name, &object.transform()).SetActive(false);
+        engine::GameObject::Create("PathDirection", &object.transform());
+        Reception& made = object.AddComponent<Reception>();
+        for (int k = 0; k < 2; ++k) {
+            const float x = 3.0f * static_cast<float>(k);
+            made.actorInPath.emplace_back(Path(&object.transform(), {{x, 0, 0}, {x, 0, 4}}));
+            engine::Transform& desk = Point(&object.transform(), {x, 0, 5}, "Desk");
+            engine::GameObject::Create("Receptionist", &desk).AddComponent<NPC>();
+            desk.gameObject().SetActive(false);
+            made.builds.push_back({&desk, 11011 + k});
+        }
+        made.actorOutPath = {&Path(&object.transform(), {{-5, 0, 8}}),
+                             &Path(&object.transform(), {{8, 0, 8}})};
+        return made;
+    }
+
+    void OpenDesk(int unitId, int charge, float seconds) {
+        SeatActor sa;
+        sa.unitId = unitId;
+        sa.level = 1;
+        sa.charge = charge;
+        sa.waitTime = seconds;
+        hall.AddReceptionistCount(sa, true);
+    }
+
+    // A visitor with its body, walking at `walkSpeed` (0: it stands wherever it is sent).
+    Actor& MakeVisitor(float walkSpeed, ActorType type = ActorType::Visitor) {
+        Actor& visitor = Add<Actor>("Visitor");
+        visitor.walkSpeed = walkSpeed;
+        visitor.actorType = type;
+        visitor.relatedPerson = &Add<Actor>("Body");
+        return visitor;
+    }
+
+    Actor& Join(float walkSpeed) {
+        Actor& visitor = MakeVisitor(walkSpeed);
+        hall.ApplyIntoReception(space, visitor);
+        return visitor;
+    }
+
+    std::vector<std::size_t> QueueSizes() const {
+        std::vector<std::size_t> sizes;
+        for (const auto& queue : hall.actors)
+            sizes.push_back(queue.size());
+        return sizes;
+    }
+    static bool Holds(const std::vector<engine::Ref<Actor>>& list, const Actor& actor) {
+        return std::any_of(list.begin(), list.end(),
+                           [&actor](const engine::Ref<Actor>& a) { return a.get() == &actor; });
+    }
+
+    // The resource events paid so far, as "channel:amount".
+    static std::vector<std::string> Payments() {
+        std::vector<std::string> paid;
+        for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
+            if (sent.kind == "Earn")
+                paid.push_back(sent.itemId + ":" + std::to_string(static_cast<int>(sent.amount)));
+        return paid;
+    }
+
+    void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+    Factory& factory = Add<Factory>("Factory");
+    SceneCanvas& canvas = Add<SceneCanvas>("Canvas");
+    GameSceneManager& registry = Add<GameSceneManager>("Registry");
+    ParkingLot& lot = Add<ParkingLot>("ParkingLot");
+    Church& church = Add<Church>("Church");
+    Morgue& morgue = Add<Morgue>("Morgue");
+    HighWay& road = Add<HighWay>("HighWay");
+    GameManager& game = Add<GameManager>("GameManager");
+    Reception& hall = MakeHall();
+    engine::Transform& space = Point(nullptr, {0, 0, -3}, "Space");
+};
+
+TEST_F(ReceptionHall, AVisitorJoinsTheShortestQueueAndTiesGoToTheLowerDesk) {
+    struct Case {
+        const char* name;
+        std::vector<int> waiting;  // visitors already in each queue
+        int joins;
+    };
+    const Case cases[] = {
+        {"no desk open", {}, 0},
+        {"3, 1, 1", {3, 1, 1}, 1},
+        {"2, 2", {2, 2}, 0},
+        {"2, 1", {2, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hall.actors.clear();
+        for (int size : c.waiting)
+            hall.actors.emplace_back(static_cast<std::size_t>(size), &MakeVisitor(0));
+        const Actor& visitor = Join(0);
+        ASSERT_GT(hall.actors.size(), static_cast<std::size_t>(c.joins));
+        EXPECT_TRUE(Holds(hall.actors[static_cast<std::size_t>(c.joins)], visitor));
+        EXPECT_EQ(hall.receptionActors.back().indexPath, c.joins);
+    }
+}
+
+TEST_F(ReceptionHall, OpeningADeskMovesTheTailOfALongQueueAndItsAngerEntryFollows) {
+    OpenDesk(11011, 10, 2);
+    std::vector<Actor*> line;
+    for (int i = 0; i < 5; ++i)
+        line.push_back(&Join(0));
+    OpenDesk(11012, 10, 2);
+    ASSERT_EQ(QueueSizes(), (std::vector<std::size_t>{3, 2}));
+    EXPECT_TRUE(Holds(hall.actors[1], *line[3]));
+    EXPECT_TRUE(Holds(hall.actors[1], *line[4]));
+
+    // Everyone stands until they leave in anger; no one may stay behind counted in a queue.
+    RunSeconds(31);
+    EXPECT_EQ(hall.angryCount_Customer_Total, 5);
+    EXPECT_EQ(QueueSizes(), (std::vector<std::size_t>{0, 0}));
+}
+
+TEST_F(ReceptionHall, OnlyStandingTimeCountsTowardsAngerAndTheAngryVisitorLeaves) {
+    OpenDesk(11011, 10, 2);
+    Actor& standing = Join(0);
+    Actor& alsoStanding = Join(0);
+    hall.actorInPath[0]->GetChild(0)->set_position({0, 0, 400});  // a lane far away
+    Actor& walking = Join(2);
+
+    RunSeconds(14);
+    EXPECT_FALSE(standing.emoji);
+    RunSeconds(2);  // 16 s standing
+    ASSERT_TRUE(standing.emoji);
+    EXPECT_EQ(standing.emojiType, EmojiType::Time);
+    RunSeconds(12);  // 28 s
+    EXPECT_EQ(standing.emojiType, EmojiType::Angry);
+    EXPECT_EQ(hall.angryCount_Customer_Day, 0);
+
+    RunSeconds(2.1f);  // past 30 s: both standing visitors leave in the same frame
+    EXPECT_EQ(hall.angryCount_Customer_Day, 2);
+    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::DeletCustomerCustomerTotal), 2);
+    EXPECT_EQ(standing.emojiType, EmojiType::AngryLevel);
+    EXPECT_EQ(standing.actorBehavior, ActorBehavior::Angry);
+    EXPECT_EQ(hall.receptionActors.size(), 1u);
+    EXPECT_EQ(hall.receptionActors.front().actor.get(), &walking);
+    EXPECT_EQ(QueueSizes(), (std::vector<std::size_t>{1}));
+    ASSERT_FALSE(standing.relatedPerson->pathNode.empty());
+    EXPECT_EQ(standing.relatedPerson->pathNode.back(), (engine::Vector3{50, 0, 50}));
+
+    standing.speed = alsoStanding.speed = 100;  // let them walk out
+    RunSeconds(10);
+    EXPECT_TRUE(Holds(lot.angryDepartures, standing));
+    EXPECT_TRUE(Holds(lot.angryDepartures, alsoStanding));
+    EXPECT_FALSE(Holds(lot.angryDepartures, walking));
+}
+
+TEST_F(ReceptionHall, TheDeskWaitsForAPewBeforeItsTimerRunsThenPaysAndHandsOn) {
+    OpenDesk(11011, 10, 2);
+    int guideSteps = 0;
+    hall.ReceptionProceduresComple([&guideSteps] { ++guideSteps; });
+    Church::full = true;
+    Actor& visitor = Join(10);
+
+    RunSeconds(8);  // at the desk, the church full
+    EXPECT_TRUE(Payments().empty());
+    EXPECT_EQ(hall.seatActors[0].npcList[0]->emojiType, EmojiType::Seat);
+
+    Church::full = false;
+    RunSeconds(1.9f);
+    EXPECT_TRUE(Payments().empty()) << "the 2 s timer starts only once a pew is free";
+    RunSeconds(1.2f);
+    EXPECT_EQ(Payments(), (std::vector<std::string>{"reception:10"}));
+    EXPECT_EQ(hall.receptionActorCount_Total, 1);
+    EXPECT_EQ(guideSteps, 1);
+
+    RunSeconds(2);
+    EXPECT_TRUE(Holds(church.seatedLeaders, visitor));
+    EXPECT_TRUE(Holds(morgue.doorwayQueue, *visitor.relatedPerson));
+    EXPECT_EQ(QueueSizes(), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(guideSteps, 1);
+}
+
+TEST_F(ReceptionHall, TheVipIsServedAtItsOwnDeskAtTheVipRatio) {
+    auto data = std::make_unique<GameData>();
+    data->Adsratiomsg.multipleVIPmoney = {3};
+    DataCenter::Instance().gd = std::move(data);
+    DirecotEffectData::directorEffect[DirecotEffectData::receptionIncome] = 0.5f;
+    hall.vipNpc = &Add<NPC>("VipReceptionist");
+    hall.actorPath = {&Path(nullptr, {{-4, 0, 2}}), &Path(nullptr, {{-6, 0, 2}})};
+    OpenDesk(11011, 10, 2);
+    OpenDesk(11012, 20, 1.5f);
+    RunFixedSteps(1);
+    morgue.MorgueDoorwayQueue(MakeVisitor(0), false);
+
+    Actor& vip = MakeVisitor(10, ActorType::VipVisitor);
+    hall.VipIntoRception(vip);
+    EXPECT_EQ(hall.vipReceptionSeat.charge, 20);
+    EXPECT_FLOAT_EQ(hall.vipReceptionSeat.waitTime, 1.5f);
+    RunSeconds(3);
+    EXPECT_EQ(Payments(), (std::vector<std::string>{"vip_reception:90"}));  // 20 × 1.5 × 3
+    EXPECT_EQ(road.vipCarLeaveCount, 1);
+    RunSeconds(1);
+    ASSERT_FALSE(morgue.doorwayQueue.empty());
+    EXPECT_EQ(morgue.doorwayQueue.front().get(), vip.relatedPerson.get());
+}
+
+TEST_F(ReceptionHall, EachBillboardShowsItselfAndSetsItsSpawnerInterval) {
+    hall.AddParkingBillboard(true);
+    EXPECT_TRUE(hall.billboard->activeSelf());
+    EXPECT_FALSE(hall.billboard2->activeSelf());
+    hall.AddParkingBillboard2();
+    EXPECT_EQ(hall.billboard2->name(), "Billboard_2");
+    EXPECT_TRUE(hall.billboard2->activeSelf());
+
+    hall.UpgreateParkingBillboard(12);
+    hall.UpgreateParkingBillboard2(45);
+    EXPECT_FLOAT_EQ(factory.reduceSpawntime, 12);
+    EXPECT_FLOAT_EQ(factory.reduceAddGuestBtnCDTime, 45);
+}
+
+}  // namespace
