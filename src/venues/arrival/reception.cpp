@@ -6,6 +6,8 @@
 
 #include "actors/actor_path.hpp"
 #include "data/data_center.hpp"
+#include "devtools/gm.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
@@ -151,6 +153,11 @@ void Reception::ReachDesk(Actor& actor, int index, int exitRoute) {
 }
 
 void Reception::Update() {
+    if (GM::developerKeys && engine::Input::GetKeyDown(engine::KeyCode::W)) {
+        SeatActor test;
+        test.unitId = nextTestUnitId_++;
+        AddReceptionistCount(test, true);
+    }
     const float limit = waitTime;
     const float frame = engine::Time::deltaTime();
     for (std::size_t i = 0; i < receptionActors.size();) {

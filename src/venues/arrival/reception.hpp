@@ -71,7 +71,7 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
 
     void Awake() override;
     void Start() override;
-    // The anger rule, once per frame.
+    // The anger rule, once per frame; behind the developer switch, W opens a test desk.
     void Update() override;
 
     // ---- visitors ----
@@ -97,7 +97,6 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     int GetReceptionCharge() const;
     // The shortest desk service time, at most 60 s.
     float GetVIpReceptionTime() const;
-    int Charge() override { return GetReceptionCharge(); }
 
     // ---- staff display ----
     void NpcWorkHard();
@@ -137,4 +136,5 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     engine::Routine WorkHardRepeat();
 
     engine::RoutineHandle workHardRoutine_;
+    int nextTestUnitId_ = 1102;  // the developer key's next test desk
 };

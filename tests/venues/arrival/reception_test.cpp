@@ -240,6 +240,24 @@ TEST_F(ReceptionHall, TheDeskWaitsForAPewBeforeItsTimerRunsThenPaysAndHandsOn) {
     EXPECT_EQ(guideSteps, 1);
 }
 
+TEST_F(ReceptionHall, AFlowerStandOpenedDuringTheServiceSellsToThatVisitor) {
+    hall.flowersNpc = &Add<NPC>("FlowerSeller");
+    hall.flowersNpc->gameObject().SetActive(false);
+    hall.actorPath.resize(5);
+    hall.actorPath[4] = &Path(nullptr, {{-3, 0, 6}, {-3, 0, 12}});
+    hall.flowerCharge = 4;
+    OpenDesk(11011, 10, 2);
+    Actor& visitor = Join(10);
+    RunSeconds(2);  // at the desk
+    hall.AddFlowersNpc(true);
+
+    RunSeconds(3);
+    EXPECT_EQ(Payments(), (std::vector<std::string>{"reception:10", "reception_flower:4"}));
+    RunSeconds(3);
+    EXPECT_EQ(visitor.transform().position(), (engine::Vector3{-3, 0, 12}));
+    EXPECT_TRUE(Holds(church.seatedLeaders, visitor));
+}
+
 TEST_F(ReceptionHall, TheVipIsServedAtItsOwnDeskAtTheVipRatio) {
     auto data = std::make_unique<GameData>();
     data->Adsratiomsg.multipleVIPmoney = {3};
@@ -276,6 +294,42 @@ TEST_F(ReceptionHall, EachBillboardShowsItselfAndSetsItsSpawnerInterval) {
     hall.UpgreateParkingBillboard2(45);
     EXPECT_FLOAT_EQ(factory.reduceSpawntime, 12);
     EXPECT_FLOAT_EQ(factory.reduceAddGuestBtnCDTime, 45);
+}
+
+TEST_F(ReceptionHall, CameraViewsFollowTheUnitTheModeAndTheWorld) {
+    hall.tableposition = &Point(nullptr, {1, 0, 2});
+    hall.flowerPosion = &Point(nullptr, {6, 0, 1});
+    hall.flowerPosion->gameObject().SetActive(false);
+    const engine::Vector3 table{1, 0, 2}, view{-16.91f, 20, 16.87f};
+    struct Case {
+        int world, unit, dataid;
+        engine::Vector3 target;
+        float size;
+        bool guides;
+    };
+    const Case cases[] = {
+        {1, 11, -1, {-13, 20, 5.99f}, 20, false},
+        {3, 11, 0, {-15.9f, 20, 2.5f}, 30, false},
+        {2, 11, 1, {-7.9f, 20, 6.1f}, 16, true},
+        {1, 11, 7, table + view, 12, false},
+        {2, 1101, 0, table + engine::Vector3{-19.91f, 20, 18.87f}, 15, false},
+        {3, 1102, 2, table + engine::Vector3{-19.91f, 20, 25.87f}, 20, true},
+        {1, 1105, 1, table + view, 12, true},  // the stand's place not shown yet
+        {1, 1105, 5, engine::Vector3{6, 0, 1} + view, 12, false},
+        {1, 9999, 0, table + view, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.unit) + " " +
+                     std::to_string(c.dataid));
+        game.m_iWorldID = c.world;
+        engine::Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        ASSERT_TRUE(hall.TryGetCameraPosition(c.unit, c.dataid, target, size, finish));
+        EXPECT_NEAR(engine::Vector3::Distance(target, c.target), 0, 1e-4f);
+        EXPECT_FLOAT_EQ(size, c.size);
+        EXPECT_EQ(static_cast<bool>(finish), c.guides);
+    }
 }
 
 }  // namespace
