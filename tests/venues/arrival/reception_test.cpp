@@ -9,6 +9,7 @@
 
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world_fixture.hpp"
@@ -20,6 +21,7 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception_door.hpp"
 
 namespace {
 
@@ -329,6 +331,60 @@ TEST_F(ReceptionHall, CameraViewsFollowTheUnitTheModeAndTheWorld) {
         EXPECT_NEAR(engine::Vector3::Distance(target, c.target), 0, 1e-4f);
         EXPECT_FLOAT_EQ(size, c.size);
         EXPECT_EQ(static_cast<bool>(finish), c.guides);
+    }
+}
+
+TEST_F(ReceptionHall, ADoorOpensForACustomerOrStaffAndClosesBehindThem) {
+    using engine::Quaternion;
+    struct Case {
+        const char* name;
+        DoorType type;
+        DoorMoveType move;
+        const char* tag;
+        float openAfter;
+    };
+    const Case cases[] = {
+        {"sliding", DoorType::Door, DoorMoveType::Position, "actor", 0.5f},
+        {"swinging", DoorType::Door, DoorMoveType::Rotation, "npc", 0.3f},
+        {"railing", DoorType::Railing, DoorMoveType::Position, "actor", 0.2f},
+        {"someone else", DoorType::Door, DoorMoveType::Position, "Untagged", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& object = engine::GameObject::Create("Door");
+        ReceptionDoor& door = object.AddComponent<ReceptionDoor>();
+        door.doorType = c.type;
+        door.doorMoveType = c.move;
+        door.leftDoor = &Point(&object.transform(), {}, "Left");
+        door.rightDoor = &Point(&object.transform(), {}, "Right");
+        door.start = {0, 0, 80};
+        door.end = {0, 0, 0};
+        engine::GameObject& passer = engine::GameObject::Create("Passer");
+        passer.set_tag(c.tag);
+        door.OnTriggerStay(passer.AddComponent<engine::BoxCollider>());
+
+        RunSeconds(c.openAfter);
+        engine::Transform& left = *door.leftDoor;
+        const bool opens = std::string(c.tag) != "Untagged";
+        if (c.type == DoorType::Railing) {
+            EXPECT_LT(Quaternion::Angle(object.transform().localRotation(),
+                                        Quaternion::Euler({0, 0, 80})),
+                      1);
+        } else if (c.move == DoorMoveType::Rotation) {
+            EXPECT_LT(Quaternion::Angle(left.localRotation(), Quaternion::Euler({0, -90, 0})), 1);
+            EXPECT_LT(
+                Quaternion::Angle(door.rightDoor->localRotation(), Quaternion::Euler({0, 90, 0})),
+                1);
+        } else {
+            EXPECT_NEAR(left.localPosition().x, opens ? 2.5f : 0, 1e-3f);
+            EXPECT_NEAR(door.rightDoor->localPosition().x, opens ? -2.5f : 0, 1e-3f);
+        }
+        RunSeconds(2.1f);
+        EXPECT_LT(Quaternion::Angle(object.transform().localRotation(), Quaternion::Identity()), 1);
+        EXPECT_LT(Quaternion::Angle(left.localRotation(), Quaternion::Identity()), 1);
+        EXPECT_NEAR(left.localPosition().x, 0, 1e-3f);
+        engine::Destroy(&object);
+        engine::Destroy(&passer);
     }
 }
 
