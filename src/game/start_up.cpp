@@ -27,6 +27,8 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/reception_door.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -50,6 +52,8 @@ void StartUpGame() {
     Church::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();
+    Reception::RegisterType();
+    ReceptionDoor::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

@@ -32,7 +32,7 @@ struct ChargeScene : WalletScene {
         registry.parkingLot = &Venue<ParkingLot>("ParkingLot");
         registry.parkingLot->parkingSeat.emplace_back().charge = 10;
         registry.reception = &Venue<Reception>("Reception");
-        registry.reception->receptionCharge = 20;
+        registry.reception->seatActors.emplace_back().charge = 20;
         registry.church = &Venue<Church>("Church");
         registry.church->builds.push_back({&engine::GameObject::Create("Pew").transform(), 0});
         registry.church->SetChurchSeat(1, 30);

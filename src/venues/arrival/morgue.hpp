@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
@@ -29,6 +30,15 @@ class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
 
     // So far only accepts a hearse; the drive to the morgue door comes with the morgue itself.
     bool ApplyIntoMorgue(Actor& /*corpse*/) { return true; }
+    // So far only the doorway queue, where a VIP body goes to the front.
+    std::vector<engine::Ref<Actor>> doorwayQueue;
+    bool MorgueDoorwayQueue(Actor& corpse, bool insert) {
+        if (insert)
+            doorwayQueue.insert(doorwayQueue.begin(), engine::Ref<Actor>(corpse));
+        else
+            doorwayQueue.emplace_back(corpse);
+        return true;
+    }
     // So far only the out-paths, whose children are waypoints (2: the hearse's way out).
     std::vector<engine::Ref<engine::Transform>> actorOutPath;
     // The world positions of the waypoints of out-path `index`; none, with an error line, for a

@@ -53,7 +53,8 @@ engine::Transform& Route(const std::string& name, const std::vector<engine::Vect
 // the first open, charging 10, and taken by an earlier car, so no space is free at first),
 // the reception, the morgue's way out, the HUD's news feed and ad offers, the VIP effects, and a
 // spawner that ticks the cars.
-// Road route i ends at (10 × (i + 1), 0, 0) a step after its first point; one car's price is 30.
+// Road route i ends at (10 × (i + 1), 0, 0) a step after its first point; one car's price is 10
+// (the parking space; no reception desk is open).
 // `beforeStart` sees the scene before anything starts.
 struct RoadScene {
     std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
@@ -106,7 +107,7 @@ struct RoadScene {
         lot.FinalOutPath = &Route("FinalOut", {{0, 0, 40}});
         OpenSpace(1);
         earlierCar = &Visitor({0, 0, 15});
-        reception.receptionCharge = 20;
+        reception.actorPath = {&Route("ToTheDesk", {{-500, 0, 0}})};  // a long walk in
         effects.ParkVipwide = &engine::GameObject::Create("ParkVipwide");
         effects.ParkVipHigh = &engine::GameObject::Create("ParkVipHigh");
         effects.ParkVIPWideFalse();
@@ -279,7 +280,7 @@ TEST(HighWay, AStandingCarShowsItsMoodAndLeavesInAngerAfterTheLimit) {
     EXPECT_EQ(s.prefs->GetInt(PrefKeys::DeletCustomerCarTotal), 5);
     ASSERT_EQ(s.feed.lines.size(), 1u);
     EXPECT_EQ(s.feed.lines[0].msgType, FeedMsgType::Customer_Leave);
-    EXPECT_EQ(s.feed.lines[0].money, -30);
+    EXPECT_EQ(s.feed.lines[0].money, -10);
     ASSERT_TRUE(hearse);
     EXPECT_EQ(hearse->pathNode.back(), engine::Vector3(0, 0, -60));  // the morgue's way out
 
@@ -347,11 +348,12 @@ TEST(HighWay, TheVipCarStopsAtItsPlaceAndTheVipIsOfferedOrResumed) {
         EXPECT_TRUE(s.road.visitorList.empty()) << c.label;
         s.Frames(60);
 
-        EXPECT_NEAR(vip.transform().position().x, 40, 1e-3f) << c.label;  // the end of route 3
+        if (!c.gotOff)  // the end of route 3; one who got off walks on to the reception
+            EXPECT_NEAR(vip.transform().position().x, 40, 1e-3f) << c.label;
         EXPECT_TRUE(s.effects.ParkVipwide->activeSelf()) << c.label;
         EXPECT_TRUE(s.effects.ParkVipHigh->activeSelf()) << c.label;
         EXPECT_EQ(s.ads.adsSceneInteractions[2]->isShow, c.offerShown) << c.label;
-        EXPECT_EQ(s.reception.vipReceived == &vip, c.gotOff) << c.label;
+        EXPECT_EQ(vip.actorState == ActorState::Walk, c.gotOff) << c.label;  // to the reception
         EXPECT_EQ(s.ads.IsVIPPrevious, c.previous) << c.label;
         EXPECT_EQ(s.ads.IsVIPEndOfProcess, c.endOfProcess) << c.label;
         s.Second();
@@ -379,7 +381,7 @@ TEST(HighWay, TheVipGetsOffBesideTheCarAndGoesToTheReception) {
     EXPECT_TRUE(model.activeSelf());
     const engine::Vector3 beside = car.position() + car.right() * 2;
     EXPECT_NEAR(engine::Vector3::Distance(vip.transform().position(), beside), 0, 1e-4f);
-    EXPECT_TRUE(s.reception.vipReceived == &vip);
+    EXPECT_EQ(vip.actorState, ActorState::Walk);  // on the way to the reception
     EXPECT_EQ(s.prefs->GetInt(PrefKeys::VipGoin(1)), 1);
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:StartReceivingVIP:3");
@@ -420,6 +422,7 @@ TEST(HighWay, TheVipCarLeavesForGoodAfterTheBurial) {
     s.Frames(60);
     s.road.VipGetOffCar();
     s.ads.IsVIPEndOfProcess = false;
+    vip.PathClear();  // the visit is over: the VIP is back
 
     s.road.VipLevelfromCemetery(vip);
     EXPECT_TRUE(s.ads.IsVIPEndOfProcess);

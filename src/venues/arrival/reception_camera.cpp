@@ -1,0 +1,152 @@
+// The camera views of the reception hall and the hint points of its units.
+
+#include <string>
+
+#include "buildings/building_level_data.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "game/game_manager.hpp"
+#include "venues/arrival/reception.hpp"
+
+namespace {
+
+constexpr int kHall = 11;
+const engine::Vector3 kViewOffset{-16.91f, 20, 16.87f};
+
+int World() {
+    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                                          : &GameManager::Instance();
+    return game ? game->WorldID() : 1;
+}
+
+engine::Vector3 HallView(int world) {
+    if (world == 2) return {-7.9f, 20, 6.1f};
+    if (world == 3) return {-15.9f, 20, 2.5f};
+    return {-13, 20, 5.99f};
+}
+
+bool Shown(const engine::GameObject* object) {
+    return object && object->activeSelf();
+}
+
+engine::Vector3 PositionOf(const engine::Transform* t) {
+    return t ? t->position() : engine::Vector3{};
+}
+
+// Looks at `lookAt` for the guide, then selects unit `guideId` in the upgrade panel.
+void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId) {
+    finish += CallBack<>([lookAt, guideId] {
+        LogicNodeMgr& bus = LogicNodeMgr::Instance();
+        bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
+        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kHall, guideId});
+    });
+}
+
+}  // namespace
+
+const engine::Transform* Reception::DeskObject(int unitId) const {
+    for (const BuildId& desk : builds)
+        if (desk.unitId == unitId) return desk.build.get();
+    return nullptr;
+}
+
+bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& target,
+                                     float& orthoSize, CallBack<>& finishCallback) {
+    const int world = World();
+    const engine::Vector3 table = PositionOf(tableposition.get());
+    target = table + kViewOffset;
+    orthoSize = 12;
+    switch (unitid) {
+        case kHall:
+            if (dataid < -1 || dataid > 1) {
+                Log::Error("Reception 无此镜头参数--" + std::to_string(dataid));
+                return true;
+            }
+            target = HallView(world);
+            orthoSize = dataid == -1 ? 20 : dataid == 0 ? (world == 3 ? 30.0f : 22.0f) : 16;
+            if (dataid == 1) GuideTo(finishCallback, table, kHall);
+            return true;
+        case 1101:
+        case 1102: {
+            const engine::Vector3 offset = world == 1   ? engine::Vector3{-16.91f, 20, 18.87f}
+                                           : world == 2 ? engine::Vector3{-19.91f, 20, 18.87f}
+                                                        : engine::Vector3{-19.91f, 20, 25.87f};
+            target = table + offset;
+            orthoSize = world == 3 ? 20 : 15;
+            if (dataid == 2) {
+                for (const BuildId& desk : builds) {
+                    const engine::Transform* object = desk.build.get();
+                    if (object && !object->gameObject().activeSelf()) {
+                        GuideTo(finishCallback, table, desk.unitId);
+                        break;
+                    }
+                }
+            } else if (dataid == 3) {
+                const int top = BuildingLevelData::GetMaxLvDataIdInUnit(unitid);
+                if (top > 0) GuideTo(finishCallback, table, top);
+            }
+            return true;
+        }
+        case 1103:
+        case 1104: {
+            const engine::GameObject* board = (unitid == 1103 ? billboard : billboard2).get();
+            const engine::Vector3 place = PositionOf(passengerFlowBillboard.get()) + kViewOffset;
+            if (dataid == 1) {
+                if (Shown(board)) target = place;
+                GuideTo(finishCallback, Shown(board) ? board->transform().position() : table,
+                        unitid == 1103 ? 11031 : 11041);
+            } else if (dataid != 2 && dataid != 3) {
+                target = place;
+            }
+            return true;
+        }
+        case 1105: {
+            const engine::Transform* stand = flowerPosion.get();
+            const bool shown = stand && stand->gameObject().activeSelf();
+            if (dataid == 1) {
+                if (shown) target = stand->position() + kViewOffset;
+                GuideTo(finishCallback, shown ? stand->position() : table, 11051);
+            } else if (dataid != 2 && dataid != 3) {
+                target = PositionOf(stand) + kViewOffset;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool Reception::TryGetTipPosition(int unitID, int dataId, engine::Vector3& position) const {
+    const engine::Transform* place = nullptr;
+    bool hidden = false;
+    if (unitID == 1101) {
+        place = DeskObject(dataId);
+        hidden = place && !place->gameObject().activeSelf();
+    } else if (unitID == 1103 || unitID == 1104) {
+        place = passengerFlowBillboard.get();
+        hidden = !Shown((unitID == 1103 ? billboard : billboard2).get());
+    } else if (unitID == 1105) {
+        place = flowerPosion.get();
+        hidden = place && !place->gameObject().activeSelf();
+    }
+    if (!place || !hidden) return false;
+    position = place->position();
+    return true;
+}
+
+bool Reception::TryGetUpgradeFxPosition(int unitID, int dataId, engine::Vector3& position) const {
+    const engine::Transform* place = nullptr;
+    engine::Vector3 offset{};
+    if (unitID == 1101 || unitID == 1102) {
+        place = DeskObject(dataId);
+    } else if (unitID == 1103 || unitID == 1104) {
+        place = passengerFlowBillboard.get();
+        offset = -0.3f * engine::Vector3::Right();
+    } else if (unitID == 1105) {
+        place = flowerPosion.get();
+    }
+    if (!place) return false;
+    position = place->position() + offset;
+    return true;
+}
