@@ -14,6 +14,22 @@ visitors with their cars and for bodies with their hearses.
 Worlds 1 and 2 share one layout: they have the same venues and differ in their tables.
 """
 
+# The venues of a visit's first half and the base of the business, the same in every world:
+# name: (building id, kind, footprint, {door name: point})
+BASE_VENUES = {
+    "HighWay": (None, "ground", (0, -50, 220, 8), {}),
+    "ParkingLot": (10, "ground", (-70, -30, 30, 20), {"entry": (-80, -41), "exit": (-57, -41)}),
+    "Reception": (11, "building", (-35, -30, 16, 12),
+                  {"in": (-44, -30), "out": (-35, -23)}),
+    "Church": (12, "building", (-5, -30, 18, 14), {"in": (-5, -22)}),
+    "Morgue": (13, "building", (25, -30, 16, 12),
+               {"in": (25, -23), "hearse": (25, -37)}),
+    "Cemetery": (14, "ground", (30, 20, 40, 24), {"in": (40, 7)}),
+    "ElectricVehicle": (None, "building", (4, 20, 6, 8), {"depot": (4, 15)}),
+    "StaffLounge": (15, "building", (50, -30, 12, 10), {"in": (50, -24)}),
+    "Vault": (16, "building", (-35, -5, 6, 6), {"in": (-35, -9)}),
+}
+
 # ---------------------------------------------------------------------------
 # Worlds 1 and 2: the crematorium area lies to the west, north of the parking lot.
 # ---------------------------------------------------------------------------
@@ -21,18 +37,7 @@ Worlds 1 and 2 share one layout: they have the same venues and differ in their t
 CREMATORIUM_WORLD = {
     "ground": (0, 0, 240, 150),
     "venues": {
-        # name: (building id, kind, footprint, {door name: point})
-        "HighWay": (None, "ground", (0, -50, 220, 8), {}),
-        "ParkingLot": (10, "ground", (-70, -30, 30, 20), {"entry": (-80, -41), "exit": (-57, -41)}),
-        "Reception": (11, "building", (-35, -30, 16, 12),
-                      {"in": (-44, -30), "out": (-35, -23)}),
-        "Church": (12, "building", (-5, -30, 18, 14), {"in": (-5, -22)}),
-        "Morgue": (13, "building", (25, -30, 16, 12),
-                   {"in": (25, -23), "hearse": (25, -37)}),
-        "Cemetery": (14, "ground", (30, 20, 40, 24), {"in": (40, 7)}),
-        "ElectricVehicle": (None, "building", (4, 20, 6, 8), {"depot": (4, 15)}),
-        "StaffLounge": (15, "building", (50, -30, 12, 10), {"in": (50, -24)}),
-        "Vault": (16, "building", (-35, -5, 6, 6), {"in": (-35, -9)}),
+        **BASE_VENUES,
         "Crematorium": (None, "ground", (-70, 22, 56, 50), {}),
         "Memorial": (17, "building", (-55, 10, 16, 10),
                      {"in": (-55, 4), "out": (-55, 16), "coffin": (-64, 10)}),
@@ -105,17 +110,7 @@ CREMATORIUM_WORLD = {
 PORT_WORLD = {
     "ground": (0, 0, 240, 150),
     "venues": {
-        "HighWay": (None, "ground", (0, -50, 220, 8), {}),
-        "ParkingLot": (10, "ground", (-70, -30, 30, 20), {"entry": (-80, -41), "exit": (-57, -41)}),
-        "Reception": (11, "building", (-35, -30, 16, 12),
-                      {"in": (-44, -30), "out": (-35, -23)}),
-        "Church": (12, "building", (-5, -30, 18, 14), {"in": (-5, -22)}),
-        "Morgue": (13, "building", (25, -30, 16, 12),
-                   {"in": (25, -23), "hearse": (25, -37)}),
-        "Cemetery": (14, "ground", (30, 20, 40, 24), {"in": (40, 7)}),
-        "ElectricVehicle": (None, "building", (4, 20, 6, 8), {"depot": (4, 15)}),
-        "StaffLounge": (15, "building", (50, -30, 12, 10), {"in": (50, -24)}),
-        "Vault": (16, "building", (-35, -5, 6, 6), {"in": (-35, -9)}),
+        **BASE_VENUES,
         "SubsidiaryCemetery": (23, "ground", (-70, 20, 30, 20), {"in": (-70, 9)}),
         "Port": (None, "building", (85, 10, 12, 8), {"in": (78, 10)}),
         "Shipyard": (24, "building", (100, 30, 12, 12), {"in": (93, 30)}),

@@ -13,6 +13,7 @@
 #include "actors/actor_types.hpp"
 #include "actors/animation_name.hpp"
 #include "actors/npc.hpp"
+#include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -21,13 +22,6 @@
 namespace {
 
 constexpr int kErrorFree = 0;
-
-std::string Console() {
-    std::string text;
-    for (const engine::LogLine& line : engine::Logger::Console())
-        text += line.text + "\n";
-    return text;
-}
 
 struct TemplateScene : ActorScene {
     TemplateScene() {
@@ -108,7 +102,7 @@ TEST(ActorTemplates, AVisitorWithFamilyCarAndBouquetComesTogether) {
     visitor.Sit(true);
     s.Frames(1);
     EXPECT_EQ(visitor.animator->currentState(), "Sit");
-    EXPECT_FALSE(s.LoggedTrouble()) << Console();
+    EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
 }
 
 TEST(ActorTemplates, TheCorpseSeatsFourBearersAndCarriesItsUrn) {
@@ -138,7 +132,7 @@ TEST(ActorTemplates, TheCorpseSeatsFourBearersAndCarriesItsUrn) {
     body.actorModel.LifterWalkWithLift();
     s.Frames(1);
     EXPECT_EQ((*lifters)[3]->animator->currentState(), AnimationName::LiftCoffinWalkLeft);
-    EXPECT_FALSE(s.LoggedTrouble()) << Console();
+    EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
 }
 
 TEST(ActorTemplates, EveryVehicleBobsItsBodyWhileItDrives) {
@@ -154,7 +148,7 @@ TEST(ActorTemplates, EveryVehicleBobsItsBodyWhileItDrives) {
         s.Frames(7);
         EXPECT_NE(car->carModel->localPosition(), rest);
         EXPECT_EQ(car->wheels.size(), 4u);
-        EXPECT_FALSE(s.LoggedTrouble()) << Console();
+        EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
     }
 }
 
@@ -190,7 +184,7 @@ TEST(ActorTemplates, StaffOfEveryKindPlayTheirStates) {
             npc->PlayAnimation(state);
             EXPECT_EQ(npc->animator->currentState(), state);
         }
-        EXPECT_FALSE(s.LoggedTrouble()) << Console();
+        EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
     }
 }
 
@@ -201,7 +195,7 @@ TEST(ActorTemplates, TheMorguePropsAndTheVipSignExist) {
     EXPECT_TRUE(engine::InstantiatePrefab("Prefabs/Props/VipHeadSign"));
     for (const char* vip : {"VipCustomer_1", "VipCustomer_2"})
         EXPECT_TRUE(engine::InstantiatePrefab(std::string("Prefabs/Characters/") + vip));
-    EXPECT_FALSE(s.LoggedTrouble()) << Console();
+    EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
 }
 
 }  // namespace

@@ -64,6 +64,14 @@ inline int CountConsole(const std::string& fragment) {
     return n;
 }
 
+// The console's lines as one text, for failure messages.
+inline std::string ConsoleText() {
+    std::string text;
+    for (const auto& line : engine::Logger::Console())
+        text += line.text + "\n";
+    return text;
+}
+
 // A test resource folder: files written under a fresh temporary root.
 class TempResources {
   public:

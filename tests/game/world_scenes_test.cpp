@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int kErrorFree = 0;
-
-std::string Console() {
-    std::string text;
-    for (const engine::LogLine& line : engine::Logger::Console())
-        text += line.text + "\n";
-    return text;
-}
 
 engine::Transform* Find(const std::string& path) {
     engine::GameObject* found = engine::GameObject::Find(path);
@@ -54,8 +48,9 @@ TEST(WorldScenesFiles, GeneratedFilesAreCurrent) {
 }
 
 TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
-    ASSERT_TRUE(LoadWorld()) << Console();
-    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning)) << Console();
+    ASSERT_TRUE(LoadWorld()) << data_test::ConsoleText();
+    EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning))
+        << data_test::ConsoleText();
 
     // The spawn points, each with its guide anchor first.
     for (const char* point : {"Factory/VisitorCreatePoint", "Factory/CorpseCreatePoint"}) {
