@@ -215,11 +215,24 @@ class Venue:
     def camera_point(self, offset=(0, -12)):
         return self.spot("CameraPoint", self.cx + offset[0], self.cz + offset[1], 20)
 
+    def component(self, type_name, **fields):
+        """The venue's component: its level holders and models, and its own fields."""
+        count = self.world.level_count(self.building_id) if self.building_id else 0
+        c = {"type": type_name,
+             "scenes": ["%s/%s_%d" % (self.name, self.name, i) for i in range(1, count + 1)],
+             "scenesName": ["%s_%d" % (self.name, i) for i in range(1, count + 1)]}
+        c.update(fields)
+        return c
+
+    def collider(self):
+        """The tap collider over the venue's footprint."""
+        height = BUILDING_HEIGHT if self.kind == "building" else GROUND_HEIGHT
+        return box((self.w, height, self.d), center=(0, height / 2, 0))
+
     def build(self, children, tag=None, components=None):
         tag = tag or TAGS.get(self.name)
         if components is None:
-            height = BUILDING_HEIGHT if self.kind == "building" else GROUND_HEIGHT
-            components = [box((self.w, height, self.d), center=(0, height / 2, 0))]
+            components = [self.collider()]
         extra = {"tag": tag} if tag else {}
         if components:
             extra["layer"] = BUILD_LAYER
@@ -330,14 +343,18 @@ def highway(world):
         [vip_stop, (vip_stop[0] + 4, car_spawn[1]), road_end],        # 5 VIP car away
         [world.venue_door("Cemetery", "in")] + world.layout["walks"]["vip_to_road"][1:]
         + [(world.layout["walks"]["vip_to_road"][-1][0], car_spawn[1]), road_end],  # 6 VIP out
+        [vip_stop, (vip_stop[0] + 4, car_spawn[1]), road_end],        # 7 refused VIP car out
+        [hearse_road, vip_lane, hearse_spawn],                        # 8 refused VIP hearse out
     ]
+    road = {"type": "HighWay",
+            "actorPath": ["HighWay/Path/Path_%d" % i for i in range(len(routes))]}
     return v.build([
         v.paths("Path", routes),
         v.spot("VipStopPoint", *vip_stop,
                children=[obj("VipEffectPoint", position=vec(0, 2, 0))]),
         obj("QueueNode", [box((3, 2, 3), True), {"type": "WeightResetNode", "weight": 1}],
             position=v.at(queue_head[0] + 4, car_spawn[1])),
-    ], tag="", components=[])
+    ], tag="", components=[road])
 
 
 def parking_lot(world):
@@ -369,10 +386,20 @@ def parking_lot(world):
         obj("Barrier_%d" % i, [renderer("Barrier")], active=(i == 1),
             position=v.at(entry[0], entry[1] + 0.5))
         for i in range(1, world.level_count(v.building_id) + 1)])
+    levels = world.level_count(v.building_id)
+    lot = v.component(
+        "ParkingLot",
+        builds=[{"build": "ParkingLot/Spaces/Space_1001%d" % n, "unitId": int("1001%d" % n)}
+                for n in range(1, len(spaces) + 1)],
+        actorInPath=["ParkingLot/InPath/Lane_%d" % k for k in range(PARKING_LANES)],
+        actorOutPath=["ParkingLot/OutPath/Lane_%d" % k for k in range(PARKING_LANES)],
+        secondParkingSeatId=int("1001%d" % SECOND_LANE_FIRST_SPACE),
+        FinalOutPath="ParkingLot/FinalOutPath",
+        carBarriers=["ParkingLot/CarBarriers/Barrier_%d" % i for i in range(1, levels + 1)])
     return v.build(v.levels() + [
         obj("InPath", children=lanes), obj("OutPath", children=outs), final_out,
         obj("WalkPath", children=[walk]), obj("Spaces", children=spaces), barriers,
-        v.camera_point()])
+        v.camera_point()], components=[v.collider(), lot])
 
 
 def lanes_end(v, k):
@@ -416,6 +443,20 @@ def reception(world):
         obj("LeftDoor", [renderer("Door")], position=vec(-0.75, 1.5, 0)),
         obj("RightDoor", [renderer("Door")], position=vec(0.75, 1.5, 0))],
         position=v.at(*p))
+    desks_count = world.unit_count(DESK_UNIT)
+    hall_component = v.component(
+        "Reception",
+        actorPath=["Reception/Path/Path_%d" % i for i in range(len(hall))],
+        builds=[{"build": "Reception/Desks/Desk_%d" % (11011 + k), "unitId": 11011 + k}
+                for k in range(desks_count)],
+        actorInPath=["Reception/InPath/Lane_%d" % k for k in range(desks_count)],
+        actorOutPath=["Reception/OutPath/Path_%d" % k for k in range(len(outs))],
+        vipNpc="Reception/VipDesk/Receptionist",
+        flowersNpc="Reception/FlowerStand/FlowerSeller",
+        tableposition="Reception/VipDesk",
+        flowerPosion="Reception/FlowerStand",
+        passengerFlowBillboard="Reception/PassengerFlowBillboard",
+        flowerOccupiedObject=["Reception/FlowerOccupied"])
     return v.build(v.levels() + [
         obj("InPath", children=lanes), v.paths("OutPath", outs), v.paths("Path", hall),
         obj("Desks", children=desks),
@@ -431,7 +472,7 @@ def reception(world):
         v.spot("PathDirection", door_in[0] - 2, door_in[1]),
         door("DoorIn", door_in), door("DoorOut", door_out),
         v.spot("CameraPoint", v.cx, v.cz - 12, 20),
-    ])
+    ], components=[v.collider(), hall_component])
 
 
 def church(world):
@@ -445,7 +486,14 @@ def church(world):
                v.cz + v.d / 2 - 3 - (k // len(PEW_COLUMNS)) * (v.d - 5) / rows)
               for k in range(pews)]
     shown = world.tables["originBuildData"]["churchSeatCount"]
-    slots = [v.spot("Pew_%d" % k, x, z, active=(k < shown)) for k, (x, z) in enumerate(pew_at)]
+    slots = [v.spot("Pew_%d" % k, x, z, components=[{"type": "SeatShowWithLevel"}],
+                    active=(k < shown)) for k, (x, z) in enumerate(pew_at)]
+    church_component = v.component(
+        "Church",
+        builds=[{"build": "Church/Pews/Pew_%d" % k, "unitId": 0} for k in range(pews)],
+        actorInPath=["Church/InPath/Path_0"],
+        actorOutPath=["Church/OutPath/Path_0", "Church/OutPath/Path_1"],
+        camerOffsetPoint="Church/CameraPoint")
 
     def model(level):
         seats = [obj("Seat_%d" % k, position=vec(x - v.cx, 0, z - v.cz))
@@ -466,7 +514,7 @@ def church(world):
             burial_start]),
         v.spot("PianoSeat", v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), church_component])
 
 
 def morgue(world):

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "buildings/seat_show_with_level.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
@@ -14,7 +15,11 @@
 #include "engine/scene_loader.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
+#include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -104,6 +109,32 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     engine::Transform* pews = Find("Church/Pews");
     ASSERT_TRUE(seatRoot && pews);
     EXPECT_EQ(seatRoot->childCount(), pews->childCount());
+
+    // The venues of a visit's first half hold their places and routes.
+    const HighWay* road = Find("HighWay")->gameObject().GetComponent<HighWay>();
+    ASSERT_TRUE(road);
+    ASSERT_EQ(road->actorPath.size(), 9u);
+    for (const auto& route : road->actorPath)
+        EXPECT_TRUE(route && route->childCount() > 0);
+    const ParkingLot* parking = lot->gameObject().GetComponent<ParkingLot>();
+    ASSERT_TRUE(parking);
+    ASSERT_FALSE(parking->builds.empty());
+    EXPECT_EQ(parking->builds[0].build.get(), space);
+    EXPECT_EQ(parking->builds[0].unitId, 10011);
+    EXPECT_EQ(parking->actorInPath.size(), 2u);
+    EXPECT_TRUE(parking->FinalOutPath);
+    EXPECT_EQ(parking->scenes.size(), parking->carBarriers.size());
+    const Reception* hall = Find("Reception")->gameObject().GetComponent<Reception>();
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->builds.size(), hall->actorInPath.size());
+    EXPECT_TRUE(hall->vipNpc && hall->flowersNpc && hall->passengerFlowBillboard);
+    const Church* church = pews->parent()->gameObject().GetComponent<Church>();
+    ASSERT_TRUE(church);
+    ASSERT_EQ(church->builds.size(), static_cast<std::size_t>(pews->childCount()));
+    for (const BuildId& pew : church->builds)
+        EXPECT_TRUE(pew.build && pew.build->gameObject().GetComponent<SeatShowWithLevel>());
+    for (const auto& holder : church->scenes)
+        EXPECT_TRUE(holder);
 
     // The area that opens later shows one of its three looks.
     engine::Transform* area = Find(portWorld ? "Port" : "Crematorium");
