@@ -49,7 +49,7 @@ CREMATORIUM_WORLD = {
     "roads": [
         # (name, width, points)
         ("ArrivalRoad", 4, [(-110, -50), (110, -50)]),
-        ("HearseRoad", 3, [(-80, -46), (25, -46), (25, -37)]),
+        ("HearseRoad", 3, [(-70, -54), (25, -54), (25, -37)]),  # south of the car lane
         ("ParkingExit", 3, [(-57, -22), (-57, -44), (110, -46)]),
         ("ShuttleRoad", 3, [(-90, 37), (-95, 30), (-95, -20), (-84, -22)]),
     ],
@@ -120,7 +120,7 @@ PORT_WORLD = {
     },
     "roads": [
         ("ArrivalRoad", 4, [(-110, -50), (110, -50)]),
-        ("HearseRoad", 3, [(-80, -46), (25, -46), (25, -37)]),
+        ("HearseRoad", 3, [(-70, -54), (25, -54), (25, -37)]),  # south of the car lane
         ("ParkingExit", 3, [(-57, -22), (-57, -44), (110, -46)]),
         ("CarriageRoad", 3, [(65, 25), (58, 2), (58, -14)]),
     ],

@@ -126,6 +126,9 @@ void Animator::Enter(int state, float normalizedTime) {
 }
 
 int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) const {
+    // An animator whose controller is not read yet (its object has not been active) has no
+    // parameters to set; that is no fault of the caller's.
+    if (controller_.states.empty()) return -1;
     int index = controller_.FindParameter(name);
     if (index < 0 || controller_.parameters[index].kind() != type) {
         LogWarning("Animator: no parameter \"" + std::string(name) + "\" of that type");

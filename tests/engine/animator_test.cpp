@@ -181,6 +181,13 @@ TEST(Animator, ParametersTimeAndHooks) {
     EXPECT_EQ(f.animator.currentState(), "Jump");
     EXPECT_EQ(EnterCounter::entered, 10);
     EXPECT_FALSE(f.animator.GetBool("Waving"));
+
+    // One whose object has not been active has no controller yet: writes are no fault.
+    Logger::ClearConsole();
+    GameObject& hidden = GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Animator>().SetBool("Walk", true);
+    EXPECT_FALSE(Logger::ConsoleContains("no parameter", LogLevel::Warning));
 }
 
 TEST(Animator, EventsWithoutReceiverAreLogged) {

@@ -1,0 +1,139 @@
+// World 1 as shipped, with a parking row, a reception desk and two pews open as the building
+// models would open them: one customer spawns, drives in, parks, is received and paid for, sits
+// in the church, and the body is handed on to the morgue.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "data/data_center.hpp"
+#include "data/data_test_support.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/world_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
+
+namespace {
+
+template <class T>
+T& Venue(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    if (!object || !object->GetComponent<T>()) throw std::runtime_error(name);
+    return *object->GetComponent<T>();
+}
+
+class VisitFlow : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, 1);
+        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(1));
+        DirecotEffectData::Init({});
+        Church::full = false;
+        engine::Random::Current().Seed(7);
+        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
+        engine::GameObject::Find("Morgue")->AddComponent<Morgue>();
+    }
+    void TearDown() override {
+        Church::full = false;
+        DirecotEffectData::directorEffect.clear();
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+    void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
+};
+
+TEST_F(VisitFlow, ACustomerParksIsReceivedAndSitsInTheChurchWhileTheBodyGoesToTheMorgue) {
+    GameManager& game = Add<GameManager>("GameManager");
+    GameSceneManager& registry = Add<GameSceneManager>("GameSceneManager");
+    game.gameSceneManager = &registry;
+    game.m_iWorldID = 1;
+    Factory& factory = Venue<Factory>("Factory");
+    ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
+    Reception& hall = Venue<Reception>("Reception");
+    Church& church = Venue<Church>("Church");
+    Morgue& morgue = Venue<Morgue>("Morgue");
+    registry.factory = &factory;
+    registry.highWay = &Venue<HighWay>("HighWay");
+    registry.parkingLot = &lot;
+    registry.reception = &hall;
+    registry.church = &church;
+    registry.morgue = &morgue;
+    RunFixedSteps(1);  // everything starts
+
+    for (int id : {10011, 10012, 10013}) {
+        SeatActor space;
+        space.unitId = id;
+        space.level = 1;
+        space.charge = 10;
+        lot.AddParking(space, true);
+    }
+    SeatActor desk;
+    desk.unitId = 11011;
+    desk.level = 1;
+    desk.charge = 20;
+    desk.waitTime = 2;
+    hall.AddReceptionistCount(desk, true);
+    church.SetChurchSeat(2, 30);
+    std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
+    for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
+        engine::GameObject* model =
+            engine::InstantiatePrefab(std::string("Asset/Placeholders/Model/NewCustomer/") + name);
+        ASSERT_TRUE(model);
+        model->SetActive(false);
+        models.emplace_back(*model);
+    }
+    factory.InitVisitor(models);
+
+    const int moneyBefore = game.curMoney;
+    Actor* visitor = factory.VisitorCrossTheThreshold(false);
+    ASSERT_TRUE(visitor);
+    const engine::Ref<Actor> body = visitor->relatedPerson;
+
+    auto parked = [&] {
+        for (const ParkingSeat& s : lot.parkingSeat)
+            if (s.actor.get() == visitor) return true;
+        return false;
+    };
+    auto seated = [&] {
+        for (const ChurchSeat& pew : church.seatActors)
+            if (pew.actor.get() == visitor) return true;
+        return false;
+    };
+    int second = 0;
+    for (; second < 240 && !parked(); ++second)
+        RunSeconds(1);
+    ASSERT_TRUE(parked()) << data_test::ConsoleText();
+    for (; second < 240 && !seated(); ++second)
+        RunSeconds(1);
+    ASSERT_TRUE(seated()) << data_test::ConsoleText();
+    EXPECT_EQ(game.curMoney - moneyBefore, 20) << "the desk's service";
+    ASSERT_TRUE(body);
+    bool bodyAtMorgue = false;
+    for (const auto& waiting : morgue.doorwayQueue)
+        bodyAtMorgue = bodyAtMorgue || waiting.get() == body.get();
+    EXPECT_TRUE(bodyAtMorgue);
+}
+
+}  // namespace
