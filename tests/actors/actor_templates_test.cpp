@@ -2,8 +2,6 @@
 // put them together, with the lookups the movers make on them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +14,9 @@
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
-#include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 
 namespace {
-
-constexpr int kErrorFree = 0;
 
 struct TemplateScene : ActorScene {
     TemplateScene() {
@@ -45,14 +40,6 @@ struct TemplateScene : ActorScene {
         return engine::Logger::ConsoleContains("", engine::LogLevel::Warning);
     }
 };
-
-TEST(ActorTemplates, GeneratedFilesAreCurrent) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::filesystem::path repo = engine::Resources::Root().parent_path();
-    const std::string command =
-        "python3 \"" + (repo / "tools" / "gen_actor_templates.py").string() + "\" --check";
-    EXPECT_EQ(std::system(command.c_str()), kErrorFree);
-}
 
 TEST(ActorTemplates, AVisitorWithFamilyCarAndBouquetComesTogether) {
     TemplateScene s;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -30,14 +28,6 @@ const std::map<int, std::string> kVenueNames = {
     {23, "SubsidiaryCemetery"}, {24, "Shipyard"},      {25, "SaluteStand"}, {26, "Bartizan"},
     {27, "Carriage"},
 };
-
-TEST(GeneratedLevelModels, FilesAreCurrent) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::filesystem::path repo = data_test::ShippedResources().parent_path();
-    const std::string command =
-        "python3 \"" + (repo / "tools" / "gen_level_models.py").string() + "\" --check";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-}
 
 // Every place a unit's unlock-count table can ever open, on top of the starting count.
 int AllPlaces(const GameData& gd, int unitDataId, int start) {

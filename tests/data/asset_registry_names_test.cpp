@@ -1,8 +1,6 @@
 // Every picture and template that the shipped tables name is in the asset registries under the
 // name its reader asks for, and the registries are current with their generator.
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -107,14 +105,6 @@ TEST_F(DataTest, EveryPictureAndTemplateTheTablesNameResolves) {
     registry.UnlockHandBook();
     EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning));
     engine::Sprites::Reload();
-}
-
-TEST(GeneratedAssetRegistry, FilesAreCurrent) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::filesystem::path repo = data_test::ShippedResources().parent_path();
-    const std::string command =
-        "python3 \"" + (repo / "tools" / "gen_asset_registry.py").string() + "\" --check";
-    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

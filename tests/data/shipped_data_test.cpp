@@ -312,13 +312,17 @@ TEST_F(DataTest, EveryTextKeyHasEnglish) {
     }
 }
 
-// The generated tables are current with their generator.
-TEST(GeneratedGameData, FilesAreCurrent) {
+// Every generated file under resources/ is current with its generator.
+TEST(GeneratedContent, EveryGeneratorsFilesAreCurrent) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::filesystem::path repo = data_test::ShippedResources().parent_path();
-    const std::string command =
-        "python3 \"" + (repo / "tools" / "gen_game_data.py").string() + "\" --check";
-    EXPECT_EQ(std::system(command.c_str()), kErrorFree);
+    const std::filesystem::path tools = data_test::ShippedResources().parent_path() / "tools";
+    // In the order they are run: the tables first, then what is made from them.
+    for (const char* generator :
+         {"gen_game_data.py", "gen_asset_registry.py", "gen_level_models.py",
+          "gen_actor_templates.py", "gen_world_scenes.py"}) {
+        const std::string command = "python3 \"" + (tools / generator).string() + "\" --check";
+        EXPECT_EQ(std::system(command.c_str()), kErrorFree) << generator;
+    }
 }
 
 }  // namespace

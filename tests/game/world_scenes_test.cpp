@@ -2,8 +2,6 @@
 // with the game's components, and holding the objects the spawner and the venues look up.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -24,8 +22,6 @@
 
 namespace {
 
-constexpr int kErrorFree = 0;
-
 engine::Transform* Find(const std::string& path) {
     engine::GameObject* found = engine::GameObject::Find(path);
     return found ? &found->transform() : nullptr;
@@ -43,14 +39,6 @@ class WorldScenes : public WorldFixture, public ::testing::WithParamInterface<in
         return text && engine::LoadSceneContent(*text, path);
     }
 };
-
-TEST(WorldScenesFiles, GeneratedFilesAreCurrent) {
-    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::filesystem::path repo = engine::Resources::Root().parent_path();
-    const std::string command =
-        "python3 \"" + (repo / "tools" / "gen_world_scenes.py").string() + "\" --check";
-    EXPECT_EQ(std::system(command.c_str()), kErrorFree);
-}
 
 TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     ASSERT_TRUE(LoadWorld()) << data_test::ConsoleText();
