@@ -36,6 +36,7 @@ Animator::Animator(const Animator& other)
       elapsed_(other.elapsed_),
       justEntered_(other.justEntered_) {
     BuildBehaviours();
+    BuildClipBindings();
 }
 
 void Animator::Awake() {
@@ -68,7 +69,9 @@ void Animator::SetController(AnimatorController controller) {
                 LogError("Animator: transition \"" + t.from + "\" -> \"" + t.to +
                          "\" tests the unknown parameter \"" + c.parameter + "\"");
     }
+    LogClipErrors();
     BuildBehaviours();
+    BuildClipBindings();
     state_ = -1;
     if (controller_.states.empty()) return;
     int first =
@@ -78,6 +81,23 @@ void Animator::SetController(AnimatorController controller) {
         first = 0;
     }
     Enter(first, 0);
+}
+
+void Animator::LogClipErrors() const {
+    for (const AnimatorState& s : controller_.states)
+        for (const ClipCurve& c : s.clip.curves)
+            if (!c.target())
+                LogError("Animator: controller \"" + controller_.name + "\" state \"" + s.name +
+                         "\": the curve of \"" + c.path + "\" " +
+                         (c.keys.empty() ? "has no keys"
+                                         : "has the unknown property \"" + c.property + "\"") +
+                         " and is skipped");
+}
+
+void Animator::BuildClipBindings() {
+    clipBindings_.clear();
+    for (const AnimatorState& s : controller_.states)
+        clipBindings_.emplace_back(s.clip);
 }
 
 void Animator::BuildBehaviours() {
@@ -117,6 +137,7 @@ void Animator::Enter(int state, float normalizedTime) {
     ++entries_;
     const std::uint64_t entry = entries_;
     const Ref<Animator> alive(this);
+    if (!SampleClip()) return;
     for (const auto& behaviour : behaviours_[state]) {
         behaviour->OnStateEnter(*this, s);
         // The behaviour destroyed the animator, moved on to another state or swapped the
@@ -190,6 +211,7 @@ void Animator::Advance(double seconds) {
     elapsed_ += seconds * controller_.states[state_].speed;
     const bool fromEntry = justEntered_;
     justEntered_ = false;
+    if (!SampleClip()) return;
     FireEvents(before, elapsed_, fromEntry);
     // A handler destroyed the animator, moved it to another state or swapped the controller.
     if (!alive || entries_ != entry) return;
@@ -224,6 +246,33 @@ bool Animator::Holds(const AnimatorTransition& transition, double normalizedBefo
     if (controller_.states[state_].loop && exit < 1)  // every loop passes the exit time once
         return std::floor(now - exit) > std::floor(normalizedBefore - exit);
     return now >= exit;
+}
+
+bool Animator::SampleClip() {
+    const AnimatorState& s = controller_.states[state_];
+    if (s.clip.empty()) return true;
+    double time = elapsed_;
+    const double length = s.length;
+    if (s.loop && length > 0) {
+        time = std::fmod(time, length);
+        if (time < 0) time += length;
+    } else {
+        time = std::clamp(time, 0.0, std::max(0.0, length));
+    }
+    const auto activeFlags = clipBindings_[state_].Apply(
+        s.clip, transform(), static_cast<float>(time), [&](const std::string& path) {
+            LogError("Animator: controller \"" + controller_.name + "\" state \"" + s.name +
+                     "\": no object \"" + path + "\" below \"" + gameObject().name() +
+                     "\"; its curves are skipped");
+        });
+    if (activeFlags.empty()) return true;
+    const std::uint64_t entry = entries_;
+    const Ref<Animator> alive(this);
+    for (const auto& [object, active] : activeFlags) {
+        if (object) object->SetActive(active);
+        if (!alive || entries_ != entry) return false;
+    }
+    return true;
 }
 
 // Fires the events of the current state's clip between two times in the state; looping clips fire

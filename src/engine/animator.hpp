@@ -12,8 +12,9 @@
 namespace engine {
 
 // Runs an animation state machine on its object: the current state's clip advances with scaled
-// time × `speed` × the state's speed, clip events call their handlers on the object's components,
-// and transitions move to the next state (at most one per frame; "AnyState" transitions first).
+// time × `speed` × the state's speed, its curves write their values to the objects below (see
+// animation_clip.hpp), clip events call their handlers on the object's components, and
+// transitions move to the next state (at most one per frame; "AnyState" transitions first).
 class Animator : public Cloneable<Animator> {
   public:
     std::string controllerPath;  // resource of the controller, read when the animator wakes
@@ -60,13 +61,19 @@ class Animator : public Cloneable<Animator> {
     void Enter(int state, float normalizedTime);
     void Advance(double seconds);
     void FireEvents(double from, double to, bool includeFrom);
+    // Writes the current state's clip at its time; false when a callback of an active flag
+    // destroyed the animator or moved it to another state.
+    bool SampleClip();
+    void LogClipErrors() const;
     bool Holds(const AnimatorTransition& transition, double previousNormalized) const;
     int ParameterOf(std::string_view name, AnimatorParameterType type) const;
     void BuildBehaviours();
+    void BuildClipBindings();
 
     AnimatorController controller_;
     std::vector<float> values_;  // one per parameter
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
+    std::vector<ClipBinding> clipBindings_;  // one per state
     int state_ = -1;
     double elapsed_ = 0;  // seconds in the current state
     bool justEntered_ = false;

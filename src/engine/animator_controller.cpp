@@ -63,6 +63,7 @@ std::optional<AnimatorController> AnimatorController::Load(std::string_view path
     auto text = Resources::LoadText(path);
     if (!text) return std::nullopt;
     AnimatorController controller;
+    controller.name = path;
     auto result = json::Read(*text, controller);
     if (!result.parsed) {
         LogError("Animator: " + std::string(path) + ": " + result.Describe());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation_clip.hpp"
 #include "engine/animation_event.hpp"
 #include "engine/json.hpp"
 
@@ -111,6 +112,7 @@ struct AnimatorState {
     float speed = 1;
     std::vector<AnimationEvent> events;
     std::vector<StateBehaviourSpec> behaviours;
+    AnimationClip clip;  // what the state moves while it plays
 
     template <class V>
     void Fields(V& v) {
@@ -120,11 +122,13 @@ struct AnimatorState {
         v("speed", speed);
         v("events", events);
         v("behaviours", behaviours);
+        v("clip", clip);
     }
 };
 
 // An animation state machine as data. A controller file under resources/ holds one such record.
 struct AnimatorController {
+    std::string name;  // the resource path it was read from, for log lines; not part of the file
     std::string defaultState;  // the first state when empty
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
