@@ -11,6 +11,7 @@
 #include "buildings/classes/hall_building.hpp"
 #include "buildings/classes/parking_building.hpp"
 #include "buildings/upgrade_tips.hpp"
+#include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
@@ -224,6 +225,29 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
             EXPECT_EQ(static_cast<int>(fx[0].building), c.building);
             EXPECT_EQ(fx[0].unitId, c.fxUnit);
         }
+    }
+}
+
+TEST_F(BuildingClasses, BuyingTheRowOfTheRateGroupRaisesTheReviewFlag) {
+    const struct {
+        int rate, dataID, evaluated;
+        bool flag;
+    } cases[] = {
+        {1, 10013, 0, true},  {1, 10014, 0, false}, {0, 10014, 0, true},
+        {0, 10013, 0, false}, {1, 10013, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dataID) + " rate " + std::to_string(c.rate));
+        L::ClearLevelData(1);
+        L::InitUnitLevel(1);
+        BuildingTo(10, 3);
+        AbData::abDataDic[AbData::rate] = c.rate;
+        Prefs().SetInt(PrefKeys::Evaluate, c.evaluated);
+        game.canShowEvaluate = false;
+        Model(10).UpgardeUnit(c.dataID, CostStatus::Buy);
+        AbData::abDataDic[AbData::rate] = 0;
+        ASSERT_EQ(L::GetLevelByDataID(c.dataID), 1);
+        EXPECT_EQ(game.canShowEvaluate, c.flag);
     }
 }
 
