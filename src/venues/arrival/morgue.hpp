@@ -5,6 +5,7 @@
 
 #include "actors/actor.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "buildings/seats/seat_actor.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
@@ -54,4 +55,20 @@ class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
             points.push_back(path.GetChild(i)->position());
         return points;
     }
+
+    // ---- set by the building model; so far only recorded ----
+    std::vector<SeatActor> rooms;  // in opening order
+    float makeupTime = 0;
+
+    void AddMorgueRoom(const SeatActor& sa, bool /*isInit*/) { rooms.push_back(sa); }
+    void MorgueRoomUpgrade(const SeatActor& sa) {
+        for (SeatActor& room : rooms)
+            if (room.unitId == sa.unitId) room = sa;
+    }
+    void MorgueRoomUpdataCharge(float time) { makeupTime = time; }
+    bool TryGetUpgradeFxPosition(int /*dataid*/, engine::Vector3& position) const {
+        position = {};
+        return upgradeFxShown;
+    }
+    bool upgradeFxShown = false;
 };

@@ -9,4 +9,15 @@ class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {
     int staffCharge = 0;
 
     int GetStaffCharge() const { return staffCharge; }
+
+    // ---- set by the building model; so far only recorded ----
+    int charge = 0;
+    int roomCount = 0;  // seats the lounge started with
+    int addedSeats = 0;
+    float idleTime = 0, walkSpeed = 0;
+
+    void InitStaffLounge(int count) { roomCount = count; }
+    void AddLoungeSeat() { ++addedSeats; }
+    void SetBlackMenIdleTime(float time) { idleTime = time; }
+    void SetBlackMenWalkSpeed(float speed) { walkSpeed = speed; }
 };

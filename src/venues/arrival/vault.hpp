@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
 
 // The tip vault. So far only its place among the venues of a world scene and one customer's tip
 // with its manager bonuses, as its building model last set it.
@@ -13,4 +14,15 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
     // So far only adds one customer's tip to the box, without a cap.
     int gratuitySum = 0;
     void VisitorGiveGratuity() { gratuitySum += ChargeFromDirector(); }
+
+    // ---- set by the building model; so far only recorded ----
+    float gratuityMax = 0;
+    float offlineRevenueMax = 0;
+    int initVaultCount = 0;
+
+    void InitVault() { ++initVaultCount; }
+    bool TryGetUpgradeFxPosition(engine::Vector3& position) const {
+        position = {};
+        return true;
+    }
 };

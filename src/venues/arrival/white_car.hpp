@@ -9,4 +9,9 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // ---- set by the building model; so far only recorded ----
+    int carCount = 0, whiteCarCharge = 0;
+
+    void InitWhiteCar(int count) { carCount += count; }
 };

@@ -35,4 +35,30 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     int GetVipSeatCount() const { return vipSeatCount; }
     // Sends a VIP worshipper to the VIP graves.
     void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
+
+    // ---- set by the building model; so far only recorded ----
+    int rowCount = 0, columnCount = 0, busCount = 0, resetCost = 0;
+    float resetTime = 0, diggingTime = 0, buryTime = 0;
+    int addedRows = 0;  // rows added after the start
+    bool unlockIcon = false;
+
+    void InitCemetery(int row, int column, int charge, float resetTime_, int busCount_,
+                      float waitTime, float waitTime2, int resetCost_) {
+        rowCount = row;
+        columnCount = column;
+        cemeteryCharge = charge;
+        resetTime = resetTime_;
+        busCount = busCount_;
+        diggingTime = waitTime;
+        buryTime = waitTime2;
+        resetCost = resetCost_;
+    }
+    void AddCemetery(bool /*isInit*/, int /*uid*/, bool /*isSubsidiary*/) { ++addedRows; }
+    void CemeteryColumnUpgrade(int column) { columnCount = column; }
+    void CemetertChargeUpgrade(int charge) { cemeteryCharge = charge; }
+    void CemetertResetTimeUpgrade(float time) { resetTime = time; }
+    void CemetertBusCountUpgrade(int count) { busCount = count; }
+    void CemeteryDiggingTime(float time) { diggingTime = time; }
+    void CemeteryBuryTime(float time) { buryTime = time; }
+    void SetUnlockIcon(bool show) { unlockIcon = show; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
 
 // The crematorium furnaces. So far only its place among the venues of a world scene and its set-up,
 // which only counts its calls.
@@ -9,4 +11,23 @@ class Cremation : public engine::Cloneable<Cremation, SceneBuildBase> {
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // ---- set by the building model; so far only recorded ----
+    std::map<int, int> roomCharges;  // furnace data id → charge
+    int openedRooms = 0;
+    float waitTime = 0, tidyCorpseTime = 0, coolTime = 0;
+
+    void AddCremationRoom(int unitId, int charge, bool /*isInit*/) {
+        ++openedRooms;
+        roomCharges[unitId] = charge;
+    }
+    void InitCremationCharge(int unitId, int charge) { roomCharges[unitId] = charge; }
+    void InitCremationRoomWaitTime(float time) { waitTime = time; }
+    void InitCremationRoomTidyCorpseTime(float time) { tidyCorpseTime = time; }
+    void InitCremationRoomCoolTime(float time) { coolTime = time; }
+    bool TryGetUpgradeFxPosition(int /*dataid*/, engine::Vector3& position) const {
+        position = {};
+        return upgradeFxShown;
+    }
+    bool upgradeFxShown = false;
 };

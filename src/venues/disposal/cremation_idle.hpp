@@ -9,4 +9,10 @@ class CremationIdle : public engine::Cloneable<CremationIdle, SceneBuildBase> {
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // ---- set by the building model; so far only recorded ----
+    int seatCount = 0, charge = 0;
+
+    void InitCrematoriumIdleRoom(int count) { seatCount = count; }
+    void InitCrematoriumIdleRoomCharge(int value) { charge = value; }
 };

@@ -16,4 +16,27 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // ---- set by the building model; so far only recorded ----
+    int rowCount = 0, columnCount = 0, charge = 0;
+    float resetTime = 0, diggingTime = 0, buryTime = 0;
+    int addedRows = 0;  // rows added after the start
+    bool unlockIcon = false;
+
+    void InitSubsidiaryCemeteryData(int row, int column, int charge_, float resetTime_,
+                                    float waitTime, float waitTime2) {
+        rowCount = row;
+        columnCount = column;
+        charge = charge_;
+        resetTime = resetTime_;
+        diggingTime = waitTime;
+        buryTime = waitTime2;
+    }
+    void AddCemetery(bool /*isInit*/) { ++addedRows; }
+    void CemeteryColumnUpgrade(int column) { columnCount = column; }
+    void CemetertChargeUpgrade(int value) { charge = value; }
+    void CemetertResetTimeUpgrade(float time) { resetTime = time; }
+    void CemeteryDiggingTime(float time) { diggingTime = time; }
+    void CemeteryBuryTime(float time) { buryTime = time; }
+    void SetUnlockIcon(bool show) { unlockIcon = show; }
 };

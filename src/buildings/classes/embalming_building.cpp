@@ -1,0 +1,75 @@
+#include "buildings/classes/embalming_building.hpp"
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/classes/building_class_steps.hpp"
+#include "game/game_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "venues/arrival/morgue.hpp"
+
+namespace Steps = BuildingClassSteps;
+using Level = BuildingLevelData;
+
+namespace {
+
+constexpr int kBuilding = 13;
+constexpr int kRooms = 1301, kMakeupTime = 1302;
+constexpr int kFirstRoom = 13011, kFirstMakeupTime = 13021;
+
+Morgue* Venue() {
+    return Steps::Venue(&GameSceneManager::morgue, "EmbalmingBuilding");
+}
+
+}  // namespace
+
+void EmbalmingBuilding::InitShowUnitBuilding() {
+    if (Morgue* morgue = Venue()) {
+        morgue->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        if (buildingDataTable)
+            for (int dataID : buildingDataTable->unitDataIDList) {
+                const int unit = Level::GetUnitIDByDataID(dataID);
+                if (unit == kRooms && Level::GetLevelByDataID(dataID) > 0)
+                    UnlockUnit(*morgue, dataID, true);
+                else if (unit == kMakeupTime)
+                    m_iChargeDataID = dataID;
+            }
+        GameManager* game = Game();
+        if (game && game->m_bIsNewbieGuide && World() != 1)
+            UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
+        UpdateTime(kFirstMakeupTime);
+    }
+    BuildingBase::InitShowUnitBuilding();
+}
+
+void EmbalmingBuilding::UpgardeUnit(int id, CostStatus status) {
+    if (!Steps::UnitLevelUp(*this, id, status)) return;
+    const int unit = Level::GetUnitIDByDataID(id);
+    if (unit == kMakeupTime) {
+        UpdateTime(id);
+        return;
+    }
+    if (unit != kRooms) return;
+    Morgue* morgue = Venue();
+    if (!morgue) return;
+    if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+        UnlockUnit(*morgue, id, false);
+    else
+        morgue->MorgueRoomUpgrade(Steps::Seat(id));
+    engine::Vector3 position;
+    if (morgue->TryGetUpgradeFxPosition(id, position))
+        Steps::ShowUpgradeFx(kBuilding, kRooms, position);
+}
+
+void EmbalmingBuilding::Upgarde() {
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Embalming");
+}
+
+void EmbalmingBuilding::UpdateTime(int dataID) {
+    if (Morgue* morgue = Venue()) morgue->MorgueRoomUpdataCharge(Level::GetTimeByDataID(dataID));
+}
+
+void EmbalmingBuilding::UnlockUnit(Morgue& morgue, int dataID, bool isInit) {
+    ++m_iRoomCount;
+    morgue.AddMorgueRoom(Steps::Seat(dataID), isInit);
+    MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::UnlockDressingRoom,
+                                                 m_iRoomCount);
+}

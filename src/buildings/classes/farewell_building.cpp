@@ -1,0 +1,51 @@
+#include "buildings/classes/farewell_building.hpp"
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/classes/building_class_steps.hpp"
+#include "venues/arrival/church.hpp"
+
+namespace Steps = BuildingClassSteps;
+using Level = BuildingLevelData;
+
+namespace {
+
+constexpr int kBuilding = 12;
+constexpr int kPews = 1201, kCharge = 1202;
+constexpr int kChargeItem = 12021;
+
+Church* Venue() {
+    return Steps::Venue(&GameSceneManager::church, "FarewellBuilding");
+}
+
+void OpenPews(Church& church, int dataID) {
+    church.SetChurchSeat(Steps::GrownCount(Steps::Origin().churchSeatCount, dataID),
+                         Level::GetChargeByDataID(kChargeItem));
+}
+
+}  // namespace
+
+void FarewellBuilding::InitShowUnitBuilding() {
+    if (Church* church = Venue()) {
+        church->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, kPews))
+            OpenPews(*church, dataID);
+    }
+    BuildingBase::InitShowUnitBuilding();
+}
+
+void FarewellBuilding::UpgardeUnit(int id, CostStatus status) {
+    if (!Steps::UnitLevelUp(*this, id, status)) return;
+    Church* church = Venue();
+    if (!church) return;
+    const int unit = Level::GetUnitIDByDataID(id);
+    if (unit == kPews) {
+        OpenPews(*church, id);
+        Steps::PlayUnlockSound();
+    } else if (unit == kCharge) {
+        church->UpdateCharge(Level::GetChargeByDataID(id));
+    }
+}
+
+void FarewellBuilding::Upgarde() {
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Farewell");
+}

@@ -1,0 +1,78 @@
+#include "buildings/classes/parking_building.hpp"
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
+#include "buildings/classes/building_class_steps.hpp"
+#include "data/ab_test.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "venues/arrival/parking_lot.hpp"
+
+namespace Steps = BuildingClassSteps;
+
+namespace {
+
+constexpr int kBuilding = 10;
+constexpr int kRows = 1001;
+
+ParkingLot* Lot() {
+    return Steps::Venue(&GameSceneManager::parkingLot, "ParkingBuilding");
+}
+
+// The row whose purchase may bring up the store-review prompt, by the A/B group.
+bool OpensReviewPrompt(int dataID) {
+    const bool rate = AbData::Get(AbData::rate) == 1;
+    return (rate && dataID == 10013) || (!rate && dataID == 10014);
+}
+
+}  // namespace
+
+void ParkingBuilding::InitShowUnitBuilding() {
+    if (ParkingLot* lot = Lot()) {
+        lot->UpgradeScene(BuildingLevelData::GetLevelByID(kBuilding, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, kRows))
+            UnlockUnit(*lot, dataID, true);
+    }
+    BuildingBase::InitShowUnitBuilding();
+}
+
+void ParkingBuilding::UpgardeUnit(int id, CostStatus status) {
+    if (!Steps::UnitLevelUp(*this, id, status)) return;
+    if (BuildingLevelData::GetUnitIDByDataID(id) != kRows) return;
+    ParkingLot* lot = Lot();
+    if (!lot) return;
+    if (status == CostStatus::Buy)
+        UnlockUnit(*lot, id, false);
+    else
+        UpdateParkingSpaceData(*lot, id);
+    engine::Vector3 position;
+    if (lot->TryGetBuildsPosition(id, position)) Steps::ShowUpgradeFx(kBuilding, kRows, position);
+}
+
+void ParkingBuilding::Upgarde() {
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Parking");
+}
+
+void ParkingBuilding::UnlockUnit(ParkingLot& lot, int dataID, bool isInit) {
+    ++parkingLotCount;
+    SeatActor record = Steps::Seat(dataID);
+    for (int spaceID : BuildingIds::ParkingSpaceIds(kRows, dataID)) {
+        record.unitId = spaceID;
+        lot.AddParking(record, isInit);
+    }
+    if (OpensReviewPrompt(dataID) &&
+        engine::PreferenceStore::Current().GetInt(PrefKeys::Evaluate, 0) == 0)
+        if (GameManager* game = Game()) game->canShowEvaluate = true;
+    MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::UnlockParkingLot,
+                                                 parkingLotCount);
+}
+
+void ParkingBuilding::UpdateParkingSpaceData(ParkingLot& lot, int dataID) {
+    SeatActor record = Steps::Seat(dataID);
+    for (int spaceID : BuildingIds::ParkingSpaceIds(kRows, dataID)) {
+        record.unitId = spaceID;
+        lot.ParkingUpgrade(record);
+    }
+}

@@ -1,0 +1,69 @@
+#include "buildings/classes/staff_building.hpp"
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/classes/building_class_steps.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+
+namespace Steps = BuildingClassSteps;
+using Level = BuildingLevelData;
+
+namespace {
+
+constexpr int kBuilding = 15;
+constexpr int kSeats = 1501, kRestTime = 1502, kWalkSpeed = 1503, kFee = 1504;
+constexpr int kFirstSeats = 15011, kFirstRestTime = 15021, kFirstWalkSpeed = 15031,
+              kFeeItem = 15041;
+
+StaffLounge* Venue() {
+    return Steps::Venue(&GameSceneManager::staffLounge, "StaffBuilding");
+}
+
+void UpdateStaffProfit(StaffLounge& lounge) {
+    lounge.charge = Level::GetLevelByDataID(kFeeItem) > 0 ? Level::GetChargeByDataID(kFeeItem) : 0;
+}
+
+}  // namespace
+
+void StaffBuilding::InitShowUnitBuilding() {
+    if (StaffLounge* lounge = Venue()) {
+        const int first = buildingDataTable && !buildingDataTable->unitDataIDList.empty()
+                              ? buildingDataTable->unitDataIDList.front()
+                              : kFirstSeats;
+        lounge->InitStaffLounge(Steps::Origin().staffLoungeCount +
+                                Steps::CountRow(first).curLevelCount);
+        lounge->SetBlackMenIdleTime(Level::GetTimeByDataID(kFirstRestTime));
+        UpdateStaffProfit(*lounge);
+        lounge->SetBlackMenWalkSpeed(Level::GetSpeedByDataID(kFirstWalkSpeed));
+        lounge->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+    }
+    BuildingBase::InitShowUnitBuilding();
+}
+
+void StaffBuilding::UpgardeUnit(int id, CostStatus status) {
+    if (!Steps::UnitLevelUp(*this, id, status)) return;
+    StaffLounge* lounge = Venue();
+    if (!lounge) return;
+    switch (Level::GetUnitIDByDataID(id)) {
+        case kSeats:
+            for (int i = 0; i < Steps::CountRow(id).count; ++i) {
+                lounge->AddLoungeSeat();
+                Steps::PlayUnlockSound();
+            }
+            break;
+        case kRestTime:
+            lounge->SetBlackMenIdleTime(Level::GetTimeByDataID(id));
+            break;
+        case kWalkSpeed:
+            lounge->SetBlackMenWalkSpeed(Level::GetSpeedByDataID(id));
+            break;
+        case kFee:
+            UpdateStaffProfit(*lounge);
+            break;
+        default:
+            break;
+    }
+}
+
+void StaffBuilding::Upgarde() {
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Staff");
+}

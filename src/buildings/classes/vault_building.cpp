@@ -1,0 +1,66 @@
+#include "buildings/classes/vault_building.hpp"
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/classes/building_class_steps.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace Steps = BuildingClassSteps;
+using Level = BuildingLevelData;
+
+namespace {
+
+constexpr int kBuilding = 16;
+constexpr int kCapacity = 1601, kOfflineCap = 1602;
+constexpr int kCapacityItem = 16011, kOfflineCapItem = 16021;
+
+Vault* Venue() {
+    return Steps::Venue(&GameSceneManager::vault, "VaultBuilding");
+}
+
+// The base amount plus the counts of the levels below the current one.
+void UpdateGratuity(Vault& vault, int dataID) {
+    int sum = Steps::Origin().vaultMoney;
+    const UnitData* unit = Level::FindUnitData(dataID);
+    for (int level = 1; unit && level < Level::GetLevelByDataID(dataID); ++level) {
+        bool isMax = false;
+        if (auto row = Level::GetUnlockCountTable(unit->upgradeDataID, level, isMax))
+            sum += row->count;
+    }
+    vault.gratuityMax = static_cast<float>(sum);
+}
+
+void UpdateOfflineRevenue(Vault& vault, int dataID) {
+    vault.offlineRevenueMax = Level::GetTimeByDataID(dataID);
+}
+
+}  // namespace
+
+void VaultBuilding::InitShowUnitBuilding() {
+    if (Vault* vault = Venue()) {
+        UpdateGratuity(*vault, kCapacityItem);
+        UpdateOfflineRevenue(*vault, kOfflineCapItem);
+        vault->InitVault();
+        vault->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+    }
+    BuildingBase::InitShowUnitBuilding();
+}
+
+void VaultBuilding::UpgardeUnit(int id, CostStatus status) {
+    if (!Steps::UnitLevelUp(*this, id, status)) return;
+    Vault* vault = Venue();
+    if (!vault) return;
+    const int unit = Level::GetUnitIDByDataID(id);
+    if (unit == kCapacity)
+        UpdateGratuity(*vault, id);
+    else if (unit == kOfflineCap)
+        UpdateOfflineRevenue(*vault, id);
+    else
+        return;
+    engine::Vector3 position;
+    if (vault->TryGetUpgradeFxPosition(position))
+        Steps::ShowUpgradeFx(kBuilding, kCapacity, position);
+}
+
+void VaultBuilding::Upgarde() {
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Vault");
+}
