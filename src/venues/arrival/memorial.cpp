@@ -66,6 +66,8 @@ void Memorial::OnDestroy() {
 }
 
 void Memorial::Init() {
+    for (const auto& room : memorialRooms)
+        if (engine::Transform* bar = room.bar.get()) engine::Destroy(&bar->gameObject());
     memorialRooms.clear();
     for (std::size_t i = 0; i < buildIds.size(); ++i) {
         MemorialRoom room;

@@ -1,6 +1,7 @@
 // The farewell in a room: seating and flowers, the coffin's glide onto its stand, the bearers sent
 // home, the timed farewell and its payment, then the furnace request.
 
+#include <algorithm>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -125,8 +126,18 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
     const auto room = [this, roomIndex]() -> MemorialRoom* {
         return roomIndex < memorialRooms.size() ? &memorialRooms[roomIndex] : nullptr;
     };
+    // A coffin removed before the crematorium takes it leaves its room free.
+    const auto release = [&room] {
+        if (MemorialRoom* taken = room()) {
+            taken->use = false;
+            if (engine::Transform* bar = taken->bar.get()) bar->gameObject().SetActive(false);
+        }
+    };
     Actor* body = corpse.get();
-    if (!body || !room() || !room()->coffinSeat) co_return;
+    if (!body || !room() || !room()->coffinSeat) {
+        release();
+        co_return;
+    }
     SeatMourners(*body, *room());
 
     const engine::Ref<engine::Transform> coffin(&CoffinOf(*body));
@@ -136,7 +147,10 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
     const engine::Vector3 end = stand - kStandDepth;
     for (float remaining = kGlideTime; remaining > 0;) {
         co_await engine::NextFrame{};
-        if (!corpse || !coffin || !room()) co_return;
+        if (!corpse || !coffin || !room()) {
+            release();
+            co_return;
+        }
         remaining -= engine::Time::deltaTime() * SpeedManager::serviceSpeed;
         coffin->set_position(GameUtil::Bezier(start, control, end, 1 - remaining));
     }
@@ -150,7 +164,10 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
     room()->barProgress = 0;
     for (float remaining = total; remaining > 0;) {
         co_await engine::NextFrame{};
-        if (!corpse || !room()) co_return;
+        if (!corpse || !room()) {
+            release();
+            co_return;
+        }
         remaining -=
             DirecotEffectData::TimerStep(DirecotEffectData::memorialEfficiency,
                                          engine::Time::deltaTime() * SpeedManager::serviceSpeed);
@@ -169,6 +186,9 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
             missingFurnacesLogged = true;
         }
         co_await engine::WaitForSeconds{kFurnaceAskInterval};
-        if (!corpse || !room()) co_return;
+        if (!corpse || !room()) {
+            release();
+            co_return;
+        }
     }
 }

@@ -154,10 +154,18 @@ TEST(Memorial, OneCoffinIsAdmittedPerSecondIntoTheFirstOpenFreeRoom) {
     MemorialScene s(3, 3);
     s.memorial.AddMemorialRoom(17011, 10, true);
     s.memorial.AddMemorialRoom(17013, 10, true);
-    Actor& first = s.MakeCoffin(0);
+    Actor& first = s.MakeCoffin(1);
     Actor& second = s.MakeCoffin(0);
-    s.memorial.ApplyIntoMemorialRoom(first);
-    s.memorial.ApplyIntoMemorialRoom(second);
+    second.SetPath(second.transform().position() + Vector3{0.5f, 0, 0}, true, false, true);
+    s.memorial.IntoCrematorium(first);
+    s.memorial.IntoCrematorium(second);
+    ASSERT_EQ(s.memorial.memorialActorList.size(), 1u) << "a walking coffin joins on arrival";
+    s.game.fixedUpdataCount = 0;  // the next one-second tick is a second away
+    const Vector3 line{-5, 0, 0};
+    std::vector<Actor*> walkers = MemorialScene::Mourners(first);
+    walkers.push_back(&first);
+    for (const Actor* walker : walkers)
+        EXPECT_LT((walker->pathNode.back() - line).Magnitude(), 1e-4f) << "to the line";
 
     const auto used = [&s] {
         int n = 0;
@@ -165,8 +173,8 @@ TEST(Memorial, OneCoffinIsAdmittedPerSecondIntoTheFirstOpenFreeRoom) {
             n += room.use;
         return n;
     };
-    const int firstIn = s.FramesUntil([&] { return used() == 1; }, 200);
-    ASSERT_GT(firstIn, 0);
+    ASSERT_GT(s.FramesUntil([&] { return s.memorial.memorialActorList.size() == 2; }, 60), 0);
+    ASSERT_GT(s.FramesUntil([&] { return used() == 1; }, 200), 0);
     EXPECT_TRUE(s.memorial.memorialRooms[0].use);
     ASSERT_EQ(s.memorial.memorialActorList.size(), 1u);
     EXPECT_EQ(s.memorial.memorialActorList.front().get(), &second);
@@ -178,8 +186,11 @@ TEST(Memorial, OneCoffinIsAdmittedPerSecondIntoTheFirstOpenFreeRoom) {
     const Vector3 stand = s.memorial.memorialRooms[0].coffinSeat->position();
     EXPECT_LT((first.pathNode.back() - (stand + Vector3{0, 0, 2})).Magnitude(), 1e-4f);
 
-    s.FramesUntil([] { return false; }, 100);
-    EXPECT_TRUE(s.memorial.memorialActorList.empty()) << "no room left: nothing happens";
+    Actor& third = s.MakeCoffin(0);
+    s.memorial.IntoCrematorium(third);
+    s.FramesUntil([] { return false; }, 130);
+    ASSERT_EQ(s.memorial.memorialActorList.size(), 1u) << "no free room: the coffin waits";
+    EXPECT_EQ(s.memorial.memorialActorList.front().get(), &third);
 }
 
 TEST(Memorial, TheGlideAndTheFarewellRunOnServiceTimeWithTheEfficiencyBonus) {
@@ -350,6 +361,19 @@ TEST(Memorial, TheFinishedFarewellAsksForAFurnaceEveryHalfSecondUntilGranted) {
     s.FramesUntil([] { return false; }, 128);
     EXPECT_EQ(s.furnaces.furnaceRequests.size(), 5u) << "granted: no more requests";
     EXPECT_TRUE(s.memorial.memorialRooms[0].use) << "the room stays taken for the carrier";
+}
+
+TEST(Memorial, ACoffinRemovedDuringItsFarewellLeavesTheRoomFree) {
+    MemorialScene s(1, 3);
+    s.memorial.AddMemorialRoom(17011, 10, true);
+    Actor& body = s.MakeCoffin(1);
+    s.StartFarewell(body, 0);
+    ASSERT_GT(s.FramesUntil([&] { return s.BarShown(0); }), 0);
+    engine::Destroy(&body.gameObject());
+    s.FramesUntil([] { return false; }, 3);
+    EXPECT_FALSE(s.memorial.memorialRooms[0].use);
+    EXPECT_FALSE(s.BarShown(0));
+    EXPECT_EQ(s.game.curMoney, 0);
 }
 
 TEST(Memorial, CameraViewsLookAtTheVenueOrARoom) {
