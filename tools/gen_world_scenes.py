@@ -714,9 +714,15 @@ def memorial(world):
         x, z = v.inside(0.15 + 0.23 * k, 0.6)
         seats = [v.seat("Seat_%d" % s, x - 1 + (s % 3), z - 1.5 - s // 3, origin=(x, z))
                  for s in range(MEMORIAL_ROOM_SEATS)]
-        rooms.append(v.spot("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+        rooms.append(v.spot("Room_%d" % (k + 1), x, z, children=[
             obj("CoffinSeat", position=vec(0, 0.5, 1)), obj("Door", [renderer("Door")]),
             obj("blackmask", [renderer("Mask")]), obj("Seats", children=seats)]))
+    memorial_component = v.component(
+        "Memorial",
+        buildIds=[{"build": "Memorial/Rooms/Room_%d" % (k + 1), "unitId": 17011 + k}
+                  for k in range(len(rooms))],
+        actorPath=["Memorial/Path/Path_%d" % i for i in range(4)],
+        cameraOffsetPoint="Memorial/CameraPoint")
     return v.build(v.levels() + [
         obj("Rooms", children=rooms),
         v.paths("Path", [
@@ -728,7 +734,7 @@ def memorial(world):
              coffin_door, world.venue_door("Cremation", "in")],      # 3 coffin to the furnaces
         ]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), memorial_component])
 
 
 def cremation(world):

@@ -26,6 +26,7 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/memorial.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
@@ -54,6 +55,7 @@ void StartUpGame() {
     HighWay::RegisterType();
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
+    Memorial::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

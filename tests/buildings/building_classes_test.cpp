@@ -48,7 +48,26 @@ class BuildingClasses : public BuildingWorld {
         registry.cremation = &Make<Cremation>("Cremation");
         registry.cremationIdle = &Make<CremationIdle>("CremationIdle");
         cemetery.electricVehicle = &Make<ElectricVehicle>("Bus");
-        morgue.upgradeFxShown = memorial.upgradeFxShown = true;
+        morgue.upgradeFxShown = true;
+        // Three farewell rooms with the children a room object has.
+        for (int r = 0; r < 3; ++r) {
+            engine::GameObject& room = engine::GameObject::Create("Room_" + std::to_string(r + 1));
+            room.transform().SetParent(&memorial.transform());
+            for (const char* child : {"CoffinSeat", "Door", "blackmask", "Seats"})
+                engine::GameObject::Create(child).transform().SetParent(&room.transform());
+            memorial.buildIds.push_back({&room.transform(), 17011 + r});
+        }
+        memorial.Init();
+    }
+    int OpenMemorialRooms() const {
+        int open = 0;
+        for (const MemorialRoom& room : memorial.memorialRooms)
+            open += room.unlock ? 1 : 0;
+        return open;
+    }
+    void CloseMemorialRooms() {
+        for (MemorialRoom& room : memorial.memorialRooms)
+            room.unlock = false;
     }
 
     template <class T>
@@ -143,7 +162,7 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         {14, 14011, [](BuildingClasses& t) { return t.cemetery.addedRows; }},
         {15, 15011, [](BuildingClasses& t) { return t.lounge.addedSeats; }},
         {21, 21011, [](BuildingClasses& t) { return t.whiteCar.carCount; }},
-        {17, 17012, [](BuildingClasses& t) { return static_cast<int>(t.memorial.rooms.size()); }},
+        {17, 17012, [](BuildingClasses& t) { return t.OpenMemorialRooms(); }},
         {13, 13012, [](BuildingClasses& t) { return static_cast<int>(t.morgue.rooms.size()); }},
     };
     const struct {
@@ -210,13 +229,13 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
         morgue.rooms.clear();
-        memorial.rooms.clear();
+        CloseMemorialRooms();
         UpgradeTips::Instance().shownFx.clear();
         BuildingBase& m = Model(c.building);
 
         m.UpgardeUnit(c.dataID, c.status);
         ASSERT_EQ(L::GetLevelByDataID(c.dataID), 1) << "bought in every case";
-        int opened = static_cast<int>(morgue.rooms.size() + memorial.rooms.size());
+        int opened = static_cast<int>(morgue.rooms.size()) + OpenMemorialRooms();
         if (auto* parking = dynamic_cast<ParkingBuilding*>(&m)) opened = parking->parkingLotCount;
         EXPECT_EQ(opened, c.opened ? 1 : 0);
         const auto& fx = UpgradeTips::Instance().shownFx;

@@ -50,6 +50,8 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
     for (const Case& c : cases) {
         Crematorium& crematorium = Add<Crematorium>("Crematorium");
         Memorial& memorial = Add<Memorial>("Memorial");
+        memorial.buildIds = {
+            {&engine::GameObject::Create("Room", &memorial.transform()).transform(), 17011}};
         BoneAsh& boneAsh = Add<BoneAsh>("BoneAsh");
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
@@ -62,7 +64,8 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
 
         registry.InitCrematoriumBuild(c.init);
         EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
-        for (int inits : {memorial.initCount, boneAsh.initCount, registry.cremation->initCount,
+        EXPECT_EQ(memorial.memorialRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        for (int inits : {boneAsh.initCount, registry.cremation->initCount,
                           registry.cremationIdle->initCount, registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
         EXPECT_EQ(models.initCrematoriumCount, c.modelJoins) << c.name;
@@ -70,8 +73,9 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
 
     // A world without the crematorium skips its area.
     registry.crematorium = nullptr;
+    registry.memorial->AddMemorialRoom(17011, 1, true);
     registry.InitCrematoriumBuild(false);
-    EXPECT_EQ(registry.memorial->initCount, 1);
+    EXPECT_TRUE(registry.memorial->memorialRooms.front().unlock) << "the rooms were not rebuilt";
     EXPECT_EQ(models.initCrematoriumCount, 1);
 }
 

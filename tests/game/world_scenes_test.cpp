@@ -16,6 +16,7 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/memorial.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "world_fixture.hpp"
@@ -123,6 +124,21 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
         EXPECT_TRUE(pew.build && pew.build->gameObject().GetComponent<SeatShowWithLevel>());
     for (const auto& holder : church->scenes)
         EXPECT_TRUE(holder);
+
+    // The farewell rooms find every room's stand, door, mask and seats.
+    if (!portWorld) {
+        Memorial* farewell = Find("Memorial")->gameObject().GetComponent<Memorial>();
+        ASSERT_TRUE(farewell);
+        farewell->Init();
+        EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning))
+            << data_test::ConsoleText();
+        ASSERT_FALSE(farewell->memorialRooms.empty());
+        for (const MemorialRoom& room : farewell->memorialRooms)
+            EXPECT_TRUE(room.coffinSeat && room.door && room.lockMask && room.seats.size() > 3)
+                << room.unitId;
+        EXPECT_TRUE(farewell->cameraOffsetPoint);
+        EXPECT_FALSE(farewell->GetActorPath(2).empty());
+    }
 
     // The area that opens later shows one of its three looks.
     engine::Transform* area = Find(portWorld ? "Port" : "Crematorium");

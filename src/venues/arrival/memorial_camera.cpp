@@ -1,0 +1,99 @@
+// The camera views of the farewell rooms and the hint points of their rooms.
+
+#include <string>
+
+#include "buildings/building_level_data.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "venues/arrival/memorial.hpp"
+
+namespace {
+
+const engine::Vector3 kVenueView{-22.6f, 20, 22.4f};  // from the camera point
+const engine::Vector3 kRoomView{-20.6f, 20, 12.4f};   // from a room object
+const engine::Vector3 kRoomHint{-3.8f, 0, -4.2f};     // from a room object
+
+// The first data id of the room unit still at level 0: the next room the player can open.
+int NextRoomToOpen() {
+    const auto rooms = BuildingLevelData::idUnitDataIDDict.find(Memorial::kRoomUnit);
+    if (rooms == BuildingLevelData::idUnitDataIDDict.end()) return 0;
+    const auto& levels = BuildingLevelData::dataIDLevelDict;
+    for (int dataId : rooms->second) {
+        const auto level = levels.find(dataId);
+        if (level == levels.end() || level->second == 0) return dataId;
+    }
+    return 0;
+}
+
+void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId, bool queued) {
+    finish += CallBack<>([lookAt, guideId, queued] {
+        LogicNodeMgr& bus = LogicNodeMgr::Instance();
+        if (queued)
+            bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
+        else
+            bus.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
+        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {Memorial::kBuildingId, guideId});
+    });
+}
+
+}  // namespace
+
+const engine::Transform* Memorial::RoomObject(int unitId) const {
+    for (const BuildId& room : buildIds)
+        if (room.unitId == unitId && room.build) return room.build.get();
+    return nullptr;
+}
+
+bool Memorial::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) {
+    const engine::Transform* room = RoomObject(dataid);
+    position = room ? room->position() + kRoomHint : engine::Vector3{};
+    return room != nullptr;
+}
+
+bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                                    CallBack<>& finish) {
+    target = {};
+    size = 13;
+    const engine::Vector3 look =
+        cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
+    const auto answer = [this, &target](engine::Vector3 at) {
+        target = at;
+        lastTargetPosition = at;
+        return true;
+    };
+
+    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+        target = lastTargetPosition;
+        size = CameraView::BackViewSize;
+        return true;
+    }
+    if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+        size = 30;
+        if (dataid == CameraView::Guide) GuideTo(finish, look, kBuildingId, false);
+        return answer(look + kVenueView);
+    }
+    if (unitKey == kRoomUnit &&
+        (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
+        const bool next = dataid == CameraView::NextUnlock;
+        const int roomId =
+            next ? NextRoomToOpen() : BuildingLevelData::GetMaxLvDataIdInUnit(kRoomUnit);
+        const engine::Transform* room = roomId ? RoomObject(roomId) : nullptr;
+        if (!room) return false;
+        GuideTo(finish, room->position() + kRoomHint, roomId, !next);
+        return answer(room->position() + kRoomView);
+    }
+    if (unitKey == kTimeUnit && dataid == CameraView::Guide) {
+        size = 25;
+        GuideTo(finish, look, kTimeDataId, false);
+        return answer(look + kVenueView);
+    }
+    if (const engine::Transform* room = RoomObject(dataid))
+        return answer(room->position() + kRoomView);
+    if (dataid == kTimeDataId) {
+        size = 25;
+        return answer(look + kVenueView);
+    }
+    Log::Error("无法根据ID " + std::to_string(dataid) + ",找到相机的偏移位置，请检查配置！");
+    return false;
+}
