@@ -13,4 +13,8 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
     // So far only adds one customer's tip to the box, without a cap.
     int gratuitySum = 0;
     void VisitorGiveGratuity() { gratuitySum += ChargeFromDirector(); }
+
+    // So far only counts the pay-outs of the box asked for by a tap.
+    int receiveGratuityCount = 0;
+    void ReceiveGratuity() { ++receiveGratuityCount; }
 };

@@ -35,4 +35,12 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     int GetVipSeatCount() const { return vipSeatCount; }
     // Sends a VIP worshipper to the VIP graves.
     void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
+
+    // So far only keeps the tapped spot and the id of its row.
+    engine::Vector3 curSelectPos;
+    int curid = 0;
+    void ClickCemetery(engine::Vector3 pos, int Id) {
+        curSelectPos = pos;
+        curid = Id;
+    }
 };
