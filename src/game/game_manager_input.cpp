@@ -106,7 +106,8 @@ void GameManager::ControlEnd(engine::Vector2 pos) {
     const float distance = engine::Vector2::Distance(pos, mouseOriginalPoint);
     if (distance < kThingTapPixels && TapOnThings(pos)) return;
     if (distance < kBuildingTapPixels) TapOnBuildings(pos);
-    if (camera.NoShow || TapHit(pos, kBuildLayer)) return;
+    // A tap handler may have switched the camera off.
+    if (Camera().NoShow || TapHit(pos, kBuildLayer)) return;
     if (ClickEndNotBuildingCallback) ClickEndNotBuildingCallback();
 }
 
@@ -218,15 +219,15 @@ void GameManager::TapOnBuildings(engine::Vector2 pos) {
 void GameManager::TapOnUnit(engine::GameObject& tapped) {
     const BuildingTag* unit = tapped.GetComponent<BuildingTag>();
     if (!unit) return;
+    const BuildingType building = unit->buildingType;
+    const int tagId = unit->tagId;
     const engine::Vector3 where = tapped.transform().position();
     GameSceneManager* registry = gameSceneManager.get();
-    if (unit->buildingType == BuildingType::Staff && registry)
-        if (StaffLounge* lounge = registry->staffLounge.get())
-            lounge->ClickRoom(where, unit->tagId);
-    if (unit->buildingType == BuildingType::Cemetery && registry)
-        if (Cemetery* cemetery = registry->cemetery.get())
-            cemetery->ClickCemetery(where, unit->tagId);
-    QueueSelectBuilding(static_cast<int>(unit->buildingType), unit->tagId);
+    if (building == BuildingType::Staff && registry)
+        if (StaffLounge* lounge = registry->staffLounge.get()) lounge->ClickRoom(where, tagId);
+    if (building == BuildingType::Cemetery && registry)
+        if (Cemetery* cemetery = registry->cemetery.get()) cemetery->ClickCemetery(where, tagId);
+    QueueSelectBuilding(static_cast<int>(building), tagId);
 }
 
 void GameManager::QueueSelectBuilding(int buildingId, int tagId) {
