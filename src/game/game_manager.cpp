@@ -15,7 +15,6 @@
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/time_manager.hpp"
-#include "game/user_input.hpp"
 #include "progression/update_canmera_msg.hpp"
 #include "sdk/review_ui.hpp"
 #include "shop/shop_panel.hpp"
@@ -55,6 +54,10 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (!gameSceneManager) gameSceneManager = &GameSceneManager::Instance();
     gp = GamePhase::Play;
+    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { ControlStart(pos); },
+                                            [this](engine::Vector2 pos) { ControlMove(pos); },
+                                            [this](engine::Vector2 pos) { ControlStationary(pos); },
+                                            [this](engine::Vector2 pos) { ControlEnd(pos); });
     perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
     bus.AttachListener(GameEventKey::UpdateCamera, this);
@@ -78,7 +81,7 @@ void GameManager::FixedUpdate() {
 
 void GameManager::Update() {
     if (gp == GamePhase::Play)
-        if (UserInput* input = userInput.get()) input->UserControl();
+        if (userInput) userInput->UserControl();
     if (ClickCallBack && engine::Input::GetMouseButtonDown(0)) ClickCallBack();
     if (GM::developerKeys) HandleDeveloperKeys();
 }

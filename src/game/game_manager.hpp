@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "framework/logic_interfaces.hpp"
 #include "framework/single_instance.hpp"
 #include "framework/world_controller.hpp"
+#include "game/user_input.hpp"
+#include "game/write_counted_flag.hpp"
 
 class CameraManager;
 class Factory;
@@ -24,7 +27,6 @@ class PlayUI;
 class ResultUI;
 class SettingsUI;
 class UpgradeCtrl;
-class UserInput;
 enum class InterstitialType;
 
 // The phase of a world scene's controller; only Play feeds touches to the input adapter.
@@ -45,8 +47,8 @@ class GameManager : public SingleInstance<GameManager>,
     engine::Ref<engine::GameObject> flyMoneyPrefab, flyDiamondPrefab, flyStarPrefab, flyCoinPrefab,
         flyTicketPrefab, flyTimePrefab, flyMunicipalPrefab, MunicipalPrefab;
     GamePhase gp = GamePhase::Prepare;
-    engine::Ref<UserInput> userInput;
-    LevelData curLevelData;  // row of the level table for curLevel
+    std::unique_ptr<UserInput> userInput;  // made when the scene starts
+    LevelData curLevelData;                // row of the level table for curLevel
     int curLevel = 1;
     int curMoney = 0, curDiamonds = 0, curTickets = 0, curCoin = 0, curTime = 0;
     int Money_Day = 0, Money_Total = 0;
@@ -56,7 +58,7 @@ class GameManager : public SingleInstance<GameManager>,
     engine::Ref<UpgradeCtrl> m_upgradeCtrl;
     engine::Ref<Factory> factory;
     bool m_bIsNewbieGuide = true;
-    bool m_bIsLockMouse = false;
+    WriteCountedFlag m_bIsLockMouse = false;  // world input locked
     bool m_bIsUnFollow = false;
     bool m_BGLockMouseMove = false;
     bool onClick = false;
@@ -120,6 +122,21 @@ class GameManager : public SingleInstance<GameManager>,
     // button, and, behind the developer switch, handles the developer keys.
     void Update() override;
     void OnDestroy() override;
+
+    // ---- tap and drag routing ----
+    // The input adapter's four calls, with the screen position in pixels (origin bottom left).
+    // A press stops any camera follow and starts a gesture; a drag pans the camera; a release
+    // near the press point is a tap, routed by the tag of what the ray from the camera hits. A
+    // release while input is locked ends the gesture without a tap.
+    void ControlStart(engine::Vector2 pos);
+    void ControlMove(engine::Vector2 pos);
+    void ControlStationary(engine::Vector2 pos) { ControlMove(pos); }
+    void ControlEnd(engine::Vector2 pos);
+    // Locks world input behind the HUD's input mask for `time` seconds of game time. The timer
+    // lifts only the lock this call set: a lock written by anybody after it stays.
+    void BanMouseClick(float time);
+    // Only the building collider group `index` - 1 stays tappable; 0 makes all tappable.
+    void CloseBuildCollider(int index);
 
     // ---- currencies and rewards ----
     // Every change saves the balance at once. Sums are taken in 64 bits and a balance stays within
@@ -194,6 +211,17 @@ class GameManager : public SingleInstance<GameManager>,
     void StopBanner();
 
   private:
+    // ---- tap and drag routing ----
+    // The first hit of the ray from the main camera through `pos` on the layers of `layerMask`.
+    engine::GameObject* TapHit(engine::Vector2 pos, int layerMask) const;
+    // The tap on actors, staff, ad props, pickups and repair points; true when it ends the
+    // release.
+    bool TapOnThings(engine::Vector2 pos);
+    void TapOnBuildings(engine::Vector2 pos);
+    void TapOnActor(engine::GameObject& tapped);
+    void TapOnUnit(engine::GameObject& tapped);
+    void QueueSelectBuilding(int buildingId, int tagId);
+
     engine::Routine Delayed(float time, std::function<void()> action);
 
     void FocusCameraOnVenue(const EventPayload& paramList);

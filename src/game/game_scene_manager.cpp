@@ -1,7 +1,9 @@
 #include "game/game_scene_manager.hpp"
 
 #include "buildings/upgrade_ctrl.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/game_manager.hpp"
+#include "game/layer.hpp"
 #include "game/speed_manager.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/jewel.hpp"
@@ -111,6 +113,20 @@ void GameSceneManager::InitSubsidiaryCemeteryBuild(bool init) {
     } else if (SubsidiaryCemetery::IsUnlock()) {
         if (UpgradeCtrl* models = BuildingModels()) models->InitSubsidiaryCemetery();
     }
+}
+
+void GameSceneManager::CloseBuildCollider(int index) {
+    const int open = index == 0 ? Layer::BUILD : 0;
+    for (const BuildingColliders& group : collidersList)
+        for (const auto& ref : group.colliders)
+            if (engine::Collider* collider = ref.get()) collider->gameObject().set_layer(open);
+    if (index <= 0 || index > static_cast<int>(collidersList.size())) return;
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const bool guideKeepsFirstShut = index == 2 && game && game->m_bIsNewbieGuide;
+    const auto& group = collidersList[index - 1].colliders;
+    for (std::size_t k = guideKeepsFirstShut ? 1 : 0; k < group.size(); ++k)
+        if (engine::Collider* collider = group[k].get())
+            collider->gameObject().set_layer(Layer::BUILD);
 }
 
 void GameSceneManager::ShowProp() {

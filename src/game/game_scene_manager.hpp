@@ -88,6 +88,10 @@ class GameSceneManager : public SingleInstance<GameSceneManager> {
     // Sets up the second cemetery (with init); without init, once it is open, its building models
     // join.
     void InitSubsidiaryCemeteryBuild(bool init);
+    // 0: every building collider on the building layer (all tappable). i > 0: only the colliders
+    // of group i - 1 stay on it, all others go to layer 0; while the newbie guide runs, group 1
+    // (i = 2) leaves its first collider out.
+    void CloseBuildCollider(int index);
     void ShowProp();
     // The venues' service speed and the animation speed of the staff of cemetery, reception and
     // morgue.

@@ -11,9 +11,45 @@ class Layer {
     static constexpr int PROP = 13;
 };
 
-// Scene-object tags. So far only those by which actors and staff recognise each other.
+// Scene-object tags, by which taps are routed and actors and staff recognise each other.
 class Tag {
   public:
+    static constexpr const char* DIRECTOR = "director";
     static constexpr const char* ACTOR = "actor";
     static constexpr const char* NPC = "npc";
+    // The ad props of the scene-interaction offers.
+    static constexpr const char* PLANEM = "Planem";
+    static constexpr const char* PLANED = "Planed";
+    static constexpr const char* PLANEC = "Planec";
+    // Scene reward pickups.
+    static constexpr const char* SCENEDIAMONDS = "SceneDiamonds";
+    static constexpr const char* SCENEMONEY = "SceneMoney";
+    static constexpr const char* REPAIRBUILDING = "repairPoint";
+    // The building colliders of the venues.
+    static constexpr const char* PARKING = "parking";
+    static constexpr const char* RECEPTION = "reception";
+    static constexpr const char* CHURCH = "church";
+    static constexpr const char* MORGUE = "morgue";
+    static constexpr const char* CEMETERY = "cemetery";
+    static constexpr const char* STAFF = "staff";
+    static constexpr const char* VAULT = "vault";
+    static constexpr const char* Memorial = "memorial";
+    static constexpr const char* Cremation = "cremation";
+    static constexpr const char* CremationIdle = "cremationIdle";
+    static constexpr const char* BoneAsh = "boneAsh";
+    static constexpr const char* WhiteCar = "whiteCar";
+    // The colliders of the locked areas.
+    static constexpr const char* Crematorium = "crematorium";
+    static constexpr const char* SubsidiaryCemetery = "subsidiaryCemetery";
+    static constexpr const char* Port = "port";
+    // Single units inside a building (rooms, graves), carrying a `BuildingTag`.
+    static constexpr const char* UNIT = "unit";
+    // Tags that taps route nowhere.
+    static constexpr const char* SHIPYARD = "shipyard";
+    static constexpr const char* SALUTESTAND = "saluteStand";
+    static constexpr const char* BARTIZAN = "bartizan";
+    static constexpr const char* CARRIAGE = "carriage";
+    static constexpr const char* OBSTACLE = "obstacle";
+    static constexpr const char* NOBTNX = "nobtnx";
+    static constexpr const char* NOBTNC = "nobtnc";
 };

@@ -3,6 +3,7 @@
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "buildings/building_tag.hpp"
 #include "buildings/listener_building_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
 #include "buildings/lock/unlock_manager.hpp"
@@ -48,6 +49,7 @@ void StartUpGame() {
     LockUI::RegisterType();
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
+    BuildingTag::RegisterType();
     SeatShowWithLevel::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();

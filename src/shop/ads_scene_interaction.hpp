@@ -3,7 +3,7 @@
 #include "engine/component.hpp"
 
 // An ad offer placed in the scene (the ad plane, the VIP car). So far only whether its button was
-// shown and whether its cool-down was let run again.
+// shown, whether its cool-down was let run again and how often its panel was opened.
 class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction> {
   public:
     bool isShow = false;
@@ -11,4 +11,7 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction> {
 
     void BtnShow() { isShow = true; }
     void StartEnable() { IsEnable = true; }
+
+    int panelShows = 0;
+    void PanelShow() { ++panelShows; }
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/game_manager.hpp"
 #include "ui/panel_haviour_handler.hpp"
 
 namespace {
@@ -33,4 +34,7 @@ bool PanelStatus::IsPopUpShow() {
 
 void PanelStatus::SetIsPopUpShow(bool show) {
     PopUpShow() = show;
+    if (GameManager::InstanceNull()) return;
+    GameManager& game = GameManager::Instance();
+    if (!game.m_bIsNewbieGuide) game.m_bIsLockMouse = show;
 }

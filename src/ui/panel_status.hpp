@@ -21,7 +21,7 @@ class PanelStatus {
     // Empties the queue.
     static void Clean();
 
-    // A small pop-up is open.
+    // A small pop-up is open. Outside the newbie guide world input is locked while one shows.
     static bool IsPopUpShow();
     static void SetIsPopUpShow(bool show);
 };

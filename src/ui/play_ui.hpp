@@ -11,7 +11,9 @@
 #include "framework/game_object_pool.hpp"
 
 class AdsCtrl;
+class BuildUnlockPanel;
 class NewFeedsCtrl;
+class RockerPanel;
 namespace engine {
 class Button;
 }
@@ -22,7 +24,8 @@ class Button;
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
 // of the ad offers, the world tip, the start hook, the star flights, map progress and
 // building-upgrade controls of the building models, which only keep what they were asked, and the
-// new-customer button with its hint hand and its wiggle, which only counts its runs.
+// new-customer button with its hint hand and its wiggle, which only counts its runs, and the input
+// mask, joystick and unlock dialog of the tap routing.
 class PlayUI : public engine::Component {
   public:
     engine::Ref<AdsCtrl> adsCtrl;
@@ -86,6 +89,12 @@ class PlayUI : public engine::Component {
     void BannerStopUIChange();
 
     engine::Ref<engine::GameObject> WordTip;  // the marker of a newly opened world
+
+    // What the tap routing reaches: the full-screen input mask, the drag joystick and the unlock
+    // dialog of the timed areas.
+    engine::Ref<engine::GameObject> mouseMask;
+    engine::Ref<RockerPanel> rockerPanel;
+    engine::Ref<BuildUnlockPanel> buildUnlockPanel;
 
     // A badge from `addX2Pool` at `pos` playing its x2 picture.
     void ShowX2Ani(engine::Vector3 pos);

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "actors/actor_model.hpp"
+#include <vector>
+
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
 
 // The staff lounge of the pallbearer teams. So far only its place among the venues of a world
 // scene, its share of one visitor's price, as its building model last set it, and the teams sent
@@ -32,4 +35,11 @@ class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {
         bearersHomeFromCrematorium += team->size();
         team->clear();
     }
+    // So far only records the tapped rooms: where and which.
+    struct RoomClick {
+        engine::Vector3 roomPos;
+        int roomId;
+    };
+    std::vector<RoomClick> roomClicks;
+    void ClickRoom(engine::Vector3 roomPos, int roomId) { roomClicks.push_back({roomPos, roomId}); }
 };

@@ -25,4 +25,7 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
         position = {};
         return true;
     }
+    // So far only counts the pay-outs of the box asked for by a tap.
+    int receiveGratuityCount = 0;
+    void ReceiveGratuity() { ++receiveGratuityCount; }
 };

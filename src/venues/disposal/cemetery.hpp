@@ -61,4 +61,11 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void CemeteryDiggingTime(float time) { diggingTime = time; }
     void CemeteryBuryTime(float time) { buryTime = time; }
     void SetUnlockIcon(bool show) { unlockIcon = show; }
+    // So far only keeps the tapped spot and the id of its row.
+    engine::Vector3 curSelectPos;
+    int curid = 0;
+    void ClickCemetery(engine::Vector3 pos, int Id) {
+        curSelectPos = pos;
+        curid = Id;
+    }
 };

@@ -1,0 +1,253 @@
+#include <map>
+#include <string>
+
+#include "actors/actor.hpp"
+#include "actors/npc.hpp"
+#include "buildings/build_unlock_panel.hpp"
+#include "buildings/building_tag.hpp"
+#include "buildings/restore_point.hpp"
+#include "engine/camera.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/camera_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/layer.hpp"
+#include "game/rocker_panel.hpp"
+#include "progression/mission_mgr.hpp"
+#include "shop/ads_ctrl.hpp"
+#include "shop/ads_scene_interaction.hpp"
+#include "shop/items_base.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/prop.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/vault.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace {
+
+constexpr float kRayLength = 500;
+constexpr float kThingTapPixels = 100;
+constexpr float kBuildingTapPixels = 50;
+constexpr int kThingLayers = (1 << Layer::MOVE) | (1 << Layer::LURK) | (1 << Layer::ADS);
+constexpr int kPropLayer = 1 << Layer::PROP;
+constexpr int kBuildLayer = 1 << Layer::BUILD;
+constexpr int kVaultId = 16;
+
+// The building a venue collider's tag selects.
+const std::map<std::string, int, std::less<>>& BuildingTags() {
+    static const std::map<std::string, int, std::less<>> tags{
+        {Tag::PARKING, 10},       {Tag::RECEPTION, 11}, {Tag::CHURCH, 12},   {Tag::MORGUE, 13},
+        {Tag::CEMETERY, 14},      {Tag::STAFF, 15},     {Tag::Memorial, 17}, {Tag::Cremation, 18},
+        {Tag::CremationIdle, 19}, {Tag::BoneAsh, 20},   {Tag::WhiteCar, 21},
+    };
+    return tags;
+}
+
+// The scene-interaction offer an ad prop's tag opens.
+int AdPropOffer(const engine::GameObject& prop) {
+    if (prop.CompareTag(Tag::PLANEM)) return 0;
+    if (prop.CompareTag(Tag::PLANED)) return 1;
+    if (prop.CompareTag(Tag::PLANEC)) return 3;
+    return -1;
+}
+
+void ClickWithRelated(Actor& actor) {
+    actor.Clicked();
+    if (Actor* related = actor.relatedPerson.get()) related->Clicked();
+}
+
+}  // namespace
+
+void GameManager::ControlStart(engine::Vector2 pos) {
+    if (m_bIsLockMouse) return;
+    m_bIsUnFollow = true;
+    Factory* spawner = factory.get();
+    if (!spawner && gameSceneManager) spawner = gameSceneManager->factory.get();
+    if (spawner) spawner->isFollowWorship = false;
+    if (!m_bIsNewbieGuide)
+        if (PlayUI* hud = playUI.get())
+            if (RockerPanel* rocker = hud->rockerPanel.get()) rocker->SetRockerBgPos(pos);
+    mouseOriginalPoint = mouseLastPoint = pos;
+    onClick = true;
+    Camera().CleanInertialMoveSpeeds();
+}
+
+void GameManager::ControlMove(engine::Vector2 pos) {
+    if (m_bIsLockMouse || m_BGLockMouseMove) return;
+    if (onClick && !m_bIsNewbieGuide) {
+        CameraManager& camera = Camera();
+        if (mouseLastPoint == engine::Vector2{}) {
+            mouseLastPoint = pos;
+            camera.CameraMove2();
+        }
+        camera.CameraMove(pos - mouseLastPoint);
+    }
+    mouseLastPoint = pos;
+}
+
+void GameManager::ControlEnd(engine::Vector2 pos) {
+    mouseLastPoint = {};
+    if (m_bIsLockMouse) {
+        // The gesture ends here too: a later drag or release without a new press is no gesture.
+        onClick = false;
+        return;
+    }
+    CameraManager& camera = Camera();
+    const bool pressed = onClick;
+    if (!m_bIsNewbieGuide && pressed) camera.StartInertialMove();
+    onClick = false;
+    // A release whose press was ignored, or whose gesture a locked release ended, taps nothing.
+    if (!pressed || camera.NoShow) return;
+    const float distance = engine::Vector2::Distance(pos, mouseOriginalPoint);
+    if (distance < kThingTapPixels && TapOnThings(pos)) return;
+    if (distance < kBuildingTapPixels) TapOnBuildings(pos);
+    // A tap handler may have switched the camera off.
+    if (Camera().NoShow || TapHit(pos, kBuildLayer)) return;
+    if (ClickEndNotBuildingCallback) ClickEndNotBuildingCallback();
+}
+
+engine::GameObject* GameManager::TapHit(engine::Vector2 pos, int layerMask) const {
+    engine::Camera* eye = engine::Camera::main();
+    if (!eye) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(eye->ScreenPointToRay({pos.x, pos.y, 0}), hit, kRayLength,
+                                  layerMask))
+        return nullptr;
+    engine::Transform* tapped = hit.transform();
+    return tapped ? &tapped->gameObject() : nullptr;
+}
+
+bool GameManager::TapOnThings(engine::Vector2 pos) {
+    engine::GameObject* tapped = TapHit(pos, kThingLayers);
+    if (!tapped) return false;
+    if (tapped->CompareTag(Tag::ACTOR)) {
+        TapOnActor(*tapped);
+        return true;
+    }
+    if (tapped->CompareTag(Tag::NPC)) {
+        if (NPC* staff = tapped->GetComponent<NPC>()) staff->Clicked();
+    } else if (const int offer = AdPropOffer(*tapped); offer >= 0) {
+        PlayUI* hud = playUI.get();
+        AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
+        if (ads && offer < static_cast<int>(ads->adsSceneInteractions.size()))
+            if (AdsSceneInteraction* panel = ads->adsSceneInteractions[offer].get())
+                panel->PanelShow();
+    } else if (tapped->CompareTag(Tag::SCENEDIAMONDS) || tapped->CompareTag(Tag::SCENEMONEY)) {
+        if (ItemsBase* pickup = tapped->GetComponent<ItemsBase>()) pickup->OnClick();
+    } else if (tapped->CompareTag(Tag::REPAIRBUILDING)) {
+        if (RestorePoint* point = tapped->GetComponentInParent<RestorePoint>())
+            LogicNodeMgr::Instance().SendEventNow(GameEventKey::ShowRepairPanel,
+                                                  {engine::Ref<RestorePoint>(point)});
+    }
+    return false;
+}
+
+void GameManager::TapOnActor(engine::GameObject& tapped) {
+    MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickAddSpeed, 1);
+    Actor* actor = tapped.GetComponent<Actor>();
+    if (!actor) return;
+    switch (actor->actorType) {
+        case ActorType::Faimly: {
+            Actor* leader = actor->leader.get();
+            if (!leader) leader = actor;
+            leader->Clicked();
+            leader->actorModel.FaimlyClick();
+            if (Actor* related = leader->relatedPerson.get()) related->Clicked();
+            break;
+        }
+        case ActorType::Visitor:
+        case ActorType::VipVisitor: {
+            ClickWithRelated(*actor);
+            actor->actorModel.FaimlyClick();
+            if (Actor* related = actor->relatedPerson.get()) related->actorModel.FaimlyClick();
+            if (actor->actorType != ActorType::VipVisitor) break;
+            if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(m_iWorldID)) != 0)
+                break;
+            PlayUI* hud = playUI.get();
+            AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
+            if (ads && ads->adsSceneInteractions.size() > 2)
+                if (AdsSceneInteraction* vipOffer = ads->adsSceneInteractions[2].get())
+                    vipOffer->PanelShow();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void GameManager::TapOnBuildings(engine::Vector2 pos) {
+    if (engine::GameObject* propHit = TapHit(pos, kPropLayer)) {
+        if (Prop* prop = propHit->GetComponent<Prop>()) {
+            prop->TriggerEffect();
+            return;
+        }
+    }
+    engine::GameObject* tapped = TapHit(pos, kBuildLayer);
+    if (!tapped) return;
+    const std::string& tag = tapped->tag();
+    if (auto it = BuildingTags().find(tag); it != BuildingTags().end()) {
+        QueueSelectBuilding(it->second, 0);
+        return;
+    }
+    GameSceneManager* registry = gameSceneManager.get();
+    if (tag == Tag::VAULT) {
+        Vault* vault = registry ? registry->vault.get() : nullptr;
+        if (vault && vault->gratuitySum != 0)
+            vault->ReceiveGratuity();
+        else
+            QueueSelectBuilding(kVaultId, 0);
+        return;
+    }
+    PlayUI* hud = playUI.get();
+    BuildUnlockPanel* unlock = hud ? hud->buildUnlockPanel.get() : nullptr;
+    if (tag == Tag::Crematorium) {
+        if (unlock) unlock->ShowCrematoriumUnlockPanel();
+    } else if (tag == Tag::SubsidiaryCemetery) {
+        if (unlock) unlock->ShowSubsidiaryCemeteryUnlockPanel();
+    } else if (tag == Tag::Port) {
+        if (unlock) unlock->ShowPortUnlockPanel();
+    } else if (tag == Tag::UNIT) {
+        TapOnUnit(*tapped);
+    }
+}
+
+void GameManager::TapOnUnit(engine::GameObject& tapped) {
+    const BuildingTag* unit = tapped.GetComponent<BuildingTag>();
+    if (!unit) return;
+    const BuildingType building = unit->buildingType;
+    const int tagId = unit->tagId;
+    const engine::Vector3 where = tapped.transform().position();
+    GameSceneManager* registry = gameSceneManager.get();
+    if (building == BuildingType::Staff && registry)
+        if (StaffLounge* lounge = registry->staffLounge.get()) lounge->ClickRoom(where, tagId);
+    if (building == BuildingType::Cemetery && registry)
+        if (Cemetery* cemetery = registry->cemetery.get()) cemetery->ClickCemetery(where, tagId);
+    QueueSelectBuilding(static_cast<int>(building), tagId);
+}
+
+void GameManager::QueueSelectBuilding(int buildingId, int tagId) {
+    LogicNodeMgr::Instance().SendEvent(GameEventKey::SelectBuilding, {buildingId, tagId});
+}
+
+void GameManager::BanMouseClick(float time) {
+    PlayUI* hud = playUI.get();
+    if (engine::GameObject* mask = hud ? hud->mouseMask.get() : nullptr) mask->SetActive(true);
+    m_bIsLockMouse = true;
+    const unsigned ownWrite = m_bIsLockMouse.writes();
+    DelayAction(time, [this, ownWrite] {
+        if (m_bIsLockMouse.writes() != ownWrite) return;
+        PlayUI* shown = playUI.get();
+        if (engine::GameObject* mask = shown ? shown->mouseMask.get() : nullptr)
+            mask->SetActive(false);
+        m_bIsLockMouse = false;
+    });
+}
+
+void GameManager::CloseBuildCollider(int index) {
+    if (GameSceneManager* registry = gameSceneManager.get()) registry->CloseBuildCollider(index);
+}
