@@ -26,6 +26,7 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
@@ -50,6 +51,7 @@ void StartUpGame() {
     SeatShowWithLevel::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
+    Morgue::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();
     Reception::RegisterType();

@@ -35,4 +35,11 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     int GetVipSeatCount() const { return vipSeatCount; }
     // Sends a VIP worshipper to the VIP graves.
     void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
+
+    // So far only records the coffins handed over by the morgue: the leaders of ordinary
+    // burials and the bodies for the VIP graves.
+    std::vector<engine::Ref<Actor>> burialLeaders;
+    std::vector<engine::Ref<Actor>> vipBodies;
+    void GetIntoCemetery(Actor& leader) { burialLeaders.emplace_back(leader); }
+    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
 };

@@ -53,7 +53,6 @@ class VisitFlow : public WorldFixture {
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         ASSERT_TRUE(scene);
         ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
-        engine::GameObject::Find("Morgue")->AddComponent<Morgue>();
     }
     void TearDown() override {
         Church::full = false;
