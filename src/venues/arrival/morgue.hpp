@@ -77,6 +77,8 @@ class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
     void Awake() override;
     // Joins the one-second list and makes sure the scene has a disposal choice.
     void Start() override;
+    // Behind the developer switch, E shows building level 2.
+    void Update() override;
     void OnDestroy() override;
 
     // ---- bodies ----

@@ -130,6 +130,7 @@ engine::Routine Morgue::RequestPallbearers(const engine::Ref<Actor>& corpse,
     while (findmening)
         co_await engine::NextFrame{};
     findMen.push_back(corpse);
+    bool missingLoungeLogged = false;
     for (;;) {
         std::erase_if(findMen, [](const engine::Ref<Actor>& a) { return !a; });
         Actor* body = corpse.get();
@@ -144,8 +145,10 @@ engine::Routine Morgue::RequestPallbearers(const engine::Ref<Actor>& corpse,
         if (!lounge) lounge = FindVenue(&GameSceneManager::staffLounge);
         if (!(body = corpse.get())) co_return;
         if (lounge && lounge->GetBlackMen(*body)) break;
-        if (!lounge)
+        if (!lounge && !missingLoungeLogged) {
             Log::Warn("Morgue: no staff lounge to carry '" + body->gameObject().name() + "'");
+            missingLoungeLogged = true;
+        }
         lifterEmoji();
         co_await engine::WaitForSeconds{kLookAgain};
     }

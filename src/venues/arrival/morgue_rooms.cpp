@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "devtools/gm.hpp"
 #include "engine/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
@@ -55,6 +57,10 @@ void Morgue::Start() {
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&Morgue::ApplyGetIntoRoomTime>(*this);
     if (ChooseBury::InstanceNull() && !engine::FindObjectOfType<ChooseBury>())
         gameObject().AddComponent<ChooseBury>();
+}
+
+void Morgue::Update() {
+    if (GM::developerKeys && engine::Input::GetKeyDown(engine::KeyCode::E)) UpgradeScene(2, false);
 }
 
 void Morgue::OnDestroy() {

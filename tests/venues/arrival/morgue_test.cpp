@@ -12,6 +12,9 @@
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_interfaces.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -467,6 +470,77 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
             EXPECT_TRUE(engine::Logger::ConsoleContains(c.logged)) << c.label;
         }
     }
+}
+
+// Records what the camera views' finish steps send.
+class EventProbe : public IEventListener {
+  public:
+    std::vector<std::string> seen;
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
+        if (key == GameEventKey::TaskGoGuide) {
+            const Vector3 p = payload.Get<Vector3>(0);
+            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.z)));
+        } else {
+            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
+                           std::to_string(payload.Get<int>(1)));
+        }
+        return true;
+    }
+};
+
+TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
+    // Slot k stands at (4k, 0, 0), its upgrade point 3 above; the camera point at (1, 0, -12).
+    const struct {
+        int world;
+        bool guide;
+        int unitKey, dataid;
+        Vector3 target;
+        float size;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {1, true, 1301, 13012, {-18, 20, 18}, 13, {}},
+        {1, false, 13, 0, {8 - 22.0f, 20, 15.22f}, 30, {}},
+        {1, false, 13, 1, {8 - 22.0f, 20, 15.22f}, 30, {"look 1,-12", "select 13,13"}},
+        {2, false, 13, 0, {53.9f, 20, -1.4f}, 30, {}},
+        {3, false, 13, 0, {18, 20, 11}, 30, {}},
+        {1, false, 1302, 1, {-17, 20, 6}, 25, {"look 1,-12", "select 13,13021"}},
+        {3, false, 1302, 1, {-7, 20, 6}, 30, {"look 11,-12", "select 13,13021"}},
+        {1, false, 1301, 13012, {4 - 18.0f, 23, 18}, 13, {}},
+        {3, false, 1302, 13021, {-7, 20, 6}, 30, {}},
+    };
+    for (const auto& c : cases) {
+        MorgueScene s(3);
+        s.game.m_iWorldID = c.world;
+        s.game.m_bIsNewbieGuide = c.guide;
+        EventProbe probe;
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        s.engine.StepFrame(MorgueScene::kFrame);
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        const std::string label = std::to_string(c.world) + " " + std::to_string(c.unitKey) + " " +
+                                  std::to_string(c.dataid);
+        ASSERT_TRUE(s.morgue->TryGetCameraPosition(c.unitKey, c.dataid, target, size, finish))
+            << label;
+        EXPECT_NEAR((target - c.target).Magnitude(), 0, 1e-4) << label;
+        EXPECT_EQ(size, c.size) << label;
+        if (finish) finish();
+        EXPECT_EQ(probe.seen, c.sent) << label;
+    }
+
+    MorgueScene s(3);
+    Vector3 target;
+    float size = 0;
+    CallBack<> finish;
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(1301, 13013, target, size, finish));
+    const Vector3 last = target;
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(13, -1, target, size, finish));
+    EXPECT_EQ(target, last) << "back to the last view";
+    EXPECT_EQ(size, 20);
+    EXPECT_FALSE(s.morgue->TryGetCameraPosition(1301, 13099, target, size, finish));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("无法根据ID 13099"));
 }
 
 }  // namespace
