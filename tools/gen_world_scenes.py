@@ -517,42 +517,80 @@ def church(world):
     ], components=[v.collider(), church_component])
 
 
+def doctor(room_group, path_points):
+    """The doctor of a dressing room: the shipped staff template with its working paths, given
+    as the waypoint counts of the room's paths Path_0, Path_1, ... under `room_group`."""
+    with open(os.path.join(RESOURCES, "Prefabs", "Staff", "Doctor.json")) as f:
+        d = json.load(f)
+    npc = next(c for c in d["components"] if c["type"] == "NPC")
+    npc["path"] = [{"pathList": ["%s/Path_%d/P%d" % (room_group, i, p) for p in range(count)]}
+                   for i, count in enumerate(path_points)]
+    d["position"] = vec(0, 0, 1)
+    d["active"] = False
+    return d
+
+
 def morgue(world):
     v = Venue(world, "Morgue")
     door, hearse_door = v.door("in"), v.door("hearse")
     rooms = []
-    for k in range(world.unit_count(DRESSING_ROOM_UNIT)):
+    room_count = world.unit_count(DRESSING_ROOM_UNIT)
+    for k in range(room_count):
         x, z = v.inside(0.2 + 0.2 * k, 0.35)
         room_door = (x, v.cz + v.d / 2 - 2)
         group = "Rooms/Room_%d/DoctorPaths" % (k + 1)
-        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+        to_door = [(x, z + 1), room_door, door]
+        to_coffin = [(x, z + 1), (x, hearse_door[1] + 1)]
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, children=[
             obj("Locked", [renderer("Room_Locked")], [obj("UnlockFx", position=vec(0, 0.1, 0))]),
             obj("Opened", [renderer("Room")], active=False),
-            prefab("Prefabs/Staff/Doctor", "Doctor", position=vec(0, 0, 1)),
+            doctor("Morgue/" + group, [len(to_door), len(to_coffin)]),
             obj("DoctorPaths", children=[
-                v.route(group, "Path_0", [(x, z + 1), room_door, door], (x, z)),
-                v.route(group, "Path_1", [(x, z + 1), (x, hearse_door[1] + 1)], (x, z))]),
+                v.route(group, "Path_0", to_door, (x, z)),
+                v.route(group, "Path_1", to_coffin, (x, z))]),
             obj("Bar", position=vec(0, 2.5, 0))]))
-    gathering = world.layout["walks"]["church_to_gathering"][-1]
-    procession = world.layout["walks"]["gathering_to_procession"]
-    pickup = world.layout["walks"]["lounge_to_pickup"][-1]
+    walks = world.layout["walks"]
+    gathering = walks["church_to_gathering"][-1]
+    procession = walks["gathering_to_procession"]
+    pickup = walks["lounge_to_pickup"][-1]
     doctors = v.inside(0.5, 0.7)
+    graves = Venue(world, "Cemetery")
+    gate = graves.door("in")
+    vip_x = graves.cx + graves.w / 2 - 4
+    to_vip_graves = walks["procession_to_cemetery"] + [(vip_x, gate[1] + 2),
+                                                       (vip_x, graves.cz - 8)]
+    onwards = walks.get("procession_to_memorial") or walks["procession_to_port"]
+    component = v.component(
+        "Morgue",
+        builds=[{"build": "Morgue/Rooms/Room_%d" % (k + 1), "unitId": 13011 + k}
+                for k in range(room_count)],
+        actorInPath=["Morgue/InPath/Path_0"],
+        actorOutPath=["Morgue/OutPath/Path_%d" % i for i in range(5)],
+        actorPath=["Morgue/Path/Path_0", "Morgue/Path/Path_1"],
+        blackHouse="Morgue/BlackHouse",
+        upgradePointList=[{"build": "Morgue/UpgradePoints/Point_%d" % (13011 + k),
+                           "unitId": 13011 + k} for k in range(room_count)],
+        camerOffsetPoint="Morgue/CameraPoint")
     return v.build(v.levels() + [
         obj("Rooms", children=rooms),
         v.paths("InPath", [world.layout_road("HearseRoad")]),
         v.paths("OutPath", [
-            world.layout["walks"]["procession_to_cemetery"],          # 0 procession to cemetery
+            walks["procession_to_cemetery"],                          # 0 procession to cemetery
             [pickup, doctors],                                        # 1 pallbearers to doctors
             v.walk("hearse_out"),                                     # 2 hearse out
             [doctors, door, (door[0], gathering[1]), gathering],      # 3 doctors to gathering
             procession,                                               # 4 gathering to procession
         ]),
+        v.paths("Path", [
+            to_vip_graves,                                            # 0 to the VIP graves
+            onwards,                                                  # 1 to farewell rooms/port
+        ]),
         v.spot("BlackHouse", v.cx + v.w / 2 - 1, v.cz - v.d / 2 + 1, active=False),
         obj("UpgradePoints", children=[
             v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
-            for k in range(world.unit_count(DRESSING_ROOM_UNIT))]),
+            for k in range(room_count)]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), component])
 
 
 def grave_row(v, name, z, graves, spacing, first_x, active):
@@ -806,7 +844,7 @@ def bone_ash(world):
         x, z = v.inside(0.2 + 0.3 * k, 0.6)
         front = (x, z - 2)
         group = "Rooms/Room_%d/Path" % (k + 1)
-        rooms.append(v.seat("Room_%d" % (k + 1), x, z, active=(k == 0), children=[
+        rooms.append(v.seat("Room_%d" % (k + 1), x, z, children=[
             obj("Door"), obj("Covers", [renderer("Mask")]), obj("StoragePoint"),
             obj("SizeLabel", position=vec(0, 3, 0)),
             obj("Cabinets", children=[obj("Cabinet_%d" % n, position=vec(0, 0.5 + 0.5 * n, 0))

@@ -28,6 +28,7 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
@@ -53,6 +54,7 @@ void StartUpGame() {
     SeatShowWithLevel::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
+    Morgue::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();
     Reception::RegisterType();

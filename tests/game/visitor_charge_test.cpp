@@ -37,7 +37,7 @@ struct ChargeScene : WalletScene {
         registry.church->builds.push_back({&engine::GameObject::Create("Pew").transform(), 0});
         registry.church->SetChurchSeat(1, 30);
         registry.morgue = &Venue<Morgue>("Morgue");
-        registry.morgue->morgueCharge = 40;
+        registry.morgue->dressingRooms.emplace_back().charge = 40;
         registry.vault = &Venue<Vault>("Vault");
         registry.vault->tipCharge = 5;
         registry.staffLounge = &Venue<StaffLounge>("StaffLounge");

@@ -68,4 +68,10 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
         curSelectPos = pos;
         curid = Id;
     }
+    // So far only records the coffins handed over by the morgue: the leaders of ordinary
+    // burials and the bodies for the VIP graves.
+    std::vector<engine::Ref<Actor>> burialLeaders;
+    std::vector<engine::Ref<Actor>> vipBodies;
+    void GetIntoCemetery(Actor& leader) { burialLeaders.emplace_back(leader); }
+    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
 };

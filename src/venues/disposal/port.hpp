@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "actors/actor.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "engine/object.hpp"
 
 // The port of the sea burials. So far only its place among the venues of a world scene, the price
 // one visitor pays along the sea-burial route as its building model last set it, whether the area
@@ -16,4 +20,8 @@ class Port : public engine::Cloneable<Port, SceneBuildBase> {
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // So far only the sea-burial waiting list, which the coffins join on arrival.
+    std::vector<engine::Ref<Actor>> actors;
+    void ApplyIntoPort(Actor& corpse) { actors.emplace_back(corpse); }
 };

@@ -1,6 +1,6 @@
 // World 1 as shipped, with a parking row, a reception desk and two pews open as the building
 // models would open them: one customer spawns, drives in, parks, is received and paid for, sits
-// in the church, and the body is handed on to the morgue.
+// in the church, and the body is handed on to the morgue, made up and paid for there.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -53,7 +53,6 @@ class VisitFlow : public WorldFixture {
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         ASSERT_TRUE(scene);
         ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
-        engine::GameObject::Find("Morgue")->AddComponent<Morgue>();
     }
     void TearDown() override {
         Church::full = false;
@@ -134,6 +133,24 @@ TEST_F(VisitFlow, ACustomerParksIsReceivedAndSitsInTheChurchWhileTheBodyGoesToTh
     for (const auto& waiting : morgue.doorwayQueue)
         bodyAtMorgue = bodyAtMorgue || waiting.get() == body.get();
     EXPECT_TRUE(bodyAtMorgue);
+
+    // The first dressing room opens: its doctor fetches the body from the hearse and the makeup
+    // pays the room's charge.
+    SeatActor room;
+    room.unitId = 13011;
+    room.level = 1;
+    room.charge = 40;
+    morgue.AddMorgueRoom(room, true);
+    morgue.MorgueRoomUpdataCharge(3);
+    const int moneyAtMorgue = game.curMoney;
+    const auto asking = [&] { return !morgue.findMen.empty(); };
+    for (; second < 300 && !asking(); ++second)
+        RunSeconds(1);
+    ASSERT_TRUE(asking()) << data_test::ConsoleText();
+    EXPECT_TRUE(morgue.doorwayQueue.empty());
+    EXPECT_EQ(game.curMoney - moneyAtMorgue, 40) << "the makeup";
+    ASSERT_EQ(morgue.findMen.size(), 1u) << "made up, the body asks the lounge for a team";
+    EXPECT_EQ(morgue.findMen.front().get(), body.get());
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// The morgue's camera views and hint points.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "game/game_manager.hpp"
+#include "venues/arrival/morgue.hpp"
+
+namespace {
+
+constexpr int kBuildingId = 13;
+constexpr int kRoomUnit = 1301;
+constexpr int kTimeUnit = 1302;
+constexpr int kTimeDataId = 13021;
+const engine::Vector3 kOffsetA{-18, 20, 18};
+
+const GameManager* Game() {
+    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                       : &GameManager::Instance();
+}
+
+int World() {
+    const GameManager* game = Game();
+    return game ? game->WorldID() : 1;
+}
+
+engine::Vector3 OffsetB() {
+    return World() == 3 ? engine::Vector3{-8, 20, 18} : kOffsetA;
+}
+
+float SizeB() {
+    return World() == 3 ? 30.0f : 25.0f;
+}
+
+engine::Vector3 SlotPosition(const std::vector<BuildId>& slots, std::size_t k) {
+    return k < slots.size() && slots[k].build ? slots[k].build->position() : engine::Vector3{};
+}
+
+}  // namespace
+
+engine::Vector3 Morgue::GetReceptionPosition() const {
+    return builds.empty() || !builds.front().build ? transform().position()
+                                                   : builds.front().build->position();
+}
+
+bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                                  CallBack<>& finish) {
+    target = {};
+    size = 13;
+    const GameManager* game = Game();
+    if (game && game->m_bIsNewbieGuide) {
+        target = SlotPosition(builds, 0) + kOffsetA;
+        return true;
+    }
+    const engine::Vector3 reference =
+        camerOffsetPoint ? camerOffsetPoint->position() : transform().position();
+    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+        target = lastTargetPosition;
+        size = 20;
+        return true;
+    }
+    if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+        switch (World()) {
+            case 2:
+                target = {53.9f, 20, -1.4f};
+                break;
+            case 3:
+                target = {18, 20, 11};
+                break;
+            default:
+                target = SlotPosition(builds, 2) + engine::Vector3{-22, 20, 15.22f};
+                break;
+        }
+        size = 30;
+        if (dataid == CameraView::Guide)
+            finish += CallBack<>([reference] {
+                LogicNodeMgr& events = LogicNodeMgr::Instance();
+                events.SendEventNow(GameEventKey::TaskGoGuide, {reference});
+                events.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
+                                    {kBuildingId, kBuildingId});
+            });
+        lastTargetPosition = target;
+        return true;
+    }
+    if (unitKey == kTimeUnit && dataid == CameraView::Guide) {
+        target = reference + OffsetB();
+        size = SizeB();
+        const engine::Vector3 look =
+            World() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
+        finish += CallBack<>([look] {
+            LogicNodeMgr& events = LogicNodeMgr::Instance();
+            events.SendEventNow(GameEventKey::TaskGoGuide, {look});
+            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, kTimeDataId});
+        });
+        lastTargetPosition = target;
+        return true;
+    }
+    engine::Vector3 point;
+    if (TryGetUpgradeFxPosition(dataid, point)) {
+        target = point + kOffsetA;
+        lastTargetPosition = target;
+        return true;
+    }
+    if (dataid == kTimeDataId) {
+        target = reference + OffsetB();
+        size = SizeB();
+        lastTargetPosition = target;
+        return true;
+    }
+    Log::Error("无法根据ID " + std::to_string(dataid) + ",找到相机的偏移位置，请检查配置！");
+    return false;
+}
+
+bool Morgue::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) {
+    const auto point =
+        std::find_if(upgradePointList.begin(), upgradePointList.end(),
+                     [dataid](const BuildId& p) { return p.unitId == dataid && p.build; });
+    if (point == upgradePointList.end()) {
+        position = {};
+        return false;
+    }
+    position = point->build->position();
+    return true;
+}
+
+bool Morgue::TryGetTipPosition(int unitID, int dataId, engine::Vector3& position) {
+    if (unitID != kRoomUnit) return false;
+    for (const BuildId& slot : builds) {
+        if (slot.unitId != dataId || !slot.build) continue;
+        const bool opened =
+            std::any_of(ownBuilds.begin(), ownBuilds.end(),
+                        [&slot](const BuildId& b) { return b.unitId == slot.unitId; });
+        if (opened) continue;
+        const engine::Transform* doctor = slot.build->Find("Doctor");
+        if (!doctor || doctor->gameObject().activeSelf()) continue;
+        position = doctor->position();
+        return true;
+    }
+    return false;
+}

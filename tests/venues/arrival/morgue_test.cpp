@@ -1,0 +1,546 @@
+#include "venues/arrival/morgue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "data/data_center.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_interfaces.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/wallet_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/choose_bury.hpp"
+#include "venues/disposal/port.hpp"
+
+namespace {
+
+using engine::Vector3;
+
+std::string Point(const Vector3& p) {
+    return R"({"x": )" + std::to_string(p.x) + R"(, "y": )" + std::to_string(p.y) + R"(, "z": )" +
+           std::to_string(p.z) + "}";
+}
+
+std::string Path(const std::string& name, const std::vector<Vector3>& points) {
+    std::string children;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        children += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) +
+                    R"(", "position": )" + Point(points[i]) + "}";
+    return R"({"name": ")" + name + R"(", "children": [)" + children + "]}";
+}
+
+// The morgue as scene content, with `slots` dressing-room slots (unit data ids 13011, ...) along
+// x, each with its doctor and the doctor's two paths, every in-, out- and base path, the waiting
+// spot and the upgrade points; beside it the staff lounge, a church, a cemetery, the farewell
+// rooms and a port, and a spawner that ticks the actors. Outside the newbie guide.
+struct MorgueScene : WalletScene {
+    static constexpr float kFrame = 0.02f;
+    static inline const Vector3 kDoor{0, 0, 6};
+    static inline const Vector3 kGathering{5, 0, 8};
+    static inline const Vector3 kProcessionStart{5, 0, 12};
+
+    Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
+    StaffLounge& lounge = engine::GameObject::Create("StaffLounge").AddComponent<StaffLounge>();
+    Church& church = engine::GameObject::Create("Church").AddComponent<Church>();
+    Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
+    Memorial& memorial = engine::GameObject::Create("Memorial").AddComponent<Memorial>();
+    Port& port = engine::GameObject::Create("Port").AddComponent<Port>();
+    Morgue* morgue = nullptr;
+
+    explicit MorgueScene(int slots) {
+        StartUpGame();
+        game.m_bIsNewbieGuide = false;
+        GameManager::perSecondUpdataAction = nullptr;
+        SpeedManager::ActorSpeed = 1;
+        SpeedManager::serviceSpeed = 1;
+        SpeedManager::SpeedCoefficient = 1;
+        DirecotEffectData::Init({});
+        DressingRoomSeat::waitTime = 1;
+        DataCenter::Instance().gd = std::make_unique<GameData>();
+
+        std::string rooms, builds, points;
+        for (int k = 0; k < slots; ++k) {
+            const std::string name = "Room_" + std::to_string(k);
+            const std::string at = "Morgue/Rooms/" + name + "/DoctorPaths/";
+            const float x = 4.0f * static_cast<float>(k);
+            rooms += std::string(k ? "," : "") + R"({"name": ")" + name + R"(", "position": )" +
+                     Point({x, 0, 0}) + R"(, "children": [
+                {"name": "Locked", "children": [{"name": "UnlockFx"}]},
+                {"name": "Opened"},
+                {"name": "Doctor", "position": {"x": 0, "y": 0, "z": 1}, "components": [
+                    {"type": "NPC", "npcType": 2, "runSpeed": 5, "path": [
+                        {"pathList": [")" +
+                     at + R"(Path_0/P0", ")" + at + R"(Path_0/P1"]},
+                        {"pathList": [")" +
+                     at + R"(Path_1/P0"]}]}]},
+                {"name": "DoctorPaths", "children": [)" +
+                     Path("Path_0", {{x, 0, 3}, kDoor}) + "," + Path("Path_1", {{x, 0, 2}}) +
+                     R"(]},
+                {"name": "Bar"}]})";
+            builds += std::string(k ? "," : "") + R"({"build": "Morgue/Rooms/)" + name +
+                      R"(", "unitId": )" + std::to_string(13011 + k) + "}";
+            points += std::string(k ? "," : "") + R"({"build": "Morgue/UpgradePoints/Point_)" +
+                      std::to_string(k) + R"(", "unitId": )" + std::to_string(13011 + k) + "}";
+        }
+        std::string upgradePoints;
+        for (int k = 0; k < slots; ++k)
+            upgradePoints += std::string(k ? "," : "") + R"({"name": "Point_)" + std::to_string(k) +
+                             R"(", "position": )" + Point({4.0f * static_cast<float>(k), 3, 0}) +
+                             "}";
+        const std::string scene =
+            R"({"objects": [{"name": "Morgue", "components": [{"type": "Morgue",
+                "builds": [)" +
+            builds + R"(],
+                "actorInPath": ["Morgue/In_0"],
+                "actorOutPath": ["Morgue/Out_0", "Morgue/Out_1", "Morgue/Out_2", "Morgue/Out_3",
+                                 "Morgue/Out_4"],
+                "actorPath": ["Morgue/Base_0", "Morgue/Base_1"],
+                "blackHouse": "Morgue/BlackHouse",
+                "upgradePointList": [)" +
+            points + R"(],
+                "camerOffsetPoint": "Morgue/CameraPoint"}],
+              "children": [{"name": "Rooms", "children": [)" +
+            rooms + R"(]}, {"name": "UpgradePoints", "children": [)" + upgradePoints + "]}," +
+            Path("In_0", {kDoor}) + "," + Path("Out_0", {{10, 0, 12}}) + "," +
+            Path("Out_1", {{10, 0, 4}, {5, 0, 4}}) + "," + Path("Out_2", {{-20, 0, 6}}) + "," +
+            Path("Out_3", {kGathering}) + "," + Path("Out_4", {kProcessionStart}) + "," +
+            Path("Base_0", {{0, 0, 14}}) + "," + Path("Base_1", {{5, 0, 16}}) + R"(,
+                {"name": "BlackHouse", "position": {"x": 20, "y": 0, "z": -5}},
+                {"name": "CameraPoint", "position": {"x": 1, "y": 0, "z": -12}}]}]})";
+        EXPECT_TRUE(engine::LoadSceneContent(scene, "morgue scene"));
+        morgue = engine::FindObjectOfType<Morgue>();
+        morgue->staffLounge = &lounge;
+        church.actorOutPath = {&Waypoints("ChurchOut_0", {kGathering}),
+                               &Waypoints("ChurchOut_1", {{9, 0, 13}})};
+        engine.StepFrame(kFrame);  // everything starts
+    }
+    ~MorgueScene() {
+        DirecotEffectData::directorEffect.clear();
+        DataCenter::Instance().gd.reset();
+        DressingRoomSeat::waitTime = 0;
+        GameManager::perSecondUpdataAction = nullptr;
+        SpeedManager::serviceSpeed = 1;
+        SpeedManager::ActorSpeed = 1;
+    }
+
+    static engine::Transform& Waypoints(const char* name, const std::vector<Vector3>& points) {
+        engine::GameObject& path = engine::GameObject::Create(name);
+        for (const Vector3& p : points)
+            engine::GameObject::Create("P", &path.transform()).transform().set_position(p);
+        return path.transform();
+    }
+
+    void OpenRooms(int count, int charge = 10) {
+        for (int k = 0; k < count; ++k) {
+            SeatActor sa;
+            sa.unitId = 13011 + k;
+            sa.level = 1;
+            sa.charge = charge;
+            morgue->AddMorgueRoom(sa, true);
+        }
+    }
+
+    // A body at the door in its hearse, with its coffin, bearer slots and model (raw and made-up
+    // looks), and its family's leader.
+    Actor& MakeBody(float weight, bool vip = false, AcotrDemand demand = AcotrDemand::Burial) {
+        engine::GameObject& leaderObject = engine::GameObject::Create("Leader");
+        leaderObject.transform().set_position({0, 0, 20});
+        Actor& leader = leaderObject.AddComponent<Actor>();
+        leader.actorType = vip ? ActorType::VipVisitor : ActorType::Visitor;
+        leader.actorDemand = demand;
+        engine::GameObject& object = engine::GameObject::Create("Body");
+        object.transform().set_position(kDoor + Vector3{0, 0, 1});
+        engine::GameObject& coffin = engine::GameObject::Create("Coffin", &object.transform());
+        coffin.SetActive(false);
+        engine::GameObject& slots = engine::GameObject::Create("LifterSlots", &object.transform());
+        for (int i = 0; i < 4; ++i)
+            engine::GameObject::Create("Slot", &slots.transform());
+        engine::GameObject& figure = engine::GameObject::Create("Figure", &object.transform());
+        engine::GameObject::Create("Raw", &figure.transform());
+        engine::GameObject::Create("MadeUp", &figure.transform()).SetActive(false);
+        figure.SetActive(false);
+        engine::GameObject& hearse = engine::GameObject::Create("Hearse", &object.transform());
+        Actor& body = object.AddComponent<Actor>();
+        body.meetWeight = weight;
+        body.actorModel.coffin = &coffin.transform();
+        body.actorModel.characterModel = &figure.transform();
+        body.actorModel.car = &hearse.transform();
+        body.relatedPerson = &leader;
+        leader.relatedPerson = &body;
+        return body;
+    }
+
+    void Tick() { GameManager::perSecondUpdataAction(); }
+    // Steps frames until `done` holds; the game time it took, or a negative value after `limit`.
+    float RunUntil(const std::function<bool()>& done, float limit = 120) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (done()) return t;
+            engine.StepFrame(kFrame);
+        }
+        return -1;
+    }
+    int BusyRooms() const {
+        int busy = 0;
+        for (const DressingRoomSeat& room : morgue->dressingRooms)
+            busy += room.actor ? 1 : 0;
+        return busy;
+    }
+    bool InRoom(const Actor& body) const {
+        for (const DressingRoomSeat& room : morgue->dressingRooms)
+            if (room.actor == &body) return true;
+        return false;
+    }
+    bool MadeUp(const Actor& body) const {
+        return body.actorModel.characterModel->GetChild(1)->gameObject().activeSelf();
+    }
+};
+
+TEST(Morgue, TheDoorwayQueuePutsVipBodiesAtTheHeadAndOthersByWeight) {
+    MorgueScene s(1);
+    const struct {
+        const char* name;
+        float weight;
+        bool vip;
+        const char* order;  // the queue after the body joined
+    } steps[] = {
+        {"A", 3, false, "A"},        {"B", 5, false, "AB"},   {"X", 4, false, "AXB"},
+        {"C", 9, true, "CAXB"},      {"D", 8, true, "DCAXB"}, {"E", 6, false, "EDCAXB"},
+        {"F", 20, false, "EDCAXBF"},
+    };
+    std::vector<std::pair<const Actor*, char>> names;
+    for (const auto& step : steps) {
+        Actor& body = s.MakeBody(step.weight);
+        names.emplace_back(&body, step.name[0]);
+        EXPECT_TRUE(s.morgue->MorgueDoorwayQueue(body, step.vip));
+        std::string order;
+        for (const auto& queued : s.morgue->doorwayQueue)
+            for (const auto& [who, name] : names)
+                if (queued.get() == who) order += name;
+        EXPECT_EQ(order, step.order) << "after " << step.name;
+    }
+}
+
+TEST(Morgue, RoomSlotsOpenOnceAndOnlyForTheirUnit) {
+    MorgueScene s(2);
+    Morgue& m = *s.morgue;
+    engine::Transform& slot = *m.builds[0].build;
+    EXPECT_TRUE(slot.GetChild(0)->gameObject().activeSelf()) << "locked look at start";
+    EXPECT_FALSE(slot.GetChild(1)->gameObject().activeSelf());
+
+    SeatActor sa;
+    sa.unitId = 13011;
+    sa.level = 1;
+    sa.charge = 10;
+    m.AddMorgueRoom(sa, false);
+    sa.charge = 99;
+    m.AddMorgueRoom(sa, false);
+    ASSERT_EQ(m.dressingRooms.size(), 1u) << "opening 13011 twice keeps one room";
+    EXPECT_EQ(m.ownBuilds.size(), 1u);
+    EXPECT_EQ(m.dressingRooms[0].charge, 10);
+    EXPECT_FALSE(slot.GetChild(0)->gameObject().activeSelf());
+    EXPECT_TRUE(slot.GetChild(1)->gameObject().activeSelf());
+    EXPECT_EQ(m.dressingRooms[0].npcList.size(), 1u) << "the slot's doctor serves the room";
+    EXPECT_EQ(m.capacityMax, 1);
+
+    sa.unitId = 13019;
+    m.AddMorgueRoom(sa, false);
+    EXPECT_EQ(m.dressingRooms.size(), 1u) << "no slot for the id";
+    sa.level = 4;
+    sa.charge = 40;
+    m.MorgueRoomUpgrade(sa);
+    EXPECT_EQ(m.dressingRooms[0].charge, 10) << "no room to upgrade";
+
+    sa.unitId = 13011;
+    m.MorgueRoomUpgrade(sa);
+    EXPECT_EQ(m.dressingRooms[0].level, 4);
+    EXPECT_EQ(m.GetMorgueCharge(), 40);
+    sa.unitId = 13012;
+    m.AddMorgueRoom(sa, true);
+    m.AddMorgueRoom(sa, true);
+    EXPECT_EQ(m.dressingRooms.size(), 2u) << "every slot opened; more is refused";
+    EXPECT_TRUE(engine::Logger::ConsoleContains("化妆室数量已经最大"));
+}
+
+TEST(Morgue, OneBodyEntersARoomPerTickAndARoomIsFreedWhenTheBodyIsInItsCoffin) {
+    MorgueScene s(2);
+    s.OpenRooms(2);
+    Actor& first = s.MakeBody(1);
+    Actor& second = s.MakeBody(2);
+    Actor& third = s.MakeBody(3);
+    for (Actor* body : {&first, &second, &third})
+        s.morgue->MorgueDoorwayQueue(*body, false);
+
+    for (int tick = 1; tick <= 3; ++tick) {
+        s.Tick();
+        EXPECT_EQ(s.BusyRooms(), std::min(tick, 2)) << "tick " << tick;
+        EXPECT_EQ(s.morgue->doorwayQueue.size(), static_cast<std::size_t>(3 - std::min(tick, 2)));
+        EXPECT_EQ(s.morgue->capacityUse, std::min(tick, 2));
+    }
+    EXPECT_TRUE(s.InRoom(first) && s.InRoom(second));
+
+    ASSERT_GE(s.RunUntil([&] { return s.MadeUp(first) && s.MadeUp(second); }), 0);
+    s.RunUntil([] { return false; }, 3);
+    EXPECT_EQ(s.BusyRooms(), 2) << "made up, waiting for bearers: the rooms stay busy";
+    EXPECT_EQ(s.morgue->findMen.size(), 2u);
+    s.Tick();
+    EXPECT_FALSE(s.InRoom(third));
+
+    s.lounge.restedTeams = 1;
+    ASSERT_GE(s.RunUntil([&] { return !s.InRoom(first); }), 0);
+    EXPECT_TRUE(first.actorModel.HasLifters());
+    ASSERT_FALSE(first.pathNode.empty());
+    EXPECT_EQ(first.pathNode.back(), MorgueScene::kGathering) << "the coffin leaves the doctors";
+    EXPECT_EQ(first.actorModel.characterModel->parent(), &first.transform())
+        << "the body lies in its coffin";
+    EXPECT_TRUE(s.InRoom(second));
+    s.Tick();
+    EXPECT_TRUE(s.InRoom(third)) << "the freed room takes the next body";
+}
+
+TEST(Morgue, WithoutARestedTeamTheHeadAsksEveryOneAndAHalfSecondsAndTheNextWaits) {
+    MorgueScene s(2);
+    s.OpenRooms(2);
+    Actor& first = s.MakeBody(1);
+    Actor& second = s.MakeBody(2);
+    s.morgue->MorgueDoorwayQueue(first, false);
+    s.morgue->MorgueDoorwayQueue(second, false);
+    s.Tick();
+    s.Tick();
+    ASSERT_GE(s.RunUntil([&] { return s.morgue->findMen.size() == 2; }), 0);
+    ASSERT_EQ(s.morgue->findMen.front(), &first);
+    s.RunUntil([] { return false; }, 10);
+    ASSERT_EQ(s.morgue->findMen.size(), 2u) << "no team: both keep waiting";
+
+    s.lounge.restedTeams = 1;
+    const float granted = s.RunUntil([&] { return s.morgue->findMen.size() == 1; });
+    ASSERT_GE(granted, 0);
+    EXPECT_LE(granted, 1.5f + 2 * MorgueScene::kFrame) << "the head asks every 1.5 s";
+    EXPECT_EQ(s.morgue->findMen.front(), &second) << "the head was granted first";
+    EXPECT_TRUE(s.morgue->findmening) << "until the frame after the granted body left";
+    s.engine.StepFrame(MorgueScene::kFrame);
+    EXPECT_FALSE(s.morgue->findmening);
+    EXPECT_EQ(first.relatedPerson->actorState, ActorState::Walk) << "the family leaves the church";
+    EXPECT_FALSE(second.actorModel.HasLifters());
+
+    s.RunUntil([] { return false; }, 5);
+    EXPECT_EQ(s.morgue->findMen.size(), 1u) << "the next body has no team yet";
+    s.lounge.restedTeams = 1;
+    EXPECT_GE(s.RunUntil([&] { return s.morgue->findMen.empty(); }, 2.5f), 0);
+}
+
+TEST(Morgue, TheMakeupTakesItsTimeOverTheServiceSpeedAndFiveSecondsInTheGuide) {
+    const struct {
+        const char* label;
+        float makeupTime, serviceSpeed;
+        bool guide;
+        float expected;
+    } cases[] = {
+        {"10 s at speed 1", 10, 1, false, 10},
+        {"10 s at speed 2", 10, 2, false, 5},
+        {"the guide shortens any time", 20, 1, true, 5},
+    };
+    for (const auto& c : cases) {
+        MorgueScene s(1);
+        s.OpenRooms(1);
+        s.morgue->MorgueRoomUpdataCharge(c.makeupTime);
+        SpeedManager::serviceSpeed = c.serviceSpeed;
+        s.game.m_bIsNewbieGuide = c.guide;
+        Actor& body = s.MakeBody(1);
+        s.morgue->MorgueDoorwayQueue(body, false);
+        s.Tick();
+        engine::Transform& bar = *s.morgue->dressingRooms[0].bar;
+        ASSERT_GE(s.RunUntil([&] { return bar.gameObject().activeSelf(); }), 0) << c.label;
+        const float took = s.RunUntil([&] { return s.MadeUp(body); });
+        EXPECT_NEAR(took, c.expected, 2 * MorgueScene::kFrame) << c.label;
+        EXPECT_FALSE(bar.gameObject().activeSelf()) << c.label;
+    }
+}
+
+TEST(Morgue, TheMakeupPaysTheChargeWithItsBonusesTimesTheVipRatio) {
+    const struct {
+        const char* label;
+        bool vip;
+        int paid;
+        const char* channel;
+    } cases[] = {
+        {"ordinary", false, 130, "morgue"},
+        {"VIP with ratio 3", true, 390, "vip_morgue"},
+    };
+    for (const auto& c : cases) {
+        MorgueScene s(1);
+        DataCenter::Instance().gd->Adsratiomsg.multipleVIPmoney = {3};
+        DirecotEffectData::directorEffect[DirecotEffectData::morgueIncome] = 0.1f;
+        DirecotEffectData::directorEffect[DirecotEffectData::MorgueAllIncome] = 0.2f;
+        DirecotEffectData::directorEffect[DirecotEffectData::allModuleIncome] = 0;
+        s.OpenRooms(1, 100);
+        EXPECT_EQ(s.morgue->GetMorgueCharge(), 130);
+        Actor& body = s.MakeBody(1, c.vip);
+        s.morgue->MorgueDoorwayQueue(body, c.vip);
+        s.Tick();
+        const int before = s.game.curMoney;
+        ASSERT_GE(s.RunUntil([&] { return s.MadeUp(body); }), 0) << c.label;
+        EXPECT_EQ(s.game.curMoney - before, c.paid) << c.label;
+        ASSERT_FALSE(GameGAEvent::SentEvents().empty());
+        EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel) << c.label;
+    }
+}
+
+TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
+    enum class Venue { Memorial, Port, VipGraves, Cemetery };
+    const struct {
+        const char* label;
+        AcotrDemand demand;
+        bool vip;
+        Venue venue;
+        bool decided;  // the disposal choice was asked
+        bool listed;   // the leader joined a waiting list at the hand-off
+        AcotrDemand listedDemand;
+        const char* logged = nullptr;  // a line the hand-off writes
+    } cases[] = {
+        {"cremation", AcotrDemand::Cremation, false, Venue::Memorial, true, true,
+         AcotrDemand::Cremation},
+        {"sea burial", AcotrDemand::Port, false, Venue::Port, true, true, AcotrDemand::Port},
+        {"VIP burial", AcotrDemand::Burial, true, Venue::VipGraves, false, false, {}},
+        {"ordinary burial", AcotrDemand::Burial, false, Venue::Cemetery, true, false, {}},
+        {"second cemetery", AcotrDemand::SubsidiaryBurial, false, Venue::Cemetery, true, false, {}},
+        {"unknown falls back to burial",
+         static_cast<AcotrDemand>(7),
+         false,
+         Venue::Cemetery,
+         true,
+         false,
+         {},
+         "the unknown disposal 7"},
+    };
+    for (const auto& c : cases) {
+        MorgueScene s(1);
+        s.OpenRooms(1);
+        s.lounge.restedTeams = 1;
+        Actor& body = s.MakeBody(1, c.vip, c.demand);
+        Actor& leader = *body.relatedPerson;
+        s.morgue->MorgueDoorwayQueue(body, c.vip);
+        s.Tick();
+        const auto handed = [&] {
+            switch (c.venue) {
+                case Venue::Memorial:
+                    return !s.memorial.crematoriumArrivals.empty() &&
+                           s.memorial.crematoriumArrivals[0] == &body;
+                case Venue::Port:
+                    return !s.port.actors.empty() && s.port.actors[0] == &body;
+                case Venue::VipGraves:
+                    return !s.cemetery.vipBodies.empty() && s.cemetery.vipBodies[0] == &body;
+                case Venue::Cemetery:
+                    return !s.cemetery.burialLeaders.empty() &&
+                           s.cemetery.burialLeaders[0] == &leader;
+            }
+            return false;
+        };
+        ASSERT_GE(s.RunUntil(handed), 0) << c.label;
+        s.RunUntil([] { return false; }, 1);
+        EXPECT_EQ(s.memorial.crematoriumArrivals.size() + s.port.actors.size() +
+                      s.cemetery.vipBodies.size() + s.cemetery.burialLeaders.size(),
+                  1u)
+            << "one hand-off: " << c.label;
+        EXPECT_EQ(s.BusyRooms(), 0) << c.label;
+        ChooseBury& choice = ChooseBury::Instance();
+        EXPECT_EQ(choice.decided.size(), c.decided ? 1u : 0u) << c.label;
+        ASSERT_EQ(choice.battalionList.size(), c.listed ? 1u : 0u) << c.label;
+        if (c.listed) {
+            EXPECT_EQ(choice.battalionList[0].leader, &leader) << c.label;
+            EXPECT_EQ(choice.battalionList[0].demand, c.listedDemand) << c.label;
+        }
+        for (const auto& bearer : *body.actorModel.lifters)
+            EXPECT_EQ(bearer->actorDemand, leader.actorDemand) << c.label;
+        if (c.logged) {
+            EXPECT_TRUE(engine::Logger::ConsoleContains(c.logged)) << c.label;
+        }
+    }
+}
+
+// Records what the camera views' finish steps send.
+class EventProbe : public IEventListener {
+  public:
+    std::vector<std::string> seen;
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
+        if (key == GameEventKey::TaskGoGuide) {
+            const Vector3 p = payload.Get<Vector3>(0);
+            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.z)));
+        } else {
+            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
+                           std::to_string(payload.Get<int>(1)));
+        }
+        return true;
+    }
+};
+
+TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
+    // Slot k stands at (4k, 0, 0), its upgrade point 3 above; the camera point at (1, 0, -12).
+    const struct {
+        int world;
+        bool guide;
+        int unitKey, dataid;
+        Vector3 target;
+        float size;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {1, true, 1301, 13012, {-18, 20, 18}, 13, {}},
+        {1, false, 13, 0, {8 - 22.0f, 20, 15.22f}, 30, {}},
+        {1, false, 13, 1, {8 - 22.0f, 20, 15.22f}, 30, {"look 1,-12", "select 13,13"}},
+        {2, false, 13, 0, {53.9f, 20, -1.4f}, 30, {}},
+        {3, false, 13, 0, {18, 20, 11}, 30, {}},
+        {1, false, 1302, 1, {-17, 20, 6}, 25, {"look 1,-12", "select 13,13021"}},
+        {3, false, 1302, 1, {-7, 20, 6}, 30, {"look 11,-12", "select 13,13021"}},
+        {1, false, 1301, 13012, {4 - 18.0f, 23, 18}, 13, {}},
+        {3, false, 1302, 13021, {-7, 20, 6}, 30, {}},
+    };
+    for (const auto& c : cases) {
+        MorgueScene s(3);
+        s.game.m_iWorldID = c.world;
+        s.game.m_bIsNewbieGuide = c.guide;
+        EventProbe probe;
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        s.engine.StepFrame(MorgueScene::kFrame);
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        const std::string label = std::to_string(c.world) + " " + std::to_string(c.unitKey) + " " +
+                                  std::to_string(c.dataid);
+        ASSERT_TRUE(s.morgue->TryGetCameraPosition(c.unitKey, c.dataid, target, size, finish))
+            << label;
+        EXPECT_NEAR((target - c.target).Magnitude(), 0, 1e-4) << label;
+        EXPECT_EQ(size, c.size) << label;
+        if (finish) finish();
+        EXPECT_EQ(probe.seen, c.sent) << label;
+    }
+
+    MorgueScene s(3);
+    Vector3 target;
+    float size = 0;
+    CallBack<> finish;
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(1301, 13013, target, size, finish));
+    const Vector3 last = target;
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(13, -1, target, size, finish));
+    EXPECT_EQ(target, last) << "back to the last view";
+    EXPECT_EQ(size, 20);
+    EXPECT_FALSE(s.morgue->TryGetCameraPosition(1301, 13099, target, size, finish));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("无法根据ID 13099"));
+}
+
+}  // namespace
