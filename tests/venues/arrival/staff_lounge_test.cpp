@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
+#include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/temp_resources.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
@@ -50,7 +53,7 @@ std::string Joined(int count, const std::function<std::string(int)>& item) {
 
 // A lounge at the origin facing +z with three rooms of two sofas of four seats, its lock masks,
 // four out-paths to the pick-up point, two paths home, the standing point, the coffin lift and
-// three level holders; the game controller, a spawner with the pallbearer template and the
+// three empty level holders; the game controller, a spawner with the pallbearer template and the
 // world-space canvas are in the scene.
 struct LoungeScene : WalletScene {
     static constexpr float kFrame = 0.02f;
@@ -85,13 +88,9 @@ struct LoungeScene : WalletScene {
             });
             return Object("Room_" + std::to_string(r + 1), {-6.0f + 6.0f * r, 0, 0}, sofas);
         });
-        const std::string levels = Joined(3, [](int l) {
-            const std::string seats =
-                Joined(2 * kRooms, [](int k) { return Object("Seat_" + std::to_string(k), {}); });
-            return Object(
-                "Level" + std::to_string(l + 1), {},
-                Object("Model", {}) + "," + Object("Interior", {}, Object("Seat", {}, seats)));
-        });
+        // Empty level holders: UpgradeScene loads each level's model into its holder.
+        const std::string levels =
+            Joined(3, [](int l) { return Object("Level" + std::to_string(l + 1), {}); });
         const std::string masks =
             Joined(2 * kRooms, [](int k) { return Object("Mask_" + std::to_string(k), {}); });
         const std::string outPaths = Joined(4, [](int i) {
@@ -467,4 +466,57 @@ TEST(StaffLounge, CameraViewsAndTheHintFollowTheOpenSofas) {
             ExpectNear(at, s.Sofa(c.sofa).seat[0]->position() + c.shift,
                        "hint at sofa " + std::to_string(c.sofa));
     }
+}
+
+TEST(StaffLounge, SpeedsCarryTheMoveBonusAndReachEveryPallbearer) {
+    LoungeScene s;
+    s.lounge->InitStaffLounge(7);
+    DirecotEffectData::directorEffect[DirecotEffectData::staffLoungeMoveSpeed] = 0.5f;
+    s.lounge->SetBlackMenWalkSpeed(2);
+    EXPECT_FLOAT_EQ(s.lounge->speed, 2);
+    EXPECT_FLOAT_EQ(s.lounge->runSpeed, 5);
+    EXPECT_FLOAT_EQ(s.lounge->Speed(), 3);
+    EXPECT_FLOAT_EQ(s.lounge->RunSpeed(), 7.5f);
+    for (const auto& team : s.lounge->blackMen)
+        for (const auto& man : *team)
+            EXPECT_FLOAT_EQ(man->walkSpeed, 3);
+}
+
+TEST(StaffLounge, EachSofaTakesItsSeatOfTheLevelModelAndTooFewSeatsAreLogged) {
+    LoungeScene s;
+    TempResources resources;
+    auto seats = [](int count) {
+        return R"({"name": "Seat", "children": [)" +
+               Joined(count, [](int k) { return R"({"name": "S)" + std::to_string(k) + "\"}"; }) +
+               "]}";
+    };
+    resources.Write(
+        "Model/World1_Scenes/StaffLounge_1",
+        R"({"name": "StaffLounge_1", "children": [{"name": "Building"}, )" + seats(6) + "]}");
+    resources.Write("Model/World1_Scenes/StaffLounge_2",
+                    R"({"name": "StaffLounge_2", "children": [)" + seats(3) + "]}");
+    s.lounge->InitStaffLounge(4);
+    auto seatOf = [&s](int k) {
+        for (const auto& seat :
+             s.Sofa(k).seat[0]->parent()->gameObject().GetComponent<SeatShowWithLevel>()->seatsList)
+            if (seat && !seat->IsDestroying())
+                return seat->transform().parent()->parent()->gameObject().name() + "/" +
+                       seat->name() + (seat->activeSelf() ? "+" : "-");
+        return std::string();
+    };
+
+    s.lounge->UpgradeScene(1, true);
+    s.Frames(1);
+    EXPECT_EQ(s.lounge->level, 1);
+    EXPECT_EQ(seatOf(0), "StaffLounge_1/S0+");
+    EXPECT_EQ(seatOf(3), "StaffLounge_1/S3+");
+    EXPECT_EQ(seatOf(4), "StaffLounge_1/S4-") << "a closed sofa's seat hides";
+
+    engine::Logger::ClearConsole();
+    s.lounge->UpgradeScene(2, true);
+    s.Frames(1);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("黑衣人座位不够"));
+    EXPECT_EQ(s.lounge->level, 2);
+    EXPECT_EQ(seatOf(2), "StaffLounge_2/S2+");
+    EXPECT_EQ(seatOf(3), "") << "no seat left for sofa 3";
 }
