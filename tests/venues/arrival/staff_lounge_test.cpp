@@ -13,12 +13,14 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/temp_resources.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 
@@ -299,7 +301,13 @@ TEST(StaffLounge, ARestOfThreeSecondsCountsDownTwoOneZeroAndEndsOnTheFourthStep)
 
 TEST(StaffLounge, TheFirstReadyTeamRunsToThePickupAndIsAttachedToTheBody) {
     LoungeScene s;
+    CapacityText& capacity = s.canvas.gameObject().AddComponent<CapacityText>();
+    engine::Text& label = engine::GameObject::Create("Label").AddComponent<engine::Text>();
+    capacity.labels.resize(static_cast<std::size_t>(BuildType::StaffLounge) + 1);
+    capacity.labels.back() = &label;
+    s.canvas.capacityText = &capacity;
     s.lounge->InitStaffLounge(2);
+    EXPECT_EQ(label.text(), "00/02") << "no open sofa is busy";
     s.Sofa(0).blackMenState = BlackMenState::Idle;  // sofa 0 rests: sofa 1's team goes
     const auto team = s.Sofa(1).blackMen;
     Actor& corpse = LoungeScene::MakeCorpse();
@@ -307,6 +315,7 @@ TEST(StaffLounge, TheFirstReadyTeamRunsToThePickupAndIsAttachedToTheBody) {
     ASSERT_TRUE(s.lounge->GetBlackMen(corpse));
     EXPECT_EQ(s.Sofa(1).blackMenState, BlackMenState::Null);
     EXPECT_FALSE(s.Sofa(1).blackMen);
+    EXPECT_EQ(label.text(), "02/02") << "one sofa rests, one is away";
     for (int i = 0; i < 4; ++i) {
         const Actor& man = *(*team)[i];
         EXPECT_FLOAT_EQ(man.walkSpeed, 5);
