@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/temp_resources.hpp"
 #include "engine/ui/text.hpp"
@@ -528,4 +530,30 @@ TEST(StaffLounge, EachSofaTakesItsSeatOfTheLevelModelAndTooFewSeatsAreLogged) {
     EXPECT_EQ(s.lounge->level, 2);
     EXPECT_EQ(seatOf(2), "StaffLounge_2/S2+");
     EXPECT_EQ(seatOf(3), "") << "no seat left for sofa 3";
+}
+
+TEST(StaffLounge, RestingMenDrawForABubbleAndSeatedMenForAGesture) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        LoungeScene s;
+        s.lounge->InitStaffLounge(2);
+        s.Sofa(0).blackMenState = BlackMenState::Idle;  // sofa 1 stays ready
+        for (int k = 0; k < 6; ++k)
+            for (const auto& man : *s.Sofa(k).blackMen)
+                ASSERT_TRUE(man->animator->IsInState("Sit"));
+        engine::Random::Current().Seed(seed);
+        engine::Random expected(seed);
+
+        s.lounge->BlackMenIdleEmoji();
+        for (const auto& man : *s.Sofa(0).blackMen) {
+            const bool shown = expected.Range(0, 100) >= 76;
+            EXPECT_EQ(man->emoji && man->emoji->activeSelf(), shown) << "seed " << seed;
+        }
+        for (const auto& man : *s.Sofa(1).blackMen)
+            EXPECT_FALSE(man->emoji) << "a ready team shows no bubble";
+        // One gesture draw per man in "Sit" on every ready or resting sofa, the closed sofas'
+        // hidden teams among them.
+        for (int gesture = 0; gesture < 6 * 4; ++gesture)
+            expected.Range(0, 100);
+        EXPECT_EQ(engine::Random::Current().NextUInt64(), expected.NextUInt64()) << seed;
+    }
 }
