@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generator of the character and vehicle templates (resources/Prefabs/) and of the animation
-state machines they run (resources/Animators/).
+state machines they run (resources/Animators/), with the staff lounge's coffin lift.
 
 The templates are simple geometry: a figure is a capsule-sized renderer, a car a box.  What the
 game's code relies on is the structure, and that is fixed here:
 
     Prefabs/Actors/Visitor        a customer or family member: an Actor on a trigger box, tagged
                                   "actor"; its figure is added by the spawner
-    Prefabs/Actors/Corpse         the body: child 0 the coffin, child 1 one slot per bearer,
+    Prefabs/Actors/Corpse         the body: child 0 the coffin (the lounge's coffin model goes
+                                  under its "90_coffin_2"), child 1 one slot per bearer,
                                   "BoneAshBox" the urn (hidden)
     Prefabs/Actors/CoffinLifter   a pallbearer: an Actor whose first child is the animated figure
     Prefabs/Characters/*          figures: the animator on the figure's root; customers carry
@@ -68,6 +69,11 @@ STAFF_STATES = [
     ("Stroll", 1.0, True), ("Sit", 2.0, True), ("CryStand", 2.0, True),
 ]
 CORPSE_STATES = [("Idle", 2.0, True)]
+# The pallbearers' idle gestures on a sofa, fired by the staff lounge; no transition reads them
+# until the clips come.
+BEARER_TRIGGERS = ["sitting", "warming", "drinking", "yawn"]
+# The staff lounge's coffin lift: "Reload" raises a coffin, "prepare" resets the lift.
+COFFIN_LIFT_STATES = [("prepare", 1.0, False), ("Reload", 1.0, False)]
 
 CONTROLLERS = {
     "Customer": CUSTOMER_STATES,
@@ -77,10 +83,10 @@ CONTROLLERS = {
 }
 
 
-def controller(states):
+def controller(states, triggers=()):
     names = {s[0] for s in states}
     params = [{"name": p, "type": "Bool"} for p, _ in MOOD_BOOLS] + [
-        {"name": IDLE_BOOL, "type": "Bool"}]
+        {"name": IDLE_BOOL, "type": "Bool"}] + [{"name": t, "type": "Trigger"} for t in triggers]
     transitions = []
     for param, state in MOOD_BOOLS:
         if state not in names:
@@ -94,6 +100,17 @@ def controller(states):
         "parameters": params,
         "states": [{"name": n, "length": length, "loop": loop} for n, length, loop in states],
         "transitions": transitions,
+    }
+
+
+def lift_controller():
+    """States played by name only: no parameters and no transitions."""
+    return {
+        "defaultState": COFFIN_LIFT_STATES[0][0],
+        "parameters": [],
+        "states": [{"name": n, "length": length, "loop": loop}
+                   for n, length, loop in COFFIN_LIFT_STATES],
+        "transitions": [],
     }
 
 
@@ -193,7 +210,7 @@ LIFTER_SLOTS = [vec(0.6, 0, 0.8), vec(0.6, 0, -0.8), vec(-0.6, 0, 0.8), vec(-0.6
 
 
 def corpse():
-    coffin = obj("Coffin", [renderer("Coffin")], position=vec(0, 0.5, 0))
+    coffin = obj("Coffin", [renderer("Coffin")], [obj("90_coffin_2")], position=vec(0, 0.5, 0))
     slots = obj("LifterSlots", children=[
         obj("Slot_%d" % i, position=p) for i, p in enumerate(LIFTER_SLOTS)])
     urn = obj("BoneAshBox", [renderer("Urn")], active=False, position=vec(0, 1.2, 0.3))
@@ -270,7 +287,9 @@ def build_all():
         files[path + ".json"] = dump(value)
 
     for name, states in CONTROLLERS.items():
-        put("Animators/" + name, controller(states))
+        put("Animators/" + name,
+            controller(states, BEARER_TRIGGERS if name == "Bearer" else ()))
+    put("Animators/CoffinLift", lift_controller())
     put("Prefabs/Actors/Visitor", mover("Visitor", **CUSTOMER_SPEEDS))
     put("Prefabs/Actors/Corpse", corpse())
     put("Prefabs/Actors/CoffinLifter", coffin_lifter())

@@ -93,6 +93,7 @@ CEMETERY_VIP_GRAVES = 3
 CEMETERY_BUSES = 3
 LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
+LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
 MEMORIAL_ROOM_SEATS = 6
 IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
 IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
@@ -697,7 +698,8 @@ def staff_lounge(world):
             sx = rx - 1.5 + 3 * s
             seats = [v.seat("Seat_%d" % i, sx - 0.75 + 0.5 * i, rz, origin=(sx, rz))
                      for i in range(LOUNGE_SOFA_SEATS)]
-            sofas.append(v.spot("Sofa_%d" % s, sx, rz, components=[renderer("Sofa")],
+            sofas.append(v.spot("Sofa_%d" % s, sx, rz,
+                                components=[renderer("Sofa"), {"type": "SeatShowWithLevel"}],
                                 children=seats, origin=(rx, rz)))
             masks.append(obj("Mask_%d" % (r * 2 + s), [renderer("Mask")],
                              position=v.at(sx, rz, 0.5)))
@@ -715,6 +717,18 @@ def staff_lounge(world):
                     position=vec(0, BUILDING_HEIGHT / 2, 0)),
                 obj("Interior", children=[seats])]
 
+    coffin_count = world.level_count(v.building_id)
+    lounge_component = v.component(
+        "StaffLounge",
+        actorPath=["StaffLounge/Path/Path_0", "StaffLounge/Path/Path_1"],
+        buildIds=[{"build": "StaffLounge/Rooms/Room_%d" % (r + 1), "unitId": LOUNGE_ROOM_UNIT}
+                  for r in range(LOUNGE_ROOMS)],
+        blackMenOutPath=["StaffLounge/BlackMenOutPath/Path_%d" % i for i in range(4)],
+        coffins=["StaffLounge/Coffins/Coffin_%d" % i for i in range(1, coffin_count + 1)],
+        surplusBlackMenPrent="StaffLounge/SurplusBlackMen",
+        coffinAnimator="StaffLounge/CoffinLift",
+        masks="StaffLounge/Masks",
+        cameraOffsetPoint="StaffLounge/CameraPoint")
     return v.build(v.levels(model) + [
         obj("Rooms", children=rooms), obj("Masks", children=masks),
         v.paths("BlackMenOutPath", pickup_paths),
@@ -722,10 +736,11 @@ def staff_lounge(world):
         obj("Coffins", children=[obj("Coffin_%d" % i, [renderer("Coffin_%d" % i)], active=False)
                                  for i in range(1, world.level_count(v.building_id) + 1)]),
         v.spot("SurplusBlackMen", door[0] + 2, door[1] + 1),
-        v.spot("CoffinLift", v.cx, v.cz + v.d / 2 - 1, children=[
-            obj("Coffin", children=[obj("90_coffin_2")])]),
+        v.spot("CoffinLift", v.cx, v.cz + v.d / 2 - 1,
+               components=[{"type": "Animator", "controller": "Animators/CoffinLift"}],
+               children=[obj("Coffin", children=[obj("90_coffin_2")])]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), lounge_component])
 
 
 def vault(world):

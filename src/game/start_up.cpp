@@ -22,6 +22,7 @@
 #include "ui/animations/radomani.hpp"
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+#include "ui/capacity_text.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
@@ -32,6 +33,7 @@
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
+#include "venues/arrival/staff_lounge.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -45,6 +47,7 @@ void StartUpGame() {
     StarUIAni::RegisterType();
     X2HeadAni::RegisterType();
     SceneCanvas::RegisterType();
+    CapacityText::RegisterType();
     CameraManager::RegisterType();
     ListenerBuildingStatus::RegisterType();
     LockUI::RegisterType();
@@ -55,6 +58,7 @@ void StartUpGame() {
     Factory::RegisterType();
     Church::RegisterType();
     Morgue::RegisterType();
+    StaffLounge::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();
     Reception::RegisterType();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/npc.hpp"
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_models.hpp"
@@ -48,17 +49,39 @@ class BuildingClasses : public BuildingWorld {
         registry.cremation = &Make<Cremation>("Cremation");
         registry.cremationIdle = &Make<CremationIdle>("CremationIdle");
         cemetery.electricVehicle = &Make<ElectricVehicle>("Bus");
-        morgue.upgradeFxShown = true;
+        // Three dressing-room slots with their looks, doctors and upgrade points.
+        for (int k = 0; k < 3; ++k) {
+            engine::Transform& room = Child(morgue.transform(), "Room_" + std::to_string(k + 1));
+            Child(room, "Locked");
+            Child(room, "Opened");
+            Child(room, "Doctor").gameObject().AddComponent<NPC>();
+            morgue.builds.push_back({&room, 13011 + k});
+            morgue.upgradePointList.push_back({&Child(morgue.transform(), "Point"), 13011 + k});
+        }
+        // A standing point, so the lounge's teams stand in line.
+        lounge.surplusBlackMenPrent = &Child(lounge.transform(), "SurplusBlackMen");
         // Three farewell rooms with the children a room object has.
         for (int r = 0; r < 3; ++r) {
             engine::GameObject& room = engine::GameObject::Create("Room_" + std::to_string(r + 1));
             room.transform().SetParent(&memorial.transform());
             for (const char* child : {"CoffinSeat", "Door", "blackmask", "Seats"})
-                engine::GameObject::Create(child).transform().SetParent(&room.transform());
+                Child(room.transform(), child);
             memorial.buildIds.push_back({&room.transform(), 17011 + r});
         }
         memorial.Init();
     }
+    static engine::Transform& Child(engine::Transform& parent, const std::string& name) {
+        engine::Transform& child = engine::GameObject::Create(name).transform();
+        child.SetParent(&parent);
+        return child;
+    }
+    int OpenMorgueRooms() const { return static_cast<int>(morgue.dressingRooms.size()); }
+    void CloseMorgueRooms() {
+        morgue.dressingRooms.clear();
+        morgue.ownBuilds.clear();
+        morgue.idRoomDic.clear();
+    }
+    int LoungeTeams() const { return static_cast<int>(lounge.blackMen.size()); }
     int OpenMemorialRooms() const {
         int open = 0;
         for (const MemorialRoom& room : memorial.memorialRooms)
@@ -160,10 +183,10 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         std::function<int(BuildingClasses&)> items;  // what the venue was handed
     } classes[] = {
         {14, 14011, [](BuildingClasses& t) { return t.cemetery.addedRows; }},
-        {15, 15011, [](BuildingClasses& t) { return t.lounge.addedSeats; }},
+        {15, 15011, [](BuildingClasses& t) { return t.LoungeTeams(); }},
         {21, 21011, [](BuildingClasses& t) { return t.whiteCar.carCount; }},
         {17, 17012, [](BuildingClasses& t) { return t.OpenMemorialRooms(); }},
-        {13, 13012, [](BuildingClasses& t) { return static_cast<int>(t.morgue.rooms.size()); }},
+        {13, 13012, [](BuildingClasses& t) { return t.OpenMorgueRooms(); }},
     };
     const struct {
         const char* name;
@@ -228,14 +251,14 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
                      std::to_string(static_cast<int>(c.status)));
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
-        morgue.rooms.clear();
+        CloseMorgueRooms();
         CloseMemorialRooms();
         UpgradeTips::Instance().shownFx.clear();
         BuildingBase& m = Model(c.building);
 
         m.UpgardeUnit(c.dataID, c.status);
         ASSERT_EQ(L::GetLevelByDataID(c.dataID), 1) << "bought in every case";
-        int opened = static_cast<int>(morgue.rooms.size()) + OpenMemorialRooms();
+        int opened = OpenMorgueRooms() + OpenMemorialRooms();
         if (auto* parking = dynamic_cast<ParkingBuilding*>(&m)) opened = parking->parkingLotCount;
         EXPECT_EQ(opened, c.opened ? 1 : 0);
         const auto& fx = UpgradeTips::Instance().shownFx;
@@ -345,7 +368,7 @@ TEST_F(BuildingClasses, StaffLoungeStartsWithTheBaseSeatsAndTheCountsBelowItsLev
     RaiseTo(15011, 3);
     BuildingBase& staff = Model(15);
     staff.InitShowUnitBuilding();
-    EXPECT_EQ(lounge.roomCount, Config().originBuildData.staffLoungeCount + CountsBelow(15011, 3));
+    EXPECT_EQ(LoungeTeams(), Config().originBuildData.staffLoungeCount + CountsBelow(15011, 3));
     EXPECT_EQ(lounge.charge, 0) << "the fee unit is not bought";
     EXPECT_EQ(lounge.scnenCurLevel, 3);
 

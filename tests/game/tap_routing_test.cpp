@@ -237,7 +237,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         probe.selected.clear();
         besideTaps = 0;
         vault.receiveGratuityCount = 0;
-        lounge.roomClicks.clear();
+        lounge.curRoomid = 0;
         cemetery.curid = 0;
         unlockPanel.shown.clear();
         for (auto& offer : ads.adsSceneInteractions)
@@ -253,8 +253,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
             if (ads.adsSceneInteractions[k]->panelShows)
                 effects.push_back("offer " + std::to_string(k));
         if (vault.receiveGratuityCount) effects.push_back("vault paid");
-        for (const auto& room : lounge.roomClicks)
-            effects.push_back("room " + std::to_string(room.roomId));
+        if (lounge.curRoomid) effects.push_back("room " + std::to_string(lounge.curRoomid));
         if (cemetery.curid) effects.push_back("row " + std::to_string(cemetery.curid));
         for (const auto& area : unlockPanel.shown)
             effects.push_back("unlock " + area);

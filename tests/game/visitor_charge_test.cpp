@@ -41,7 +41,7 @@ struct ChargeScene : WalletScene {
         registry.vault = &Venue<Vault>("Vault");
         registry.vault->tipCharge = 5;
         registry.staffLounge = &Venue<StaffLounge>("StaffLounge");
-        registry.staffLounge->staffCharge = 7;
+        registry.staffLounge->charge = 7;
         registry.cemetery = &Venue<Cemetery>("Cemetery");
         registry.cemetery->cemeteryCharge = 50;
         registry.cemetery->electricVehicle = &Venue<ElectricVehicle>("ElectricVehicle");

@@ -31,7 +31,7 @@ const engine::Vector3 kInArmsPosition{0, 1.15f, 2.3f};
 const engine::Vector3 kInArmsAngles{-87, 0, 0};
 const engine::Vector3 kWorldRight{1, 0, 0};
 
-StaffLounge* Lounge(const engine::Ref<StaffLounge>& own) {
+StaffLounge* TheLounge(const engine::Ref<StaffLounge>& own) {
     if (StaffLounge* lounge = own.get()) return lounge;
     return FindVenue(&GameSceneManager::staffLounge);
 }
@@ -59,7 +59,7 @@ void Trail(engine::Transform& who) {
 void Morgue::CarryCoffinToDoctor(std::size_t room, Actor& corpse, NPC& doctor) {
     if (engine::Transform* coffin = corpse.actorModel.coffin.get())
         engine::tweens::LocalMove(*coffin, engine::Vector3::Zero(), kCoffinSlide);
-    const StaffLounge* lounge = Lounge(staffLounge);
+    const StaffLounge* lounge = TheLounge(staffLounge);
     if (lounge) corpse.set_AnimatorSpeed(lounge->Speed());
     corpse.SetColliderSizeByCorpse();
     corpse.actorModel.LifterWalkWithLift();
@@ -118,7 +118,7 @@ void Morgue::LayIntoCoffin(std::size_t room, engine::Ref<Actor> corpse, engine::
             model->SetParent(&body->transform(), false);
             model->gameObject().SetActive(false);
         }
-        if (const StaffLounge* lounge = Lounge(morgue->staffLounge))
+        if (const StaffLounge* lounge = TheLounge(morgue->staffLounge))
             body->walkSpeed = lounge->Speed();
         body->set_AnimatorSpeed(1);
         body->SetPath(morgue->GetOutMorguePath(kToGathering), true, false, true);
@@ -190,7 +190,7 @@ void Morgue::WalkToDisposal(Actor& corpse, Actor& leader, int path, CallBack<> a
 }
 
 void Morgue::SendTeamHome(Actor& corpse) {
-    if (StaffLounge* lounge = Lounge(staffLounge))
+    if (StaffLounge* lounge = TheLounge(staffLounge))
         lounge->BlackMenGoHomeFromCemetery(corpse.actorModel.lifters);
     corpse.actorModel.HideCoffin();
 }

@@ -212,8 +212,9 @@ TEST(Memorial, TheGlideAndTheFarewellRunOnServiceTimeWithTheEfficiencyBonus) {
         EXPECT_EQ(glide * kFrame, c.glide) << c.serviceSpeed;
         EXPECT_LT((body.transform().position() - end).Magnitude(), 1e-4f);
         EXPECT_LT((body.actorModel.coffin->position() - end).Magnitude(), 1e-4f);
-        EXPECT_EQ(s.lounge.teamsHomeFromCrematorium, 1) << "the bearers are sent home";
-        EXPECT_EQ(s.lounge.bearersHomeFromCrematorium, 2u);
+        ASSERT_EQ(s.lounge.blackMenNotSeat.size(), 1u) << "the bearers are sent home";
+        EXPECT_EQ(s.lounge.blackMenNotSeat.front()->size(), 2u);
+        EXPECT_FALSE(body.actorModel.HasLifters());
 
         const int half = static_cast<int>(c.farewell / 2 / kFrame);
         for (int frame = 0; frame < half; ++frame)

@@ -9,6 +9,7 @@
 
 #include "actors/actor.hpp"
 #include "data/data_center.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
@@ -53,14 +54,63 @@ struct MorgueScene : WalletScene {
     static inline const Vector3 kDoor{0, 0, 6};
     static inline const Vector3 kGathering{5, 0, 8};
     static inline const Vector3 kProcessionStart{5, 0, 12};
+    static inline const Vector3 kPickup{10, 0, 4};
 
     Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
-    StaffLounge& lounge = engine::GameObject::Create("StaffLounge").AddComponent<StaffLounge>();
+    StaffLounge& lounge = MakeLounge();
     Church& church = engine::GameObject::Create("Church").AddComponent<Church>();
     Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
     Memorial& memorial = engine::GameObject::Create("Memorial").AddComponent<Memorial>();
     Port& port = engine::GameObject::Create("Port").AddComponent<Port>();
     Morgue* morgue = nullptr;
+
+    // A lounge of one room with two closed sofas; its four out-paths end at the pick-up point
+    // (the start of out-path 1), its way home leads off to the east.
+    static StaffLounge& MakeLounge() {
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        std::string seats, outPaths;
+        for (int i = 0; i < 4; ++i) {
+            seats += std::string(i ? "," : "") + R"({"name": "Seat_)" + std::to_string(i) +
+                     R"(", "position": )" + Point({14.5f + 0.5f * i, 0, 0}) + "}";
+            outPaths += std::string(i ? "," : "") +
+                        Path("Path_" + std::to_string(i), {{10.5f + 0.5f * i, 0, 2}, kPickup});
+        }
+        const std::string scene = R"({"objects": [{"name": "StaffLounge", "components": [
+            {"type": "StaffLounge",
+             "actorPath": ["StaffLounge/Path/Path_0", "StaffLounge/Path/Path_1"],
+             "buildIds": [{"build": "StaffLounge/Rooms/Room_1", "unitId": 1501}],
+             "blackMenOutPath": ["StaffLounge/BlackMenOutPath/Path_0",
+                                 "StaffLounge/BlackMenOutPath/Path_1",
+                                 "StaffLounge/BlackMenOutPath/Path_2",
+                                 "StaffLounge/BlackMenOutPath/Path_3"],
+             "coffins": ["StaffLounge/Coffins/Coffin_1"],
+             "surplusBlackMenPrent": "StaffLounge/SurplusBlackMen",
+             "coffinAnimator": "StaffLounge/CoffinLift", "masks": "StaffLounge/Masks"}],
+            "children": [
+              {"name": "Rooms", "children": [{"name": "Room_1", "children": [
+                {"name": "Sofa_0", "children": [)" +
+                                  seats + R"(]},
+                {"name": "Sofa_1", "children": [)" +
+                                  seats + R"(]}]}]},
+              {"name": "Masks", "children": [{"name": "Mask_0"}, {"name": "Mask_1"}]},
+              {"name": "BlackMenOutPath", "children": [)" +
+                                  outPaths + R"(]},
+              {"name": "Path", "children": [)" +
+                                  Path("Path_0", {{20, 0, 4}}) + "," +
+                                  Path("Path_1", {{20, 0, 6}}) + R"(]},
+              {"name": "Coffins", "children": [{"name": "Coffin_1", "active": false}]},
+              {"name": "SurplusBlackMen", "position": )" +
+                                  Point({20, 0, -4}) + R"(},
+              {"name": "CoffinLift", "position": )" +
+                                  Point({10, 0, 2}) + R"(,
+               "components": [{"type": "Animator", "controller": "Animators/CoffinLift"}],
+               "children": [{"name": "Coffin", "children": [{"name": "90_coffin_2"}]}]}]}]})";
+        EXPECT_TRUE(engine::LoadSceneContent(scene, "lounge scene"));
+        return *engine::FindObjectOfType<StaffLounge>();
+    }
+    // One more rested team: the lounge opens its next sofa, whose team is ready at once.
+    void GrantTeam() { lounge.AddLoungeSeat(); }
 
     explicit MorgueScene(int slots) {
         StartUpGame();
@@ -125,6 +175,13 @@ struct MorgueScene : WalletScene {
         EXPECT_TRUE(engine::LoadSceneContent(scene, "morgue scene"));
         morgue = engine::FindObjectOfType<Morgue>();
         morgue->staffLounge = &lounge;
+        engine::GameObject* lifter = engine::InstantiatePrefab("Prefabs/Actors/CoffinLifter");
+        EXPECT_TRUE(lifter);
+        if (lifter) lifter->SetActive(false);
+        factory.coffinLifter = lifter;
+        lounge.InitStaffLounge(0);
+        lounge.SetBlackMenWalkSpeed(2);
+        memorial.actorPath = {&Waypoints("MemorialLine", {{5, 0, 18}})};
         church.actorOutPath = {&Waypoints("ChurchOut_0", {kGathering}),
                                &Waypoints("ChurchOut_1", {{9, 0, 13}})};
         engine.StepFrame(kFrame);  // everything starts
@@ -167,6 +224,7 @@ struct MorgueScene : WalletScene {
         object.transform().set_position(kDoor + Vector3{0, 0, 1});
         engine::GameObject& coffin = engine::GameObject::Create("Coffin", &object.transform());
         coffin.SetActive(false);
+        engine::GameObject::Create("90_coffin_2", &coffin.transform());
         engine::GameObject& slots = engine::GameObject::Create("LifterSlots", &object.transform());
         for (int i = 0; i < 4; ++i)
             engine::GameObject::Create("Slot", &slots.transform());
@@ -300,7 +358,7 @@ TEST(Morgue, OneBodyEntersARoomPerTickAndARoomIsFreedWhenTheBodyIsInItsCoffin) {
     s.Tick();
     EXPECT_FALSE(s.InRoom(third));
 
-    s.lounge.restedTeams = 1;
+    s.GrantTeam();
     ASSERT_GE(s.RunUntil([&] { return !s.InRoom(first); }), 0);
     EXPECT_TRUE(first.actorModel.HasLifters());
     ASSERT_FALSE(first.pathNode.empty());
@@ -326,7 +384,7 @@ TEST(Morgue, WithoutARestedTeamTheHeadAsksEveryOneAndAHalfSecondsAndTheNextWaits
     s.RunUntil([] { return false; }, 10);
     ASSERT_EQ(s.morgue->findMen.size(), 2u) << "no team: both keep waiting";
 
-    s.lounge.restedTeams = 1;
+    s.GrantTeam();
     const float granted = s.RunUntil([&] { return s.morgue->findMen.size() == 1; });
     ASSERT_GE(granted, 0);
     EXPECT_LE(granted, 1.5f + 2 * MorgueScene::kFrame) << "the head asks every 1.5 s";
@@ -339,7 +397,7 @@ TEST(Morgue, WithoutARestedTeamTheHeadAsksEveryOneAndAHalfSecondsAndTheNextWaits
 
     s.RunUntil([] { return false; }, 5);
     EXPECT_EQ(s.morgue->findMen.size(), 1u) << "the next body has no team yet";
-    s.lounge.restedTeams = 1;
+    s.GrantTeam();
     EXPECT_GE(s.RunUntil([&] { return s.morgue->findMen.empty(); }, 2.5f), 0);
 }
 
@@ -430,7 +488,7 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
     for (const auto& c : cases) {
         MorgueScene s(1);
         s.OpenRooms(1);
-        s.lounge.restedTeams = 1;
+        s.GrantTeam();
         Actor& body = s.MakeBody(1, c.vip, c.demand);
         Actor& leader = *body.relatedPerson;
         s.morgue->MorgueDoorwayQueue(body, c.vip);
@@ -438,8 +496,8 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
         const auto handed = [&] {
             switch (c.venue) {
                 case Venue::Memorial:
-                    return !s.memorial.crematoriumArrivals.empty() &&
-                           s.memorial.crematoriumArrivals[0] == &body;
+                    return !s.memorial.memorialActorList.empty() &&
+                           s.memorial.memorialActorList[0] == &body;
                 case Venue::Port:
                     return !s.port.actors.empty() && s.port.actors[0] == &body;
                 case Venue::VipGraves:
@@ -452,7 +510,7 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
         };
         ASSERT_GE(s.RunUntil(handed), 0) << c.label;
         s.RunUntil([] { return false; }, 1);
-        EXPECT_EQ(s.memorial.crematoriumArrivals.size() + s.port.actors.size() +
+        EXPECT_EQ(s.memorial.memorialActorList.size() + s.port.actors.size() +
                       s.cemetery.vipBodies.size() + s.cemetery.burialLeaders.size(),
                   1u)
             << "one hand-off: " << c.label;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "buildings/building_type.hpp"
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/text.hpp"
+
+// The venues' capacity labels over the world. So far only the label of each venue kind and the
+// writing of its use over its capacity.
+class CapacityText : public engine::Cloneable<CapacityText> {
+  public:
+    std::vector<engine::Ref<engine::Text>> labels;  // indexed by BuildType
+
+    template <class V>
+    void Fields(V& v) {
+        v("labels", labels);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // "use/max" as two-digit numbers into the label of `type`, red when use ≥ max; a kind
+    // without a label is skipped.
+    void SetCapacityText(int use, int max, BuildType type);
+
+    static void RegisterType();
+};

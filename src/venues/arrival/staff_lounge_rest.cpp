@@ -1,0 +1,96 @@
+// Resting on the sofas: the one-second rest step with its saved progress and the offline stamp,
+// and the resting pallbearers' idle display.
+
+#include <string>
+
+#include "actors/actor.hpp"
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/random.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/offline_revenue.hpp"
+#include "game/packed_date_time.hpp"
+#include "ui/scene_canvas.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+
+namespace {
+
+constexpr float kEmojiInterval = 2.5f;
+constexpr int kIdleDrawFrom = 76;  // a draw of 0 to 99 at or above this shows or plays
+
+int WorldId() {
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->WorldID() : 1;
+}
+
+}  // namespace
+
+void StaffLounge::BlackMenIdle() {
+    if (lounges.empty() || !lounges[0].room || lounges[0].room->childCount() == 0) return;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const int world = WorldId();
+    if (isResetTime) {
+        prefs.SetString(PrefKeys::PlayerOfflineTime(prefs.GetInt(PrefKeys::World, 1)),
+                        PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds()));
+    } else {
+        const float away = OfflineRevenue::lastQuitTime;
+        if (away <= Sofa(0)->restedTime) {
+            for (int k = 0; k < SofaCount(); ++k) {
+                LoungeSeat& sofa = *Sofa(k);
+                const float saved = prefs.GetFloat(PrefKeys::BlackmenIdleTime(world, k));
+                if (saved <= 0) continue;
+                sofa.ildeTime = away + saved < sofa.restedTime ? away + saved : 0;
+                if (sofa.ildeTime > 0) sofa.blackMenState = BlackMenState::Idle;
+            }
+        }
+        isResetTime = true;
+    }
+    for (int k = 0; k < SofaCount(); ++k) {
+        LoungeSeat& sofa = *Sofa(k);
+        if (sofa.blackMenState != BlackMenState::Idle) continue;
+        sofa.ildeTime += 1;
+        engine::GameObject* board = sofa.timeText.get();
+        if (sofa.ildeTime > sofa.restedTime) {
+            sofa.ildeTime = 0;
+            sofa.blackMenState = BlackMenState::Rested;
+            if (board) board->SetActive(false);
+        } else if (board) {
+            board->SetActive(true);
+            SceneCanvas::SetTimeText(*board, sofa.restedTime - sofa.ildeTime, true);
+        }
+        prefs.SetFloat(PrefKeys::BlackmenIdleTime(world, k), sofa.ildeTime);
+    }
+}
+
+engine::Routine StaffLounge::RepeatIdleEmoji() {
+    while (true) {
+        BlackMenIdleEmoji();
+        co_await engine::WaitForSeconds{kEmojiInterval};
+    }
+}
+
+void StaffLounge::BlackMenIdleEmoji() {
+    engine::Random& random = engine::Random::Current();
+    for (int k = 0; k < SofaCount(); ++k) {
+        const LoungeSeat& sofa = *Sofa(k);
+        if (!sofa.blackMen || sofa.blackMenState != BlackMenState::Idle) continue;
+        for (const auto& ref : *sofa.blackMen)
+            if (Actor* man = ref.get(); man && random.Range(0, 100) >= kIdleDrawFrom)
+                man->ShowEmoji(EmojiType::Idle);
+    }
+    for (int k = 0; k < SofaCount(); ++k) {
+        const LoungeSeat& sofa = *Sofa(k);
+        const bool seated = sofa.blackMenState == BlackMenState::Idle ||
+                            sofa.blackMenState == BlackMenState::Rested;
+        if (!sofa.blackMen || !seated) continue;
+        for (const auto& ref : *sofa.blackMen) {
+            const Actor* man = ref.get();
+            engine::Animator* animator = man ? man->animator.get() : nullptr;
+            if (!animator || !animator->IsInState("Sit")) continue;
+            const int r = random.Range(0, 100);
+            if (r >= kIdleDrawFrom) animator->SetTrigger(blackMenIdleAnimationTrigger[r % 4]);
+        }
+    }
+}
