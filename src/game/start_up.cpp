@@ -9,6 +9,8 @@
 #include "buildings/lock/unlock_plane.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "buildings/seat_show_with_level.hpp"
+#include "buildings/upgrade_btn.hpp"
+#include "buildings/upgrade_tips.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "framework/effect_manager.hpp"
@@ -48,6 +50,9 @@ void StartUpGame() {
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
     SeatShowWithLevel::RegisterType();
+    UpgradeBtn::RegisterType();
+    UpgradeTipItem::RegisterType();
+    UpgradeTips::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
     ParkingLot::RegisterType();

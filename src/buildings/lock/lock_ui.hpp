@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_type_content.hpp"
 #include "data/enums.hpp"
 #include "engine/component.hpp"
 #include "engine/content_values.hpp"
@@ -12,12 +13,6 @@
 #include "engine/routine.hpp"
 
 enum class SystemLanguage;
-
-// Content names a building type by its number.
-inline void ReadValue(const engine::json::Json& j, BuildingType& out, const std::string& path,
-                      engine::json::Errors& errors) {
-    engine::ReadValue(j, out, path, errors);
-}
 
 // A world-space sign over a part of the scene that opens when a building reaches a level. While
 // the lock stands the sign tells what is needed and the objects behind it stay hidden; once the
