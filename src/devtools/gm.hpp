@@ -2,12 +2,14 @@
 
 // The developer panel's process-wide switches that game code reads. So far only the day offset of
 // the day index, the switch that lets the developer keys of the game controller and the spawner
-// act, the switch of the new-customer button, and the five-star allowance of building level-ups;
-// without a developer panel all keep their defaults, so a player's game never reacts to them.
+// act, the switch of the new-customer button, the five-star allowance of building level-ups and
+// the extra clicks of a held upgrade button; without a developer panel all keep their defaults,
+// so a player's game never reacts to them.
 class GM {
   public:
     static inline int GmDay = 0;  // days added to the day index
     static inline bool developerKeys = false;
     static inline bool cancelStars = false;  // building level-ups open 5 stars early
     static inline bool isShowAddVisitorButton = true;
+    static inline bool companyUpLevel = false;  // a held upgrade button clicks 20 more per step
 };

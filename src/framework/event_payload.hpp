@@ -47,6 +47,12 @@ class EventPayload {
         return false;
     }
 
+    // Whether the element at `index` exists and is a T; never logs.
+    template <class T>
+    bool Holds(std::size_t index) const {
+        return Has(index) && std::any_cast<T>(&(*values_)[index]) != nullptr;
+    }
+
     template <class T>
     T Get(std::size_t index, T fallback = T()) const {
         TryGet(index, fallback);

@@ -1,6 +1,7 @@
 #include "game/game_manager.hpp"
 
 #include "buildings/scene_build_base.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
@@ -46,6 +47,9 @@ std::string GameManager::WorldLog() const {
     return "World_" + std::to_string(m_iWorldID);
 }
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::Awake() {
     // Each world scene starts its one-second list afresh from the new-day checks.
     perSecondUpdataAction = dailyRefreshDataAction;
@@ -62,10 +66,15 @@ void GameManager::Start() {
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
     bus.AttachListener(GameEventKey::UpdateCamera, this);
     bus.AttachListener(GameEventKey::ChangeWorld, this);
+    if (!m_upgradeCtrl) {
+        m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+        m_upgradeCtrl->InitValue(m_iWorldID);
+    }
 }
 
 void GameManager::OnDestroy() {
     if (!LogicNodeMgr::IsInitialized()) return;
+    if (m_upgradeCtrl) m_upgradeCtrl->Detach();
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
     bus.DetachListener(GameEventKey::UpdateCamera, this);
     bus.DetachListener(GameEventKey::ChangeWorld, this);

@@ -55,7 +55,7 @@ class GameManager : public SingleInstance<GameManager>,
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameSceneManager> gameSceneManager;
     engine::Vector2 mouseOriginalPoint, mouseLastPoint;
-    engine::Ref<UpgradeCtrl> m_upgradeCtrl;
+    std::unique_ptr<UpgradeCtrl> m_upgradeCtrl;  // the building models, made at Start
     engine::Ref<Factory> factory;
     bool m_bIsNewbieGuide = true;
     WriteCountedFlag m_bIsLockMouse = false;  // world input locked
@@ -113,7 +113,12 @@ class GameManager : public SingleInstance<GameManager>,
     // Loads the named scene.
     void LoadScene(const std::string& name);
 
+    GameManager();
+    ~GameManager() override;
+
     void Awake() override;
+    // Plays, joins the one-second list and the event bus, and builds the world's building models
+    // unless the controller was given its own.
     void Start() override;
     // The one-second tick: the one-second list runs on every 51st fixed step, the first time on
     // the third after the controller was created.

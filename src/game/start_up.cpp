@@ -10,6 +10,8 @@
 #include "buildings/lock/unlock_plane.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "buildings/seat_show_with_level.hpp"
+#include "buildings/upgrade_btn.hpp"
+#include "buildings/upgrade_tips.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "framework/effect_manager.hpp"
@@ -55,6 +57,9 @@ void StartUpGame() {
     SceneBuildBase::RegisterType();
     BuildingTag::RegisterType();
     SeatShowWithLevel::RegisterType();
+    UpgradeBtn::RegisterType();
+    UpgradeTipItem::RegisterType();
+    UpgradeTips::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
     Morgue::RegisterType();

@@ -3,17 +3,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "actors/npc.hpp"
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
 #include "buildings/classes/building_models.hpp"
 #include "buildings/classes/hall_building.hpp"
 #include "buildings/classes/parking_building.hpp"
 #include "buildings/upgrade_tips.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
+#include "engine/engine.hpp"
+#include "framework/object_pool_manager.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_fixture.hpp"
@@ -69,6 +73,30 @@ class BuildingClasses : public BuildingWorld {
             memorial.buildIds.push_back({&room.transform(), 17011 + r});
         }
         memorial.Init();
+        // Effect items of a dressing room (scale 2) and a farewell room (scale 3).
+        UpgradeTips& tips = Make<UpgradeTips>("UpgradeTips");
+        for (const auto& [building, unit, scale] :
+             {std::tuple{BuildingType::Embalming, 1301, 2.0f},
+              std::tuple{BuildingType::Memorial, 1701, 3.0f}}) {
+            UpgradeTipItem& item = Make<UpgradeTipItem>("Fx");
+            item.buildingType = building;
+            item.focusOnUnitId = unit;
+            item.transform().set_localScale({scale, scale, scale});
+            tips.upgradeFxItems.emplace_back(&item);
+        }
+        engine.StepFrame(0.02f);  // the tips sort their items and make the effect pool
+    }
+    void TearDown() override {
+        ObjectPoolManager::Instance().Destroy();
+        BuildingWorld::TearDown();
+    }
+    // The units of the upgrade effects showing now, told apart by their scale.
+    std::vector<int> ShownFxUnits() const {
+        std::vector<int> units;
+        for (const UpgradeTipItem* fx : engine::FindObjectsOfType<UpgradeTipItem>())
+            if (fx->gameObject().name() != "Fx")
+                units.push_back(fx->transform().localScale().x > 2.5f ? 1701 : 1301);
+        return units;
     }
     static engine::Transform& Child(engine::Transform& parent, const std::string& name) {
         engine::Transform& child = engine::GameObject::Create(name).transform();
@@ -253,7 +281,7 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
         L::InitUnitLevel(1);
         CloseMorgueRooms();
         CloseMemorialRooms();
-        UpgradeTips::Instance().shownFx.clear();
+        StepSeconds(1.3f);  // earlier effects go back to their pool
         BuildingBase& m = Model(c.building);
 
         m.UpgardeUnit(c.dataID, c.status);
@@ -261,12 +289,9 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
         int opened = OpenMorgueRooms() + OpenMemorialRooms();
         if (auto* parking = dynamic_cast<ParkingBuilding*>(&m)) opened = parking->parkingLotCount;
         EXPECT_EQ(opened, c.opened ? 1 : 0);
-        const auto& fx = UpgradeTips::Instance().shownFx;
+        const std::vector<int> fx = ShownFxUnits();
         ASSERT_EQ(fx.size(), c.fxUnit ? 1u : 0u);
-        if (c.fxUnit) {
-            EXPECT_EQ(static_cast<int>(fx[0].building), c.building);
-            EXPECT_EQ(fx[0].unitId, c.fxUnit);
-        }
+        if (c.fxUnit) EXPECT_EQ(fx[0], c.fxUnit);
     }
 }
 

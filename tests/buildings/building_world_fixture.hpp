@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "buildings/building_level_data.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
@@ -16,7 +17,8 @@
 #include "game/time_manager.hpp"
 
 // World 1 as shipped: its tables loaded through the data layer, its levels loaded from a fresh
-// in-memory preference store, a game controller to take the progress points, and a fixed clock.
+// in-memory preference store, a game controller to take the progress points (holding no building
+// models of its own), and a fixed clock.
 class BuildingWorld : public ::testing::Test {
   public:
     void SetUp() override {
@@ -26,6 +28,7 @@ class BuildingWorld : public ::testing::Test {
         ASSERT_TRUE(DataCenter::Instance().Load(1));
         TimeManager::isFirstLogin = false;
         BuildingLevelData::InitUnitLevel(1);
+        game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // no models: each test makes its own
         engine::Logger::ClearConsole();
     }
     void TearDown() override {

@@ -151,14 +151,14 @@ TEST(Currency, EarningsCountForTheDayAndTheTotalAndRefreshTheWalletViews) {
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::MoneyTotal), INT_MAX);
     ASSERT_EQ(s.hud.floatNumbersShown.size(), 1u);
     EXPECT_EQ(s.hud.floatNumbersShown[0].number, 100);
-    EXPECT_EQ(s.upgrades.viewUpdates, 1);
+    EXPECT_EQ(s.panel->viewUpdates, 1);
     EXPECT_EQ(s.roulette.planeUpdates, 1);
 
     s.game.AddMoney(0, "parking", true);
     EXPECT_EQ(s.hud.floatNumbersShown.size(), 1u);  // nothing earned, nothing floats
     s.game.UseMoney(30, "upgrade");
-    EXPECT_EQ(s.upgrades.buildingStatusUpdates, 3);
-    EXPECT_EQ(s.upgrades.viewUpdates, 2);  // a spend refreshes the markers only
+    EXPECT_EQ(s.statuses.count, 3);
+    EXPECT_EQ(s.panel->viewUpdates, 2);  // a spend refreshes the markers only
 }
 
 struct Balances {

@@ -21,15 +21,36 @@
 
 namespace {
 
+// A building model that counts how often its saved levels were applied to the scene.
+struct JoinCount : BuildingBase {
+    int joins = 0;
+    void InitShowUnitBuilding() override { ++joins; }
+};
+
+// The world's building models hold a counting model as the first of each area: the memorial (17),
+// the second cemetery (23) and the shipyard (24).
+struct AreaModels {
+    JoinCount& crematorium;
+    JoinCount& secondCemetery;
+    JoinCount& port;
+
+    static AreaModels In(UpgradeCtrl& models) {
+        auto slot = [](std::unique_ptr<BuildingBase>& field) -> JoinCount& {
+            auto model = std::make_unique<JoinCount>();
+            JoinCount& counted = *model;
+            field = std::move(model);
+            return counted;
+        };
+        return {slot(models.memorialBuilding), slot(models.subsidiaryCemeteryBuilding),
+                slot(models.shipyardBuilding)};
+    }
+};
+
 class SceneRegistry : public WorldFixture {
   protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        game.m_upgradeCtrl = &models;
-    }
     GameSceneManager& registry = Add<GameSceneManager>("Registry");
     GameManager& game = Add<GameManager>("GameManager");
-    UpgradeCtrl& models = Add<UpgradeCtrl>("Models");
+    AreaModels models = AreaModels::In(*(game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>()));
 };
 
 // The crematorium sets itself up at world start; the venues of its area only once it is open,
@@ -60,7 +81,7 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.cremationIdle = &Add<CremationIdle>("CremationIdle");
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
         crematorium.crematoriumState = c.state;
-        models.initCrematoriumCount = 0;
+        models.crematorium.joins = 0;
 
         registry.InitCrematoriumBuild(c.init);
         EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
@@ -68,7 +89,7 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         for (int inits : {boneAsh.initCount, registry.cremation->initCount,
                           registry.cremationIdle->initCount, registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
-        EXPECT_EQ(models.initCrematoriumCount, c.modelJoins) << c.name;
+        EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }
 
     // A world without the crematorium skips its area.
@@ -76,7 +97,7 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
     registry.memorial->AddMemorialRoom(17011, 1, true);
     registry.InitCrematoriumBuild(false);
     EXPECT_TRUE(registry.memorial->memorialRooms.front().unlock) << "the rooms were not rebuilt";
-    EXPECT_EQ(models.initCrematoriumCount, 1);
+    EXPECT_EQ(models.crematorium.joins, 1);
 }
 
 TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
@@ -92,7 +113,7 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     registry.InitSubsidiaryCemeteryBuild(false);
     EXPECT_EQ(port.initCount, 1);
     EXPECT_EQ(shipyard.initCount, 0) << "the port is closed";
-    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 0) << "the second cemetery is closed";
+    EXPECT_EQ(models.secondCemetery.joins, 0) << "the second cemetery is closed";
 
     prefs->SetInt(PrefKeys::PortUnlock, 1);
     prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
@@ -100,12 +121,12 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     EXPECT_EQ(port.initCount, 1);
     EXPECT_EQ(shipyard.initCount, 1);
     EXPECT_EQ(registry.carriage->initCount, 1);
-    EXPECT_EQ(models.initPortCount, 1);
+    EXPECT_EQ(models.port.joins, 1);
     registry.InitSubsidiaryCemeteryBuild(true);
     EXPECT_EQ(second.initCount, 1);
-    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 0) << "set-up only";
+    EXPECT_EQ(models.secondCemetery.joins, 0) << "set-up only";
     registry.InitSubsidiaryCemeteryBuild(false);
-    EXPECT_EQ(models.initSubsidiaryCemeteryCount, 1);
+    EXPECT_EQ(models.secondCemetery.joins, 1);
 }
 
 TEST_F(SceneRegistry, ServiceSpeedReachesTheStaffAnimations) {

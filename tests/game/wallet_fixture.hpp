@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "buildings/building_base.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "progression/mission_fixture.hpp"
@@ -14,15 +20,28 @@
 #include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 
+// A selected building model that counts the refreshes of its open panel.
+struct PanelModel : BuildingBase {
+    int viewUpdates = 0;
+    void UpdateUIView(bool, int, bool) override { ++viewUpdates; }
+};
+
+// Counts the building-status events (122) of the upgrade markers.
+struct StatusCount : IEventListener {
+    int count = 0;
+    bool HandleEvent(std::uint32_t, const EventPayload&) override { return ++count, true; }
+};
+
 // A world scene with what the wallet touches: the game controller with its HUD (and the HUD's ad
-// controller), the building registry and the roulette, on an empty preference store and with no
-// analytics sent yet.
+// controller), building models holding one building whose panel is open, and the roulette, on an
+// empty preference store and with no analytics sent yet.
 struct WalletScene {
     engine::Engine engine;
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     PlayUI& hud = engine::GameObject::Create("PlayUI").AddComponent<PlayUI>();
     AdsCtrl& ads = hud.gameObject().AddComponent<AdsCtrl>();
-    UpgradeCtrl& upgrades = engine::GameObject::Create("UpgradeCtrl").AddComponent<UpgradeCtrl>();
+    PanelModel* panel = nullptr;
+    StatusCount statuses;
     RouletteManager& roulette =
         engine::GameObject::Create("Roulette").AddComponent<RouletteManager>();
 
@@ -30,7 +49,13 @@ struct WalletScene {
         Forget();
         game.playUI = &hud;
         hud.adsCtrl = &ads;
-        game.m_upgradeCtrl = &upgrades;
+        game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+        auto model = std::make_unique<PanelModel>();
+        panel = model.get();
+        game.m_upgradeCtrl->parkingBuilding = std::move(model);
+        game.m_upgradeCtrl->m_curSelectBuding = panel;
+        game.m_upgradeCtrl->m_bIsSelecte = true;
+        LogicNodeMgr::Instance().AttachListener(GameEventKey::BuildingStatus, &statuses);
     }
     ~WalletScene() { Forget(); }
 

@@ -3,10 +3,11 @@
 #include "buildings/scene_build_base.hpp"
 
 // The shuttle-car venue of the crematorium area. So far only its place among the venues of a world
-// scene and its set-up, which only counts its calls.
+// scene, its set-up, which only counts its calls, and whether the venue is closed in this scene.
 class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
   public:
     int initCount = 0;
+    bool IsLock = false;  // closed in this scene: no vehicle unlocks and nobody rides
 
     void Init() { ++initCount; }
 
