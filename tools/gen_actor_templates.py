@@ -73,7 +73,12 @@ CORPSE_STATES = [("Idle", 2.0, True)]
 # until the clips come.
 BEARER_TRIGGERS = ["sitting", "warming", "drinking", "yawn"]
 # The staff lounge's coffin lift: "Reload" raises a coffin, "prepare" resets the lift.
-COFFIN_LIFT_STATES = [("prepare", 1.0, False), ("Reload", 1.0, False)]
+# The lift's platform "Coffin/90_coffin_2" rises this far (metres) in "Reload" and comes back
+# down in "prepare"; the coffin on it follows.
+COFFIN_LIFT_RISE = 2.5
+# (state, seconds, looping, platform height at the start and at the end in metres)
+COFFIN_LIFT_STATES = [("prepare", 1.0, False, COFFIN_LIFT_RISE, 0.0),
+                      ("Reload", 1.0, False, 0.0, COFFIN_LIFT_RISE)]
 
 CONTROLLERS = {
     "Customer": CUSTOMER_STATES,
@@ -104,12 +109,15 @@ def controller(states, triggers=()):
 
 
 def lift_controller():
-    """States played by name only: no parameters and no transitions."""
+    """States played by name only: no parameters and no transitions; each moves the platform."""
     return {
         "defaultState": COFFIN_LIFT_STATES[0][0],
         "parameters": [],
-        "states": [{"name": n, "length": length, "loop": loop}
-                   for n, length, loop in COFFIN_LIFT_STATES],
+        "states": [{"name": n, "length": length, "loop": loop,
+                    "clip": {"curves": [{"path": "Coffin/90_coffin_2",
+                                         "property": "localPosition.y",
+                                         "keys": [[0, start], [length, end]]}]}}
+                   for n, length, loop, start, end in COFFIN_LIFT_STATES],
         "transitions": [],
     }
 

@@ -507,11 +507,18 @@ def church(world):
         world.seats.append((x, z))
     aisle_end = (aisle_x, v.cz - v.d / 2 + 2)
     burial_start = world.layout["walks"]["procession_to_cemetery"]
+    # The family stops short of the gathering point, where the coffin and its bearers stand.
+    *to_family, gathering = v.walk("church_to_gathering")
+    last = to_family[-1]
+    along = math.hypot(gathering[0] - last[0], gathering[1] - last[1])
+    short = layouts.WAITING_GAPS[("Church/OutPath/Path_0", "Morgue/OutPath/Path_4")] / along
+    family_stop = (gathering[0] - (gathering[0] - last[0]) * short,
+                   gathering[1] - (gathering[1] - last[1]) * short)
     return v.build(v.levels(model) + [
         obj("Pews", children=slots),
         v.paths("InPath", [[door, (aisle_x, door[1] - 2), aisle_end]]),
         v.paths("OutPath", [
-            [aisle_end, (aisle_x, door[1] - 2), door] + v.walk("church_to_gathering"),
+            [aisle_end, (aisle_x, door[1] - 2), door] + to_family + [family_stop],
             burial_start]),
         v.spot("PianoSeat", v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2),
         v.camera_point(),

@@ -166,8 +166,13 @@ PORT_WORLD = {
 
 WORLDS = {1: CREMATORIUM_WORLD, 2: CREMATORIUM_WORLD, 3: PORT_WORLD}
 
+# Legs that end short of where the next one starts, on purpose, in metres: the family waits this
+# far from the gathering point, where the coffin and its bearers stand (a mourner walking onto
+# them would give way to them for good).
+WAITING_GAPS = {("Church/OutPath/Path_0", "Morgue/OutPath/Path_4"): 3.0}
+
 # The customer's way through each world, leg by leg: every route of a chain must start where
-# the one before it ends.  Route names are the venue's object path of the group.
+# the one before it ends, but for the waiting gaps above.  Route names are the venue's object path of the group.
 VISIT_CHAINS = {
     "burial": [
         "HighWay/Path/Path_0", "ParkingLot/InPath/Lane_0", "ParkingLot/WalkPath/Path_0",

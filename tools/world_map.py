@@ -56,8 +56,8 @@ def check_routes(world):
             continue
         legs = [world.routes[n][1] for n in names]
         for (first, a), (second, b) in zip(zip(names, legs), zip(names[1:], legs[1:])):
-            gap = math.dist(a[-1], b[0])
-            if gap > MAX_GAP:
+            gap = math.dist(a[-1], b[0]) - layouts.WAITING_GAPS.get((first, second), 0)
+            if abs(gap) > MAX_GAP:
                 faults.append("%s: %.1f m gap from %s to %s" % (chain, gap, first, second))
         end = legs[-1][-1]
         if chain in layouts.HOMEWARD and not inside(end, lot):

@@ -3,11 +3,13 @@
 // in the church, and the body is handed on to the morgue, made up and paid for there.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
@@ -23,9 +25,12 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/disposal/cemetery.hpp"
 
 namespace {
 
@@ -63,11 +68,13 @@ class VisitFlow : public WorldFixture {
     void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
 };
 
-TEST_F(VisitFlow, ACustomerParksIsReceivedAndSitsInTheChurchWhileTheBodyGoesToTheMorgue) {
+TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     GameManager& game = Add<GameManager>("GameManager");
     GameSceneManager& registry = Add<GameSceneManager>("GameSceneManager");
     game.gameSceneManager = &registry;
     game.m_iWorldID = 1;
+    game.m_bIsNewbieGuide = false;
+    game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
     Factory& factory = Venue<Factory>("Factory");
     ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
     Reception& hall = Venue<Reception>("Reception");
@@ -151,6 +158,45 @@ TEST_F(VisitFlow, ACustomerParksIsReceivedAndSitsInTheChurchWhileTheBodyGoesToTh
     EXPECT_EQ(game.curMoney - moneyAtMorgue, 40) << "the makeup";
     ASSERT_EQ(morgue.findMen.size(), 1u) << "made up, the body asks the lounge for a team";
     EXPECT_EQ(morgue.findMen.front().get(), body.get());
+
+    // The lounge opens with two rested teams: one runs to the coffin lift, the family leaves the
+    // church and pays for its pew, the coffin rises, is carried to the doctor, takes the body and
+    // walks in procession to the cemetery, where the leader is handed over for the burial.
+    StaffLounge& lounge = Venue<StaffLounge>("StaffLounge");
+    Cemetery& cemetery = engine::GameObject::Find("Cemetery")->AddComponent<Cemetery>();
+    registry.staffLounge = &lounge;
+    registry.memorial = &Venue<Memorial>("Memorial");
+    registry.cemetery = &cemetery;
+    lounge.InitStaffLounge(2);
+    lounge.SetBlackMenWalkSpeed(3);
+    const int moneyAtLounge = game.curMoney;
+    const auto handedOver = [&] {
+        for (const auto& leader : cemetery.burialLeaders)
+            if (leader.get() == visitor) return true;
+        return false;
+    };
+    bool teamGranted = false, coffinRose = false, bodyInCoffin = false;
+    for (int step = 0; step < 240 * 50 && !handedOver(); ++step) {
+        RunFixedSteps(1);
+        teamGranted = teamGranted || morgue.findMen.empty();
+        coffinRose = coffinRose || (body && body->actorModel.HasLifters() &&
+                                    body->actorModel.coffin->gameObject().activeInHierarchy());
+        bodyInCoffin =
+            bodyInCoffin || (body && body->actorModel.characterModel &&
+                             body->actorModel.characterModel->parent() == &body->transform());
+    }
+    ASSERT_TRUE(handedOver()) << "granted " << teamGranted << ", coffin risen " << coffinRose
+                              << ", body in its coffin " << bodyInCoffin;
+    EXPECT_TRUE(teamGranted && coffinRose && bodyInCoffin);
+    EXPECT_EQ(game.curMoney - moneyAtLounge, 30) << "the pew, paid as the family leaves the church";
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->actorModel.lifters->size(), 4u) << "the team carries the coffin on";
+    int busyRooms = 0;
+    for (const DressingRoomSeat& dressing : morgue.dressingRooms)
+        busyRooms += dressing.actor ? 1 : 0;
+    EXPECT_EQ(busyRooms, 0) << "the dressing room is free again";
+    EXPECT_FALSE(data_test::ConsoleText().find("[error]") != std::string::npos)
+        << data_test::ConsoleText();
 }
 
 }  // namespace
