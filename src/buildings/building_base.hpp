@@ -64,8 +64,8 @@ class BuildingBase {
     void UpdateBuildingMessage();
     // Event 122: [building id, something can be upgraded].
     void UpdateBuildingStatus();
-    // The coins the next building level-up charges, in place of the row's cost (the row itself
-    // is shared configuration and stays as it is).
+    // The coins the next building level-up attempt charges, in place of the row's cost (the row
+    // itself is shared configuration and stays as it is); a refused attempt uses it up too.
     void SetBuildingCost(int value) { costOverride_ = value; }
     // The building's progress points recounted from its levels.
     float GetAllSum();

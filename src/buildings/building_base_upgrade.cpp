@@ -1,6 +1,8 @@
 // The level-ups of a building model and its start in the scene.
 
+#include <optional>
 #include <typeinfo>
+#include <utility>
 
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
@@ -120,6 +122,8 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
 }
 
 void BuildingBase::Upgarde() {
+    // A cost set for this level-up serves this attempt only, also when it is refused.
+    const std::optional<int> costOverride = std::exchange(costOverride_, std::nullopt);
     if (buildingViewModle.bIsBeUsed || m_bIsBuildingMaxLevel || !buildingDataTable) return;
     const int id = GetBuildingID();
     if (BuildingLevelData::GetLevelByID(id, 1) < 0) {
@@ -132,7 +136,7 @@ void BuildingBase::Upgarde() {
         return;
     }
     const BuildingDataTable left = *buildingDataTable;
-    const int cost = costOverride_.value_or(left.upgradeCost);
+    const int cost = costOverride.value_or(left.upgradeCost);
     if (cost > game->curCoin) {
         Log::Debug("BuildingBase::Upgarde: " + std::to_string(cost) + " coins needed for " +
                    std::to_string(id) + ", " + std::to_string(game->curCoin) + " held");
@@ -141,7 +145,6 @@ void BuildingBase::Upgarde() {
 
     // Paid in full first; the level is saved only then.
     game->UseCoin(cost, "scnen_upgarde_" + std::to_string(id));
-    costOverride_.reset();
     if (!BuildingLevelData::AddLevelByID(id, 1)) {
         LogSaveFailure(id);
         return;

@@ -154,6 +154,15 @@ TEST_F(UpgradeControl, BuildingUpgradeActsOnTheBuildingItNames) {
     EXPECT_EQ(L::GetLevelByID(12, 1), 2) << "the church, free of charge";
     EXPECT_EQ(L::GetLevelByID(13, 1), 1) << "the open morgue panel is left alone";
 
+    // A free request the church refuses (busy) leaves no free level-up behind.
+    BuildingBase& church = *models.Model(12);
+    ASSERT_GT(church.buildingDataTable->upgradeCost, 0);
+    church.buildingViewModle.bIsBeUsed = true;
+    Send(K::BuildingUpgrade, {12, true});
+    church.buildingViewModle.bIsBeUsed = false;
+    Send(K::BuildingUpgrade, {12, false});
+    EXPECT_EQ(L::GetLevelByID(12, 1), 2) << "the next request pays again, with no coins held";
+
     const int cost = models.Model(14)->buildingDataTable->upgradeCost;
     ASSERT_GT(cost, 0);
     game.curCoin = cost;
