@@ -2,29 +2,17 @@
 
 #include <string>
 
-#include "buildings/building_level_data.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/arrival/scene_venue.hpp"
 
 namespace {
 
 const engine::Vector3 kVenueView{-22.6f, 20, 22.4f};  // from the camera point
 const engine::Vector3 kRoomView{-20.6f, 20, 12.4f};   // from a room object
 const engine::Vector3 kRoomHint{-3.8f, 0, -4.2f};     // from a room object
-
-// The first data id of the room unit still at level 0: the next room the player can open.
-int NextRoomToOpen() {
-    const auto rooms = BuildingLevelData::idUnitDataIDDict.find(Memorial::kRoomUnit);
-    if (rooms == BuildingLevelData::idUnitDataIDDict.end()) return 0;
-    const auto& levels = BuildingLevelData::dataIDLevelDict;
-    for (int dataId : rooms->second) {
-        const auto level = levels.find(dataId);
-        if (level == levels.end() || level->second == 0) return dataId;
-    }
-    return 0;
-}
 
 void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId, bool queued) {
     finish += CallBack<>([lookAt, guideId, queued] {
@@ -76,9 +64,12 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     if (unitKey == kRoomUnit &&
         (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
         const bool next = dataid == CameraView::NextUnlock;
-        const int roomId =
-            next ? NextRoomToOpen() : BuildingLevelData::GetMaxLvDataIdInUnit(kRoomUnit);
-        const engine::Transform* room = roomId ? RoomObject(roomId) : nullptr;
+        BuildingBase* model = FindBuildingModel(kBuildingId);
+        int roomId = 0;
+        const bool found =
+            model && (next ? model->TryGetBuildingUnlockDataIdByUnitId(kRoomUnit, roomId)
+                           : model->TryGetBuildingMaxLevelDataIdByUnitId(kRoomUnit, roomId));
+        const engine::Transform* room = found ? RoomObject(roomId) : nullptr;
         if (!room) return false;
         GuideTo(finish, room->position() + kRoomHint, roomId, !next);
         return answer(room->position() + kRoomView);

@@ -9,6 +9,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/morgue.hpp"
+#include "venues/arrival/scene_venue.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kRoomUnit = 1301;
 constexpr int kTimeUnit = 1302;
 constexpr int kTimeDataId = 13021;
 const engine::Vector3 kOffsetA{-18, 20, 18};
+const engine::Vector3 kRoomView{-15, 20, 15};  // from a room's upgrade point
 
 const GameManager* Game() {
     return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
@@ -100,6 +102,28 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         return true;
     }
     engine::Vector3 point;
+    if (unitKey == kRoomUnit &&
+        (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
+        const bool next = dataid == CameraView::NextUnlock;
+        BuildingBase* model = FindBuildingModel(kBuildingId);
+        int roomId = 0;
+        const bool found =
+            model && (next ? model->TryGetBuildingUnlockDataIdByUnitId(kRoomUnit, roomId)
+                           : model->TryGetBuildingMaxLevelDataIdByUnitId(kRoomUnit, roomId));
+        if (!found || !TryGetUpgradeFxPosition(roomId, point)) return false;
+        target = point + kRoomView;
+        size = 15;
+        finish += CallBack<>([point, roomId, next] {
+            LogicNodeMgr& events = LogicNodeMgr::Instance();
+            if (next)
+                events.SendEventNow(GameEventKey::TaskGoGuide, {point});
+            else
+                events.SendEvent(GameEventKey::TaskGoGuide, {point});
+            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, roomId});
+        });
+        lastTargetPosition = target;
+        return true;
+    }
     if (TryGetUpgradeFxPosition(dataid, point)) {
         target = point + kOffsetA;
         lastTargetPosition = target;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "buildings/building_base.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
+#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 
 // The venue a world scene's registry holds in `member`; without a registry (or with that entry
@@ -14,4 +17,11 @@ T* FindVenue(engine::Ref<T> GameSceneManager::*member) {
     if (registry)
         if (T* venue = (registry->*member).get()) return venue;
     return engine::FindObjectOfType<T>();
+}
+
+// The building model of `buildingId` in the world's game controller; nothing before the
+// controller has made its models or when the world has none for that id.
+inline BuildingBase* FindBuildingModel(int buildingId) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game && game->m_upgradeCtrl ? game->m_upgradeCtrl->Model(buildingId) : nullptr;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "buildings/building_level_data.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/particle_system.hpp"
@@ -382,8 +382,19 @@ TEST(Memorial, CameraViewsLookAtTheVenueOrARoom) {
     engine::Transform& point =
         MemorialScene::Child(s.memorial.transform(), "CameraPoint", {1, 0, 1});
     s.memorial.cameraOffsetPoint = &point;
-    BuildingLevelData::idUnitDataIDDict[Memorial::kRoomUnit] = {17011, 17012};
-    BuildingLevelData::dataIDLevelDict[17011] = 1;
+    // The building model names room 17012 as the next to open and room 17011 as the highest.
+    struct Rooms : BuildingBase {
+        bool TryGetBuildingUnlockDataIdByUnitId(int, int& dataID) override {
+            dataID = 17012;
+            return true;
+        }
+        bool TryGetBuildingMaxLevelDataIdByUnitId(int, int& dataID) override {
+            dataID = 17011;
+            return true;
+        }
+    };
+    s.game.m_upgradeCtrl->memorialBuilding = std::make_unique<Rooms>();
+    const Vector3 room0View = s.memorial.buildIds[0].build->position() + Vector3{-20.6f, 20, 12.4f};
     const Vector3 venueView = point.position() + Vector3{-22.6f, 20, 22.4f};
     const Vector3 room1View = s.memorial.buildIds[1].build->position() + Vector3{-20.6f, 20, 12.4f};
     const struct {
@@ -394,7 +405,7 @@ TEST(Memorial, CameraViewsLookAtTheVenueOrARoom) {
         bool guides;
     } cases[] = {
         {17, 0, true, venueView, 30, false},       {17, 1, true, venueView, 30, true},
-        {1701, 2, true, room1View, 13, true},  // the first room still at level 0
+        {1701, 2, true, room1View, 13, true},      {1701, 3, true, room0View, 13, true},
         {17, 17012, true, room1View, 13, false},   {1702, 1, true, venueView, 25, true},
         {1702, 17021, true, venueView, 25, false}, {1702, 17099, false, {}, 13, false},
     };
@@ -416,8 +427,6 @@ TEST(Memorial, CameraViewsLookAtTheVenueOrARoom) {
     ASSERT_TRUE(s.memorial.TryGetCameraPosition(17, -1, target, size, finish));
     EXPECT_LT((target - venueView).Magnitude(), 1e-4f) << "the last view stored";
     EXPECT_EQ(size, 20);
-    BuildingLevelData::idUnitDataIDDict.clear();
-    BuildingLevelData::dataIDLevelDict.clear();
 }
 
 }  // namespace

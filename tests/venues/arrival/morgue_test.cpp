@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
@@ -599,6 +600,48 @@ TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
     EXPECT_EQ(size, 20);
     EXPECT_FALSE(s.morgue->TryGetCameraPosition(1301, 13099, target, size, finish));
     EXPECT_TRUE(engine::Logger::ConsoleContains("无法根据ID 13099"));
+}
+
+// The next room to open and the room at the highest level are the building model's answers.
+TEST(Morgue, CameraViewsOfTheNextAndTheHighestRoomAskTheBuildingModel) {
+    struct Rooms : BuildingBase {
+        bool TryGetBuildingUnlockDataIdByUnitId(int, int& dataID) override {
+            dataID = 13012;
+            return true;
+        }
+        bool TryGetBuildingMaxLevelDataIdByUnitId(int, int& dataID) override {
+            dataID = 13011;
+            return true;
+        }
+    };
+    MorgueScene s(3);
+    EventProbe probe;
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    Vector3 target;
+    float size = 0;
+    CallBack<> finish;
+    EXPECT_FALSE(s.morgue->TryGetCameraPosition(1301, CameraView::NextUnlock, target, size, finish))
+        << "no morgue model";
+    s.game.m_upgradeCtrl->embalmingBuilding = std::make_unique<Rooms>();
+
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(1301, CameraView::NextUnlock, target, size, finish));
+    EXPECT_EQ(target, (Vector3{4 - 15.0f, 23, 15}));
+    EXPECT_EQ(size, 15);
+    finish();
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"look 4,0", "select 13,13012"}));
+
+    probe.seen.clear();
+    finish = {};
+    ASSERT_TRUE(s.morgue->TryGetCameraPosition(1301, CameraView::MaxLevel, target, size, finish));
+    EXPECT_EQ(target, (Vector3{-15, 23, 15}));
+    finish();
+    for (int frame = 0; frame < 3; ++frame)
+        s.engine.StepFrame(MorgueScene::kFrame);
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"select 13,13011", "look 0,0"}))
+        << "the look is queued";
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::TaskGoGuide, &probe);
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
 }
 
 }  // namespace
