@@ -405,7 +405,12 @@ TEST(StaffLounge, TheLiftRaisesOneCoffinAtATime) {
     ASSERT_TRUE(model);
     EXPECT_EQ(model->gameObject().name().rfind("Coffin_2", 0), 0u) << "the level's coffin";
 
-    s.Frames(55);  // past the 1 s rise
+    const float low = first.actorModel.coffin->position().y;
+    s.Frames(25);
+    ExpectNear(first.actorModel.coffin->position(), lift->position() - Vector3{0, 1.25f, 0},
+               "the coffin still follows the lift");
+    EXPECT_GT(first.actorModel.coffin->position().y, low + 1) << "and rises with its platform";
+    s.Frames(30);  // past the 1 s rise
     EXPECT_EQ(first.actorState, ActorState::Walk);
     EXPECT_NE(second.actorState, ActorState::Wait) << "the lift resets for another second";
     s.Frames(55);
