@@ -64,11 +64,8 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     if (unitKey == kRoomUnit &&
         (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
         const bool next = dataid == CameraView::NextUnlock;
-        BuildingBase* model = FindBuildingModel(kBuildingId);
         int roomId = 0;
-        const bool found =
-            model && (next ? model->TryGetBuildingUnlockDataIdByUnitId(kRoomUnit, roomId)
-                           : model->TryGetBuildingMaxLevelDataIdByUnitId(kRoomUnit, roomId));
+        const bool found = FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId);
         const engine::Transform* room = found ? RoomObject(roomId) : nullptr;
         if (!room) return false;
         GuideTo(finish, room->position() + kRoomHint, roomId, !next);

@@ -105,11 +105,8 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
     if (unitKey == kRoomUnit &&
         (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
         const bool next = dataid == CameraView::NextUnlock;
-        BuildingBase* model = FindBuildingModel(kBuildingId);
         int roomId = 0;
-        const bool found =
-            model && (next ? model->TryGetBuildingUnlockDataIdByUnitId(kRoomUnit, roomId)
-                           : model->TryGetBuildingMaxLevelDataIdByUnitId(kRoomUnit, roomId));
+        const bool found = FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId);
         if (!found || !TryGetUpgradeFxPosition(roomId, point)) return false;
         target = point + kRoomView;
         size = 15;

@@ -25,3 +25,12 @@ inline BuildingBase* FindBuildingModel(int buildingId) {
     GameManager* game = engine::FindObjectOfType<GameManager>();
     return game && game->m_upgradeCtrl ? game->m_upgradeCtrl->Model(buildingId) : nullptr;
 }
+
+// The unit data id a camera view of unit `unitId` of building `buildingId` looks at: the first one
+// still to open (`next`) or the one at the highest level, as the building model answers; false
+// without a model or an answer.
+inline bool FindViewedUnitDataId(int buildingId, int unitId, bool next, int& dataId) {
+    BuildingBase* model = FindBuildingModel(buildingId);
+    return model && (next ? model->TryGetBuildingUnlockDataIdByUnitId(unitId, dataId)
+                          : model->TryGetBuildingMaxLevelDataIdByUnitId(unitId, dataId));
+}

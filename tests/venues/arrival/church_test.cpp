@@ -24,6 +24,7 @@
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/pianoplayer.hpp"
 
@@ -309,23 +310,6 @@ TEST(Church, TheGuideSeatsOnTheEighthPewOnlyWhileItIsThereAndFree) {
         EXPECT_TRUE(few.church->ApplyIntoChurch(few.MakeLeader())) << "fewer than eight pews";
     EXPECT_FALSE(few.church->ApplyIntoChurch(few.MakeLeader()));
 }
-
-// Records what the camera views' finish steps send.
-class EventProbe : public IEventListener {
-  public:
-    std::vector<std::string> seen;
-    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
-        if (key == GameEventKey::TaskGoGuide) {
-            const Vector3 p = payload.Get<Vector3>(0);
-            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
-                           std::to_string(static_cast<int>(p.z)));
-        } else {
-            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
-                           std::to_string(payload.Get<int>(1)));
-        }
-        return true;
-    }
-};
 
 TEST(Church, CameraViewsFollowTheTableOfKeysAndWorlds) {
     const Vector3 overview{1 - 19.72f, 20, 1 + 19.156f};  // the camera point is at (1, 0, 1)

@@ -21,6 +21,7 @@
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/memorial.hpp"
@@ -530,23 +531,6 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
         }
     }
 }
-
-// Records what the camera views' finish steps send.
-class EventProbe : public IEventListener {
-  public:
-    std::vector<std::string> seen;
-    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
-        if (key == GameEventKey::TaskGoGuide) {
-            const Vector3 p = payload.Get<Vector3>(0);
-            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
-                           std::to_string(static_cast<int>(p.z)));
-        } else {
-            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
-                           std::to_string(payload.Get<int>(1)));
-        }
-        return true;
-    }
-};
 
 TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
     // Slot k stands at (4k, 0, 0), its upgrade point 3 above; the camera point at (1, 0, -12).

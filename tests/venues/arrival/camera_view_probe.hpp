@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "framework/event_payload.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_interfaces.hpp"
+
+// Records what the camera views' finish steps send: "look x,z" for a guide target, "select
+// building,unit" for a forced selection.
+class EventProbe : public IEventListener {
+  public:
+    std::vector<std::string> seen;
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
+        if (key == GameEventKey::TaskGoGuide) {
+            const engine::Vector3 p = payload.Get<engine::Vector3>(0);
+            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.z)));
+        } else {
+            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
+                           std::to_string(payload.Get<int>(1)));
+        }
+        return true;
+    }
+};
