@@ -578,6 +578,7 @@ def morgue(world):
         blackHouse="Morgue/BlackHouse",
         upgradePointList=[{"build": "Morgue/UpgradePoints/Point_%d" % (13011 + k),
                            "unitId": 13011 + k} for k in range(room_count)],
+        staffLounge="StaffLounge",
         camerOffsetPoint="Morgue/CameraPoint")
     return v.build(v.levels() + [
         obj("Rooms", children=rooms),
