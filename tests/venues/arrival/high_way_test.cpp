@@ -348,8 +348,9 @@ TEST(HighWay, TheVipCarStopsAtItsPlaceAndTheVipIsOfferedOrResumed) {
         EXPECT_TRUE(s.road.visitorList.empty()) << c.label;
         s.Frames(60);
 
-        if (!c.gotOff)  // the end of route 3; one who got off walks on to the reception
+        if (!c.gotOff) {  // the end of route 3; one who got off walks on to the reception
             EXPECT_NEAR(vip.transform().position().x, 40, 1e-3f) << c.label;
+        }
         EXPECT_TRUE(s.effects.ParkVipwide->activeSelf()) << c.label;
         EXPECT_TRUE(s.effects.ParkVipHigh->activeSelf()) << c.label;
         EXPECT_EQ(s.ads.adsSceneInteractions[2]->isShow, c.offerShown) << c.label;
