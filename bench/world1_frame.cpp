@@ -40,13 +40,14 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/arrival/spawn_interval.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/crematorium.hpp"
 
 namespace {
 
 constexpr int kTargetActors = 200;
-constexpr double kMaxWarmUpSeconds = 1200;  // game time allowed to reach the target
+constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
 
 void ResetStatics() {
     GameManager::perSecondUpdataAction = nullptr;
@@ -100,6 +101,13 @@ struct World1 {
     engine::ScopedClock installedClock{clock};
     engine::Engine engine;
     Factory* factory = nullptr;
+    ParkingLot* lot = nullptr;
+    Reception* hall = nullptr;
+    Church* church = nullptr;
+    Morgue* morgue = nullptr;
+    StaffLounge* lounge = nullptr;
+    Memorial* memorial = nullptr;
+    double nextSpawn = 0;  // game time of the next customer
     bool ready = false;
 
     World1() {
@@ -129,16 +137,23 @@ struct World1 {
         game.gameSceneManager = &registry;
         game.m_iWorldID = 1;
         factory = Venue<Factory>("Factory");
+        lot = Venue<ParkingLot>("ParkingLot");
+        hall = Venue<Reception>("Reception");
+        church = Venue<Church>("Church");
+        morgue = Venue<Morgue>("Morgue");
+        lounge = Venue<StaffLounge>("StaffLounge");
+        memorial = Venue<Memorial>("Memorial");
+        if (!factory || !lot || !hall || !church || !morgue || !lounge || !memorial) return;
         registry.factory = factory;
         registry.highWay = Venue<HighWay>("HighWay");
-        registry.parkingLot = Venue<ParkingLot>("ParkingLot");
-        registry.reception = Venue<Reception>("Reception");
-        registry.church = Venue<Church>("Church");
-        registry.morgue = Venue<Morgue>("Morgue");
-        registry.staffLounge = Venue<StaffLounge>("StaffLounge");
-        registry.memorial = Venue<Memorial>("Memorial");
+        registry.parkingLot = lot;
+        registry.reception = hall;
+        registry.church = church;
+        registry.morgue = morgue;
+        registry.staffLounge = lounge;
+        registry.memorial = memorial;
         registry.crematorium = &crematorium;
-        if (!factory) return;
+        registry.InitCrematoriumBuild(true);  // the area's venues lay out their rooms
         // The venues start, then the controller, whose start builds the models (InitValue(1)).
         engine.StepFrame(0.02f);
         std::vector<engine::Ref<engine::GameObject>> models;
@@ -150,6 +165,7 @@ struct World1 {
             models.emplace_back(*model);
         }
         factory->InitVisitor(models);
+        factory->LoadNowDataSpawnTime();
         ready = true;
     }
     ~World1() {
@@ -159,15 +175,22 @@ struct World1 {
         ResetStatics();
     }
 
-    // One frame; a customer more at each new half second of game time while the live actors are
-    // below the target.
+    // One frame. At the intervals of the spawner's own loop (its star row's draw taken from the
+    // passenger-flow time), a customer more while the live actors are below the target.
     void Frame(float step, int& live) {
-        const double before = engine.time().time;
         engine.StepFrame(step);
-        if (static_cast<long long>(engine.time().time * 2) != static_cast<long long>(before * 2)) {
-            live = LiveActors();
-            if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
-        }
+        if (engine.time().time < nextSpawn) return;
+        const int draw = engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
+                                                         static_cast<int>(factory->maxspawntime));
+        nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
+        live = LiveActors();
+        if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
+    }
+    int OpenFarewellRooms() const {
+        int open = 0;
+        for (const MemorialRoom& room : memorial->memorialRooms)
+            open += room.unlock ? 1 : 0;
+        return open;
     }
 };
 
@@ -205,6 +228,13 @@ void BM_World1Frame(benchmark::State& state, float step) {
     state.counters["actors_min"] = lowest;
     state.counters["actors_max"] = highest;
     state.counters["warmup_s"] = warmUp;
+    // What the building models opened.
+    state.counters["spaces"] = world.lot->parkingSeat.size();
+    state.counters["desks"] = world.hall->seatActors.size();
+    state.counters["pews"] = world.church->seatActors.size();
+    state.counters["dressing"] = world.morgue->dressingRooms.size();
+    state.counters["teams"] = world.lounge->blackMen.size();
+    state.counters["farewell"] = world.OpenFarewellRooms();
 }
 
 // The headless run's frame step, and a fast-forward's step of 0.1 s; each times 100 s of game.
