@@ -1,0 +1,248 @@
+// World 1 as shipped, every building and unit at its maximum saved level and the building models
+// applied by the game controller, run until about 200 actors are live, then timed frame by frame.
+// Counters: the median frame cost, the game time simulated per wall second, and the actors live.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "buildings/building_base.hpp"
+#include "buildings/building_level_data.hpp"
+#include "buildings/classes/building_models.hpp"
+#include "data/data_center.hpp"
+#include "devtools/gm.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/offline_revenue.hpp"
+#include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/time_manager.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "shop/shop_panel.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/spawn_interval.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/disposal/crematorium.hpp"
+
+namespace {
+
+constexpr int kTargetActors = 200;
+constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
+
+void ResetStatics() {
+    GameManager::perSecondUpdataAction = nullptr;
+    GameManager::dailyRefreshDataAction = nullptr;
+    GameManager::isDailyRefresh = false;
+    GameManager::isShowShop = true;
+    GameManager::login = false;
+    TimeManager::isFirstLogin = false;
+    OfflineRevenue::lastQuitTime = 0;
+    OfflineRevenue::focusStatus = false;
+    SpeedManager::ActorSpeed = 1;
+    SpeedManager::serviceSpeed = 1;
+    SpeedManager::SpeedCoefficient = 1;
+    ShopPanel::refreshShop = false;
+    GM::GmDay = 0;
+    GM::developerKeys = false;
+    Church::full = false;
+    DirecotEffectData::directorEffect.clear();
+}
+
+template <class T>
+T* Venue(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+// Every building of world 1 and every unit of it at the maximum level of the building's top row.
+void SaveAllAtMaximum() {
+    using L = BuildingLevelData;
+    for (int id = 10; id <= 21; ++id) {
+        for (int guard = 0; guard < 100; ++guard) {
+            std::unique_ptr<BuildingBase> model = CreateBuildingModel(id);
+            if (!model) break;
+            model->InitValue(id);
+            for (const auto& [dataID, max] : model->unitDataIDMaxLevelDic)
+                while (L::GetLevelByDataID(dataID) >= 0 && L::GetLevelByDataID(dataID) < max)
+                    if (!L::AddLevelByDataID(dataID)) break;
+            if (model->GetLevelMax() || !L::AddLevelByID(id, 1)) break;
+        }
+    }
+}
+
+int LiveActors() {
+    return static_cast<int>(engine::FindObjectsOfType<Actor>().size());
+}
+
+// The world of one run: engine, saved game and clock, the scene, its registry and controller.
+struct World1 {
+    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
+    engine::ManualClock clock{1'750'000'000'000, "Europe/Berlin"};
+    engine::ScopedClock installedClock{clock};
+    engine::Engine engine;
+    Factory* factory = nullptr;
+    ParkingLot* lot = nullptr;
+    Reception* hall = nullptr;
+    Church* church = nullptr;
+    Morgue* morgue = nullptr;
+    StaffLounge* lounge = nullptr;
+    Memorial* memorial = nullptr;
+    double nextSpawn = 0;  // game time of the next customer
+    bool ready = false;
+
+    World1() {
+        ResetStatics();
+        engine::PreferenceStore::SetCurrent(prefs.get());
+        engine.time().fixedDeltaTime = 0.02f;
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, 1);
+        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+        DataCenter::Instance().Reset();
+        if (!DataCenter::Instance().Load(1)) return;
+        DirecotEffectData::Init({});
+        BuildingLevelData::InitUnitLevel(1);
+        SaveAllAtMaximum();
+        engine::Random::Current().Seed(7);
+        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
+        if (!scene || !engine::LoadSceneContent(*scene, "Scenes/PlayScene")) return;
+
+        GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+        GameSceneManager& registry =
+            engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+        Crematorium& crematorium =
+            engine::GameObject::Create("Crematorium").AddComponent<Crematorium>();
+        crematorium.crematoriumState = UnlockState::Unlock;
+        game.gameSceneManager = &registry;
+        game.m_iWorldID = 1;
+        factory = Venue<Factory>("Factory");
+        lot = Venue<ParkingLot>("ParkingLot");
+        hall = Venue<Reception>("Reception");
+        church = Venue<Church>("Church");
+        morgue = Venue<Morgue>("Morgue");
+        lounge = Venue<StaffLounge>("StaffLounge");
+        memorial = Venue<Memorial>("Memorial");
+        if (!factory || !lot || !hall || !church || !morgue || !lounge || !memorial) return;
+        registry.factory = factory;
+        registry.highWay = Venue<HighWay>("HighWay");
+        registry.parkingLot = lot;
+        registry.reception = hall;
+        registry.church = church;
+        registry.morgue = morgue;
+        registry.staffLounge = lounge;
+        registry.memorial = memorial;
+        registry.crematorium = &crematorium;
+        registry.InitCrematoriumBuild(true);  // the area's venues lay out their rooms
+        // The venues start, then the controller, whose start builds the models (InitValue(1)).
+        engine.StepFrame(0.02f);
+        std::vector<engine::Ref<engine::GameObject>> models;
+        for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
+            engine::GameObject* model = engine::InstantiatePrefab(
+                std::string("Asset/Placeholders/Model/NewCustomer/") + name);
+            if (!model) return;
+            model->SetActive(false);
+            models.emplace_back(*model);
+        }
+        factory->InitVisitor(models);
+        factory->LoadNowDataSpawnTime();
+        ready = true;
+    }
+    ~World1() {
+        engine::PreferenceStore::SetCurrent(nullptr);
+        DataCenter::Instance().Reset();
+        BuildingLevelData::InitUnitLevel(1);
+        ResetStatics();
+    }
+
+    // One frame. At the intervals of the spawner's own loop (its star row's draw taken from the
+    // passenger-flow time), a customer more while the live actors are below the target.
+    void Frame(float step, int& live) {
+        engine.StepFrame(step);
+        if (engine.time().time < nextSpawn) return;
+        const int draw = engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
+                                                         static_cast<int>(factory->maxspawntime));
+        nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
+        live = LiveActors();
+        if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
+    }
+    int OpenFarewellRooms() const {
+        int open = 0;
+        for (const MemorialRoom& room : memorial->memorialRooms)
+            open += room.unlock ? 1 : 0;
+        return open;
+    }
+};
+
+void BM_World1Frame(benchmark::State& state, float step) {
+    engine::Logger::ClearConsole();
+    World1 world;
+    if (!world.ready) {
+        state.SkipWithError("world 1 did not load");
+        return;
+    }
+    int live = 0;
+    while (world.engine.time().time < kMaxWarmUpSeconds && live < kTargetActors)
+        world.Frame(step, live);
+    const double warmUp = world.engine.time().time;
+
+    std::vector<double> frames;
+    frames.reserve(state.max_iterations);
+    const double gameStart = world.engine.time().time;
+    double wall = 0;
+    int lowest = live, highest = live;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame(step, live);
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames.push_back(took);
+        wall += took;
+        lowest = std::min(lowest, live);
+        highest = std::max(highest, live);
+    }
+    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+    state.counters["x_realtime"] = (world.engine.time().time - gameStart) / wall;
+    state.counters["actors"] = LiveActors();
+    state.counters["actors_min"] = lowest;
+    state.counters["actors_max"] = highest;
+    state.counters["warmup_s"] = warmUp;
+    // What the building models opened.
+    state.counters["spaces"] = world.lot->parkingSeat.size();
+    state.counters["desks"] = world.hall->seatActors.size();
+    state.counters["pews"] = world.church->seatActors.size();
+    state.counters["dressing"] = world.morgue->dressingRooms.size();
+    state.counters["teams"] = world.lounge->blackMen.size();
+    state.counters["farewell"] = world.OpenFarewellRooms();
+}
+
+// The headless run's frame step, and a fast-forward's step of 0.1 s; each times 100 s of game.
+BENCHMARK_CAPTURE(BM_World1Frame, headless_60fps, 1.0f / 60.0f)
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_World1Frame, fast_forward_0_1s, 0.1f)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
