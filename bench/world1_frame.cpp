@@ -136,6 +136,7 @@ struct World1 {
         crematorium.crematoriumState = UnlockState::Unlock;
         game.gameSceneManager = &registry;
         game.m_iWorldID = 1;
+        game.m_bIsNewbieGuide = false;  // a player past the guide
         factory = Venue<Factory>("Factory");
         lot = Venue<ParkingLot>("ParkingLot");
         hall = Venue<Reception>("Reception");
