@@ -17,6 +17,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "game/camera_manager.hpp"
+#include "game/rocker_panel.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
@@ -51,6 +52,7 @@ void StartUpGame() {
     SceneCanvas::RegisterType();
     CapacityText::RegisterType();
     CameraManager::RegisterType();
+    RockerPanel::RegisterType();
     ListenerBuildingStatus::RegisterType();
     LockUI::RegisterType();
     UnlockPlane::RegisterType();

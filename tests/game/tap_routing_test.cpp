@@ -10,6 +10,7 @@
 #include "data/data_center.hpp"
 #include "engine/camera.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -372,7 +373,7 @@ TEST_F(TapRouting, AnActiveJoystickShowsAtThePressWithoutLockingInput) {
     engine::GameObject& base = engine::GameObject::Create("Base", &joystick.transform());
     panel.SetActive(false);
     rocker.panel = &panel;
-    rocker.rockerBg = &base.transform();
+    rocker.rockerBg = &base.AddComponent<engine::RectTransform>();
     hud.rockerPanel = &rocker;
     ASSERT_TRUE(rocker.isActive);
 
