@@ -1,5 +1,6 @@
 #include "engine/resources.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,7 @@ namespace {
 struct ResourceState {
     std::filesystem::path root;
     bool rootSet = false;
-    std::unordered_map<std::string, std::string> cache;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> cache;
 };
 
 ResourceState& State() {
@@ -61,18 +62,47 @@ const std::filesystem::path& Resources::Root() {
     return state.root;
 }
 
-std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+namespace {
+
+// The cached text, read and cached on first request; nullptr when there is none.
+std::shared_ptr<const std::string> FindOrRead(std::string_view path) {
     ResourceState& state = State();
     std::string key(path);
     if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
-    if (!IsSafeRelative(path)) return std::nullopt;
+    if (!IsSafeRelative(path)) return nullptr;
     for (const char* ext : {".json", ".txt", ""}) {
-        if (auto text = ReadFile(Root() / (key + ext))) {
-            state.cache.emplace(key, *text);
-            return text;
+        if (auto text = ReadFile(Resources::Root() / (key + ext))) {
+            auto shared = std::make_shared<const std::string>(std::move(*text));
+            state.cache.emplace(std::move(key), shared);
+            return shared;
         }
     }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+    if (auto text = FindOrRead(path)) return *text;
     return std::nullopt;
+}
+
+std::shared_ptr<const std::string> Resources::Load(std::string_view path) {
+    auto text = FindOrRead(path);
+    if (!text) LogWarning("Resources: no resource at \"" + std::string(path) + "\"");
+    return text;
+}
+
+std::vector<std::string> Resources::UnloadUnusedAssets() {
+    std::vector<std::string> freed;
+    std::erase_if(State().cache, [&freed](const auto& entry) {
+        if (entry.second.use_count() > 1) return false;
+        freed.push_back(entry.first);
+        return true;
+    });
+    std::sort(freed.begin(), freed.end());
+    LogInfo("Resources: unloaded " + std::to_string(freed.size()) + " unused resources");
+    return freed;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
