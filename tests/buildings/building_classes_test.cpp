@@ -291,7 +291,9 @@ TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
         EXPECT_EQ(opened, c.opened ? 1 : 0);
         const std::vector<int> fx = ShownFxUnits();
         ASSERT_EQ(fx.size(), c.fxUnit ? 1u : 0u);
-        if (c.fxUnit) EXPECT_EQ(fx[0], c.fxUnit);
+        if (c.fxUnit) {
+            EXPECT_EQ(fx[0], c.fxUnit);
+        }
     }
 }
 
