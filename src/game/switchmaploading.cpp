@@ -57,10 +57,16 @@ void Switchmaploading::SwitchMap(const std::string& sceneName) {
                   "\" is ignored");
         return;
     }
+    engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    if (!scenes.HasScene(sceneName)) {
+        Log::Warn("Switchmaploading::SwitchMap: no scene \"" + sceneName +
+                  "\"; the switch is skipped");
+        return;
+    }
     if (!G::dc.gd) {
         Log::Warn("Switchmaploading::SwitchMap: no configuration; \"" + sceneName +
                   "\" is loaded at once");
-        engine::Engine::Current().scenes().LoadScene(sceneName);
+        scenes.LoadScene(sceneName);
         return;
     }
     const LoadingConfig& config = G::dc.gd->loadingConfig;
@@ -88,7 +94,7 @@ void Switchmaploading::SwitchMap(const std::string& sceneName) {
     isfinish = false;
     activationDelay_ = -1;
 
-    asyncOperation = engine::Engine::Current().scenes().LoadSceneAsync(sceneName);
+    asyncOperation = scenes.LoadSceneAsync(sceneName);
     asyncOperation->allowSceneActivation = false;
 
     fillFrom_ = 0;

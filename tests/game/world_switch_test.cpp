@@ -168,6 +168,16 @@ TEST_F(WorldSwitch, ASwitchAskedForWhileOneRunsIsIgnored) {
     EXPECT_EQ(built, std::vector<std::string>{"PlayScene_2"});
 }
 
+// A scene that does not exist starts no switch: the screen stays hidden and a later switch runs.
+TEST_F(WorldSwitch, AnUnknownSceneStartsNoSwitch) {
+    screen->SwitchMap("Nowhere");
+    EXPECT_FALSE(screen->Switching());
+    EXPECT_FALSE(panel->activeSelf());
+    screen->SwitchMap("PlayScene_2");
+    RunUntilBuilt(20);
+    EXPECT_EQ(built, std::vector<std::string>{"PlayScene_2"});
+}
+
 // Leaving the world saves the parking count, returns the shop's panel under the shop, plays the
 // stored world's music and switches through the screen; without a screen the scene loads at once.
 TEST_F(WorldSwitch, LoadSceneSavesReturnsThePanelPlaysMusicAndSwitches) {
