@@ -15,6 +15,7 @@
 #include "game/app.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/switchmaploading.hpp"
 #include "game/time_manager.hpp"
 #include "progression/update_canmera_msg.hpp"
 #include "sdk/review_ui.hpp"
@@ -163,16 +164,18 @@ void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
 void GameManager::ChangeWorld(const EventPayload& paramList) {
     int world = 0;
     if (!paramList.TryGet(0, world) || world == m_iWorldID) return;
+    if (const Switchmaploading* screen = engine::FindObjectOfType<Switchmaploading>();
+        screen && screen->Switching()) {
+        Log::Warn("GameManager::ChangeWorld: a world switch runs; world " + std::to_string(world) +
+                  " is ignored");
+        return;
+    }
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(PrefKeys::World, world);
     prefs.Save();
     LogicNodeMgr::Instance().SendEventNow(GameEventKey::SceneLoadTip, {world});
     if (PlayUI* hud = playUI.get()) hud->WorldTipFalse();
     LoadScene(Scenes::GetSceneName(world));
-}
-
-void GameManager::LoadScene(const std::string& name) {
-    engine::Engine::Current().scenes().LoadScene(name);
 }
 
 CameraManager& GameManager::Camera() {

@@ -110,8 +110,12 @@ class GameManager : public SingleInstance<GameManager>,
     void GoToShopScene();
     void ShowResult();
 
-    // Loads the named scene.
+    // Leaves the world for the named scene: saves the world's state, returns the shop's panel
+    // under the shop, plays the music of the stored world, then switches through the scene's
+    // map-switch screen, or loads the scene at once where it has none.
     void LoadScene(const std::string& name);
+    // Saves what the world keeps across a scene change: the parking lot's car count.
+    void SaveGameState();
 
     GameManager();
     ~GameManager() override;

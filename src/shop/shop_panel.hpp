@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/shop_records.hpp"
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
 #include "framework/singleton_mono.hpp"
 
 // The sections the shop can be opened on.
@@ -15,7 +17,8 @@ enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
 // only what the rewarded-ad wrapper uses: the ownership checks, the ticket check, the per-ad
 // step (which only counts here) and the opening of a section (which only records here); the
 // request for the daily reset of its ad products, which its next one-second step carries out; and
-// the catalogue as shipped (without its A/B lists and price records) with the manager ownership.
+// the catalogue as shipped (without its A/B lists and price records) with the manager ownership;
+// and its panel object.
 class ShopPanel : public SingletonMono<ShopPanel> {
   public:
     // The no-ads product is owned (the preference "product_no_ads" is 1).
@@ -37,6 +40,8 @@ class ShopPanel : public SingletonMono<ShopPanel> {
     // Called after every paid rewarded ad.
     void PlayAdAfterUpdate();
     void ShowShopPanel(ShopProductType type, bool forceOpen);
+
+    engine::Ref<engine::GameObject> panel;  // shown under the HUD, returned here on a scene change
 
     // ---- what the stand-in records ----
     int paidAdsCounted = 0;

@@ -1,0 +1,26 @@
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "framework/audio_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/switchmaploading.hpp"
+#include "shop/shop_panel.hpp"
+#include "venues/arrival/parking_lot.hpp"
+
+void GameManager::SaveGameState() {
+    GameSceneManager* registry = gameSceneManager.get();
+    if (ParkingLot* lot = registry ? registry->parkingLot.get() : nullptr)
+        lot->SaveParkingLotCarCount();
+}
+
+void GameManager::LoadScene(const std::string& name) {
+    SaveGameState();
+    if (ShopPanel* shop = ShopPanel::Instance())
+        if (engine::GameObject* panel = shop->panel.get())
+            panel->transform().SetParent(&shop->transform(), false);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayBgm();
+    if (Switchmaploading* screen = engine::FindObjectOfType<Switchmaploading>())
+        screen->SwitchMap(name);
+    else
+        engine::Engine::Current().scenes().LoadScene(name);
+}
