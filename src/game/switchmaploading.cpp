@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
+#include "engine/screen.hpp"
 #include "engine/time.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr float kHoldFill = 0.9f;
 constexpr float kHeldLoadProgress = 0.89f;  // a held load stops at 0.9
-
-// Until the engine offers a never-sleep switch, the request is only recorded.
-void KeepScreenAwake() {
-    Switchmaploading::screenKeptAwake = true;
-}
 
 struct WorldCard {
     const char* scene;
@@ -48,7 +44,7 @@ void Switchmaploading::Awake() {
 }
 
 void Switchmaploading::Start() {
-    KeepScreenAwake();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::kNeverSleep);
 }
 
 void Switchmaploading::SwitchMap(const std::string& sceneName) {

@@ -41,9 +41,6 @@ class Switchmaploading : public SingleInstance<Switchmaploading> {
     // A switch has started and its scene is not yet activated.
     bool Switching() const { return asyncOperation && !asyncOperation->isDone(); }
 
-    // Set once a screen has asked for the device screen never to sleep.
-    static inline bool screenKeptAwake = false;
-
   private:
     void ShowRandomTip();
     void SetText(engine::Text* label, const std::string& key) const;

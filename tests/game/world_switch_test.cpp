@@ -8,6 +8,7 @@
 #include "data/language_manager.hpp"
 #include "engine/audio.hpp"
 #include "engine/scene.hpp"
+#include "engine/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/audio_manager.hpp"
@@ -203,6 +204,8 @@ TEST_F(WorldSwitch, LoadSceneSavesReturnsThePanelPlaysMusicAndSwitches) {
     EXPECT_EQ(music, std::vector<std::string>{"world2"});
     EXPECT_TRUE(screen->Switching());
     EXPECT_TRUE(built.empty()) << "held behind the screen";
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::kNeverSleep)
+        << "the screen asked never to sleep when it started";
 }
 
 TEST_F(WorldSwitch, WithoutAScreenTheSceneLoadsAtOnce) {
