@@ -4,10 +4,34 @@
 
 #include "framework/singleton_auto_mono.hpp"
 
-// The process-wide play-time clock. So far only the day base that the daily refresh clears and the
-// total play time.
+// The process-wide play-time clock: play time of the day and in total (both in seconds), counted
+// from the start of the current period and stored when the app loses focus. The back key (Escape,
+// or the left arrow) asks to close the top panel. So far without the notification schedule and
+// the retention ping.
 class App : public SingletonAutoMono<App> {
   public:
-    std::int64_t m_startDayTime = 0;  // stored play time of the day (seconds) the session adds to
-    std::int64_t sumAllTimeMS = 0;    // total play time in milliseconds
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override { FocusStatus = false; }
+
+    // Once per process: reads the stored period and totals.
+    void AppStart();
+    // After all preferences were deleted: restarts the period from nothing.
+    void AppResetStart();
+    void OnGameScene() { IsOnGameScene = true; }
+
+    std::int64_t loginTime = 0;     // UTC milliseconds at which the current period began
+    std::int64_t sumDayTimeMS = 0;  // play time of the day, seconds
+    std::int64_t sumAllTimeMS = 0;  // play time in total, seconds
+    bool FocusStatus = true;
+    bool IsStart = false;
+    std::int64_t m_startAllTime = 0;  // stored total (seconds) the period adds to
+    std::int64_t m_startDayTime = 0;  // stored play time of the day (seconds) the period adds to
+    bool IsOnGameScene = false;
+    std::int64_t firstLoginTime = 0;  // UTC milliseconds of the first launch
+
+  private:
+    void LoadTime();
+    void ClearPeriod();
 };
