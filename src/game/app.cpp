@@ -10,6 +10,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 
 namespace {
@@ -93,4 +94,25 @@ void App::OnApplicationFocus(bool hasFocus) {
     }
     prefs.SetString(PrefKeys::SumDayTime, std::to_string(sumDayTimeMS));
     prefs.SetString(PrefKeys::SumAllTime, std::to_string(sumAllTimeMS));
+}
+
+int App::DaysSinceFirstLogin() const {
+    const engine::Clock& clock = engine::Clock::Current();
+    const auto dayIndex = [&clock](std::int64_t utcMs) {
+        const engine::LocalDateTime local = clock.ToLocal(utcMs);
+        return engine::DaysFromCivil(local.year, local.month, local.day);
+    };
+    return static_cast<int>(dayIndex(NowMs()) - dayIndex(firstLoginTime));
+}
+
+void App::SendLoadStartMessage() {
+    StartCoroutine(RetentionPing());
+}
+
+engine::Routine App::RetentionPing() {
+    co_await engine::WaitForSecondsRealtime{2};
+    for (;;) {
+        GameGAEvent::RetainedEvent(DaysSinceFirstLogin());
+        co_await engine::WaitForSecondsRealtime{1800};
+    }
 }

@@ -15,7 +15,13 @@
 
 namespace {
 
-// Stores the first login of the day; a launch on another day of the month than the stored one
+// Whole days since 1970 of a moment's local calendar date.
+std::int64_t LocalDayIndex(std::int64_t utcMs) {
+    const engine::LocalDateTime local = engine::Clock::Current().ToLocal(utcMs);
+    return engine::DaysFromCivil(local.year, local.month, local.day);
+}
+
+// Stores the first login of the day; a launch on another local calendar day than the stored one
 // starts the day's play time again.
 void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
     const std::string stored = prefs.GetString(PrefKeys::DayLoginTime);
@@ -25,8 +31,7 @@ void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
             engine::LogWarning("Prepare: preference \"" + std::string(PrefKeys::DayLoginTime) +
                                "\" holds no date: " + stored);
         }
-        const engine::Clock& clock = engine::Clock::Current();
-        if (moment && clock.ToLocal(*moment).day == clock.ToLocal(now).day) return;
+        if (moment && LocalDayIndex(*moment) == LocalDayIndex(now)) return;
         prefs.SetString(PrefKeys::SumDayTime, "");
     }
     prefs.SetString(PrefKeys::DayLoginTime, PackedDateTime::Pack(now));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
@@ -16,6 +17,7 @@
 #include "game/prepare.hpp"
 #include "game/prepare_loading.hpp"
 #include "game/start_up.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "ui/panel_status.hpp"
 #include "world_fixture.hpp"
@@ -55,9 +57,9 @@ TEST_F(StartUpChain, FirstLaunchWritesEveryStamp) {
     EXPECT_EQ(App::Instance().sumDayTimeMS, 0);
 }
 
-// A later launch keeps the first-login stamp; the day's play time starts again only on another day
-// of the month (the same day of another month counts as the same day).
-TEST_F(StartUpChain, LaterLaunchClearsDayTimeOnlyOnAnotherDayOfTheMonth) {
+// A later launch keeps the first-login stamp; the day's play time starts again on another local
+// calendar day, also on the same day of the month a month later.
+TEST_F(StartUpChain, LaterLaunchClearsDayTimeOnlyOnAnotherDay) {
     struct Case {
         const char* name;
         int storedMonth, storedDay;
@@ -66,7 +68,7 @@ TEST_F(StartUpChain, LaterLaunchClearsDayTimeOnlyOnAnotherDayOfTheMonth) {
     const Case cases[] = {
         {"earlier today", 6, 10, false},
         {"yesterday", 6, 9, true},
-        {"same day of last month", 5, 10, false},
+        {"same day of last month", 5, 10, true},
     };
     for (const Case& c : cases) {
         prefs->DeleteAll();
@@ -132,6 +134,29 @@ TEST_F(StartUpChain, BackKeyAsksToCloseTheTopPanel) {
     engine.StepFrame(0.02f);
     EXPECT_EQ(PanelStatus::hideRequests, 2);
     PanelStatus::hideRequests = 0;
+}
+
+// The ping counts local calendar days, so a first launch late on the last day of a month is one
+// day ago just after midnight; each day is sent once, and nothing past a week.
+TEST_F(StartUpChain, RetentionPingCountsLocalDaysAcrossMonths) {
+    GameGAEvent::Clear();
+    clock.Set(LocalToUtc(kZone, 2025, 5, 31, 23, 50));
+    prefs->SetString(PrefKeys::FirstLoginTime, PackedDateTime::Pack(clock.UtcMilliseconds()));
+    clock.Set(LocalToUtc(kZone, 2025, 6, 1, 0, 10));
+    App& app = App::Instance();
+    app.AppStart();
+    app.SendLoadStartMessage();
+    RunFixedSteps(110);
+    clock.Set(LocalToUtc(kZone, 2025, 6, 1, 9, 0));
+    for (int i = 0; i < 3; ++i)
+        engine.StepFrame(1800);
+    clock.Set(LocalToUtc(kZone, 2025, 6, 12, 9, 0));
+    engine.StepFrame(1800);
+    std::vector<std::string> sent;
+    for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+        sent.push_back(e.text);
+    EXPECT_EQ(sent, std::vector<std::string>{"d1__retained"});
+    GameGAEvent::Clear();
 }
 
 class LoadingScreen : public StartUpChain {
