@@ -2,12 +2,43 @@
 
 #include <cstdint>
 
+#include "engine/routine.hpp"
 #include "framework/singleton_auto_mono.hpp"
 
-// The process-wide play-time clock. So far only the day base that the daily refresh clears and the
-// total play time.
+// The process-wide play-time clock: play time of the day and in total (both in seconds), counted
+// from the start of the current period and stored when the app loses focus. The back key (Escape,
+// or the left arrow) asks to close the top panel; the retention ping reports the days since the
+// first launch. So far without the notification schedule.
 class App : public SingletonAutoMono<App> {
   public:
-    std::int64_t m_startDayTime = 0;  // stored play time of the day (seconds) the session adds to
-    std::int64_t sumAllTimeMS = 0;    // total play time in milliseconds
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override { FocusStatus = false; }
+
+    // Once per process: reads the stored period and totals.
+    void AppStart();
+    // After all preferences were deleted: restarts the period from nothing.
+    void AppResetStart();
+    void OnGameScene() { IsOnGameScene = true; }
+    // Starts the retention ping: 2 s from now and then every 1800 s, the whole local days since
+    // the first launch.
+    void SendLoadStartMessage();
+    // Whole local calendar days from the first launch to now (local midnights, across months).
+    int DaysSinceFirstLogin() const;
+
+    std::int64_t loginTime = 0;     // UTC milliseconds at which the current period began
+    std::int64_t sumDayTimeMS = 0;  // play time of the day, seconds
+    std::int64_t sumAllTimeMS = 0;  // play time in total, seconds
+    bool FocusStatus = true;
+    bool IsStart = false;
+    std::int64_t m_startAllTime = 0;  // stored total (seconds) the period adds to
+    std::int64_t m_startDayTime = 0;  // stored play time of the day (seconds) the period adds to
+    bool IsOnGameScene = false;
+    std::int64_t firstLoginTime = 0;  // UTC milliseconds of the first launch
+
+  private:
+    engine::Routine RetentionPing();
+    void LoadTime();
+    void ClearPeriod();
 };

@@ -17,6 +17,8 @@
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "game/camera_manager.hpp"
+#include "game/prepare.hpp"
+#include "game/prepare_loading.hpp"
 #include "game/rocker_panel.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/animations/btn_ani.hpp"
@@ -71,6 +73,8 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    Prepare::RegisterType();
+    Prepareloading::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;

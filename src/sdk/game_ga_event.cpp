@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+
 namespace {
 constexpr std::size_t kMaxKept = 1000;  // oldest dropped beyond this
 
@@ -29,6 +32,17 @@ void GameGAEvent::DeleteResourcesEvent(const std::string& currency, float amount
 
 void GameGAEvent::Event(const std::string& placement) {
     Record({"Design", placement, 0, ""});
+}
+
+void GameGAEvent::RetainedEvent(int day) {
+    if (day < 0 || day > 7) return;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const std::string key = "RetainedEvent_" + std::to_string(day);
+    if (prefs.GetInt(key) == 1) return;
+    prefs.SetInt(key, 1);
+    const std::string name = "d" + std::to_string(day) + "__retained";
+    engine::LogInfo("Event =========> RetainedEvent:: " + name);
+    Record({"Design", name, 0, ""});
 }
 
 void GameGAEvent::Event(const std::string& placement, float value) {

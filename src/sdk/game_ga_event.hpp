@@ -28,6 +28,10 @@ class GameGAEvent {
     // A design event with the text `placement` and a value.
     static void Event(const std::string& placement, float value);
 
+    // A retention milestone: `day` days after the first launch, sent once per installation as
+    // "d" + day + "__retained"; nothing for a day outside 0 to 7.
+    static void RetainedEvent(int day);
+
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();
     static void Clear();

@@ -7,8 +7,9 @@
 
 class PanelHaviourHandler;
 
-// The class-wide queue of panels and pop-ups. So far only the pop-up flag and a record of the
-// panels queued, with their show actions, for whoever takes them from the queue.
+// The class-wide queue of panels and pop-ups. So far only the pop-up flag, a record of the
+// panels queued, with their show actions, for whoever takes them from the queue, and a count of
+// the requests to close the top panel.
 class PanelStatus {
   public:
     struct Queued {
@@ -24,4 +25,9 @@ class PanelStatus {
     // A small pop-up is open. Outside the newbie guide world input is locked while one shows.
     static bool IsPopUpShow();
     static void SetIsPopUpShow(bool show);
+
+    // Closes the newest pop-up, else the current panel, else opens the quit dialog; so far only
+    // counted.
+    static void HideCurPlane() { ++hideRequests; }
+    static inline int hideRequests = 0;
 };

@@ -1,0 +1,95 @@
+#include "game/prepare_loading.hpp"
+
+#include <string>
+
+#include "data/ab_test.hpp"
+#include "data/data_center.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/time.hpp"
+#include "engine/tween/tweens.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/scenes.hpp"
+
+namespace {
+
+int StoredWorld() {
+    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
+}
+
+}  // namespace
+
+void Prepareloading::RegisterType() {
+    engine::ComponentRegistry::Register<Prepareloading>("Prepareloading");
+}
+
+void Prepareloading::Awake() {
+    DataCenter& data = DataCenter::Instance();
+    if (!data.gd) data.Load(StoredWorld());
+    engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+}
+
+void Prepareloading::Start() {
+    SetFill(0);
+}
+
+void Prepareloading::SetFill(float value) {
+    fill_ = value;
+    if (engine::Image* bar = progress.get()) bar->set_fillAmount(value);
+}
+
+engine::Tween& Prepareloading::MoveFill(float to, float seconds) {
+    engine::Tween& move = engine::tweens::To(
+        [this] { return fill_; }, [this](const float& value) { SetFill(value); }, to, seconds);
+    move.SetTarget(this);
+    return move;
+}
+
+void Prepareloading::ShowLoading() {
+    if (IsLoading) return;
+    IsLoading = true;
+    const DataCenter& data = DataCenter::Instance();
+    const float minLoad = data.gd ? data.gd->loadingConfig.MinLoadtime : kFillSeconds;
+    engine::Tween& move = MoveFill(kWaitingFill, FillSeconds(AbTest::IsAbTest(), minLoad));
+    move.OnComplete([this] {
+        ProgressTween = nullptr;
+        StartCoroutine(LoadWorldWhenAllowed());
+    });
+    ProgressTween = &move;
+}
+
+void Prepareloading::EarlyEndLoading() {
+    engine::Tween* running = ProgressTween.get();
+    if (!running || !running->IsPlaying()) return;
+    running->Kill();
+    ProgressTween = nullptr;
+    MoveFill(kWaitingFill, kEarlyEndSeconds).OnComplete([this] {
+        StartCoroutine(LoadWorldWhenAllowed());
+    });
+}
+
+engine::Routine Prepareloading::LoadWorldWhenAllowed() {
+    float waited = 0;
+    while (isload && waited < kMaxLoadWaitSeconds) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::unscaledDeltaTime();
+    }
+    if (isload) {
+        engine::LogWarning("Prepareloading: the load flag was not cleared within " +
+                           std::to_string(kMaxLoadWaitSeconds) + " s; loading the world anyway");
+    }
+    engine::Engine::Current().scenes().LoadScene(Scenes::GetSceneName(StoredWorld()));
+}
+
+void Prepareloading::CloseLoading() {
+    engine::Time::set_timeScale(0);
+    MoveFill(1, kCloseSeconds)
+        .SetEase(engine::EaseType::Linear)
+        .SetIgnoreTimeScale()
+        .OnComplete([this] {
+            engine::Time::set_timeScale(1);
+            engine::Destroy(&gameObject());
+        });
+}

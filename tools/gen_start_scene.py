@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Generator of the start scene (resources/Scenes/StartScene.json): the launch stamps, the loading
+screen with its bar, tip and caption, and the audio object that the SDK facade shares.
+
+Standard library only.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_files  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "resources")
+SCENE_FILE = "Scenes/StartScene.json"
+
+
+def obj(name, components=(), children=()):
+    o = {"name": name}
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def rect(width, height, y=0):
+    return {"type": "RectTransform", "sizeDelta": {"x": width, "y": height},
+            "anchoredPosition": {"x": 0, "y": y}}
+
+
+def text(size):
+    return {"type": "Text", "text": "", "fontSize": size}
+
+
+def loading_screen():
+    bar = obj("ProgressBar", [rect(600, 24, -300), {"type": "Image"}],
+              [obj("Fill", [rect(600, 24), {"type": "Image", "fillAmount": 0}])])
+    return obj("Prepareloading",
+               [{"type": "RectTransform"}, {"type": "Canvas"},
+                {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill"}],
+               [bar, obj("TipText", [rect(800, 60, -360), text(28)]),
+                obj("Loading", [rect(300, 40, -260), text(32)])])
+
+
+def content():
+    return {"objects": [
+        obj("Prepare", [{"type": "Prepare"}]),
+        obj("AudioManager", [{"type": "AudioManager"}]),
+        loading_screen(),
+    ]}
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when files differ")
+    args = ap.parse_args()
+    outputs = {SCENE_FILE: json.dumps(content(), indent=1, ensure_ascii=False) + "\n"}
+    stale = generated_files.sync(RESOURCES, outputs, args.check)
+    return generated_files.report(stale, len(outputs), args.check, "start scene",
+                                  "tools/gen_start_scene.py")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
