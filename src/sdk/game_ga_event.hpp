@@ -9,7 +9,7 @@
 class GameGAEvent {
   public:
     struct Sent {
-        std::string kind;    // "Earn" or "Consume" (resource events), "Design"
+        std::string kind;    // "Earn" or "Consume" (resource events), "Design", "Start"
         std::string text;    // the currency (resource events) or the event text
         float amount = 0;    // resource amount or design value
         std::string itemId;  // the channel of a resource event
@@ -27,6 +27,9 @@ class GameGAEvent {
     static void Event(int world, const std::string& placement);
     // A design event with the text `placement` and a value.
     static void Event(const std::string& placement, float value);
+
+    // The start of the game (level 0) or of a world, sent once per level.
+    static void GALogStart(int level);
 
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();
