@@ -51,36 +51,6 @@ std::string GameManager::WorldLog() const {
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
-void GameManager::Awake() {
-    // Each world scene starts its one-second list afresh from the new-day checks.
-    perSecondUpdataAction = dailyRefreshDataAction;
-}
-
-void GameManager::Start() {
-    if (!gameSceneManager) gameSceneManager = &GameSceneManager::Instance();
-    gp = GamePhase::Play;
-    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { ControlStart(pos); },
-                                            [this](engine::Vector2 pos) { ControlMove(pos); },
-                                            [this](engine::Vector2 pos) { ControlStationary(pos); },
-                                            [this](engine::Vector2 pos) { ControlEnd(pos); });
-    perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.AttachListener(GameEventKey::UpdateCamera, this);
-    bus.AttachListener(GameEventKey::ChangeWorld, this);
-    if (!m_upgradeCtrl) {
-        m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
-        m_upgradeCtrl->InitValue(m_iWorldID);
-    }
-}
-
-void GameManager::OnDestroy() {
-    if (!LogicNodeMgr::IsInitialized()) return;
-    if (m_upgradeCtrl) m_upgradeCtrl->Detach();
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.DetachListener(GameEventKey::UpdateCamera, this);
-    bus.DetachListener(GameEventKey::ChangeWorld, this);
-}
-
 void GameManager::FixedUpdate() {
     const int count = fixedUpdataCount;
     fixedUpdataCount = count + 1;

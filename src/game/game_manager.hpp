@@ -114,16 +114,22 @@ class GameManager : public SingleInstance<GameManager>,
     // under the shop, plays the music of the stored world, then switches through the scene's
     // map-switch screen, or loads the scene at once where it has none.
     void LoadScene(const std::string& name);
-    // Saves what the world keeps across a scene change: the parking lot's car count.
-    void SaveGameState();
 
     GameManager();
     ~GameManager() override;
 
+    // In its own world scene the creation pass does the world's global set-up: the world number,
+    // the process login, the configuration, the new-player set-up and the saved levels, before
+    // any venue starts. Elsewhere it only resets the one-second list.
     void Awake() override;
     // Plays, joins the one-second list and the event bus, and builds the world's building models
-    // unless the controller was given its own.
+    // unless the controller was given its own. In its own world scene it first loads the balances
+    // and starts the world's subsystems, then migrates the star level and sends the start events.
     void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    // Pausing, resuming and quitting save the world's state.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     // The one-second tick: the one-second list runs on every 51st fixed step, the first time on
     // the third after the controller was created.
     void FixedUpdate() override;
@@ -131,6 +137,22 @@ class GameManager : public SingleInstance<GameManager>,
     // button, and, behind the developer switch, handles the developer keys.
     void Update() override;
     void OnDestroy() override;
+
+    // ---- scene start-up and shut-down ----
+    // The first world scene of the process counts a login.
+    void Login();
+    // A new player's world: no money, no saved levels, no saved missions.
+    void NewbieGuideStart();
+    // The level, the balances and the world's subsystems, in the order the venues rely on.
+    void InitGameData();
+    // Derives the star level from the saved levels once, and gives a fully built world 5 stars.
+    void initStar();
+    // Stores what is not stored when it changes (the parking lot's occupied spaces) and commits
+    // the store, so that a process ended after it keeps the world.
+    void SaveGameState();
+    // The highest star (up to 5) whose progress threshold `sum` reaches; 0 for none. A threshold
+    // that is not positive is skipped with a log line.
+    static int StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds);
 
     // ---- tap and drag routing ----
     // The input adapter's four calls, with the screen position in pixels (origin bottom left).
@@ -220,6 +242,12 @@ class GameManager : public SingleInstance<GameManager>,
     void StopBanner();
 
   private:
+    // ---- scene start-up and shut-down ----
+    bool worldScene = false;  // woke in its own world scene
+    bool InItsWorldScene() const;
+    void SendStartEvents();
+    void FinishNewbieGuideStandIn();
+
     // ---- tap and drag routing ----
     // The first hit of the ray from the main camera through `pos` on the layers of `layerMask`.
     engine::GameObject* TapHit(engine::Vector2 pos, int layerMask) const;

@@ -2,16 +2,8 @@
 #include "engine/game_object.hpp"
 #include "framework/audio_manager.hpp"
 #include "game/game_manager.hpp"
-#include "game/game_scene_manager.hpp"
 #include "game/switchmaploading.hpp"
 #include "shop/shop_panel.hpp"
-#include "venues/arrival/parking_lot.hpp"
-
-void GameManager::SaveGameState() {
-    GameSceneManager* registry = gameSceneManager.get();
-    if (ParkingLot* lot = registry ? registry->parkingLot.get() : nullptr)
-        lot->SaveParkingLotCarCount();
-}
 
 void GameManager::LoadScene(const std::string& name) {
     SaveGameState();

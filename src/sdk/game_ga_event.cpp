@@ -49,6 +49,10 @@ void GameGAEvent::Event(const std::string& placement, float value) {
     Record({"Design", placement, value, ""});
 }
 
+void GameGAEvent::GALogStart(int level) {
+    Record({"Start", std::to_string(level), static_cast<float>(level), ""});
+}
+
 void GameGAEvent::Event(int world, const std::string& placement) {
     Event("World_" + std::to_string(world) + ":" + placement);
 }

@@ -9,7 +9,7 @@
 class GameGAEvent {
   public:
     struct Sent {
-        std::string kind;    // "Earn" or "Consume" (resource events), "Design"
+        std::string kind;    // "Earn" or "Consume" (resource events), "Design", "Start"
         std::string text;    // the currency (resource events) or the event text
         float amount = 0;    // resource amount or design value
         std::string itemId;  // the channel of a resource event
@@ -31,6 +31,9 @@ class GameGAEvent {
     // A retention milestone: `day` days after the first launch, sent once per installation as
     // "d" + day + "__retained"; nothing for a day outside 0 to 7.
     static void RetainedEvent(int day);
+
+    // The start of the game (level 0) or of a world, sent once per level.
+    static void GALogStart(int level);
 
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();

@@ -106,6 +106,11 @@ class PlayUI : public engine::Component {
     void WorldTipFalse();
     // A hook of the start button; it has nothing to do.
     void GameStartClick() {}
+    // The world scene's start and the recomputed offer time on regaining focus (counted).
+    void GameStartUI() { ++gameStartUICalls; }
+    void CalculateExperienceTicketsSurplusTime() { ++experienceTicketRecomputes; }
+    int gameStartUICalls = 0;
+    int experienceTicketRecomputes = 0;
 
     // ---- building level-ups ----
     int starFlights = 0;

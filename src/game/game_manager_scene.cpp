@@ -1,0 +1,229 @@
+#include <algorithm>
+#include <string>
+
+#include "buildings/building_level_data.hpp"
+#include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/time.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/resources_load_manager.hpp"
+#include "framework/scenes.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/parking_lot.hpp"
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr int kTopStar = 5;
+
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
+
+}  // namespace
+
+bool GameManager::InItsWorldScene() const {
+    return engine::Engine::Current().scenes().GetActiveScene().name() ==
+           Scenes::GetSceneName(m_iWorldID);
+}
+
+void GameManager::Awake() {
+    worldScene = InItsWorldScene();
+    if (!worldScene) {
+        perSecondUpdataAction = dailyRefreshDataAction;
+        return;
+    }
+    const int world = m_iWorldID;
+    engine::PreferenceStore& prefs = Store();
+    prefs.SetInt(PrefKeys::World, world);
+    LanguageManager::Instance().ClearReloadActions();
+    ResourcesLoadManager::Instance().InitWorldMode(world);
+    if (!login) Login();
+    // Each world scene starts its one-second list afresh from the new-day checks.
+    perSecondUpdataAction = dailyRefreshDataAction;
+    Log::Debug("读取WorldData");
+    if (!G::dc.Load(world))
+        Log::Error("GameManager::Awake-> the configuration of world " + std::to_string(world) +
+                   " did not load");
+    if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
+    engine::Time::set_targetFrameRate(kTargetFrameRate);
+    m_bIsNewbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;
+    if (m_bIsNewbieGuide) {
+        const GameData* data = G::dc.gd.get();
+        // Diamonds belong to the player, not to a world: only a player who never held any gets
+        // the starting diamonds.
+        if (data && data->originBuildData.origindiamond > 0 && world == 1 &&
+            !prefs.HasKey(PrefKeys::Diamond))
+            prefs.SetInt(PrefKeys::Diamond, data->originBuildData.origindiamond);
+        NewbieGuideStart();
+    }
+    BuildingLevelData::InitUnitLevel(world);
+}
+
+void GameManager::Login() {
+    login = true;
+    engine::PreferenceStore& prefs = Store();
+    prefs.SetInt(PrefKeys::ProcessLoginCounted, prefs.GetInt(PrefKeys::ProcessLoginCounted) + 1);
+    prefs.SetInt(PrefKeys::AdLoginGiftpackCount, 0);
+}
+
+void GameManager::NewbieGuideStart() {
+    Store().DeleteKey(PrefKeys::Money(m_iWorldID));
+    BuildingLevelData::ClearLevelData(m_iWorldID);
+    MissionMgr::Instance().ClearMission(m_iWorldID);
+}
+
+void GameManager::Start() {
+    if (!gameSceneManager) gameSceneManager = &GameSceneManager::Instance();
+    if (GameSceneManager* registry = gameSceneManager.get())
+        if (!factory) factory = registry->factory;
+    if (worldScene) {
+        InitGameData();
+        if (PlayUI* hud = playUI.get()) {
+            hud->UpdateUI(curLevel, curMoney, curDiamonds);
+            hud->UpdateTickets(curTickets);
+            hud->UpdateCoin(curCoin);
+            hud->GameStartUI();
+        }
+    }
+    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { ControlStart(pos); },
+                                            [this](engine::Vector2 pos) { ControlMove(pos); },
+                                            [this](engine::Vector2 pos) { ControlStationary(pos); },
+                                            [this](engine::Vector2 pos) { ControlEnd(pos); });
+    gp = GamePhase::Play;
+    if (!m_upgradeCtrl) {
+        m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+        m_upgradeCtrl->InitValue(m_iWorldID);
+    }
+    if (worldScene) initStar();
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.AttachListener(GameEventKey::UpdateCamera, this);
+    bus.AttachListener(GameEventKey::ChangeWorld, this);
+    if (worldScene) SendStartEvents();
+    perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
+    if (!worldScene) return;
+    PanelStatus::Clean();
+    if (m_bIsNewbieGuide) FinishNewbieGuideStandIn();
+}
+
+void GameManager::SendStartEvents() {
+    engine::PreferenceStore& prefs = Store();
+    if (prefs.GetInt(PrefKeys::Start(0)) == 0) {
+        GameGAEvent::GALogStart(0);
+        prefs.SetInt(PrefKeys::Start(0), 1);
+    }
+    if (m_iWorldID != 1 && prefs.GetInt(PrefKeys::Start(m_iWorldID)) == 0) {
+        GameGAEvent::GALogStart(m_iWorldID);
+        prefs.SetInt(PrefKeys::Start(m_iWorldID), 1);
+    }
+}
+
+void GameManager::FinishNewbieGuideStandIn() {
+    // Until the newbie guide exists a new player is at once a player who has finished it: the
+    // guide's set-up has run, and what the guide stores when it ends is stored here.
+    engine::PreferenceStore& prefs = Store();
+    m_bIsNewbieGuide = false;
+    prefs.SetInt(PrefKeys::NewbieGuide(m_iWorldID), 1);
+    if (m_iWorldID == 1 && prefs.GetInt(PrefKeys::Start(1)) == 0) {
+        GameGAEvent::GALogStart(1);
+        prefs.SetInt(PrefKeys::Start(1), 1);
+    }
+}
+
+void GameManager::InitGameData() {
+    const int world = m_iWorldID;
+    curLevel = Store().GetInt(PrefKeys::Level, 1);
+    curLevelData = LevelData{};
+    if (const GameData* data = G::dc.gd.get()) {
+        if (auto row = data->levelDict.find(curLevel); row != data->levelDict.end())
+            curLevelData = row->second;
+        else if (!data->levels.empty()) {
+            const int rows = static_cast<int>(data->levels.size());
+            curLevelData =
+                data->levels[static_cast<std::size_t>(((curLevel - 1) % rows + rows) % rows)];
+        }
+    }
+    LoadBalances();
+    if (Factory* spawner = factory.get()) spawner->InitFactory();
+    MissionMgr::Instance().InitMissions(world);
+    if (GameSceneManager* registry = gameSceneManager.get()) {
+        registry->InitCrematoriumBuild(true);
+        registry->InitPortBuild(true);
+    }
+    InitObjectPool();
+}
+
+void GameManager::initStar() {
+    Log::Debug("1.0.49");
+    engine::PreferenceStore& prefs = Store();
+    const int world = m_iWorldID;
+    if (prefs.GetInt(PrefKeys::LegacyVersion) == 0) {
+        prefs.SetInt(PrefKeys::LegacyVersion, 1);
+        SumOfAllUnits = m_upgradeCtrl ? m_upgradeCtrl->GetSum() : 0;
+        const GameData* data = G::dc.gd.get();
+        const int star = data ? StarReached(SumOfAllUnits, data->starLevelRelationConfig) : 0;
+        if (star > 0) prefs.SetInt(PrefKeys::SceneStar(world), star);
+        prefs.SetFloat(PrefKeys::SumOfAllUnitsFloat(world), SumOfAllUnits);
+        if (PlayUI* hud = playUI.get()) hud->AllMapProgress(world);
+    }
+    if (m_upgradeCtrl && m_upgradeCtrl->GetAllLevelMax()) {
+        Log::Debug("满级");
+        prefs.SetInt(PrefKeys::SceneStar(world), kTopStar);
+        if (PlayUI* hud = playUI.get()) hud->AllMapProgress(world);
+    }
+}
+
+int GameManager::StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds) {
+    for (int star = std::min<int>(kTopStar, static_cast<int>(thresholds.size())); star >= 1;
+         --star) {
+        const int range = thresholds[static_cast<std::size_t>(star - 1)].LevelUpgradeRange;
+        if (range <= 0) {
+            Log::Warn("GameManager::initStar-> starLevelRelationConfig[" +
+                      std::to_string(star - 1) + "] has no positive LevelUpgradeRange; skipped");
+            continue;
+        }
+        if (sum / static_cast<float>(range) >= 1) return star;
+    }
+    return 0;
+}
+
+void GameManager::SaveGameState() {
+    if (GameSceneManager* registry = gameSceneManager.get())
+        if (ParkingLot* lot = registry->parkingLot.get()) lot->SaveParkingLotCarCount();
+    Store().Save();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) return;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayBgm();
+    if (PlayUI* hud = playUI.get()) hud->CalculateExperienceTicketsSurplusTime();
+}
+
+void GameManager::OnApplicationPause(bool /*paused*/) {
+    SaveGameState();
+}
+
+void GameManager::OnApplicationQuit() {
+    SaveGameState();
+}
+
+void GameManager::OnDestroy() {
+    if (!LogicNodeMgr::IsInitialized()) return;
+    if (m_upgradeCtrl) m_upgradeCtrl->Detach();
+    LogicNodeMgr& bus = LogicNodeMgr::Instance();
+    bus.DetachListener(GameEventKey::UpdateCamera, this);
+    bus.DetachListener(GameEventKey::ChangeWorld, this);
+}
