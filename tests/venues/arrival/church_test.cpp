@@ -27,23 +27,11 @@
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/pianoplayer.hpp"
+#include "venues/arrival/scene_json.hpp"
 
 namespace {
 
 using engine::Vector3;
-
-std::string Point(const Vector3& p) {
-    return R"({"x": )" + std::to_string(p.x) + R"(, "y": )" + std::to_string(p.y) + R"(, "z": )" +
-           std::to_string(p.z) + "}";
-}
-
-std::string Path(const std::string& name, const std::vector<Vector3>& points) {
-    std::string children;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        children += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) +
-                    R"(", "position": )" + Point(points[i]) + "}";
-    return R"({"name": ")" + name + R"(", "children": [)" + children + "]}";
-}
 
 // Slot k sits at local x −2 for even k and +2 for odd k, one row further back for each k.
 Vector3 SlotPosition(int k) {

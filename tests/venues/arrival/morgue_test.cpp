@@ -25,6 +25,7 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/arrival/scene_json.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/choose_bury.hpp"
@@ -33,19 +34,6 @@
 namespace {
 
 using engine::Vector3;
-
-std::string Point(const Vector3& p) {
-    return R"({"x": )" + std::to_string(p.x) + R"(, "y": )" + std::to_string(p.y) + R"(, "z": )" +
-           std::to_string(p.z) + "}";
-}
-
-std::string Path(const std::string& name, const std::vector<Vector3>& points) {
-    std::string children;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        children += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) +
-                    R"(", "position": )" + Point(points[i]) + "}";
-    return R"({"name": ")" + name + R"(", "children": [)" + children + "]}";
-}
 
 // The morgue as scene content, with `slots` dressing-room slots (unit data ids 13011, ...) along
 // x, each with its doctor and the doctor's two paths, every in-, out- and base path, the waiting
