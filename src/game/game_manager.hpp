@@ -150,6 +150,8 @@ class GameManager : public SingleInstance<GameManager>,
     // Stores what is not stored when it changes (the parking lot's occupied spaces) and commits
     // the store, so that a process ended after it keeps the world.
     void SaveGameState();
+    // The engine is short of memory: the assets nothing uses any more are unloaded.
+    static void OnLowMemory();
     // The highest star (up to 5) whose progress threshold `sum` reaches; 0 for none. A threshold
     // that is not positive is skipped with a log line.
     static int StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds);

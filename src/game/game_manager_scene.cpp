@@ -5,7 +5,9 @@
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
+#include "engine/low_memory.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/resources.hpp"
 #include "engine/time.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
@@ -71,6 +73,11 @@ void GameManager::Awake() {
         NewbieGuideStart();
     }
     BuildingLevelData::InitUnitLevel(world);
+    engine::LowMemoryNotice::Current().Subscribe(&GameManager::OnLowMemory, this);
+}
+
+void GameManager::OnLowMemory() {
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void GameManager::Login() {

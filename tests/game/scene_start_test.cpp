@@ -8,6 +8,8 @@
 #include "buildings/building_type.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
+#include "engine/log.hpp"
+#include "engine/low_memory.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
@@ -177,4 +179,13 @@ TEST_F(SceneStart, PauseAndQuitCommitTheWorldToTheStore) {
         EXPECT_EQ(reopened->GetInt(PrefKeys::Money(1)), 345) << how;
     }
     std::filesystem::remove(file);
+}
+
+// A world's controller answers the engine's low-memory notice by unloading what nothing uses.
+TEST_F(SceneStart, LowMemoryUnloadsTheAssetsNothingUses) {
+    prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+    Play(1);
+    engine::Logger::ClearConsole();
+    engine::LowMemoryNotice::Current().Raise();
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Resources: unloaded"));
 }
