@@ -14,7 +14,6 @@
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_models.hpp"
 #include "data/data_center.hpp"
-#include "devtools/gm.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
@@ -27,15 +26,10 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/offline_revenue.hpp"
-#include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
-#include "game/time_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
-#include "shop/shop_panel.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
-#include "venues/arrival/high_way.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -48,25 +42,6 @@ namespace {
 
 constexpr int kTargetActors = 200;
 constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
-
-void ResetStatics() {
-    GameManager::perSecondUpdataAction = nullptr;
-    GameManager::dailyRefreshDataAction = nullptr;
-    GameManager::isDailyRefresh = false;
-    GameManager::isShowShop = true;
-    GameManager::login = false;
-    TimeManager::isFirstLogin = false;
-    OfflineRevenue::lastQuitTime = 0;
-    OfflineRevenue::focusStatus = false;
-    SpeedManager::ActorSpeed = 1;
-    SpeedManager::serviceSpeed = 1;
-    SpeedManager::SpeedCoefficient = 1;
-    ShopPanel::refreshShop = false;
-    GM::GmDay = 0;
-    GM::developerKeys = false;
-    Church::full = false;
-    DirecotEffectData::directorEffect.clear();
-}
 
 template <class T>
 T* Venue(const char* name) {
@@ -111,7 +86,7 @@ struct World1 {
     bool ready = false;
 
     World1() {
-        ResetStatics();
+        ResetGameStatics();
         engine::PreferenceStore::SetCurrent(prefs.get());
         engine.time().fixedDeltaTime = 0.02f;
         engine::RegisterEngineComponents();
@@ -128,15 +103,15 @@ struct World1 {
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         if (!scene || !engine::LoadSceneContent(*scene, "Scenes/PlayScene")) return;
 
-        GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-        GameSceneManager& registry =
-            engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
-        Crematorium& crematorium =
-            engine::GameObject::Create("Crematorium").AddComponent<Crematorium>();
+        // The scene's controller and registry; the crematorium area is added open.
+        GameManager* game = engine::FindObjectOfType<GameManager>();
+        GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
+        engine::GameObject* area = engine::GameObject::Find("Crematorium");
+        if (!game || !registry || !area) return;
+        Crematorium& crematorium = area->AddComponent<Crematorium>();
         crematorium.crematoriumState = UnlockState::Unlock;
-        game.gameSceneManager = &registry;
-        game.m_iWorldID = 1;
-        game.m_bIsNewbieGuide = false;  // a player past the guide
+        registry->crematorium = &crematorium;
+        game->m_bIsNewbieGuide = false;  // a player past the guide
         factory = Venue<Factory>("Factory");
         lot = Venue<ParkingLot>("ParkingLot");
         hall = Venue<Reception>("Reception");
@@ -145,16 +120,7 @@ struct World1 {
         lounge = Venue<StaffLounge>("StaffLounge");
         memorial = Venue<Memorial>("Memorial");
         if (!factory || !lot || !hall || !church || !morgue || !lounge || !memorial) return;
-        registry.factory = factory;
-        registry.highWay = Venue<HighWay>("HighWay");
-        registry.parkingLot = lot;
-        registry.reception = hall;
-        registry.church = church;
-        registry.morgue = morgue;
-        registry.staffLounge = lounge;
-        registry.memorial = memorial;
-        registry.crematorium = &crematorium;
-        registry.InitCrematoriumBuild(true);  // the area's venues lay out their rooms
+        registry->InitCrematoriumBuild(true);  // the area's venues lay out their rooms
         // The venues start, then the controller, whose start builds the models (InitValue(1)).
         engine.StepFrame(0.02f);
         std::vector<engine::Ref<engine::GameObject>> models;
@@ -173,7 +139,7 @@ struct World1 {
         engine::PreferenceStore::SetCurrent(nullptr);
         DataCenter::Instance().Reset();
         BuildingLevelData::InitUnitLevel(1);
-        ResetStatics();
+        ResetGameStatics();
     }
 
     // One frame. At the intervals of the spawner's own loop (its star row's draw taken from the

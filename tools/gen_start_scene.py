@@ -49,7 +49,8 @@ def loading_screen():
 def content():
     return {"objects": [
         obj("Prepare", [{"type": "Prepare"}]),
-        obj("AudioManager", [{"type": "AudioManager"}]),
+        obj("AudioManager", [{"type": "AudioSource", "loop": True}, {"type": "AudioSource"},
+                             {"type": "AudioManager"}]),
         loading_screen(),
     ]}
 

@@ -1101,7 +1101,82 @@ class World:
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
+        objects += [building_status(self), hud()]
+        objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
+
+
+# The field of the scene registry that holds each kind of venue component.
+REGISTRY_FIELDS = {
+    "SceneCanvas": "sceneCanvas", "Factory": "factory", "HighWay": "highWay",
+    "ParkingLot": "parkingLot", "Reception": "reception", "Church": "church",
+    "Morgue": "morgue", "Cemetery": "cemetery", "StaffLounge": "staffLounge", "Vault": "vault",
+    "Memorial": "memorial", "Cremation": "cremation", "CremationIdle": "cremationIdle",
+    "BoneAsh": "boneAsh", "WhiteCar": "whiteCar", "Crematorium": "crematorium", "Port": "port",
+    "Shipyard": "shipyard", "SaluteStand": "saluteStand", "Bartizan": "bartizan",
+    "Carriage": "carriage", "SubsidiaryCemetery": "subsidiaryCemetery",
+    "Pianoplayer": "pianoplayer", "Jewel": "jewel",
+    "ListenerBuildingStatus": "listenerBuildingStatus",
+}
+
+
+def registry_entries(objects, parent=""):
+    """(field, object path) of every registry component in the objects and their children."""
+    for o in objects:
+        path = parent + o["name"]
+        for c in o.get("components", []):
+            if c["type"] in REGISTRY_FIELDS:
+                yield REGISTRY_FIELDS[c["type"]], path
+        yield from registry_entries(o.get("children", []), path + "/")
+
+
+# The building ids of the upgrade markers, in the order the marker listener takes them.
+MARKER_BUILDING_IDS = [11, 13, 10, 12, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27]
+MARKER_HEIGHT = BUILDING_HEIGHT + 2
+
+
+def building_status(world):
+    """The upgrade markers over the buildings of the world (none for a building it lacks)."""
+    venue_of = {building: (name, footprint)
+                for name, (building, _, footprint, _) in world.layout["venues"].items()}
+    markers, refs = [], []
+    for building in MARKER_BUILDING_IDS:
+        if building not in venue_of:
+            refs.append(None)
+            continue
+        name, (cx, cz, _, _) = venue_of[building]
+        marker = "Marker_%s" % name
+        markers.append(obj(marker, [renderer("UpgradeMarker")], position=vec(cx, MARKER_HEIGHT, cz),
+                           active=False))
+        refs.append("BuildingStatus/" + marker)
+    return obj("BuildingStatus", [{"type": "ListenerBuildingStatus",
+                                   "canUpgradeMaterial": "UpgradeMarkerCan",
+                                   "notUpgradeMaterial": "UpgradeMarkerNot",
+                                   "aimTipRenderers": refs}], markers)
+
+
+def scene_registry(objects):
+    """The registry through which the game finds the world's venues."""
+    fields = {}
+    for field, path in registry_entries(objects):
+        if field in fields:
+            raise ValueError("two scene objects carry the registry's %s: %s and %s"
+                             % (field, fields[field], path))
+        fields[field] = path
+    return obj("GameSceneManager", [dict({"type": "GameSceneManager"}, **fields)])
+
+
+def hud():
+    """The root of the screen-space interface."""
+    return obj("PlayUI", [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "PlayUI"}])
+
+
+def controller(world):
+    """The world's game controller, wired to the registry, camera, spawner and interface."""
+    return obj("GameManager", [{"type": "GameManager", "m_iWorldID": world.number,
+                                "gameSceneManager": "GameSceneManager",
+                                "cameraManager": "CameraRoot/Main Camera", "factory": "Factory",
+                                "playUI": "PlayUI"}])
 
 
 def camera_rig(world):

@@ -491,4 +491,39 @@ std::filesystem::path DefaultDataFolder(std::string_view game) {
     return base / ".local" / "share" / std::string(game);
 }
 
+std::uint64_t PreferenceStore::Fingerprint() const {
+    // FNV-1a over the keys in order, each followed by its type and the bytes of its value.
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    std::vector<const std::pair<const std::string, Value>*> entries;
+    entries.reserve(values_.size());
+    for (const auto& entry : values_)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* entry : entries) {
+        mix(entry->first.data(), entry->first.size() + 1);  // with its terminating zero
+        const unsigned char type = static_cast<unsigned char>(entry->second.index());
+        mix(&type, 1);
+        if (const int* i = std::get_if<int>(&entry->second)) {
+            const std::int32_t value = *i;
+            mix(&value, sizeof value);
+        } else if (const float* f = std::get_if<float>(&entry->second)) {
+            mix(f, sizeof *f);
+        } else {
+            const std::string& text = std::get<std::string>(entry->second);
+            const std::uint64_t size = text.size();
+            mix(&size, sizeof size);
+            mix(text.data(), text.size());
+        }
+    }
+    return hash;
+}
+
 }  // namespace engine

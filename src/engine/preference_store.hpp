@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -64,6 +65,9 @@ class PreferenceStore {
     bool Commit();
 
     std::size_t Count() const { return values_.size(); }
+    // A 64-bit fingerprint of every value held (pending changes included): equal for stores that
+    // hold the same keys with the same typed values, whatever order they were written in.
+    std::uint64_t Fingerprint() const;
     const std::filesystem::path& File() const { return file_; }
 
     // The store the game's code uses; an in-memory one until the host installs another.

@@ -83,7 +83,8 @@ void ReadValue(const json::Json& j, Ref<T>& out, const std::string& path, json::
     });
 }
 
-// Lists of references resolve in place, so each element keeps its own slot.
+// Lists of references resolve in place, so each element keeps its own slot; a null element is
+// an empty slot.
 template <class T>
 void ReadValue(const json::Json& j, std::vector<Ref<T>>& out, const std::string& path,
                json::Errors& errors) {
@@ -93,7 +94,7 @@ void ReadValue(const json::Json& j, std::vector<Ref<T>>& out, const std::string&
     }
     out.assign(j.size(), Ref<T>());
     for (std::size_t i = 0; i < j.size(); ++i)
-        ReadValue(j[i], out[i], path + "[" + std::to_string(i) + "]", errors);
+        if (!j[i].is_null()) ReadValue(j[i], out[i], path + "[" + std::to_string(i) + "]", errors);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/game_event_key.hpp"
@@ -23,6 +24,7 @@
 #include "ui/play_ui.hpp"
 #include "ui/result_ui.hpp"
 #include "ui/settings_ui.hpp"
+#include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
@@ -49,6 +51,10 @@ std::string GameManager::WorldLog() const {
 }
 
 GameManager::GameManager() = default;
+
+void GameManager::RegisterType() {
+    engine::ComponentRegistry::Register<GameManager>("GameManager");
+}
 GameManager::~GameManager() = default;
 
 void GameManager::FixedUpdate() {

@@ -118,6 +118,18 @@ class GameManager : public SingleInstance<GameManager>,
     GameManager();
     ~GameManager() override;
 
+    // The controller of a world scene is content: its world number and the scene objects it is
+    // wired to.
+    static void RegisterType();
+    template <class V>
+    void Fields(V& v) {
+        v("m_iWorldID", m_iWorldID);
+        v("gameSceneManager", gameSceneManager);
+        v("cameraManager", cameraManager);
+        v("factory", factory);
+        v("playUI", playUI);
+    }
+
     // In its own world scene the creation pass does the world's global set-up: the world number,
     // the process login, the configuration, the new-player set-up and the saved levels, before
     // any venue starts. Elsewhere it only resets the one-second list.

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/cost_status.hpp"
+#include "buildings/lock/lock_ui.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -9,6 +12,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/time.hpp"
+#include "engine/ui/selectable.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
@@ -17,8 +21,11 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "framework/scenes.hpp"
+#include "game/app.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/prepare_loading.hpp"
+#include "game/switchmaploading.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
@@ -29,6 +36,10 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+constexpr int kHallBuilding = 11;
+constexpr int kEmbalmingBuilding = 13;
+constexpr int kFirstDeskData = 11011;
+constexpr int kFirstDressingRoomData = 13011;
 constexpr int kTopStar = 5;
 
 engine::PreferenceStore& Store() {
@@ -54,6 +65,8 @@ void GameManager::Awake() {
     LanguageManager::Instance().ClearReloadActions();
     ResourcesLoadManager::Instance().InitWorldMode(world);
     if (!login) Login();
+    if (auto* switchScreen = engine::FindObjectOfType<Switchmaploading>())
+        if (engine::GameObject* panel = switchScreen->loading.get()) panel->SetActive(false);
     // Each world scene starts its one-second list afresh from the new-day checks.
     perSecondUpdataAction = dailyRefreshDataAction;
     Log::Debug("读取WorldData");
@@ -63,6 +76,7 @@ void GameManager::Awake() {
     if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
     engine::Time::set_targetFrameRate(kTargetFrameRate);
     m_bIsNewbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;
+    App::Instance().AppStart();
     if (m_bIsNewbieGuide) {
         const GameData* data = G::dc.gd.get();
         // Diamonds belong to the player, not to a world: only a player who never held any gets
@@ -74,6 +88,9 @@ void GameManager::Awake() {
     }
     BuildingLevelData::InitUnitLevel(world);
     engine::LowMemoryNotice::Current().Subscribe(&GameManager::OnLowMemory, this);
+    App::Instance().OnGameScene();
+    if (Prepareloading* loadingScreen = engine::FindObjectOfType<Prepareloading>())
+        loadingScreen->CloseLoading();
 }
 
 void GameManager::OnLowMemory() {
@@ -122,6 +139,7 @@ void GameManager::Start() {
     if (worldScene) SendStartEvents();
     perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     if (!worldScene) return;
+    App::Instance().SendLoadStartMessage();
     PanelStatus::Clean();
     if (m_bIsNewbieGuide) FinishNewbieGuideStandIn();
 }
@@ -139,15 +157,31 @@ void GameManager::SendStartEvents() {
 }
 
 void GameManager::FinishNewbieGuideStandIn() {
-    // Until the newbie guide exists a new player is at once a player who has finished it: the
-    // guide's set-up has run, and what the guide stores when it ends is stored here.
+    // Until the newbie guide exists a new player skips it at once: in world 1 the guide's skip
+    // grants the first reception desk and the first dressing room, then the guide ends as it ends
+    // for every world and the customers start coming.
     engine::PreferenceStore& prefs = Store();
+    if (m_iWorldID == 1 && m_upgradeCtrl) {
+        if (BuildingBase* hall = m_upgradeCtrl->Model(kHallBuilding))
+            hall->UpgardeUnit(kFirstDeskData, CostStatus::BuyFree);
+        if (BuildingBase* morgue = m_upgradeCtrl->Model(kEmbalmingBuilding))
+            morgue->UpgardeUnit(kFirstDressingRoomData, CostStatus::BuyFree);
+    }
     m_bIsNewbieGuide = false;
+    m_bIsLockMouse = false;
+    CloseBuildCollider(0);
     prefs.SetInt(PrefKeys::NewbieGuide(m_iWorldID), 1);
+    LockUI::NewbieGuideAfter();
+    LogicNodeMgr::Instance().SendEvent(GameEventKey::NewbieGuideFinish);
     if (m_iWorldID == 1 && prefs.GetInt(PrefKeys::Start(1)) == 0) {
         GameGAEvent::GALogStart(1);
         prefs.SetInt(PrefKeys::Start(1), 1);
     }
+    if (Factory* spawner = factory.get()) {
+        spawner->StartSpawn();
+        if (engine::Button* button = spawner->addCarBtn.get()) button->gameObject().SetActive(true);
+    }
+    LogicNodeMgr::Instance().SendEvent(GameEventKey::TaskPanelShowOpenBtn, {true});
 }
 
 void GameManager::InitGameData() {
@@ -166,6 +200,7 @@ void GameManager::InitGameData() {
     LoadBalances();
     if (Factory* spawner = factory.get()) spawner->InitFactory();
     MissionMgr::Instance().InitMissions(world);
+    if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
     if (GameSceneManager* registry = gameSceneManager.get()) {
         registry->InitCrematoriumBuild(true);
         registry->InitPortBuild(true);

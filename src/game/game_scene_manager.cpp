@@ -1,11 +1,16 @@
 #include "game/game_scene_manager.hpp"
 
+#include "buildings/listener_building_status.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/scene_loader.hpp"
 #include "game/game_manager.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
+#include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -36,6 +41,10 @@ UpgradeCtrl* BuildingModels() {
 }
 
 }  // namespace
+
+void GameSceneManager::RegisterType() {
+    engine::ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
+}
 
 SceneBuildBase* GameSceneManager::VenueByBuildingId(int buildingId) const {
     switch (buildingId) {

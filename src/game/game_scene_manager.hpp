@@ -99,4 +99,37 @@ class GameSceneManager : public SingleInstance<GameSceneManager> {
     void ResetServiceSpeed() { SetServiceSpeed(1); }
 
     void Start() override;
+
+    static void RegisterType();
+    template <class V>
+    void Fields(V& v) {
+        v("prop", prop);
+        v("buildUpgreateObj", buildUpgreateObj);
+        v("sceneCanvas", sceneCanvas);
+        v("highWay", highWay);
+        v("parkingLot", parkingLot);
+        v("reception", reception);
+        v("church", church);
+        v("morgue", morgue);
+        v("cemetery", cemetery);
+        v("staffLounge", staffLounge);
+        v("vault", vault);
+        v("memorial", memorial);
+        v("cremation", cremation);
+        v("cremationIdle", cremationIdle);
+        v("boneAsh", boneAsh);
+        v("whiteCar", whiteCar);
+        v("crematorium", crematorium);
+        v("port", port);
+        v("shipyard", shipyard);
+        v("saluteStand", saluteStand);
+        v("bartizan", bartizan);
+        v("carriage", carriage);
+        v("subsidiaryCemetery", subsidiaryCemetery);
+        v("factory", factory);
+        v("pianoplayer", pianoplayer);
+        v("jewel", jewel);
+        v("listenerBuildingStatus", listenerBuildingStatus);
+        v("fog", fog);
+    }
 };

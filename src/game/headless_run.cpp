@@ -1,176 +1,134 @@
 #include "game/headless_run.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <ostream>
 #include <system_error>
 
-#include "engine/camera.hpp"
+#include "actors/actor.hpp"
+#include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
-#include "engine/input/input.hpp"
-#include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "game/demo_panel.hpp"
-#include "game/demo_spinner.hpp"
-#include "game/demo_tap_router.hpp"
+#include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
 #include "game/start_up.hpp"
+#include "game/stepped_clock.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "venues/arrival/factory.hpp"
 
 namespace game {
 namespace {
 
-// Taps the sample scene's kiosk after one second and its panel's button after two.
-void PlaySampleTaps() {
-    engine::GameObject* kiosk = engine::GameObject::Find("Kiosk");
-    engine::GameObject* button = engine::GameObject::Find("HUD/Panel/Button");
-    engine::Camera* camera = engine::Camera::main();
-    if (!kiosk || !button || !camera) return;
-    const engine::Vector3 k = camera->WorldToScreenPoint(kiosk->transform().position());
-    engine::Vector3 corners[4];
-    button->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    const engine::Vector3 b = (corners[0] + corners[2]) * 0.5f;  // screen space: world is pixels
-    engine::InputScript script;
-    script.Tap(1.0, {k.x, k.y}).Tap(2.0, {b.x, b.y});
-    engine::Input::System().Play(std::move(script));
+constexpr const char* kStartScene = "StartScene";
+constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
+
+RunBalances Balances(const GameManager& game) {
+    return {game.curMoney, game.curDiamonds, game.curCoin, game.curTickets};
 }
 
-const char* const kHelp =
-    "funeral_idle - an idle game about running a funeral business\n"
-    "\n"
-    "Options:\n"
-    "  --help            show this text\n"
-    "  --headless        run without a window (the only mode so far)\n"
-    "  --seconds N       game time to simulate, as fast as the machine allows (default 60)\n"
-    "  --seed N          seed of the random source (default 1)\n"
-    "  --data-dir DIR    folder of the saved game (default $XDG_DATA_HOME/funeral-idle)\n"
-    "  --scene NAME      scene to run (default Sample)\n";
-
-// The longest span of game time one run simulates: a week.
-constexpr double kMaxSeconds = 7 * 24 * 3600;
-
-// A whole decimal number that fits the seed, with nothing before or after it.
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
-    const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, seed);
-    return !text.empty() && error == std::errc() && last == end;
+// The world's controller once it plays; nothing before (or while a switch loads the next one).
+GameManager* PlayingController() {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game && game->gp == GamePhase::Play ? game : nullptr;
 }
 
-bool ParseSeconds(std::string_view text, double& seconds) {
-    const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, seconds);
-    return !text.empty() && error == std::errc() && last == end && std::isfinite(seconds) &&
-           seconds >= 0 && seconds <= kMaxSeconds;
+// Follows a run frame by frame: the balances when the world starts, the peaks, and at the end
+// the customers and the money of the world's scene.
+class RunRecorder {
+  public:
+    explicit RunRecorder(RunReport& report) : report_(report) {}
+
+    void AfterFrame(engine::Engine& engine) {
+        report_.peakObjects = std::max(report_.peakObjects, engine.ObjectCount());
+        if (!started_)
+            if (GameManager* game = PlayingController()) {
+                started_ = true;
+                report_.world = game->m_iWorldID;
+                report_.start = Balances(*game);
+            }
+        if (started_ && engine.time().frameCount % kFramesPerActorCount == 0)
+            report_.peakActors =
+                std::max(report_.peakActors, engine::FindObjectsOfType<Actor>().size());
+    }
+
+    void BeforeQuit(engine::Engine& engine) {
+        report_.frames = engine.time().frameCount;
+        report_.gameSeconds = engine.time().unscaledTime;
+        if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
+            report_.end = Balances(*game);
+            if (!started_) report_.world = game->m_iWorldID;
+        }
+        if (const Factory* factory = engine::FindObjectOfType<Factory>())
+            report_.customersSpawned = factory->customersSpawned;
+        AddIncome(report_, GameGAEvent::Totals("Earn", G::MONEY));
+    }
+
+  private:
+    RunReport& report_;
+    bool started_ = false;
+};
+
+std::int64_t NowUtcMilliseconds() {
+    return engine::SystemClock().UtcMilliseconds();
 }
 
 }  // namespace
 
-RunSummary RunHeadless(const RunOptions& options) {
-    auto wallStart = std::chrono::steady_clock::now();
-    RunSummary summary;
+RunOutcome RunHeadless(const RunOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunOutcome outcome;
     const std::filesystem::path& resources = engine::Resources::Root();
     std::error_code ec;
-    if (!std::filesystem::is_directory(resources, ec)) {
-        summary.error = "the resource folder \"" + resources.string() +
-                        "\" does not exist (FUNERAL_RESOURCES names the game's resources folder)";
-        return summary;
+    if (!std::filesystem::is_directory(resources, ec) ||
+        !engine::Resources::Exists(std::string("Scenes/") + kStartScene)) {
+        outcome.error = "the resource folder \"" + resources.string() +
+                        "\" does not exist or has no start scene (FUNERAL_RESOURCES names the "
+                        "game's resources folder)";
+        return outcome;
     }
-    if (!engine::Resources::Exists("Scenes/" + options.scene)) {
-        summary.error = "unknown scene \"" + options.scene + "\": the resource folder \"" +
-                        resources.string() + "\" has no \"Scenes/" + options.scene + "\"";
-        return summary;
-    }
+    engine::RegisterEngineComponents();
     StartUpGame();
-    DemoSpinner::RegisterType();
-    DemoTapRouter::RegisterType();
-    DemoPanel::RegisterType();
 
-    std::filesystem::path dataDir =
+    const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::DefaultDataFolder("funeral-idle") : options.dataDir;
     auto prefs = engine::PreferenceStore::OpenFile(dataDir / "prefs.db");
     if (!prefs) {
-        summary.error = "the saved game \"" + (dataDir / "prefs.db").string() +
+        outcome.error = "the saved game \"" + (dataDir / "prefs.db").string() +
                         "\" cannot be used now (see the log line above); it is left untouched";
-        return summary;
+        return outcome;
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    if (options.world > 0) prefs->SetInt(PrefKeys::World, options.world);
+    SteppedClock clock(options.startTimeMs.value_or(NowUtcMilliseconds()));
+    engine::ScopedClock installedClock(clock);
+    GameGAEvent::Clear();
 
+    RunRecorder recorder(outcome.report);
     {
         engine::Engine engine;
         engine.random().Seed(options.seed);
         engine.SetPreferenceStore(prefs.get());
-        engine.scenes().LoadScene(options.scene);
-        engine.StepFrame(0.0f);  // the load happens at the end of this frame
-        PlaySampleTaps();
-        engine.RunFor(options.seconds, 1.0f / 60.0f);
-        if (auto* router = engine.FindObjectOfType<DemoTapRouter>()) summary.taps = router->taps();
-        if (auto* panel = engine.FindObjectOfType<DemoPanel>()) summary.clicks = panel->clicks();
-        summary.frames = engine.time().frameCount;
-        summary.fixedSteps = engine.time().fixedStepCount;
-        summary.gameSeconds = engine.time().time;
-        summary.objects = engine.ObjectCount();
-    }
-    engine::PreferenceStore::SetCurrent(nullptr);
-    summary.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return summary;
-}
-
-int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
-                   std::ostream& err) {
-    RunOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        auto value = [&] { return std::string(args[++i]); };
-        if (arg == "--help" || arg == "-h") {
-            out << kHelp;
-            return 0;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if ((arg == "--seconds" || arg == "--seed" || arg == "--data-dir" ||
-                    arg == "--scene") &&
-                   !hasValue) {
-            err << arg << " needs a value\n";
-            return 2;
-        } else if (arg == "--seconds") {
-            if (const std::string text = value(); !ParseSeconds(text, options.seconds)) {
-                err << "--seconds needs a number of seconds from 0 to " << kMaxSeconds
-                    << " (a week), not \"" << text << "\"\n";
-                return 2;
-            }
-        } else if (arg == "--seed") {
-            if (const std::string text = value(); !ParseSeed(text, options.seed)) {
-                err << "--seed needs a whole number from 0 to "
-                    << std::numeric_limits<std::uint64_t>::max() << ", not \"" << text << "\"\n";
-                return 2;
-            }
-        } else if (arg == "--data-dir") {
-            options.dataDir = value();
-        } else if (arg == "--scene") {
-            options.scene = value();
-        } else {
-            err << "unknown option " << arg << " (try --help)\n";
-            return 2;
+        engine.scenes().LoadScene(kStartScene);
+        const double frameSeconds = 1.0 / options.fps;
+        const long long frames = std::llround(options.seconds * options.fps);
+        for (long long frame = 0; frame < frames; ++frame) {
+            clock.Advance(frameSeconds);
+            engine.StepFrame(static_cast<float>(frameSeconds));
+            recorder.AfterFrame(engine);
         }
+        recorder.BeforeQuit(engine);
+        engine.SetApplicationFocus(false);
+        engine.Quit();
     }
-    const RunSummary s = RunHeadless(options);
-    if (!s.error.empty()) {
-        err << "funeral_idle: " << s.error << "\n";
-        return 1;
-    }
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "frames %lld, fixed steps %lld, game time %.2f s, objects %zu, taps %d, clicks "
-                  "%d, wall time %.3f s\n",
-                  s.frames, s.fixedSteps, s.gameSeconds, s.objects, s.taps, s.clicks,
-                  s.wallSeconds);
-    out << line;
-    return 0;
+    prefs->Commit();
+    outcome.report.savedStateChecksum = prefs->Fingerprint();
+    engine::PreferenceStore::SetCurrent(nullptr);
+    outcome.report.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return outcome;
 }
 
 }  // namespace game

@@ -14,13 +14,21 @@
 #include "buildings/upgrade_tips.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
+#include "devtools/gm.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "game/camera_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/offline_revenue.hpp"
 #include "game/prepare.hpp"
 #include "game/prepare_loading.hpp"
 #include "game/rocker_panel.hpp"
+#include "game/speed_manager.hpp"
+#include "game/time_manager.hpp"
+#include "rewards/direcot_effect_data.hpp"
 #include "sdk/sdk_manager.hpp"
+#include "shop/shop_panel.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
 #include "ui/animations/profit_ani.hpp"
@@ -29,6 +37,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/income_popup.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
@@ -73,10 +82,32 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    GameManager::RegisterType();
+    PlayUI::RegisterType();
+    GameSceneManager::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
+}
+
+void ResetGameStatics() {
+    GameManager::perSecondUpdataAction = nullptr;
+    GameManager::dailyRefreshDataAction = nullptr;
+    GameManager::isDailyRefresh = false;
+    GameManager::isShowShop = true;
+    GameManager::login = false;
+    TimeManager::isFirstLogin = false;
+    OfflineRevenue::lastQuitTime = 0;
+    OfflineRevenue::focusStatus = false;
+    SpeedManager::ActorSpeed = 1;
+    SpeedManager::serviceSpeed = 1;
+    SpeedManager::SpeedCoefficient = 1;
+    ShopPanel::refreshShop = false;
+    GM::GmDay = 0;
+    GM::developerKeys = false;
+    Church::full = false;
+    DirecotEffectData::directorEffect.clear();
 }

@@ -5,3 +5,9 @@
 // what the framework and the data layer leave to them: the interface's part of the income pop-up
 // and the analytics calls of the A/B table.
 void StartUpGame();
+
+// Puts the game's process-wide values (the controller's one-second and new-day lists and flags,
+// the login flag, the clock's first-login flag, the offline stamp, the speeds, the shop refresh,
+// the developer switches, the church's full flag and the manager effects) back to the values a
+// new process starts with, so that a second game in one process plays like the first.
+void ResetGameStatics();

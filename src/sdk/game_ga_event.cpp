@@ -1,6 +1,7 @@
 #include "sdk/game_ga_event.hpp"
 
 #include <cstddef>
+#include <tuple>
 
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -12,9 +13,21 @@ std::vector<GameGAEvent::Sent>& Log() {
     static std::vector<GameGAEvent::Sent> sent;
     return sent;
 }
+
+// Kind, currency and channel of a resource event -> its tally.
+using TallyKey = std::tuple<std::string, std::string, std::string>;
+std::map<TallyKey, GameGAEvent::Tally>& Tallies() {
+    static std::map<TallyKey, GameGAEvent::Tally> tallies;
+    return tallies;
+}
 }  // namespace
 
 void GameGAEvent::Record(Sent sent) {
+    if (sent.kind == "Earn" || sent.kind == "Consume") {
+        Tally& tally = Tallies()[{sent.kind, sent.text, sent.itemId}];
+        ++tally.events;
+        tally.amount += sent.amount;
+    }
     std::vector<Sent>& log = Log();
     if (log.size() >= kMaxKept) log.erase(log.begin());
     log.push_back(std::move(sent));
@@ -61,6 +74,16 @@ const std::vector<GameGAEvent::Sent>& GameGAEvent::SentEvents() {
     return Log();
 }
 
+std::map<std::string, GameGAEvent::Tally> GameGAEvent::Totals(const std::string& kind,
+                                                              const std::string& currency) {
+    std::map<std::string, Tally> byChannel;
+    for (const auto& [key, tally] : Tallies())
+        if (std::get<0>(key) == kind && std::get<1>(key) == currency)
+            byChannel[std::get<2>(key)] = tally;
+    return byChannel;
+}
+
 void GameGAEvent::Clear() {
     Log().clear();
+    Tallies().clear();
 }

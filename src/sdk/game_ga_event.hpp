@@ -3,6 +3,7 @@
 // Recording stand-in for the game's analytics events. Until an analytics client exists every event
 // is kept in a bounded log so that tests and the headless report can see what was sent.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ class GameGAEvent {
 
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();
+    // The resource events of one kind ("Earn" or "Consume") and currency since the last Clear,
+    // counted and summed by channel; unlike the log, nothing is dropped.
+    struct Tally {
+        long long events = 0;
+        double amount = 0;
+    };
+    static std::map<std::string, Tally> Totals(const std::string& kind,
+                                               const std::string& currency);
     static void Clear();
 
   private:

@@ -1,5 +1,7 @@
 #include "sdk/my_torvik_sdk.hpp"
 
+#include "engine/game_object.hpp"
+#include "game/prepare_loading.hpp"
 #include "sdk/ad_service.hpp"
 #include "shop/ads_manager.hpp"
 
@@ -14,4 +16,12 @@ void MyTorvikSDK::ShowInsertAd(const std::string& placement) {
 
 void MyTorvikSDK::StopBannerAd() {
     AdService::HideBanner();
+}
+
+void MyTorvikSDK::InitFlow() {
+    ++flowStarts;
+    if (Prepareloading* screen = engine::FindObjectOfType<Prepareloading>()) {
+        screen->ShowLoading();
+        screen->isload = false;
+    }
 }

@@ -4,13 +4,14 @@
 
 // The game's facade over the publisher SDK. So far only the full-screen ads and the banner stop,
 // handed to the platform's ad service (a rewarded video's end is passed to the ad gate), and the
-// start of the log-in flow, which so far only counts its starts.
+// start of the log-in flow, which counts its starts and answers at once as a log-in without an
+// A/B table does: the loading screen fills and may load the world.
 class MyTorvikSDK {
   public:
     static void showReardAd(const std::string& placement);
     static void ShowInsertAd(const std::string& placement);
     static void StopBannerAd();
-    static void InitFlow() { ++flowStarts; }
+    static void InitFlow();
 
     static inline int flowStarts = 0;
 };

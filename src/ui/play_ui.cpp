@@ -3,10 +3,20 @@
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
+#include "rewards/hand_book_ctrl.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+
+void PlayUI::RegisterType() {
+    engine::ComponentRegistry::Register<PlayUI>("PlayUI");
+}
+
+void PlayUI::InitStartProgress() {
+    HandBookCtrl::Instance().Init();
+}
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
     if (!addX2Pool) return nullptr;

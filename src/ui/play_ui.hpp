@@ -24,10 +24,15 @@ class Button;
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
 // of the ad offers, the world tip, the start hook, the star flights, map progress and
 // building-upgrade controls of the building models, which only keep what they were asked, and the
-// new-customer button with its hint hand and its wiggle, which only counts its runs, and the input
-// mask, joystick and unlock dialog of the tap routing.
+// new-customer button with its hint hand and its wiggle, which only counts its runs, the input
+// mask, joystick and unlock dialog of the tap routing, and the world start's progress hook, which
+// starts the collection book.
 class PlayUI : public engine::Component {
   public:
+    static void RegisterType();
+    // Once at world start: the collection book starts.
+    void InitStartProgress();
+
     engine::Ref<AdsCtrl> adsCtrl;
     engine::Ref<NewFeedsCtrl> feedsCtrl;  // the news feed
     std::unique_ptr<GameObjectPool> addCoinTextPool;

@@ -77,7 +77,7 @@ TEST(Random, EachEngineDrawsItsOwnStreamFromItsSeed) {
 }
 
 TEST(Resources, TextsAreFoundWithoutExtensionAndMissingOnesGiveNothing) {
-    EXPECT_TRUE(Resources::LoadText("Scenes/Sample").has_value());
+    EXPECT_TRUE(Resources::LoadText("Scenes/StartScene").has_value());
     EXPECT_FALSE(Resources::LoadText("Scenes/NoSuchScene").has_value());
     EXPECT_FALSE(
         Resources::LoadText("../CMakeLists").has_value());  // no climbing out of the folder

@@ -151,6 +151,29 @@ TEST_F(PreferenceStoreTest, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_EQ(store->GetString("Money1", "none"), "none");
 }
 
+// The fingerprint follows the typed values, not the order they were written in, and survives a
+// reopen.
+TEST_F(PreferenceStoreTest, TheFingerprintFollowsTheTypedValuesAlone) {
+    auto write = [](PreferenceStore& store, bool reversed) {
+        if (reversed) store.SetString("b", "1");
+        store.SetInt("a", 1);
+        if (!reversed) store.SetString("b", "1");
+    };
+    auto first = PreferenceStore::OpenInMemory();
+    auto second = PreferenceStore::OpenInMemory();
+    write(*first, false);
+    write(*second, true);
+    EXPECT_EQ(first->Fingerprint(), second->Fingerprint());
+    second->SetFloat("a", 1.0f);  // the same number under another type
+    EXPECT_NE(first->Fingerprint(), second->Fingerprint());
+    {
+        auto stored = PreferenceStore::OpenFile(file);
+        write(*stored, false);
+        stored->Save();
+    }
+    EXPECT_EQ(PreferenceStore::OpenFile(file)->Fingerprint(), first->Fingerprint());
+}
+
 TEST_F(PreferenceStoreTest, EngineCommitsEachFrameThatChangedSomething) {
     auto store = PreferenceStore::OpenFile(file);
     {

@@ -61,7 +61,7 @@ TEST_F(SceneTest, ContentBuildsObjectsAndResolvesReferencesBeforeAnythingWakes) 
         {"name": "Church", "position": {"x": 1, "y": 0, "z": 2}, "children": [
             {"name": "Pew", "layer": 10, "tag": "Seat",
              "components": [{"type": "Seat", "height": 0.5, "spot": "Church/Pew/Spot",
-                             "neighbours": ["Church", "Road"]}],
+                             "neighbours": ["Church", null, "Road"]}],
              "children": [{"name": "Spot", "position": {"x": 0, "y": 0, "z": 1}}]}]},
         {"name": "Road", "active": false}
     ]})";
@@ -75,9 +75,10 @@ TEST_F(SceneTest, ContentBuildsObjectsAndResolvesReferencesBeforeAnythingWakes) 
     EXPECT_FLOAT_EQ(seat->height, 0.5f);
     EXPECT_TRUE(seat->sawSpotOnAwake);
     EXPECT_EQ(seat->spot->position(), Vector3(1, 0, 3));
-    ASSERT_EQ(seat->neighbours.size(), 2u);
+    ASSERT_EQ(seat->neighbours.size(), 3u);  // a null element keeps its empty slot
     EXPECT_EQ(seat->neighbours[0]->name(), "Church");
-    EXPECT_FALSE(seat->neighbours[1]->activeSelf());
+    EXPECT_EQ(seat->neighbours[1], nullptr);
+    EXPECT_FALSE(seat->neighbours[2]->activeSelf());
 }
 
 TEST_F(SceneTest, ReferencesInsideListedRecordsResolveInPlace) {

@@ -260,8 +260,9 @@ TEST_F(LoadingScreen, CloseLoadingPausesTheWorldThenGoes) {
     EXPECT_EQ(worldLoads, 0);
 }
 
-// The authored start scene loads without warnings and runs the chain: the launch is counted and
-// the loading screen holds its bar, survives the world's load and closes.
+// The authored start scene loads without warnings and runs the chain: the launch is counted, the
+// log-in lets the loading screen fill and load the stored world, whose controller closes the
+// screen.
 TEST_F(StartUpChain, StartSceneRunsTheChain) {
     StartUpGame();
     engine::RegisterEngineComponents();
@@ -272,15 +273,17 @@ TEST_F(StartUpChain, StartSceneRunsTheChain) {
     engine.StepFrame(0.1f);
     EXPECT_EQ(prefs->GetInt(PrefKeys::LoginCount), 1);
     EXPECT_EQ(MyTorvikSDK::flowStarts, 1);
-    Prepareloading* screen = Prepareloading::Instance();
-    ASSERT_NE(screen, nullptr);
+    const engine::Ref<Prepareloading> screen = Prepareloading::Instance();
+    ASSERT_TRUE(screen);
     ASSERT_NE(screen->progress.get(), nullptr);
-    screen->ShowLoading();
-    screen->isload = false;
-    for (int i = 0; i < 110; ++i)
+    for (int i = 0; i < 101; ++i)
         engine.StepFrame(0.1f);
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), "PlayScene");
-    EXPECT_FLOAT_EQ(screen->progress->fillAmount(), 0.9f);
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(screen->progress->fillAmount(), 0.9f, 0.01f);
+    for (int i = 0; i < 12; ++i)
+        engine.StepFrame(0.1f);
+    EXPECT_FALSE(screen) << "the world's controller closes the loading screen";
 }
 
 }  // namespace

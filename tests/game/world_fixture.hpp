@@ -14,6 +14,7 @@
 #include "game/game_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
 #include "game/time_manager.hpp"
 #include "shop/shop_panel.hpp"
 
@@ -43,22 +44,7 @@ class WorldFixture : public ::testing::Test {
         engine::PreferenceStore::SetCurrent(nullptr);
     }
 
-    static void ResetStatics() {
-        GameManager::perSecondUpdataAction = nullptr;
-        GameManager::dailyRefreshDataAction = nullptr;
-        GameManager::isDailyRefresh = false;
-        GameManager::isShowShop = true;
-        GameManager::login = false;
-        TimeManager::isFirstLogin = false;
-        OfflineRevenue::lastQuitTime = 0;
-        OfflineRevenue::focusStatus = false;
-        SpeedManager::ActorSpeed = 1;
-        SpeedManager::serviceSpeed = 1;
-        SpeedManager::SpeedCoefficient = 1;
-        ShopPanel::refreshShop = false;
-        GM::GmDay = 0;
-        GM::developerKeys = false;
-    }
+    static void ResetStatics() { ResetGameStatics(); }
 
     // Runs fixed steps of 0.02 s (one per frame) until `steps` more have passed.
     void RunFixedSteps(int steps) {

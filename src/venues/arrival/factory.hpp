@@ -47,6 +47,7 @@ class Factory : public engine::Cloneable<Factory> {
     // ---- state ----
     int visitorIndex = 1;  // names and give-way weight of visitors
     int corpseIndex = 1;
+    int customersSpawned = 0;  // bodies brought in since the scene started, VIP ones included
     std::vector<engine::Ref<engine::GameObject>> variant;  // the model pool of visitors
     std::vector<bool> variantCame;                         // per model: already seen in play
     std::vector<engine::Ref<Actor>> actorList;             // every actor appends itself

@@ -153,6 +153,7 @@ Actor* Factory::CreateCorpse() {
     }
     body->meetWeight = static_cast<float>(corpseIndex) - 0.1f;
     ++corpseIndex;
+    ++customersSpawned;
     if (engine::GameObject* figure = CopyAny(corpse, "corpse")) {
         if (!EffectManager::InstanceNull())
             EffectManager::Instance().GetRangeCorpseDeathEffects(*figure);

@@ -69,10 +69,7 @@ class VisitFlow : public WorldFixture {
 };
 
 TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
-    GameManager& game = Add<GameManager>("GameManager");
-    GameSceneManager& registry = Add<GameSceneManager>("GameSceneManager");
-    game.gameSceneManager = &registry;
-    game.m_iWorldID = 1;
+    GameManager& game = *engine::FindObjectOfType<GameManager>();  // wired by the scene
     game.m_bIsNewbieGuide = false;
     game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
     Factory& factory = Venue<Factory>("Factory");
@@ -80,12 +77,6 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     Reception& hall = Venue<Reception>("Reception");
     Church& church = Venue<Church>("Church");
     Morgue& morgue = Venue<Morgue>("Morgue");
-    registry.factory = &factory;
-    registry.highWay = &Venue<HighWay>("HighWay");
-    registry.parkingLot = &lot;
-    registry.reception = &hall;
-    registry.church = &church;
-    registry.morgue = &morgue;
     RunFixedSteps(1);  // everything starts
 
     for (int id : {10011, 10012, 10013}) {
@@ -164,9 +155,7 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     // walks in procession to the cemetery, where the leader is handed over for the burial.
     StaffLounge& lounge = Venue<StaffLounge>("StaffLounge");
     Cemetery& cemetery = engine::GameObject::Find("Cemetery")->AddComponent<Cemetery>();
-    registry.staffLounge = &lounge;
-    registry.memorial = &Venue<Memorial>("Memorial");
-    registry.cemetery = &cemetery;
+    engine::FindObjectOfType<GameSceneManager>()->cemetery = &cemetery;
     lounge.InitStaffLounge(2);
     lounge.SetBlackMenWalkSpeed(3);
     const int moneyAtLounge = game.curMoney;
