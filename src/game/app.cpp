@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -11,6 +13,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
 #include "sdk/game_ga_event.hpp"
+#include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
 
 namespace {
@@ -33,10 +36,27 @@ std::int64_t StoredNumber(const char* key, std::int64_t fallback) {
     return value;
 }
 
+constexpr int kNoon = 12;
+constexpr int kEvening = 19;
+constexpr std::int64_t kDayMs = 86'400'000;
+
+// The next moment, later than now, at which the local clock shows `hour`:00:00.
+engine::LocalDateTime NextLocalHour(int hour) {
+    const engine::Clock& clock = engine::Clock::Current();
+    const std::int64_t now = clock.UtcMilliseconds();
+    const engine::LocalDateTime local = clock.ToLocal(now);
+    const std::int64_t sinceMidnight =
+        ((local.hour * 60 + local.minute) * 60 + local.second) * 1000LL + local.millisecond;
+    std::int64_t at = now - sinceMidnight + hour * 3'600'000LL;
+    if (at <= now) at += kDayMs;
+    return clock.ToLocal(at);
+}
+
 }  // namespace
 
 void App::Awake() {
     engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    NotificationManager::Instance().Initialize(true);
 }
 
 void App::AppStart() {
@@ -94,6 +114,35 @@ void App::OnApplicationFocus(bool hasFocus) {
     }
     prefs.SetString(PrefKeys::SumDayTime, std::to_string(sumDayTimeMS));
     prefs.SetString(PrefKeys::SumAllTime, std::to_string(sumAllTimeMS));
+    NotificationMsgs();
+}
+
+void App::NotificationMsgs() {
+    NotificationManager& notices = NotificationManager::Instance();
+    notices.Clear();
+    const StartConfig& texts = DataCenter::Instance().Ltext.startConfig;
+    const LanguageManager& language = LanguageManager::Instance();
+    const auto after = [&](const NotificationMsg& msg, int seconds) {
+        notices.SendNotification(language.GetNewLanguage(msg.title),
+                                 language.GetNewLanguage(msg.message), seconds);
+    };
+    const auto daily = [&](const NotificationMsg& msg, int hour) {
+        notices.SendNotification(language.GetNewLanguage(msg.title),
+                                 language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
+    };
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const int world = prefs.GetInt(PrefKeys::World);
+    const GameData* data = DataCenter::Instance().gd.get();
+    after(texts.offlineSecTips, texts.offlineNotificationSec);
+    if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 && data)
+        after(texts.offlineMaxTimeTips, data->offlineConfig.offlineMaxSeconds);
+    daily(texts.onClock12Tips, kNoon);
+    daily(texts.onClock19Tips, kEvening);
+    // The countdown and the open flag of the stored world's own crematorium area: a world without
+    // one, or whose area is open, has no reminder.
+    const int unlockIn = prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world));
+    if (unlockIn > 0 && prefs.GetInt(PrefKeys::CrematoriumUnlock(world)) != 1)
+        after(texts.cremationUnlockTips, unlockIn);
 }
 
 int App::DaysSinceFirstLogin() const {

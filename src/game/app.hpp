@@ -8,7 +8,7 @@
 // The process-wide play-time clock: play time of the day and in total (both in seconds), counted
 // from the start of the current period and stored when the app loses focus. The back key (Escape,
 // or the left arrow) asks to close the top panel; the retention ping reports the days since the
-// first launch. So far without the notification schedule.
+// first launch. When the app loses focus it schedules the local reminders afresh.
 class App : public SingletonAutoMono<App> {
   public:
     void Awake() override;
@@ -26,6 +26,10 @@ class App : public SingletonAutoMono<App> {
     void SendLoadStartMessage();
     // Whole local calendar days from the first launch to now (local midnights, across months).
     int DaysSinceFirstLogin() const;
+    // Cancels every local notification and schedules the reminders of the moment the app loses
+    // focus: the offline reminders, the noon and evening reminders, the crematorium's unlock in
+    // the stored world while its countdown runs there, and in a world scene the tip vault's.
+    void NotificationMsgs();
 
     std::int64_t loginTime = 0;     // UTC milliseconds at which the current period began
     std::int64_t sumDayTimeMS = 0;  // play time of the day, seconds

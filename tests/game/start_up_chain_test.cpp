@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
+#include "data/language_manager.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -19,6 +21,7 @@
 #include "game/start_up.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
+#include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
 #include "world_fixture.hpp"
 
@@ -55,6 +58,52 @@ TEST_F(StartUpChain, FirstLaunchWritesEveryStamp) {
     EXPECT_EQ(MyTorvikSDK::flowStarts, 1);
     EXPECT_EQ(App::Instance().sumAllTimeMS, 0);
     EXPECT_EQ(App::Instance().sumDayTimeMS, 0);
+}
+
+// Losing focus replaces the scheduled reminders: the offline one, the offline cap (past the guide),
+// noon and evening at their next moment (noon exactly now: tomorrow), and the crematorium's unlock
+// only while the stored world's own countdown runs and its area is shut (the key of earlier saves
+// is not read).
+TEST_F(StartUpChain, LosingFocusSchedulesOneSetOfReminders) {
+    engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+    ASSERT_TRUE(DataCenter::Instance().Load(1));
+    const int offlineMax = DataCenter::Instance().gd->offlineConfig.offlineMaxSeconds;
+    LanguageManager::Instance();  // loads the reminders' texts and delay
+    const std::int64_t offline = DataCenter::Instance().Ltext.startConfig.offlineNotificationSec;
+    const std::int64_t now = clock.UtcMilliseconds();  // 12:00 local
+    constexpr std::int64_t s = 1000, h = 3600 * s;
+    struct Case {
+        const char* name;
+        int world;
+        int countdown;  // "crematorium_unlock_time_" + world
+        bool open;      // "crematorium_unlock_" + world
+        std::vector<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"countdown runs", 1, 300, false, {offline * s, offlineMax * s, 24 * h, 7 * h, 300 * s}},
+        {"area open", 1, 300, true, {offline * s, offlineMax * s, 24 * h, 7 * h}},
+        {"no countdown", 2, 0, false, {offline * s, offlineMax * s, 24 * h, 7 * h}},
+    };
+    App& app = App::Instance();
+    for (const Case& c : cases) {
+        prefs->DeleteAll();
+        prefs->SetInt(PrefKeys::World, c.world);
+        prefs->SetInt(PrefKeys::NewbieGuide(c.world), 1);
+        prefs->SetInt(PrefKeys::LegacyCrematoriumUnlockTime, 900);
+        prefs->SetInt(PrefKeys::CrematoriumUnlockTime(c.world), c.countdown);
+        prefs->SetInt(PrefKeys::CrematoriumUnlock(c.world), c.open ? 1 : 0);
+        for (int twice = 0; twice < 2; ++twice) {
+            app.OnApplicationFocus(true);
+            app.OnApplicationFocus(false);
+        }
+        std::vector<std::int64_t> delays;
+        for (const NotificationManager::Scheduled& n : NotificationManager::Instance().scheduled)
+            delays.push_back(n.fireAtUtcMs - now);
+        EXPECT_EQ(delays, c.expected) << c.name;
+    }
+    prefs->SetInt(PrefKeys::NewbieGuide(2), 0);  // during the guide: no offline cap reminder
+    app.OnApplicationFocus(false);
+    EXPECT_EQ(NotificationManager::Instance().scheduled.size(), 3u);
 }
 
 // A later launch keeps the first-login stamp; the day's play time starts again on another local
