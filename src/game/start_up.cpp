@@ -35,10 +35,12 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
+#include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/vault.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -73,10 +75,13 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    Vault::RegisterType();
+    ObjectsShowOrHide::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
+    GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
