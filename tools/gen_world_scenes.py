@@ -752,13 +752,31 @@ def staff_lounge(world):
 
 
 def vault(world):
+    """The tip vault: the money pile it finds by name (hidden while the box is empty), the
+    pyramid shown instead, its camera anchor and the point of its unit upgrade effects."""
     v = Venue(world, "Vault")
+    vault_component = v.component(
+        "Vault",
+        triangularPyramid="Vault/Pyramid",
+        cameraOffsetPoint="Vault/CameraPoint",
+        upgradeFxPoint="Vault/UpgradePoint")
     return v.build(v.levels() + [
         obj("Fx_Mesh_money", [renderer("MoneyPile")], active=False, position=vec(0, 1, 0)),
         obj("Pyramid", [renderer("Pyramid")], position=vec(0, 2, 0)),
         v.spot("TipBox", v.door("in")[0], v.door("in")[1] + 1, 1),
+        v.spot("UpgradePoint", v.cx, v.cz, 2),
         v.camera_point((0, -8)),
-    ])
+    ], components=[v.collider(), vault_component])
+
+
+def objects_show_or_hide(world):
+    """The named hint objects, hidden until shown: the hand pointing at the vault's money and
+    the relic hint at the morgue. They are registered from the first child of the holder."""
+    def hint(name, venue):
+        cx, cz = world.layout["venues"][venue][2][:2]
+        return obj(name, [renderer(name)], active=False, position=vec(cx, 4, cz))
+    return obj("ObjectsShowOrHide", [{"type": "ObjectsShowOrHide"}], [
+        obj("Hints", children=[hint("PointHand", "Vault"), hint("RemainsGuide", "Morgue")])])
 
 
 # ---------------------------------------------------------------------------
@@ -1037,7 +1055,7 @@ def carriage(world):
 
 # The venues of each kind of world, in scene order.
 COMMON_VENUES = [highway, parking_lot, reception, church, morgue, cemetery, electric_vehicle,
-                 staff_lounge, vault]
+                 staff_lounge, vault, objects_show_or_hide]
 AREA_VENUES = {
     "crematorium": [crematorium_area, memorial, cremation, cremation_idle, bone_ash, white_car],
     "port": [subsidiary_cemetery, port, shipyard, salute_stand, bartizan, carriage],

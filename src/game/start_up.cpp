@@ -44,10 +44,12 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
+#include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/vault.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -82,6 +84,8 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    Vault::RegisterType();
+    ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();
     GameSceneManager::RegisterType();
@@ -90,6 +94,7 @@ void StartUpGame() {
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
+    GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
 

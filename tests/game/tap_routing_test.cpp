@@ -237,7 +237,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         engine.StepFrame(0.02f);
         probe.selected.clear();
         besideTaps = 0;
-        vault.receiveGratuityCount = 0;
+        const float tipsBefore = vault.gratuitySum;
         lounge.curRoomid = 0;
         cemetery.curid = 0;
         unlockPanel.shown.clear();
@@ -253,7 +253,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         for (int k = 0; k < 4; ++k)
             if (ads.adsSceneInteractions[k]->panelShows)
                 effects.push_back("offer " + std::to_string(k));
-        if (vault.receiveGratuityCount) effects.push_back("vault paid");
+        if (tipsBefore > 0 && vault.gratuitySum == 0) effects.push_back("vault paid");
         if (lounge.curRoomid) effects.push_back("room " + std::to_string(lounge.curRoomid));
         if (cemetery.curid) effects.push_back("row " + std::to_string(cemetery.curid));
         for (const auto& area : unlockPanel.shown)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/world_records.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/wallet_fixture.hpp"
@@ -39,7 +40,9 @@ struct ChargeScene : WalletScene {
         registry.morgue = &Venue<Morgue>("Morgue");
         registry.morgue->dressingRooms.emplace_back().charge = 40;
         registry.vault = &Venue<Vault>("Vault");
-        registry.vault->tipCharge = 5;
+        Vault::SetGratuityCoefficients(1, 1);  // a tip of (√16 × 1 + 1) × 1
+        UpgradeChargeTable::chargeRatio = 1;
+        game.SumOfAllUnits = 16;
         registry.staffLounge = &Venue<StaffLounge>("StaffLounge");
         registry.staffLounge->charge = 7;
         registry.cemetery = &Venue<Cemetery>("Cemetery");

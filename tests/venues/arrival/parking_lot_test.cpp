@@ -5,6 +5,7 @@
 
 #include "actors/actor.hpp"
 #include "buildings/seats/seat_actor.hpp"
+#include "data/world_records.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -71,7 +72,11 @@ struct ParkingScene {
         registry.reception = &Make<Reception>("Reception");
         registry.morgue = &Make<Morgue>("Morgue");
         registry.vault = &vault;
-        vault.tipCharge = kTip;
+        // A tip of 5, (√16 × 1 + 1) × 1, into a box that does not fill.
+        Vault::SetGratuityCoefficients(1, 1);
+        UpgradeChargeTable::chargeRatio = 1;
+        game.SumOfAllUnits = 16;
+        vault.gratuityMax = 1e6f;
         lot.actorInPath = {&Path("In0", {{0, 0, 0}, {0, 0, 5}}),
                            &Path("In1", {{50, 0, 0}, {50, 0, 5}})};
         lot.actorOutPath = {&Path("Out0", {{0, 0, 20}, {0, 0, 30}}),

@@ -1,0 +1,117 @@
+// The tip box: filling up to the cap, a customer's tip, the offline fill, how long an absence
+// the box can still absorb, and the collection.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/data_center.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
+#include "game/game_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "shop/ads_manager.hpp"
+#include "ui/new_feeds_ctrl.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace {
+
+GameManager* Game() {
+    if (!GameManager::InstanceNull()) return &GameManager::Instance();
+    return engine::FindObjectOfType<GameManager>();
+}
+
+int World() {
+    const GameManager* game = Game();
+    return game ? game->WorldID() : 1;
+}
+
+engine::PreferenceStore& Prefs() {
+    return engine::PreferenceStore::Current();
+}
+
+void PostFeed(FeedMsgType type, int money) {
+    const GameManager* game = Game();
+    const PlayUI* hud = game ? game->playUI.get() : nullptr;
+    if (NewFeedsCtrl* feed = hud ? hud->feedsCtrl.get() : nullptr)
+        feed->CreateOneMsg(type, nullptr, money);
+    else
+        Log::Warn("Vault: no news feed for the line " + std::to_string(static_cast<int>(type)));
+}
+
+// The offline seconds one tip stands for at the world's star level; 0 (logged) without a row.
+float OfflineVaultTime() {
+    const int star = Prefs().GetInt(PrefKeys::SceneStar(World()), 0);
+    if (const GameData* gd = DataCenter::Instance().gd.get()) {
+        const auto row = gd->starLevelRelationConfigDict.find(star);
+        if (row != gd->starLevelRelationConfigDict.end())
+            return static_cast<float>(row->second.OfflineVaultTime);
+    }
+    Log::Warn("Vault: no OfflineVaultTime in StarLevelRelationConfig for star level " +
+              std::to_string(star));
+    return 0;
+}
+
+}  // namespace
+
+void Vault::InitVault() {
+    GetGratuity(static_cast<float>(Prefs().GetInt(PrefKeys::VaultGratuity(World()), 0)));
+}
+
+void Vault::GetGratuity(float value) {
+    gratuitySum = std::min(gratuitySum + value, gratuityMax);
+    if (gratuitySum >= gratuityMax && MaxMsgOnce) {
+        MaxMsgOnce = false;
+        PostFeed(FeedMsgType::Tip_Max, 0);
+    }
+    Prefs().SetInt(PrefKeys::VaultGratuity(World()), static_cast<int>(gratuitySum));
+    SetGratuityModel(gratuitySum > 0);
+}
+
+void Vault::VisitorGiveGratuity() {
+    const int tip = ChargeFromDirector();
+    GetGratuity(static_cast<float>(tip));
+    PostFeed(FeedMsgType::Get_Tips, tip);
+    if (Prefs().GetInt(PrefKeys::FirstTip) != 1) {
+        ShowPointHand();
+        Prefs().SetInt(PrefKeys::FirstTip, 1);
+    }
+}
+
+int Vault::OfflineGiveGratuity(int number) {
+    if (number < 0)
+        Log::Warn("Vault: " + std::to_string(number) + " offline tips refused");
+    else
+        GetGratuity(static_cast<float>(number) * static_cast<float>(ChargeFromDirector()));
+    return static_cast<int>(gratuitySum);
+}
+
+float Vault::MaxOfflineGratuityTime() const {
+    const int tip = ChargeFromDirector();
+    if (tip <= 0) return 0;
+    const float tips = std::floor(std::max(0.0f, gratuityMax - gratuitySum) / tip);
+    return tips * OfflineVaultTime();
+}
+
+void Vault::ReceiveGratuity() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
+    MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickGetTips, 1);
+    const int amount = static_cast<int>(gratuitySum);
+    GameManager* game = Game();
+    if (game)
+        game->AddMoney(amount, ResourcesChannel::Vault, true);
+    else
+        Log::Error("Vault: no game controller to pay " + std::to_string(amount) + " tips to");
+    gratuitySum = 0;
+    Prefs().SetInt(PrefKeys::VaultGratuity(World()), 0);
+    SetGratuityModel(false);
+    ShowPayout(amount);
+    MaxMsgOnce = true;
+    HideGetTips();
+    if (game) game->TryShowInsertAd(ResourcesChannel::Vault, InterstitialType::inter_tip);
+}

@@ -1,0 +1,76 @@
+// Where the camera looks at the vault, by unit key and view.
+
+#include "engine/engine.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "game/game_manager.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace {
+
+constexpr int kBuildingId = 16;
+constexpr int kCapacityUnit = 1601, kOfflineUnit = 1602;
+const engine::Vector3 kCameraOffset{-16.9f, 20, 16.5f};
+const engine::Vector3 kWorld3Shift{-4, 0, 4};
+const engine::Vector3 kCloserShift{5, 0, -5};
+const engine::Vector3 kGuideLookUp{0, 1, 0};
+
+int World() {
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->WorldID() : 1;
+}
+
+int GuideId(int unitKey) {
+    return unitKey == kCapacityUnit || unitKey == kOfflineUnit
+               ? CameraView::GuideId(kBuildingId, unitKey)
+               : kBuildingId;
+}
+
+}  // namespace
+
+bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                                 CallBack<>& finish) {
+    const engine::Transform* anchor = cameraOffsetPoint.get();
+    const engine::Vector3 look = anchor ? anchor->position() : transform().position();
+    const bool world3 = World() == 3;
+    const engine::Vector3 base = look + kCameraOffset + (world3 ? kWorld3Shift : engine::Vector3{});
+    target = base;
+    size = world3 ? 18 : 12;
+    switch (dataid) {
+        case CameraView::Overview:
+            target = base + kCloserShift;
+            size = world3 ? 20 : 14;
+            return true;
+        case CameraView::Back:
+            size = CameraView::BackViewSize;
+            return true;
+        case CameraView::VaultTipBox:
+            target = base + kCloserShift;
+            size = 16;
+            if (gratuitySum > 0) {
+                const engine::Ref<Vault> self(this);
+                finish += CallBack<>([self] {
+                    Vault* vault = self.get();
+                    if (!vault) return;
+                    vault->ShowPointHand();
+                    if (GameManager* game = engine::FindObjectOfType<GameManager>())
+                        game->ClickCallBack += CallBack<>::Bind<&Vault::HideGetTips>(*vault);
+                });
+            }
+            return true;
+        case CameraView::Guide: {
+            target = base + kCloserShift;
+            size = 16;
+            const int guideId = GuideId(unitKey);
+            const engine::Vector3 lookAt = look + kGuideLookUp;
+            finish += CallBack<>([guideId, lookAt] {
+                LogicNodeMgr& events = LogicNodeMgr::Instance();
+                events.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
+                events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
+            });
+            return true;
+        }
+        default:
+            return true;
+    }
+}

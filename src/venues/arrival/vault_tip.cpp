@@ -1,0 +1,37 @@
+// One customer's tip: the base formula and the manager bonuses on it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/world_records.hpp"
+#include "engine/engine.hpp"
+#include "game/game_manager.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace {
+
+float SumOfAllUnits() {
+    if (!GameManager::InstanceNull()) return GameManager::Instance().SumOfAllUnits;
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->SumOfAllUnits : 0;
+}
+
+}  // namespace
+
+void Vault::SetGratuityCoefficients(float a, float b) {
+    gratuityCoefficient_A = a;
+    gratuityCoefficient_B = b;
+}
+
+float Vault::GetACustomerTip() const {
+    const float root = std::sqrt(std::max(0.0f, SumOfAllUnits()));
+    return (root * gratuityCoefficient_A + gratuityCoefficient_B) * UpgradeChargeTable::chargeRatio;
+}
+
+int Vault::ChargeFromDirector() const {
+    const float bonus = 1 + DirecotEffectData::Effect(DirecotEffectData::vaultIncome) +
+                        DirecotEffectData::Effect(DirecotEffectData::VaultAllIncome) +
+                        DirecotEffectData::Effect(DirecotEffectData::allModuleIncome);
+    return static_cast<int>(GetACustomerTip() * bonus);
+}
