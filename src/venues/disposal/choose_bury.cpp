@@ -1,5 +1,6 @@
 #include "venues/disposal/choose_bury.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,13 +17,24 @@
 
 namespace {
 
-// One disposal as the rule weighs it: whether its area is open and how many leaders it has room
-// for at once.
+// One disposal as the rule weighs it: whether its area takes bodies and how many leaders it has
+// room for at once. An open area without any seat, room or row takes none: bodies sent there
+// would wait for good.
 struct Area {
     AcotrDemand demand;
     bool open;
     int capacity;
 };
+
+Area Opened(AcotrDemand demand, bool unlocked, int capacity) {
+    return {demand, unlocked && capacity > 0, capacity};
+}
+
+// A committed leader counts as load while its actor lives on, active and enabled.
+bool CountsAsLoad(const engine::Ref<Actor>& leader) {
+    const Actor* actor = leader.get();
+    return actor && actor->isActiveAndEnabled();
+}
 
 int SaluteSeats() {
     const SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand);
@@ -48,7 +60,7 @@ int MainCemeteryRows() {
 // percent, or burial with no share when that area may not take this leader.
 struct Overflow {
     AcotrDemand demand = AcotrDemand::Burial;
-    long percent = -1;
+    long percent = 0;
 };
 
 Overflow PickOverflow(const Actor& leader, const Area& port, const Area& crematorium,
@@ -78,15 +90,14 @@ Overflow PickOverflow(const Actor& leader, const Area& port, const Area& cremato
 bool ChooseBury::SetBury(Actor& leader) {
     leader.actorDemand = AcotrDemand::Burial;
     const Area areas[] = {
-        {AcotrDemand::Port, Port::IsUnlock(), SaluteSeats()},
-        {AcotrDemand::Cremation, Crematorium::IsUnlock(), FarewellRooms()},
-        {AcotrDemand::SubsidiaryBurial, SubsidiaryCemetery::IsUnlock(), SecondCemeteryRows()},
+        Opened(AcotrDemand::Port, Port::IsUnlock(), SaluteSeats()),
+        Opened(AcotrDemand::Cremation, Crematorium::IsUnlock(), FarewellRooms()),
+        Opened(AcotrDemand::SubsidiaryBurial, SubsidiaryCemetery::IsUnlock(), SecondCemeteryRows()),
         {AcotrDemand::Burial, true, MainCemeteryRows()},
     };
     if (!areas[0].open && !areas[1].open && !areas[2].open) return true;
     for (const Area& area : areas)
-        if (area.open && BuryListCount(area.demand) == 0 &&
-            (area.demand != AcotrDemand::SubsidiaryBurial || area.capacity > 0)) {
+        if (area.open && BuryListCount(area.demand) == 0) {
             leader.actorDemand = area.demand;
             return true;
         }
@@ -103,12 +114,16 @@ bool ChooseBury::SetBury(Actor& leader) {
 }
 
 void ChooseBury::BattalionListAdd(Actor& leader, AcotrDemand demand) {
-    if (LeaderList* list = ListOf(demand)) list->emplace_back(leader);
+    LeaderList* list = ListOf(demand);
+    if (!list) return;
+    std::erase_if(*list, [](const engine::Ref<Actor>& entry) { return !entry.get(); });
+    list->emplace_back(leader);
 }
 
 void ChooseBury::BattalionListDelete(Actor& leader, AcotrDemand demand) {
     LeaderList* list = ListOf(demand);
     if (!list) return;
+    std::erase_if(*list, [](const engine::Ref<Actor>& entry) { return !entry.get(); });
     for (auto it = list->begin(); it != list->end(); ++it)
         if (it->get() == &leader) {
             list->erase(it);
@@ -122,7 +137,7 @@ int ChooseBury::BuryListCount(AcotrDemand demand) const {
         Log::Error("没有找到埋葬队伍");
         return 0;
     }
-    return static_cast<int>(list->size());
+    return static_cast<int>(std::count_if(list->begin(), list->end(), CountsAsLoad));
 }
 
 ChooseBury::LeaderList* ChooseBury::ListOf(AcotrDemand demand) {

@@ -17,7 +17,8 @@ class ChooseBury : public SingleInstance<ChooseBury> {
     // advanced open area and burial for the rest. Areas without any capacity count as closed.
     bool SetBury(Actor& leader);
 
-    // Appends the leader to the list of `demand`; any other value is ignored.
+    // Appends the leader to the list of `demand`; any other value is ignored. Adding and deleting
+    // also drop the entries of destroyed leaders.
     void BattalionListAdd(Actor& leader, AcotrDemand demand);
     // Removes the leader's first entry from the list of `demand`; nothing when it is not there.
     void BattalionListDelete(Actor& leader, AcotrDemand demand);

@@ -262,4 +262,57 @@ TEST(ChooseBury, ListsAddDeleteAndCountPerDisposal) {
     EXPECT_TRUE(engine::Logger::ConsoleContains("没有找到埋葬队伍", engine::LogLevel::Error));
 }
 
+TEST(ChooseBury, AnOpenAreaWithoutSeatsOrRoomsCountsAsClosed) {
+    const struct {
+        const char* label;
+        int seats, rooms;         // of the open port and crematorium, or kClosed
+        std::array<int, 4> load;  // committed leaders: burial, second, cremation, port
+        AcotrDemand expected;
+    } cases[] = {
+        {"a port without seats: the idle crematorium", 0, 3, {0, 0, 0, 0}, kCremation},
+        {"a crematorium without rooms: the main cemetery's room",
+         kClosed,
+         0,
+         {1, 0, 0, 0},
+         kBurial},
+        {"neither has room for anyone", 0, 0, {0, 0, 0, 0}, kBurial},
+        {"a full world's whole share skips the seatless port",
+         0,
+         3,
+         {kMainRows, 0, 3, 0},
+         kCremation},
+    };
+    for (const auto& c : cases) {
+        ChoiceScene s;
+        s.OpenPort(c.seats);
+        s.OpenCrematorium(c.rooms);
+        s.Stars(2);
+        s.Commit(c.load);
+        s.NextDraw(99);
+        EXPECT_EQ(s.Decide(), c.expected) << c.label;
+    }
+}
+
+TEST(ChooseBury, ALeaderGoneOrDisabledNoLongerCountsAsLoad) {
+    ChoiceScene s;
+    s.OpenPort(1);
+    Actor& destroyed = s.NewLeader();
+    Actor& hidden = s.NewLeader();
+    Actor& disabled = s.NewLeader();
+    Actor& waiting = s.NewLeader();
+    for (Actor* leader : {&destroyed, &hidden, &disabled, &waiting})
+        s.choice.BattalionListAdd(*leader, kPort);
+    engine::Destroy(&destroyed.gameObject());
+    hidden.gameObject().SetActive(false);
+    disabled.set_enabled(false);
+    EXPECT_EQ(s.choice.BuryListCount(kPort), 1) << "in the frame of the destruction";
+    s.engine.StepFrame(0.02f);
+    EXPECT_EQ(s.choice.BuryListCount(kPort), 1);
+    EXPECT_EQ(s.Decide(), kBurial) << "the one seat is the waiting leader's";
+
+    s.choice.BattalionListDelete(waiting, kPort);
+    EXPECT_EQ(s.choice.BuryListCount(kPort), 0);
+    EXPECT_EQ(s.Decide(), kPort) << "the port is idle again";
+}
+
 }  // namespace
