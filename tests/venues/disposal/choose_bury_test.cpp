@@ -233,6 +233,18 @@ TEST(ChooseBury, AFullWorldSendsAStarDependentShareToTheMostAdvancedOpenArea) {
     }
 }
 
+TEST(ChooseBury, ALeaderCountsFromItsHandOffNotFromItsDecision) {
+    ChoiceScene s;
+    s.OpenPort(2);
+    s.OpenCrematorium(3);
+    Actor& first = s.NewLeader();
+    ASSERT_TRUE(s.choice.SetBury(first));
+    EXPECT_EQ(first.actorDemand, kPort);
+    EXPECT_EQ(s.Decide(), kPort) << "decided before the first coffin's hand-off";
+    s.choice.BattalionListAdd(first, first.actorDemand);
+    EXPECT_EQ(s.Decide(), kCremation) << "decided after it";
+}
+
 TEST(ChooseBury, ListsAddDeleteAndCountPerDisposal) {
     ChoiceScene s;
     Actor& first = s.NewLeader();
