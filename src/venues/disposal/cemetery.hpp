@@ -54,6 +54,8 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
         resetCost = resetCost_;
     }
     void AddCemetery(bool /*isInit*/, int /*uid*/, bool /*isSubsidiary*/) { ++addedRows; }
+    // So far only the rows set up and added, every state counted.
+    int CemeteryRowCount() const { return rowCount + addedRows; }
     void CemeteryColumnUpgrade(int column) { columnCount = column; }
     void CemetertChargeUpgrade(int charge) { cemeteryCharge = charge; }
     void CemetertResetTimeUpgrade(float time) { resetTime = time; }

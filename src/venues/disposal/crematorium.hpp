@@ -19,5 +19,10 @@ class Crematorium : public engine::Cloneable<Crematorium, SceneBuildBase> {
     UnlockState crematoriumState = UnlockState::Lock;
     int initCount = 0;
 
+    // So far only the id of the area's unlock row and the share of customers sent here when every
+    // venue is full: the row's ratio at the world's star count (0 without a row).
+    int sceneModuleUnlockId = 1;
+    float GetActorIntoCrematoriumRatio() const;
+
     void Init() { ++initCount; }
 };

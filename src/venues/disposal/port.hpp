@@ -21,6 +21,11 @@ class Port : public engine::Cloneable<Port, SceneBuildBase> {
 
     void Init() { ++initCount; }
 
+    // So far only the id of the area's unlock row and the share of customers sent here when every
+    // venue is full: the row's ratio at the world's star count (0 without a row).
+    int sceneModuleUnlockId = 2;
+    float GetActorIntoRatio() const;
+
     // So far only the sea-burial waiting list, which the coffins join on arrival.
     std::vector<engine::Ref<Actor>> actors;
     void ApplyIntoPort(Actor& corpse) { actors.emplace_back(corpse); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildings/scene_build_base.hpp"
+#include "venues/disposal/crematorium.hpp"
 
 // The second cemetery. So far only its place among the venues of a world scene, the price one
 // visitor pays along the second cemetery as its building model last set it, whether the area is
@@ -16,6 +17,15 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     int initCount = 0;
 
     void Init() { ++initCount; }
+
+    // So far only the area's unlock state, the id of its unlock row, the share of customers sent
+    // here when every venue is full (the row's ratio at the world's star count, 0 without a row),
+    // and its rows not resetting, with the resetting ones counted by hand.
+    UnlockState subsidiaryState = UnlockState::Lock;
+    int sceneModuleUnlockId = 1;
+    float GetActorIntoCrematoriumRatio() const;
+    int resettingRows = 0;
+    int GetMemorialRoomsCount() const { return rowCount + addedRows - resettingRows; }
 
     // ---- set by the building model; so far only recorded ----
     int rowCount = 0, columnCount = 0, charge = 0;

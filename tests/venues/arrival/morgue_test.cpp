@@ -13,10 +13,13 @@
 #include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_interfaces.hpp"
 #include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -29,7 +32,10 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/choose_bury.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
+#include "venues/disposal/salute_stand.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
 
@@ -448,38 +454,75 @@ TEST(Morgue, TheMakeupPaysTheChargeWithItsBonusesTimesTheVipRatio) {
     }
 }
 
+// The disposal choice decides by the areas open in the world's registry: each case opens one area
+// with room (Burial opens none), so that an asked leader takes that area's disposal.
+struct MorgueWithAreas : MorgueScene {
+    GameSceneManager& registry = GameSceneManager::Instance();
+    Crematorium& crematorium =
+        engine::GameObject::Create("Crematorium").AddComponent<Crematorium>();
+    SaluteStand& stand = engine::GameObject::Create("SaluteStand").AddComponent<SaluteStand>();
+    SubsidiaryCemetery& second =
+        engine::GameObject::Create("SubsidiaryCemetery").AddComponent<SubsidiaryCemetery>();
+
+    explicit MorgueWithAreas(AcotrDemand open) : MorgueScene(1) {
+        engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+        switch (open) {
+            case AcotrDemand::Cremation: {
+                registry.crematorium = &crematorium;
+                prefs.SetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID), 1);
+                MemorialRoom busy;  // open and taken, so no coffin walks in
+                busy.unlock = true;
+                busy.use = true;
+                memorial.memorialRooms.push_back(busy);
+                break;
+            }
+            case AcotrDemand::Port:
+                registry.port = &port;
+                registry.saluteStand = &stand;
+                prefs.SetInt(PrefKeys::PortUnlock, 1);
+                stand.seats.push_back(21011);
+                break;
+            case AcotrDemand::SubsidiaryBurial:
+                registry.subsidiaryCemetery = &second;
+                prefs.SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
+                second.rowCount = 1;
+                break;
+            default:
+                break;
+        }
+    }
+};
+
 TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
     enum class Venue { Memorial, Port, VipGraves, Cemetery };
     const struct {
         const char* label;
-        AcotrDemand demand;
-        bool vip;
+        AcotrDemand open;    // the area open for the choice
+        AcotrDemand preset;  // the leader's disposal before the choice
+        bool vip;            // a VIP leader is not asked
         Venue venue;
-        bool decided;  // the disposal choice was asked
-        bool listed;   // the leader joined a waiting list at the hand-off
-        AcotrDemand listedDemand;
+        AcotrDemand demand;            // the leader's disposal after the hand-off
+        bool listed;                   // the leader joined a waiting list at the hand-off
         const char* logged = nullptr;  // a line the hand-off writes
     } cases[] = {
-        {"cremation", AcotrDemand::Cremation, false, Venue::Memorial, true, true,
-         AcotrDemand::Cremation},
-        {"sea burial", AcotrDemand::Port, false, Venue::Port, true, true, AcotrDemand::Port},
-        {"VIP burial", AcotrDemand::Burial, true, Venue::VipGraves, false, false, {}},
-        {"ordinary burial", AcotrDemand::Burial, false, Venue::Cemetery, true, false, {}},
-        {"second cemetery", AcotrDemand::SubsidiaryBurial, false, Venue::Cemetery, true, false, {}},
-        {"unknown falls back to burial",
-         static_cast<AcotrDemand>(7),
-         false,
-         Venue::Cemetery,
-         true,
-         false,
-         {},
-         "the unknown disposal 7"},
+        {"cremation", AcotrDemand::Cremation, AcotrDemand::Burial, false, Venue::Memorial,
+         AcotrDemand::Cremation, true},
+        {"sea burial", AcotrDemand::Port, AcotrDemand::Burial, false, Venue::Port,
+         AcotrDemand::Port, true},
+        {"VIP burial", AcotrDemand::Port, AcotrDemand::Burial, true, Venue::VipGraves,
+         AcotrDemand::Burial, false},
+        {"ordinary burial", AcotrDemand::Burial, AcotrDemand::Port, false, Venue::Cemetery,
+         AcotrDemand::Burial, false},
+        {"second cemetery", AcotrDemand::SubsidiaryBurial, AcotrDemand::Burial, false,
+         Venue::Cemetery, AcotrDemand::SubsidiaryBurial, false},
+        {"unknown falls back to burial", AcotrDemand::Port, static_cast<AcotrDemand>(7), true,
+         Venue::VipGraves, AcotrDemand::Burial, false, "the unknown disposal 7"},
     };
     for (const auto& c : cases) {
-        MorgueScene s(1);
+        MorgueWithAreas s(c.open);
         s.OpenRooms(1);
         s.GrantTeam();
-        Actor& body = s.MakeBody(1, c.vip, c.demand);
+        Actor& body = s.MakeBody(1, c.vip, c.preset);
         Actor& leader = *body.relatedPerson;
         s.morgue->MorgueDoorwayQueue(body, c.vip);
         s.Tick();
@@ -505,13 +548,12 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
                   1u)
             << "one hand-off: " << c.label;
         EXPECT_EQ(s.BusyRooms(), 0) << c.label;
-        ChooseBury& choice = ChooseBury::Instance();
-        EXPECT_EQ(choice.decided.size(), c.decided ? 1u : 0u) << c.label;
-        ASSERT_EQ(choice.battalionList.size(), c.listed ? 1u : 0u) << c.label;
-        if (c.listed) {
-            EXPECT_EQ(choice.battalionList[0].leader, &leader) << c.label;
-            EXPECT_EQ(choice.battalionList[0].demand, c.listedDemand) << c.label;
-        }
+        EXPECT_EQ(leader.actorDemand, c.demand) << c.label;
+        for (const AcotrDemand list : {AcotrDemand::Burial, AcotrDemand::SubsidiaryBurial,
+                                       AcotrDemand::Cremation, AcotrDemand::Port})
+            EXPECT_EQ(ChooseBury::Instance().BuryListCount(list),
+                      c.listed && list == c.demand ? 1 : 0)
+                << c.label;
         for (const auto& bearer : *body.actorModel.lifters)
             EXPECT_EQ(bearer->actorDemand, leader.actorDemand) << c.label;
         if (c.logged) {
