@@ -89,7 +89,7 @@ bool ListenerBuildingStatus::HandleEvent(std::uint32_t key, const EventPayload& 
                       std::to_string(buildingId));
             return true;
         }
-        it->second->material = canUpgrade ? canUpgradeMaterial : notUpgradeMaterial;
+        it->second->material() = canUpgrade ? canUpgradeMaterial : notUpgradeMaterial;
     }
     return true;
 }

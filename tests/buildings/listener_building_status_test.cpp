@@ -81,13 +81,13 @@ TEST_F(MarkerScene, StatusBeforeTheGuideEndsShowsWhenItEnds) {
     Send(GameEventKey::NewbieGuideFinish);
     RunFixedSteps(3);
     EXPECT_TRUE(Marker(14).activeInHierarchy());
-    EXPECT_EQ(Marker(14).GetComponent<engine::Renderer>()->material.name, "Can");
-    EXPECT_EQ(Marker(11).GetComponent<engine::Renderer>()->material.name, "Not");
+    EXPECT_EQ(Marker(14).GetComponent<engine::Renderer>()->material().name, "Can");
+    EXPECT_EQ(Marker(11).GetComponent<engine::Renderer>()->material().name, "Not");
 
     // A building without a marker in this world changes nothing.
     Send(GameEventKey::BuildingStatus, {24, true});
     RunFixedSteps(3);
-    EXPECT_EQ(Marker(24).GetComponent<engine::Renderer>()->material.name, "");
+    EXPECT_EQ(Marker(24).GetComponent<engine::Renderer>()->material().name, "");
 }
 
 // Half a second after creation the markers of the areas still closed are hidden, and they stay
