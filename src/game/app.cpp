@@ -1,6 +1,7 @@
 #include "game/app.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "data/data_center.hpp"
@@ -11,10 +12,12 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
 #include "game/packed_date_time.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
+#include "venues/arrival/vault.hpp"
 
 namespace {
 
@@ -143,6 +146,14 @@ void App::NotificationMsgs() {
     const int unlockIn = prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world));
     if (unlockIn > 0 && prefs.GetInt(PrefKeys::CrematoriumUnlock(world)) != 1)
         after(texts.cremationUnlockTips, unlockIn);
+    if (!IsOnGameScene) return;
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const Vault* vault = engine::FindObjectOfType<Vault>();
+    if (game && !game->m_bIsNewbieGuide && vault && data) {
+        const int full = static_cast<int>(std::floor(vault->MaxOfflineGratuityTime())) +
+                         data->offlineConfig.offlineMinSeconds;
+        if (full > 0) after(texts.gratuityMaxTips, full);
+    }
 }
 
 int App::DaysSinceFirstLogin() const {

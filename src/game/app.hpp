@@ -28,7 +28,8 @@ class App : public SingletonAutoMono<App> {
     int DaysSinceFirstLogin() const;
     // Cancels every local notification and schedules the reminders of the moment the app loses
     // focus: the offline reminders, the noon and evening reminders, the crematorium's unlock in
-    // the stored world while its countdown runs there, and in a world scene the tip vault's.
+    // the stored world while its countdown runs there, and in a world scene past the guide the tip
+    // vault's. The roulette's reminder waits for the roulette.
     void NotificationMsgs();
 
     std::int64_t loginTime = 0;     // UTC milliseconds at which the current period began
