@@ -385,7 +385,12 @@ TEST_F(RepairDialog, ShowsTheEventAndIgnoresARequestWhileAPopUpShows) {
               game.GetResourcesShowTips(ResourcesType::Money, 100, 0));
     const std::vector<ResItemUI*> rows = ShownRewards();
     ASSERT_EQ(rows.size(), 3u) << "copies of the template for the rewards";
+    EXPECT_EQ(rows[1]->transform().parent(), rows[0]->transform().parent());
+    // Each copy shows its own icon and text.
+    EXPECT_EQ(IconShown(*rows[0]), ResourcesType::Coin);
     EXPECT_EQ(IconShown(*rows[1]), ResourcesType::Diamond);
+    EXPECT_EQ(IconShown(*rows[2]), ResourcesType::Ticket);
+    EXPECT_EQ(rows[0]->tipText->text(), game.GetResourcesShowTips(ResourcesType::Coin, 2, 0));
     EXPECT_EQ(rows[1]->tipText->text(), game.GetResourcesShowTips(ResourcesType::Diamond, 5, 0));
 }
 
