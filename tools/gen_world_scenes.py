@@ -1119,7 +1119,7 @@ class World:
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
-        objects += [building_status(self), hud()]
+        objects += [building_status(self), repair_points(self), play_canvas(self)]
         objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
 
@@ -1184,17 +1184,12 @@ def scene_registry(objects):
     return obj("GameSceneManager", [dict({"type": "GameSceneManager"}, **fields)])
 
 
-def hud():
-    """The root of the screen-space interface."""
-    return obj("PlayUI", [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "PlayUI"}])
-
-
 def controller(world):
     """The world's game controller, wired to the registry, camera, spawner and interface."""
     return obj("GameManager", [{"type": "GameManager", "m_iWorldID": world.number,
                                 "gameSceneManager": "GameSceneManager",
                                 "cameraManager": "CameraRoot/Main Camera", "factory": "Factory",
-                                "playUI": "PlayUI"}])
+                                "playUI": "PlayCanvas"}])
 
 
 def camera_rig(world):
@@ -1221,6 +1216,133 @@ def scene_canvas():
         {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
         {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText"},
     ], [money_text])
+
+
+# ---------------------------------------------------------------------------
+# Repair points and the dialogs of the play canvas
+# ---------------------------------------------------------------------------
+
+ADS_LAYER = 12          # a layer of the taps on things
+RESOURCE_ICONS = [("Money", 1), ("Diamond", 2), ("Coin", 3), ("Ticket", 4)]
+
+
+def repair_points(world):
+    """One repair point per repair row of the world's tables, at the venue of the row's
+    building: the marker that a tap opens the repair dialog with, and the two effects of the
+    repair show.  The points of a venue stand in a row along its north side; a building takes
+    its rows in the order of the points' names."""
+    venues = {bid: name for name, (bid, _, _, _) in world.layout["venues"].items() if bid}
+    per_building = {}
+    for row in world.tables["repairTable"]["repairPoints"]:
+        per_building.setdefault(row["buildingId"], []).append(row)
+    points = []
+    for bid in sorted(per_building):
+        v = Venue(world, venues[bid])
+        count = len(per_building[bid])
+        for n in range(1, count + 1):
+            name = "%s_RepairPoint_%d" % (v.name, n)
+            path = "RepairPoints/" + name
+            x, z = v.inside(n / (count + 1), 0.9)
+            points.append(obj(name, [{
+                "type": "RestorePoint", "buildingType": bid, "showPoint": path + "/Marker",
+                "startRepairFx": path + "/StartRepairFx", "endRepairFx": path + "/EndRepairFx",
+            }], [
+                obj("Marker", [renderer("RepairMarker"), box((1.5, 1.5, 1.5), True)],
+                    position=vec(0, 2, 0), tag="repairPoint", layer=ADS_LAYER),
+                obj("StartRepairFx", [renderer("RepairFxStart")]),
+                obj("EndRepairFx", [renderer("RepairFxEnd")]),
+            ], position=vec(x, 0, z)))
+    return obj("RepairPoints", children=points)
+
+
+def ui_rect(width, height, x=0, y=0):
+    return {"type": "RectTransform", "sizeDelta": {"x": width, "y": height},
+            "anchoredPosition": {"x": x, "y": y}}
+
+
+def ui_text(name, width, height, y, size=32, x=0):
+    return obj(name, [ui_rect(width, height, x, y),
+                      {"type": "Text", "text": "", "fontSize": size, "alignment": 4}])
+
+
+def ui_button(name, width, height, y, x=0):
+    return obj(name, [ui_rect(width, height, x, y), {"type": "Image"}, {"type": "Button"}])
+
+
+def icon_set(path, x):
+    """An icon set (`Icons`): one icon per resource type, of which one shows at a time."""
+    icons = [{"resourcesType": number, "iconObj": "%s/%s" % (path, icon)}
+             for icon, number in RESOURCE_ICONS]
+    return obj(path.rsplit("/", 1)[1], [ui_rect(56, 56, x), {"type": "Icons", "icons": icons}],
+               [obj(icon, [ui_rect(56, 56), {"type": "Image", "sprite": "Icon_" + icon}])
+                for icon, _ in RESOURCE_ICONS])
+
+
+def amount_row(path, y, x=0):
+    """A row of a resource amount (`ResItemUI`): its icon set and the amount's text."""
+    return obj(path.rsplit("/", 1)[1], [ui_rect(320, 64, x, y), {
+        "type": "ResItemUI", "icons": path + "/Icons", "tipText": path + "/Text"}],
+        [icon_set(path + "/Icons", -120), ui_text("Text", 200, 56, 0, 30, 40)])
+
+
+def repair_dialog():
+    root = "PlayCanvas/RepairPanel"
+    panel = root + "/Panel"
+    return obj("RepairPanel", [ui_rect(1080, 1920), {
+        "type": "RepairPanel", "panelObj": panel, "mask": root + "/Mask",
+        "exchangeItem": panel + "/CostItem", "itemPrefab": panel + "/Items/Item",
+        "hideBtn": panel + "/HideBtn", "repairBtn": panel + "/RepairBtn",
+        "titleText": panel + "/TitleText", "tipsNameText": panel + "/NameText",
+        "tipsLvText": panel + "/LvText", "rewardTitleText": panel + "/Itembg/tips",
+    }], [
+        obj("Mask", [ui_rect(1080, 1920), {"type": "Image"}]),
+        obj("Panel", [ui_rect(800, 900), {"type": "Image"}], [
+            ui_text("TitleText", 700, 80, 380, 44),
+            ui_text("NameText", 700, 60, 290),
+            ui_text("LvText", 300, 50, 230),
+            amount_row(panel + "/CostItem", 140),
+            obj("Itembg", [ui_rect(700, 360, 0, -120), {"type": "Image"}],
+                [ui_text("tips", 600, 50, 140)]),
+            obj("Items", [ui_rect(700, 280, 0, -160),
+                          {"type": "VerticalLayoutGroup", "spacing": 8}],
+                [amount_row(panel + "/Items/Item", 0)]),
+            ui_button("RepairBtn", 320, 100, -380),
+            ui_button("HideBtn", 80, 80, 400, 360),
+        ]),
+    ])
+
+
+def exchange_dialog():
+    root = "PlayCanvas/ResourcesTips"
+    tips = root + "/Tips"
+    return obj("ResourcesTips", [ui_rect(1080, 1920), {
+        "type": "ResourcesTips", "tipsObj": tips, "maskObj": root + "/Mask",
+        "tipsText": tips + "/TipsText", "countText": tips + "/UsedBtn/CountText",
+        "nameText": tips + "/NameText", "usedBtn": tips + "/UsedBtn",
+        "closeBtn": tips + "/CloseBtn",
+        "needResources": [tips + "/Need_1", tips + "/Need_2"],
+        "resourcesIcons": tips + "/UsedBtn/Price",
+    }], [
+        obj("Mask", [ui_rect(1080, 1920), {"type": "Image"}]),
+        obj("Tips", [ui_rect(760, 640), {"type": "Image"}], [
+            ui_text("NameText", 600, 70, 260, 44),
+            ui_text("TipsText", 660, 120, 150),
+            amount_row(tips + "/Need_1", 30, -170),
+            amount_row(tips + "/Need_2", 30, 170),
+            obj("UsedBtn", [ui_rect(360, 110, 0, -200), {"type": "Image"}, {"type": "Button"}],
+                [icon_set(tips + "/UsedBtn/Price", -100),
+                 ui_text("CountText", 200, 60, 0, 36, 40)]),
+            ui_button("CloseBtn", 80, 80, 280, 340),
+        ]),
+    ])
+
+
+def play_canvas(world):
+    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog and the
+    exchange dialog, each hidden until asked for)."""
+    return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
+                              {"type": "PlayUI"}],
+               [repair_dialog(), exchange_dialog()])
 
 
 def ground(world):

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildings/classes/building_models.hpp"
+#include "buildings/repair_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "framework/game_event_key.hpp"
@@ -100,6 +101,7 @@ void UpgradeCtrl::InitValue(int worldId) {
         slot->InitValue(id);
     }
 
+    RepairCtrl::Instance().IninValue();
     InitShowUnitBuildings(kBase);
     if (GameSceneManager* scene = Registry()) {
         if (Crematorium* area = scene->crematorium.get();

@@ -57,12 +57,10 @@ bool RepairTable::TyyGetRepairPointMsg(int id, RepairPointData& out) const {
     return true;
 }
 
-bool RepairTable::TryGetRepairPointMsg(BuildingType type, RepairPointData& out) {
+bool RepairTable::TryGetRepairPointMsg(BuildingType type, int rank, RepairPointData& out) const {
     auto it = byBuilding_.find(static_cast<int>(type));
-    if (it == byBuilding_.end() || it->second.empty()) return false;
-    out = it->second.front();
-    it->second.pop_front();
-    it->second.push_back(out);
+    if (it == byBuilding_.end() || it->second.empty() || rank < 0) return false;
+    out = it->second[static_cast<std::size_t>(rank) % it->second.size()];
     return true;
 }
 

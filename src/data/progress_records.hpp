@@ -4,7 +4,6 @@
 // area unlocks, chests, repairs, talks, star rewards, cost and reward pairs and profit ratios.
 // (The shop catalogue is in shop_records.hpp.) Member names are the JSON keys.
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -404,12 +403,13 @@ struct RepairTable {
     void OnAfterRead();
     // The point with that id (nothing calls it; the authors' spelling).
     bool TyyGetRepairPointMsg(int id, RepairPointData& out) const;
-    // The first point of the venue's list, which then moves to the end of the list.
-    bool TryGetRepairPointMsg(BuildingType type, RepairPointData& out);
+    // The venue's point at `rank` in file order, wrapping at the end of the venue's list, so the
+    // repair spots of a venue, ranked in a fixed order, take successive points.
+    bool TryGetRepairPointMsg(BuildingType type, int rank, RepairPointData& out) const;
 
   private:
     std::map<int, RepairPointData> byId_;
-    std::map<int, std::deque<RepairPointData>> byBuilding_;
+    std::map<int, std::vector<RepairPointData>> byBuilding_;
 };
 
 struct RepairEvent {

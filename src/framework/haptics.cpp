@@ -23,6 +23,16 @@ HapticDevice::Constant ConstantOf(HapticIntensity level) {
     return HapticDevice::Constant::KEYBOARD_TAP;
 }
 
+// One pulse while the "Haptics" setting is on.
+void Perform(HapticDevice::Constant constant) {
+    if (engine::PreferenceStore::Current().GetInt(G::HAPTICS, 1) == 0) return;
+    if (!g_initialised) {
+        g_initialised = true;
+        Log::Debug("Haptics: vibrator initialised");
+    }
+    HapticDevice::PerformHapticFeedback(constant);
+}
+
 }  // namespace
 
 HapticIntensity Haptics::LevelOf(float intensity) {
@@ -32,13 +42,11 @@ HapticIntensity Haptics::LevelOf(float intensity) {
 }
 
 void Haptics::Feedback(float intensity) {
-    const HapticIntensity level = LevelOf(intensity);
-    if (engine::PreferenceStore::Current().GetInt(G::HAPTICS, 1) == 0) return;
-    if (!g_initialised) {
-        g_initialised = true;
-        Log::Debug("Haptics: vibrator initialised");
-    }
-    HapticDevice::PerformHapticFeedback(ConstantOf(level));
+    Perform(ConstantOf(LevelOf(intensity)));
+}
+
+void Haptics::Success() {
+    Perform(HapticDevice::Constant::CONFIRM);
 }
 
 void Haptics::ResetForTests() {

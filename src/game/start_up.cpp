@@ -8,6 +8,9 @@
 #include "buildings/lock/lock_ui.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "buildings/lock/unlock_plane.hpp"
+#include "buildings/repair_panel.hpp"
+#include "buildings/resources_tips.hpp"
+#include "buildings/restore_point.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "buildings/upgrade_btn.hpp"
@@ -36,8 +39,10 @@
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/capacity_text.hpp"
+#include "ui/icons.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/res_item_ui.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
@@ -75,6 +80,11 @@ void StartUpGame() {
     UpgradeBtn::RegisterType();
     UpgradeTipItem::RegisterType();
     UpgradeTips::RegisterType();
+    RestorePoint::RegisterType();
+    RepairPanel::RegisterType();
+    ResourcesTips::RegisterType();
+    Icons::RegisterType();
+    ResItemUI::RegisterType();
     Factory::RegisterType();
     Church::RegisterType();
     Morgue::RegisterType();

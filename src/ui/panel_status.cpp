@@ -10,6 +10,10 @@ std::vector<PanelStatus::Queued>& QueueList() {
     static std::vector<PanelStatus::Queued> queue;
     return queue;
 }
+std::vector<engine::Ref<PanelHaviourHandler>>& PopUpList() {
+    static std::vector<engine::Ref<PanelHaviourHandler>> popUps;
+    return popUps;
+}
 bool& PopUpShow() {
     static bool show = false;
     return show;
@@ -26,6 +30,22 @@ const std::vector<PanelStatus::Queued>& PanelStatus::Queue() {
 
 void PanelStatus::Clean() {
     QueueList().clear();
+    PopUpList().clear();
+}
+
+void PanelStatus::ShowPopQueue(PanelHaviourHandler& handler) {
+    PopUpList().emplace_back(&handler);
+}
+
+void PanelStatus::HidePanelInform(PanelHaviourHandler& handler, bool isPanel) {
+    if (isPanel) return;
+    std::erase_if(PopUpList(), [&handler](const engine::Ref<PanelHaviourHandler>& p) {
+        return !p || p.get() == &handler;
+    });
+}
+
+const std::vector<engine::Ref<PanelHaviourHandler>>& PanelStatus::PopUps() {
+    return PopUpList();
 }
 
 bool PanelStatus::IsPopUpShow() {

@@ -19,12 +19,18 @@ class PanelStatus {
 
     static void ShowPanelQueue(PanelHaviourHandler& handler, std::function<void()> showAction);
     static const std::vector<Queued>& Queue();
-    // Empties the queue.
+    // Empties the queue and the pop-up list.
     static void Clean();
 
     // A small pop-up is open. Outside the newbie guide world input is locked while one shows.
     static bool IsPopUpShow();
     static void SetIsPopUpShow(bool show);
+
+    // So far only a list of the open pop-ups: a pop-up is pushed when it opens and removed when
+    // it reports closing (isPanel false); a panel's report does nothing yet.
+    static void ShowPopQueue(PanelHaviourHandler& handler);
+    static void HidePanelInform(PanelHaviourHandler& handler, bool isPanel);
+    static const std::vector<engine::Ref<PanelHaviourHandler>>& PopUps();
 
     // Closes the newest pop-up, else the current panel, else opens the quit dialog; so far only
     // counted.

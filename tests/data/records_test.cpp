@@ -50,11 +50,12 @@ TEST_F(DataTest, RepairPointsCycleInFileOrder) {
     std::vector<int> got;
     RepairPointData point;
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(table.TryGetRepairPointMsg(BuildingType::Farewell, point));
+        ASSERT_TRUE(table.TryGetRepairPointMsg(BuildingType::Farewell, i, point));
         got.push_back(point.id);
     }
     EXPECT_EQ(got, (std::vector<int>{1, 3, 4, 1}));
-    EXPECT_FALSE(table.TryGetRepairPointMsg(BuildingType::Vault, point));
+    EXPECT_FALSE(table.TryGetRepairPointMsg(BuildingType::Vault, 0, point));
+    EXPECT_FALSE(table.TryGetRepairPointMsg(BuildingType::Farewell, -1, point));
     EXPECT_TRUE(table.TyyGetRepairPointMsg(2, point));
     EXPECT_EQ(point.buildingId, 14);
 
@@ -137,8 +138,8 @@ TEST_F(DataTest, FloatTextForIntegerMembers) {
                           Case{"-1e300", 0, true}, Case{"1.5", 0, true}}) {
         SCOPED_TRACE(c.text);
         engine::json::ReadResult result;
-        auto row = DataManager::ReadText<LevelData>(std::string("{\"id\":") + c.text + "}", "t",
-                                                    &result);
+        auto row =
+            DataManager::ReadText<LevelData>(std::string("{\"id\":") + c.text + "}", "t", &result);
         ASSERT_TRUE(row.has_value());
         EXPECT_EQ(row->id, c.expected);
         EXPECT_EQ(result.errors.empty(), !c.error);

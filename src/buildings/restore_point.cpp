@@ -1,0 +1,215 @@
+#include "buildings/restore_point.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "buildings/repair_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/haptics.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/timer.hpp"
+#include "game/game_manager.hpp"
+#include "game/time_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "progression/update_canmera_msg.hpp"
+#include "sdk/game_ga_event.hpp"
+
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::PreferenceStore::Current();
+}
+
+GameManager* Game() {
+    return engine::FindObjectOfType<GameManager>();
+}
+
+int World() {
+    const GameManager* game = Game();
+    return game ? game->WorldID() : 1;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+bool MissionRewarded(int missionId) {
+    const std::shared_ptr<Mission> mission = MissionMgr::Instance().GetMission(missionId);
+    return mission && mission->m_missionState == MissionState::HasGotRewards;
+}
+
+// Where an object stands in the scene: the name and sibling place of it and of each parent, from
+// the root down.
+std::vector<std::pair<std::string, int>> ScenePath(const engine::Transform& transform) {
+    std::vector<std::pair<std::string, int>> path;
+    for (const engine::Transform* t = &transform; t; t = t->parent())
+        path.emplace_back(t->gameObject().name(), t->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool ConditionHolds(const RepairEvent& event) {
+    switch (event.m_limitType) {
+        case RepairLimitType::Star:
+            return Prefs().GetInt(PrefKeys::SceneStar(World())) >= event.limitValue;
+        case RepairLimitType::UpgradeValue: {
+            const GameManager* game = Game();
+            return game && game->SumOfAllUnits >= static_cast<float>(event.limitValue);
+        }
+        case RepairLimitType::Mission:
+            return MissionRewarded(event.limitValue);
+        case RepairLimitType::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RestorePoint::RegisterType() {
+    engine::ComponentRegistry::Register<RestorePoint>("RestorePoint");
+}
+
+void RestorePoint::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(showPoint);
+    map.Remap(startRepairFx);
+    map.Remap(endRepairFx);
+}
+
+void RestorePoint::Start() {
+    RepairCtrl::Instance().RegisteredRestorePoint(*this);
+}
+
+void RestorePoint::OnDisable() {
+    if (RepairCtrl::IsInitialized()) RepairCtrl::Instance().CancleRestorePoint(*this);
+}
+
+void RestorePoint::InitValue() {
+    SetActive(showPoint, false);
+    SetActive(startRepairFx, false);
+    SetActive(endRepairFx, false);
+    GameData* tables = DataCenter::Instance().gd.get();
+    if (!tables ||
+        !tables->repairTable.TryGetRepairPointMsg(buildingType, RankInBuilding(), pointData)) {
+        Log::Error("建筑修复点找不到数据，请检查配置数据！");
+        gameObject().SetActive(false);
+        return;
+    }
+    msgSaveKey = PrefKeys::RepairIndex(World(), pointData.id);
+    repairIndex = Prefs().GetInt(msgSaveKey, -1) + 1;
+    StartCoroutine([](RestorePoint& self) -> engine::Routine {
+        co_await engine::WaitForSeconds{kFirstCheckDelay};
+        self.UpdateRepairPointStatus();
+    }(*this));
+}
+
+int RestorePoint::RankInBuilding() const {
+    std::vector<std::pair<std::vector<std::pair<std::string, int>>, const RestorePoint*>> points;
+    for (const RestorePoint* point : engine::FindObjectsOfType<RestorePoint>(true))
+        if (point->buildingType == buildingType)
+            points.emplace_back(ScenePath(point->transform()), point);
+    std::sort(points.begin(), points.end());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].second == this) return static_cast<int>(i);
+    return 0;
+}
+
+void RestorePoint::UpdateRepairPointStatus() {
+    repairEvent.reset();
+    isRepairFinish = repairIndex >= static_cast<int>(pointData.repairEventsId.size());
+    SetActive(showPoint, false);
+    if (isRepairFinish) return;
+    const int eventId = pointData.repairEventsId[static_cast<std::size_t>(repairIndex)];
+    RepairEvent event;
+    GameData* tables = DataCenter::Instance().gd.get();
+    if (!tables || !tables->repairEventTable.TryGetRepairEvent(eventId, event)) {
+        Log::Error("id " + std::to_string(pointData.id) +
+                   "的修理点中不存在 id : " + std::to_string(eventId) + "的修理事件，请检查配置！");
+        isRepairFinish = true;
+        return;
+    }
+    repairEvent = event;
+    UpdateStatus();
+}
+
+void RestorePoint::UpdateStatus() {
+    if (RepairCtrl::Instance().IsCanShowRepairPoint(buildingType)) UpdateRepairEvent(repairEvent);
+}
+
+void RestorePoint::UpdateRepairEvent(const std::optional<RepairEvent>& event) {
+    if (!event || isRepairFinish) return;
+    SetActive(showPoint, ConditionHolds(*event));
+}
+
+bool RestorePoint::IsNeedUpdate(RepairLimitType limit) const {
+    return !repairEvent || (!isRepairFinish && repairEvent->m_limitType == limit);
+}
+
+std::string RestorePoint::GetName() const {
+    const std::string key = G::GetBuilingUnitId(pointData.name);
+    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
+}
+
+void RestorePoint::FinishCurEvent() {
+    if (!repairEvent) {
+        Log::Warn("RestorePoint::FinishCurEvent: point " + std::to_string(pointData.id) +
+                  " has no current event");
+        return;
+    }
+    const std::string text = "repair:" + std::to_string(repairEvent->id) + ":" +
+                             std::to_string(TimeManager::GetTodayIndex());
+    Log::Debug(text);
+    GameGAEvent::Event(World(), text);
+
+    repairEvent.reset();
+    SetActive(showPoint, false);
+    Prefs().SetInt(msgSaveKey, repairIndex);
+    ++repairIndex;
+    UpdateRepairPointStatus();
+
+    StopRepairShow();
+    engine::Ref<RestorePoint> self(this);
+    showDelay = Timer::FrameTimer(
+        2,
+        [self] {
+            if (RestorePoint* point = self.get()) point->StartRepairShow();
+        },
+        Timer::TimerMode::Once, true);
+}
+
+void RestorePoint::StopRepairShow() {
+    if (showDelay) showDelay->Cancel();
+    showDelay.reset();
+    if (showRoutine) StopCoroutine(showRoutine);
+    showRoutine = {};
+}
+
+void RestorePoint::StartRepairShow() {
+    showDelay.reset();
+    if (!isActiveAndEnabled()) return;
+    showRoutine = StartCoroutine(RepairShow());
+}
+
+engine::Routine RestorePoint::RepairShow() {
+    const int buildingId = static_cast<int>(buildingType);
+    LogicNodeMgr::Instance().SendEvent(GameEventKey::UpdateCamera,
+                                       {UpdateCanmeraMsg{buildingId, buildingId, 0}});
+    co_await engine::WaitForSeconds{kShowStartDelay};
+    Haptics::Success();
+    SetActive(startRepairFx, true);
+    co_await engine::WaitForSeconds{kShowStartFxTime};
+    SetActive(startRepairFx, false);
+    SetActive(endRepairFx, true);
+    co_await engine::WaitForSeconds{kShowEndFxTime};
+    SetActive(endRepairFx, false);
+    showRoutine = {};
+}

@@ -1,0 +1,17 @@
+#include "ui/icons.hpp"
+
+#include "engine/scene_loader.hpp"
+
+void Icons::RegisterType() {
+    engine::ComponentRegistry::Register<Icons>("Icons");
+}
+
+void Icons::RemapReferences(const engine::CloneMap& map) {
+    for (ResourcesIcon& icon : icons)
+        map.Remap(icon.iconObj);
+}
+
+void Icons::ShowIcon(ResourcesType type) {
+    for (const ResourcesIcon& icon : icons)
+        if (engine::GameObject* o = icon.iconObj.get()) o->SetActive(icon.resourcesType == type);
+}

@@ -1,0 +1,103 @@
+// World 1 as shipped: its repair points stand at their venues, one per repair row, and a tap on a
+// shown marker opens the repair dialog of the play canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "buildings/repair_ctrl.hpp"
+#include "buildings/repair_panel.hpp"
+#include "buildings/resources_tips.hpp"
+#include "buildings/restore_point.hpp"
+#include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/camera.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/world_fixture.hpp"
+#include "ui/panel_status.hpp"
+
+namespace {
+
+class RepairScene : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        RepairCtrl::ResetForTests();
+        PanelStatus::SetIsPopUpShow(false);
+        PanelStatus::Clean();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, 1);
+        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(1));
+        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
+    }
+    void TearDown() override {
+        DataCenter::Instance().Reset();
+        RepairCtrl::ResetForTests();
+        PanelStatus::SetIsPopUpShow(false);
+        PanelStatus::Clean();
+        ResourcesTips::tips = nullptr;
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(RepairScene, EachRowHasAPointAndATapOpensTheDialog) {
+    GameManager& game = Add<GameManager>("GameManager");
+    game.m_iWorldID = 1;
+    game.m_bIsNewbieGuide = false;
+    game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+    RepairCtrl::Instance().IninValue();
+    prefs->SetInt(PrefKeys::SceneStar(1), 5);
+    RunFixedSteps(20);  // the points start and check their first events
+
+    std::vector<RestorePoint*> points = engine::FindObjectsOfType<RestorePoint>();
+    std::multiset<int> ids;
+    for (const RestorePoint* point : points) {
+        ids.insert(point->pointData.id);
+        ASSERT_TRUE(point->showPoint);
+        EXPECT_TRUE(point->showPoint->CompareTag("repairPoint"));
+        EXPECT_TRUE(point->showPoint->GetComponent<engine::Collider>());
+        EXPECT_TRUE(point->startRepairFx && point->endRepairFx);
+    }
+    std::multiset<int> rows;
+    for (const RepairPointData& row : DataCenter::Instance().gd->repairTable.repairPoints)
+        rows.insert(row.id);
+    EXPECT_EQ(ids, rows) << "one point per row";
+
+    RestorePoint* shown = nullptr;
+    for (RestorePoint* point : points)
+        if (point->IsShowPoint() && point->GetMsg()->m_limitType == RepairLimitType::Star)
+            shown = point;
+    ASSERT_TRUE(shown) << "a star event of world 1 holds at five stars";
+
+    RepairPanel* panel = engine::FindObjectOfType<RepairPanel>();
+    ASSERT_TRUE(panel && panel->panelObj);
+    EXPECT_FALSE(panel->panelObj->activeSelf());
+    const engine::Vector3 marker =
+        engine::Camera::main()->WorldToScreenPoint(shown->showPoint->transform().position());
+    game.ControlStart({marker.x, marker.y});
+    game.ControlEnd({marker.x, marker.y});
+    EXPECT_TRUE(panel->panelObj->activeSelf());
+    EXPECT_EQ(panel->restorePoint.get(), shown);
+    EXPECT_EQ(panel->resItemUIList.size(), shown->GetMsg()->repairRewards.size());
+    ASSERT_TRUE(ResourcesTips::tips) << "the exchange dialog is found";
+    EXPECT_FALSE(ResourcesTips::tips->tipsObj->activeSelf());
+}
+
+}  // namespace
