@@ -33,9 +33,12 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/pianoplayer.hpp"
+#include "venues/arrival/prop.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
@@ -73,6 +76,9 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    Jewel::RegisterType();
+    Pianoplayer::RegisterType();
+    Prop::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

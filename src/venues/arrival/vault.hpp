@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cmath>
+
 #include "buildings/scene_build_base.hpp"
+#include "data/game_data.hpp"
+#include "engine/engine.hpp"
 #include "engine/math.hpp"
+#include "game/game_manager.hpp"
 
 // The tip vault. So far only its place among the venues of a world scene and one customer's tip
 // with its manager bonuses, as its building model last set it.
@@ -10,6 +15,15 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
     int tipCharge = 0;
 
     int ChargeFromDirector() const { return tipCharge; }
+
+    // So far only the base tip: (sqrt(sum of all unit levels) x A + B) x the income ratio.
+    float GetACustomerTip() const {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        const float units = game ? game->SumOfAllUnits : 0.0f;
+        return (std::sqrt(units) * GameDataHooks::gratuityCoefficient_A +
+                GameDataHooks::gratuityCoefficient_B) *
+               UpgradeChargeTable::chargeRatio;
+    }
 
     // So far only adds one customer's tip to the box, without a cap.
     int gratuitySum = 0;

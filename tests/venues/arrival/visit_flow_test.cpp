@@ -25,9 +25,11 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -86,6 +88,8 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     registry.reception = &hall;
     registry.church = &church;
     registry.morgue = &morgue;
+    registry.jewel = &Venue<Jewel>("Morgue/Relics");
+    registry.pianoplayer = &Venue<Pianoplayer>("Church/Pianist");
     RunFixedSteps(1);  // everything starts
 
     for (int id : {10011, 10012, 10013}) {
