@@ -15,7 +15,11 @@ game's code relies on is the structure, and that is fixed here:
                                   the bone chain down to the right hand that holds a bouquet
     Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body
     Prefabs/Staff/*               an NPC of each kind, tagged "npc", its figure the first child
-    Prefabs/Props/*               barrow, bouquets, the VIP head sign
+    Prefabs/Props/*               barrow, bouquets, the VIP head sign; the pickups: "Relic"
+                                  (a relic's model, the tap collider on the prop layer, which a
+                                  relic carries as its first child) and "Note1" .. "Note4" (a
+                                  note's kind is the digit at position 4 of its name; the tap
+                                  collider is two levels down, under "Body")
 
     python3 tools/gen_actor_templates.py            # write the files
     python3 tools/gen_actor_templates.py --check    # fail when they are stale
@@ -37,6 +41,9 @@ RESOURCES = os.path.join(ROOT, "resources")
 ACTOR_TAG = "actor"
 NPC_TAG = "npc"
 MOVE_LAYER = 9  # actors on a colliding path
+PROP_LAYER = 13  # tappable pickups
+PROP_RELIC, PROP_NOTE = 1, 0  # the pickup kinds of the tap collider
+NOTE_KINDS = 4
 
 # ---------------------------------------------------------------------------
 # Animation state machines
@@ -80,6 +87,10 @@ COFFIN_LIFT_RISE = 2.5
 COFFIN_LIFT_STATES = [("prepare", 1.0, False, COFFIN_LIFT_RISE, 0.0),
                       ("Reload", 1.0, False, 0.0, COFFIN_LIFT_RISE)]
 
+# The church pianist: "playpiano" leads from "Idle" to "Play" and back when it goes off.
+PIANIST_STATES = [("Idle", 2.0, True), ("Play", 2.0, True)]
+PIANIST_BOOL = ("playpiano", "Play")
+
 CONTROLLERS = {
     "Customer": CUSTOMER_STATES,
     "Bearer": BEARER_STATES,
@@ -105,6 +116,20 @@ def controller(states, triggers=()):
         "parameters": params,
         "states": [{"name": n, "length": length, "loop": loop} for n, length, loop in states],
         "transitions": transitions,
+    }
+
+
+def pianist_controller():
+    param, state = PIANIST_BOOL
+    return {
+        "defaultState": "Idle",
+        "parameters": [{"name": param, "type": "Bool"}],
+        "states": [{"name": n, "length": length, "loop": loop}
+                   for n, length, loop in PIANIST_STATES],
+        "transitions": [
+            {"from": "Idle", "to": state, "conditions": [{"parameter": param, "mode": "If"}]},
+            {"from": state, "to": "Idle", "conditions": [{"parameter": param, "mode": "IfNot"}]},
+        ],
     }
 
 
@@ -153,7 +178,9 @@ MATERIAL_COLORS = {
     "Staff_Driver": (0.25, 0.25, 0.3), "Staff_Director": (0.15, 0.15, 0.2),
     "Staff_Cremator": (0.6, 0.3, 0.15), "Barrow": (0.7, 0.7, 0.7), "VipSign": (0.9, 0.75, 0.2),
     "Flower_White": (0.97, 0.97, 0.95), "Flower_Yellow": (0.95, 0.85, 0.3),
-    "Flower_Purple": (0.55, 0.35, 0.7),
+    "Flower_Purple": (0.55, 0.35, 0.7), "Relic": (0.85, 0.75, 0.4),
+    "Note1": (0.2, 0.2, 0.2), "Note2": (0.8, 0.2, 0.3), "Note3": (0.2, 0.4, 0.8),
+    "Note4": (0.3, 0.7, 0.3),
 }
 
 
@@ -272,11 +299,21 @@ FLOWERS = [("Flower_1", "Flower_White"), ("Flower_2", "Flower_Yellow"),
            ("Flower_3", "Flower_Purple")]
 
 
+def tap_box(size, prop_type):
+    return [{"type": "BoxCollider", "size": vec(*size)}, {"type": "Prop", "propType": prop_type}]
+
+
 def props():
     out = {"Barrow": obj("Barrow", [renderer("Barrow")]),
            "VipHeadSign": obj("VipHeadSign", [renderer("VipSign")], position=vec(0, 2.4, 0))}
     for name, material in FLOWERS:
         out[name] = obj(name, [renderer(material)])
+    out["Relic"] = obj("Relic", [renderer("Relic")] + tap_box((1, 1, 1), PROP_RELIC),
+                       layer=PROP_LAYER)
+    for kind in range(1, NOTE_KINDS + 1):
+        name = "Note%d" % kind
+        out[name] = obj(name, children=[obj("Body", [renderer(name)], [
+            obj("Collider", tap_box((1, 1, 1), PROP_NOTE), layer=PROP_LAYER)])])
     return out
 
 
@@ -298,6 +335,7 @@ def build_all():
         put("Animators/" + name,
             controller(states, BEARER_TRIGGERS if name == "Bearer" else ()))
     put("Animators/CoffinLift", lift_controller())
+    put("Animators/Pianist", pianist_controller())
     put("Prefabs/Actors/Visitor", mover("Visitor", **CUSTOMER_SPEEDS))
     put("Prefabs/Actors/Corpse", corpse())
     put("Prefabs/Actors/CoffinLifter", coffin_lifter())

@@ -50,6 +50,9 @@ PLACEHOLDER_DIR = os.path.join("Asset", "Placeholders")
 PLACEHOLDER_SIZE = {"x": 128, "y": 128}
 # Template folders whose placeholders stand on a figure of tools/gen_actor_templates.py.
 PLACEHOLDER_FIGURES = {"Model/NewCustomer/": "Prefabs/Characters/Customer"}
+# Template folders whose placeholders carry a figure as their first child, named as the
+# placeholder: a relic holds its model (with the tap collider), which the book knows by name.
+PLACEHOLDER_FIRST_CHILD = {"Model/Jewel/": "Prefabs/Props/Relic"}
 
 # Lookup names whose art has a picture name of its own.
 ART = {
@@ -181,6 +184,9 @@ def build_all():
         for folder, figure in PLACEHOLDER_FIGURES.items():
             if n.startswith(folder):
                 placeholder["prefab"] = figure
+        for folder, figure in PLACEHOLDER_FIRST_CHILD.items():
+            if n.startswith(folder):
+                placeholder["children"] = [{"prefab": figure, "name": placeholder["name"]}]
         files[os.path.join(PLACEHOLDER_DIR, n + ".json")] = dump(placeholder)
     return files
 

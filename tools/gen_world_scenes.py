@@ -82,6 +82,12 @@ COLUMBARIUM_ROOM_UNIT = 2001
 SALUTE_SEAT_UNIT = 2501
 ARCHER_UNIT = 2601
 
+RELIC_ROOMS = 6                # relic spawn anchors, one per dressing room the morgue may open
+RELIC_SPOTS_PER_ROOM = 3
+RELIC_ROOM_HOLDER = "RelicsRoom_%d"  # the room number is read at position 11 of this name
+PIANO_NOTE_KINDS = 4           # note models "Note1" .. "Note4"
+PIANO_LANDING_SPOTS = 6
+PROP_LAYER = 13
 PARKING_LANES = 2
 SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
 RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
@@ -521,8 +527,53 @@ def church(world):
             [aisle_end, (aisle_x, door[1] - 2), door] + to_family + [family_stop],
             burial_start]),
         v.spot("PianoSeat", v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2),
+        pianist(v),
         v.camera_point(),
     ], components=[v.collider(), church_component])
+
+
+def pianist(v):
+    """The church's pianist at its piano seat: the player with its animator and playing effect,
+    the note models (switched off), the parent of flying notes and the landing spots in front of
+    the piano."""
+    base = "%s/Pianist" % v.name
+    px, pz = v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2
+    notes = [prefab("Prefabs/Props/Note%d" % k, active=False)
+             for k in range(1, PIANO_NOTE_KINDS + 1)]
+    spots = [v.spot("Spot_%d" % k, px - 1.5 * (k % 3) - 1, pz + 1.5 + 1.5 * (k // 3),
+                    origin=(px, pz)) for k in range(PIANO_LANDING_SPOTS)]
+    component = {
+        "type": "Pianoplayer",
+        "Notes": ["%s/NoteModels/Note%d" % (base, k) for k in range(1, PIANO_NOTE_KINDS + 1)],
+        "transparent": base + "/Landing",
+        "FX_note": base + "/Player/FX_note",
+        "Player": base + "/Player",
+        "PianoLists": base + "/Notes",
+        "pianoplayer": base + "/Player",
+    }
+    player = obj("Player", [renderer("Pianist"), {"type": "Animator",
+                                                   "controller": "Animators/Pianist"}],
+                 [obj("FX_note", position=vec(0, 2, 0), active=False)], active=False)
+    return v.spot("Pianist", px, pz, components=[component], children=[
+        player, obj("NoteModels", children=notes), obj("Notes"),
+        obj("Landing", children=spots)])
+
+
+def relic_rooms(v):
+    """The morgue's relic drops: one holder per dressing room, named with the room number at
+    position 11, holding the spawn anchor and the room's landing spots in front of the room."""
+    base = "%s/Relics" % v.name
+    holders = []
+    for k in range(RELIC_ROOMS):
+        x, z = v.inside((k + 0.5) / RELIC_ROOMS, 0.15)
+        spots = [v.spot("Spot_%d" % i, x + (i - 1) * 0.8, z, origin=(x, z))
+                 for i in range(RELIC_SPOTS_PER_ROOM)]
+        holders.append(v.spot(RELIC_ROOM_HOLDER % (k + 1), x, z, children=[
+            obj("Anchor", children=spots)]))
+    component = {"type": "Jewel",
+                 "TransbuildId": ["%s/%s/Anchor" % (base, RELIC_ROOM_HOLDER % (k + 1))
+                                  for k in range(RELIC_ROOMS)]}
+    return obj("Relics", [component], holders)
 
 
 def doctor(room_group, path_points):
@@ -598,6 +649,7 @@ def morgue(world):
         obj("UpgradePoints", children=[
             v.spot("Point_%d" % (13011 + k), *v.inside(0.2 + 0.2 * k, 0.35), y=3)
             for k in range(room_count)]),
+        relic_rooms(v),
         v.camera_point(),
     ], components=[v.collider(), component])
 
@@ -1141,6 +1193,8 @@ REGISTRY_FIELDS = {
 def registry_entries(objects, parent=""):
     """(field, object path) of every registry component in the objects and their children."""
     for o in objects:
+        if "name" not in o:
+            continue  # a prefab instance under the prefab's own name holds no venue
         path = parent + o["name"]
         for c in o.get("components", []):
             if c["type"] in REGISTRY_FIELDS:

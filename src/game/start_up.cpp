@@ -47,10 +47,13 @@
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
+#include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/pianoplayer.hpp"
+#include "venues/arrival/prop.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
@@ -99,6 +102,9 @@ void StartUpGame() {
     GameManager::RegisterType();
     PlayUI::RegisterType();
     GameSceneManager::RegisterType();
+    Jewel::RegisterType();
+    Pianoplayer::RegisterType();
+    Prop::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 
@@ -125,4 +131,6 @@ void ResetGameStatics() {
     GM::developerKeys = false;
     Church::full = false;
     DirecotEffectData::directorEffect.clear();
+    Vault::gratuityCoefficient_A = 1;
+    Vault::gratuityCoefficient_B = 1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_center.hpp"
 #include "framework/singleton_auto_mono.hpp"
 
 // The collection book. So far only the unlock checks asked of it, recorded in order on the scene's
@@ -25,4 +26,28 @@ class HandBookCtrl : public SingletonAutoMono<HandBookCtrl> {
     // condition holds now (the kinds of the start, and those of a building at or above the
     // kind's level) joins the spawner as a kind already seen.
     void Init();
+    // So far only the entries collected, recorded in order; every one counts as new.
+    struct Unlock {
+        std::string section;
+        int id;
+    };
+    std::vector<Unlock> unlocks;
+    bool NewUnlock(const std::string& section, int id) {
+        unlocks.push_back({section, id});
+        return true;
+    }
+};
+
+// The collection book's panel. So far only the id of a relic by its model name: the last relic
+// row of that model, 0 when none.
+class HandBookPanel {
+  public:
+    static int GetID(const std::string& modelName) {
+        const GameData* gd = DataCenter::Instance().gd.get();
+        int id = 0;
+        if (gd)
+            for (const Collectionmsg& relic : gd->collectionRelics)
+                if (relic.model == modelName) id = relic.Id;
+        return id;
+    }
 };

@@ -9,12 +9,17 @@
 #include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/sprite.hpp"
 #include "framework/resources_load_manager.hpp"
 
 namespace {
 
 using data_test::DataTest;
+
+// The relic templates carry the tap collider of the game's pickups, a component of a layer above
+// this one: it stands in here so that reading the templates is checked for everything else.
+struct PickupColliderStandIn : engine::Component {};
 
 struct NamedByTables {
     std::set<std::string> sprites;       // ResourcesLoadManager::GetSprite
@@ -87,6 +92,7 @@ TEST_F(DataTest, EveryPictureAndTemplateTheTablesNameResolves) {
     ASSERT_FALSE(names.sprites.empty());
     engine::Engine engine;
     engine::RegisterEngineComponents();
+    engine::ComponentRegistry::Register<PickupColliderStandIn>("Prop");
     engine::Sprites::Reload();
     ResourcesLoadManager& registry = ResourcesLoadManager::Instance();
     for (const std::string& name : names.sprites)

@@ -23,6 +23,7 @@
 #include "shop/items_base.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
+#include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/prop.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
@@ -62,6 +63,7 @@ class TapRouting : public WorldFixture {
         registry.vault = &vault;
         registry.staffLounge = &lounge;
         registry.cemetery = &cemetery;
+        registry.pianoplayer = &pianist;
         hud.adsCtrl = &ads;
         hud.buildUnlockPanel = &unlockPanel;
         for (int k = 0; k < 4; ++k)
@@ -118,6 +120,7 @@ class TapRouting : public WorldFixture {
     Vault& vault = Add<Vault>("Vault");
     StaffLounge& lounge = Add<StaffLounge>("StaffLounge");
     Cemetery& cemetery = Add<Cemetery>("Cemetery");
+    Pianoplayer& pianist = Add<Pianoplayer>("Pianist");
     CameraManager& camera = AddCameraRig();
     AdsCtrl& ads = Add<AdsCtrl>("AdsCtrl");
     BuildUnlockPanel& unlockPanel = Add<BuildUnlockPanel>("BuildUnlockPanel");
@@ -199,11 +202,20 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
                 made.push_back(&Box("Pickup", above, Layer::ADS, Tag::SCENEMONEY));
                 pickup = &made.back()->AddComponent<ItemsBase>();
                 break;
-            case Target::PropOverChurch:
+            case Target::PropOverChurch: {
+                // A piano note whose collider sits two levels below it.
                 building(Tag::CHURCH);
-                made.push_back(&Box("Relic", above, Layer::PROP, nullptr));
-                prop = &made.back()->AddComponent<Prop>();
+                engine::GameObject& collider = Box("Collider", above, Layer::PROP, nullptr);
+                prop = &collider.AddComponent<Prop>();
+                engine::GameObject& note = engine::GameObject::Create("Note1");
+                engine::GameObject& body = engine::GameObject::Create("Body");
+                body.transform().SetParent(&note.transform());
+                collider.transform().SetParent(&body.transform());
+                pianist.Notes = {&note};
+                pianist.InitPianoCs();
+                made.push_back(&note);
                 break;
+            }
             case Target::AdPlane:
                 made.push_back(&Box("Plane", above, Layer::ADS, Tag::PLANED));
                 break;
@@ -241,6 +253,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         lounge.curRoomid = 0;
         cemetery.curid = 0;
         unlockPanel.shown.clear();
+        pianist.showtrans.clear();
         for (auto& offer : ads.adsSceneInteractions)
             offer->panelShows = 0;
 
@@ -249,7 +262,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         std::vector<std::string> effects;
         if (actor && actor->isClicked) effects.push_back("actor");
         if (pickup && pickup->clickCount) effects.push_back("pickup");
-        if (prop && prop->triggerCount) effects.push_back("prop");
+        if (prop && !pianist.showtrans.empty()) effects.push_back("prop");
         for (int k = 0; k < 4; ++k)
             if (ads.adsSceneInteractions[k]->panelShows)
                 effects.push_back("offer " + std::to_string(k));

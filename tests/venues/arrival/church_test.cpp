@@ -344,9 +344,12 @@ struct ChurchLevels : ChurchScene {
     GameSceneManager& registry =
         engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
     Pianoplayer& pianist = engine::GameObject::Create("Pianist").AddComponent<Pianoplayer>();
+    engine::GameObject& pianistFigure = engine::GameObject::Create("PianistFigure");
 
     ChurchLevels() : ChurchScene(3) {
         registry.pianoplayer = &pianist;
+        pianist.Player = &pianistFigure;
+        pianistFigure.SetActive(false);
         DataCenter::Instance().gd = std::make_unique<GameData>();
         const std::string seats = R"({"name": "Seat", "children": [{"name": "S0"}, {"name": "S1"},
             {"name": "S2"}]})";
@@ -383,7 +386,7 @@ TEST(Church, PewsOpenOnTheirSlotsAndTakeTheSeatsOfEachLevelModel) {
     EXPECT_EQ(s.SeatOf(0), "Body/S0+");
     EXPECT_EQ(s.SeatOf(1), "Body/S1+");
     EXPECT_EQ(s.SeatOf(2), "Body/S2-") << "a closed slot's seat hides";
-    EXPECT_EQ(s.pianist.showCount, 0) << "church level 1";
+    EXPECT_FALSE(s.pianistFigure.activeSelf()) << "church level 1 has no pianist";
 
     Vector3 tip;
     ASSERT_TRUE(s.church->GetNextUpgradeTipPostion(tip));
@@ -395,7 +398,7 @@ TEST(Church, PewsOpenOnTheirSlotsAndTakeTheSeatsOfEachLevelModel) {
     s.engine.StepFrame(ChurchScene::kFrame);
     EXPECT_EQ(s.SeatOf(0), "Church_2/S0+");
     EXPECT_EQ(s.SeatOf(2), "Church_2/S2-");
-    EXPECT_EQ(s.pianist.showCount, 1);
+    EXPECT_TRUE(s.pianistFigure.activeSelf()) << "the pianist shows from church level 2";
 
     s.church->SetChurchSeat(5, 20);
     EXPECT_EQ(s.church->seatActors.size(), 3u) << "no more pews than slots";

@@ -1,0 +1,95 @@
+#include "venues/arrival/pickup_rules.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/random.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/effect_manager.hpp"
+#include "framework/log.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace PickupRules {
+
+namespace {
+
+constexpr float kIncomeScale = 4;
+
+void CollectPositions(const engine::Transform& parent, bool activeOnly,
+                      std::vector<engine::Vector3>& out) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const engine::Transform* child = parent.GetChild(i);
+        if (activeOnly && !child->gameObject().activeInHierarchy()) continue;
+        out.push_back(child->position());
+        CollectPositions(*child, activeOnly, out);
+    }
+}
+
+GameManager* Game() {
+    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                       : &GameManager::Instance();
+}
+
+}  // namespace
+
+std::optional<float> ChanceAtLevel(const std::vector<float>& ratios, int level,
+                                   std::string_view table) {
+    if (level < 1 || level > static_cast<int>(ratios.size())) {
+        Log::Warn(std::string(table) + ": no chance for level " + std::to_string(level) + " (" +
+                  std::to_string(ratios.size()) + " levels configured)");
+        return std::nullopt;
+    }
+    return ratios[level - 1] * 100;
+}
+
+bool RollSucceeds(float chancePercent, int draw) {
+    return static_cast<float>(draw) < chancePercent;
+}
+
+bool BelowCap(int live, int cap) {
+    return live < cap;
+}
+
+std::optional<int> DigitAt(const std::string& name, std::size_t position, std::string_view owner) {
+    if (position < name.size() && name[position] >= '0' && name[position] <= '9')
+        return name[position] - '0';
+    Log::Warn(std::string(owner) + ": the name '" + name + "' has no digit at position " +
+              std::to_string(position));
+    return std::nullopt;
+}
+
+std::vector<engine::Vector3> DescendantPositions(const engine::Transform& root, bool activeOnly) {
+    std::vector<engine::Vector3> positions;
+    CollectPositions(root, activeOnly, positions);
+    return positions;
+}
+
+std::optional<engine::Vector3> TakeRandomSpot(std::vector<engine::Vector3>& spots) {
+    if (spots.empty()) return std::nullopt;
+    const int pick = engine::Random::Current().Range(0, static_cast<int>(spots.size()));
+    const engine::Vector3 spot = spots[pick];
+    spots.erase(spots.begin() + pick);
+    return spot;
+}
+
+int BaseTip() {
+    if (const Vault* vault = FindVenue(&GameSceneManager::vault))
+        return static_cast<int>(vault->GetACustomerTip());
+    Log::Warn("Pickup reward: the scene has no vault, the base tip is 0");
+    return 0;
+}
+
+void PayPickup(int amount, const std::string& channel, engine::Vector3 position) {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
+    if (GameManager* game = Game())
+        game->AddMoney(amount, channel, true);
+    else
+        Log::Warn("Pickup reward: no game controller to take " + channel);
+    if (!EffectManager::InstanceNull())
+        EffectManager::Instance().ShowProfitExp(position + engine::Vector3::Up(), amount, false,
+                                                kIncomeScale);
+}
+
+}  // namespace PickupRules
