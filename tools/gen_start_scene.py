@@ -41,7 +41,8 @@ def loading_screen():
               [obj("Fill", [rect(600, 24), {"type": "Image", "fillAmount": 0}])])
     return obj("Prepareloading",
                [{"type": "RectTransform"}, {"type": "Canvas"},
-                {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill"}],
+                {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill",
+                 "TipText": "Prepareloading/TipText", "Loading": "Prepareloading/Loading"}],
                [bar, obj("TipText", [rect(800, 60, -360), text(28)]),
                 obj("Loading", [rect(300, 40, -260), text(32)])])
 

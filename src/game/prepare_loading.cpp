@@ -1,12 +1,15 @@
 #include "game/prepare_loading.hpp"
 
 #include <string>
+#include <vector>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
+#include "data/language_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
@@ -33,6 +36,17 @@ void Prepareloading::Awake() {
 
 void Prepareloading::Start() {
     SetFill(0);
+    const LanguageManager& language = LanguageManager::Instance();
+    const DataCenter& data = DataCenter::Instance();
+    const std::vector<std::string>* tips =
+        data.gd ? &data.gd->loadingConfig.LoadingTipTextId : nullptr;
+    if (engine::Text* tip = TipText.get(); tip && tips && !tips->empty()) {
+        const int index = engine::Random::Current().Range(0, static_cast<int>(tips->size()));
+        tip->set_text(language.GetNewLanguage((*tips)[static_cast<std::size_t>(index)]));
+    }
+    if (engine::Text* caption = Loading.get())
+        caption->set_text(language.GetNewLanguage(data.Ltext.uITextData.Prepareloading_Loading));
+    if (engine::GameObject* back = Back.get()) back->SetActive(false);
 }
 
 void Prepareloading::SetFill(float value) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/game_object.hpp"
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/singleton_mono.hpp"
 
-// The loading screen of the start scene: fills its bar while the SDK starts, loads the stored
-// world's scene once the SDK clears `isload`, and closes itself when the world's controller exists.
-// So far without the tip and caption texts.
+// The loading screen of the start scene: shows a random tip and its caption, fills its bar while
+// the SDK starts, loads the stored world's scene once the SDK clears `isload`, and closes itself
+// when the world's controller exists.
 class Prepareloading : public SingletonMono<Prepareloading> {
   public:
     // The fill up to 0.9: 10 s, or the configured minimum when the player has an A/B group.
@@ -28,6 +30,9 @@ class Prepareloading : public SingletonMono<Prepareloading> {
     template <class V>
     void Fields(V& v) {
         v("progress", progress);
+        v("TipText", TipText);
+        v("Loading", Loading);
+        v("Back", Back);
     }
 
     void Awake() override;
@@ -44,6 +49,9 @@ class Prepareloading : public SingletonMono<Prepareloading> {
     float Fill() const { return fill_; }
 
     engine::Ref<engine::Image> progress;
+    engine::Ref<engine::Text> TipText;
+    engine::Ref<engine::Text> Loading;
+    engine::Ref<engine::GameObject> Back;  // hidden at the start when the screen has one
     bool isload = true;  // while true the world scene waits; cleared by the SDK facade
     bool IsLoading = false;
     engine::Ref<engine::Tween> ProgressTween;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -325,6 +326,18 @@ TEST_F(StartUpChain, StartSceneRunsTheChain) {
     const engine::Ref<Prepareloading> screen = Prepareloading::Instance();
     ASSERT_TRUE(screen);
     ASSERT_NE(screen->progress.get(), nullptr);
+    ASSERT_TRUE(screen->TipText && screen->Loading);
+    const std::vector<std::string>& tips =
+        DataCenter::Instance().gd->loadingConfig.LoadingTipTextId;
+    std::vector<std::string> shown;
+    for (const std::string& key : tips)
+        shown.push_back(LanguageManager::Instance().GetNewLanguage(key));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), screen->TipText->text()), shown.end())
+        << "one of the configured tips, in the player's language";
+    EXPECT_EQ(screen->Loading->text(),
+              LanguageManager::Instance().GetNewLanguage(
+                  DataCenter::Instance().Ltext.uITextData.Prepareloading_Loading));
+    EXPECT_NE(screen->Loading->text(), "");
     for (int i = 0; i < 101; ++i)
         engine.StepFrame(0.1f);
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), "PlayScene");
