@@ -194,7 +194,8 @@ void BuildingBase::Upgarde() {
     PlayUnlockSound();
     GameGAEvent::Event("World_" + std::to_string(game->m_iWorldID) + ":" + TypeName(typeid(*this)) +
                            ":" + std::to_string(level),
-                       static_cast<float>(App::Instance().sumAllTimeMS / 1000));
+                       // The play-time clock holds whole seconds already.
+                       static_cast<float>(App::Instance().sumAllTimeMS));
     bus.SendEvent(GameEventKey::UpgradeValueUpdate);
     DirectorManager::Instance().UpdataAllDirectorState();
 }

@@ -252,7 +252,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
 
 TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ads.IsShowMap = true;
-    App::Instance().sumAllTimeMS = 65'900;
+    App::Instance().sumAllTimeMS = 65'900;  // seconds of play
     const BuildingDataTable first = Config().parkingTable[0];
     game.curCoin = first.upgradeCost + 3;
     StartLevelMissions();
@@ -270,7 +270,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_EQ(hud.buildingUpgradeUIShown, std::vector<bool>{false});
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2");
-    EXPECT_FLOAT_EQ(GameGAEvent::SentEvents().back().amount, 65);
+    EXPECT_FLOAT_EQ(GameGAEvent::SentEvents().back().amount, 65'900) << "whole seconds of play";
     EXPECT_EQ(MissionProgress(63), 2) << "the parking lot's new level";
     EXPECT_EQ(events.Keys(), std::vector<std::uint32_t>{K::UpdateUpgradePanel});
 
