@@ -3,6 +3,7 @@
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "actors/electric_vehicle.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/listener_building_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -73,6 +74,7 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    ElectricVehicle::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 
