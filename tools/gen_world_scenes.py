@@ -688,8 +688,8 @@ def electric_vehicle(world):
             "type": "BusStation", "cemeteryUnitId": CEMETERY_ROW_UNIT * 10 + r + 1,
             "gotoBusStationPath": "ElectricVehicle/BusStations/%s/GotoBusStationPath" % name}]
         stops.append(stop)
-    buses = [line_bus(vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(0, 0, -2 + 2 * i)))
-             for i in range(CEMETERY_BUSES)]
+    buses = [line_bus(vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(-2 + 2 * i, 0, 0)))
+             for i in range(CEMETERY_BUSES)]                          # side by side
     first_stop = (stop_x, cemetery_rows(cem)[0])
     walk = v.walk("depot_to_parking")
     line = v.component("ElectricVehicle", actorPath=["ElectricVehicle/Path/Path_0"],
@@ -707,12 +707,12 @@ def electric_vehicle(world):
 
 def line_bus(vehicle_object):
     """A bus of the cemetery's line: the depot spot carries the Bus, its child "Bus" the
-    driver."""
+    driver. The driver gives way by the weight the line gives it once the bus is in service;
+    until then it takes no part."""
     vehicle_object["components"] = [{"type": "Bus"}]
     driver = vehicle_object["children"][0]
     driver["tag"] = "npc"
-    driver["components"] = [box((1.8, 1.8, 4), True),
-                            {"type": "NPC", "npcType": NPC_DRIVER, "meetWeight": 1}]
+    driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
     return vehicle_object
 
 
