@@ -318,6 +318,10 @@ TEST(BusLine, StopsAreFoundByRowAndTheWalkEndsBesideTheStop) {
     EXPECT_EQ(s.line->GetBusStation(14012), &s.Stop(1));
     EXPECT_EQ(s.line->GetBusStation(14019), nullptr);
     EXPECT_EQ(CountConsole("找不到车站 14019"), 1);
+    BusStation& later = BusLineScene::Child(*s.Stop(1).transform().parent(), "Late", {})
+                            .gameObject()
+                            .AddComponent<BusStation>();
+    EXPECT_EQ(later.electricVehicle.get(), s.line) << "a stop finds the line it stands in";
 
     BusStation& stop = s.Stop(0);
     const std::vector<Vector3> alone = stop.GetGotoBusStationPath();
@@ -339,11 +343,15 @@ TEST(BusLine, StopsAreFoundByRowAndTheWalkEndsBesideTheStop) {
 
 TEST(BusLine, ALineWithoutBusesLogsOnceAndKeepsItsQueue) {
     BusLineScene s(0, 1);
-    s.Queue(0);
+    Actor& waiting = s.Queue(0);
     s.game.fixedUpdataCount = 0;
     s.FramesUntil([] { return false; }, 3 * 50 + 5);
     EXPECT_EQ(CountConsole("没车"), 1);
     EXPECT_EQ(s.line->applyByBus.size(), 1u);
+    EXPECT_FLOAT_EQ(s.Stop(0).waitTime, 3);
+    ASSERT_TRUE(waiting.emoji);
+    EXPECT_TRUE(waiting.emoji->activeSelf()) << "the bus bubble stays up while he waits";
+    EXPECT_EQ(waiting.emojiType, EmojiType::Bus);
 }
 
 TEST(BusLine, ALostDriverOrPassengerNeitherCrashesNorStallsTheLine) {
