@@ -53,6 +53,7 @@ class Bus : public engine::Cloneable<Bus> {
     // The driver becomes a driver at the bus's speed.
     void Start() override;
 
+    // Hides the lock icon.
     void UnlockBus();
     // The customer walks to `stopPosition` − (1, 0, 0), appended and without colliding, the family
     // following; on his arrival the group boards.
