@@ -97,6 +97,8 @@ CEMETERY_ROWS = 6
 CEMETERY_GRAVES_PER_ROW = 6
 CEMETERY_VIP_GRAVES = 3
 CEMETERY_BUSES = 3
+CEMETERY_ROW_UNIT = 1401        # row slot r has the unit id 14011 + r
+NPC_DRIVER = 4
 LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
 LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
@@ -731,20 +733,39 @@ def electric_vehicle(world):
     stops = []
     for r, z in enumerate(cemetery_rows(cem)):
         name = "BusStation_%d" % (r + 1)
-        stops.append(v.seat(name, stop_x, z, children=[
+        stop = v.seat(name, stop_x, z, children=[
             v.route("BusStations/" + name, "GotoBusStationPath",
-                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))]))
-    buses = [vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(0, 0, -2 + 2 * i))
-             for i in range(CEMETERY_BUSES)]
+                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))])
+        stop["components"] = [{
+            "type": "BusStation", "cemeteryUnitId": CEMETERY_ROW_UNIT * 10 + r + 1,
+            "gotoBusStationPath": "ElectricVehicle/BusStations/%s/GotoBusStationPath" % name}]
+        stops.append(stop)
+    buses = [line_bus(vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(-2 + 2 * i, 0, 0)))
+             for i in range(CEMETERY_BUSES)]                          # side by side
     first_stop = (stop_x, cemetery_rows(cem)[0])
     walk = v.walk("depot_to_parking")
+    line = v.component("ElectricVehicle", actorPath=["ElectricVehicle/Path/Path_0"],
+                       busInPath="ElectricVehicle/BusInPath",
+                       busOutPath="ElectricVehicle/BusOutPath",
+                       actorOutPath="ElectricVehicle/ActorOutPath")
     return v.build([
         obj("Buses", children=buses), obj("BusStations", children=stops),
         v.route("BusInPath", None, [first_stop, depot]),
         v.route("BusOutPath", None, [depot, first_stop]),
         v.route("ActorOutPath", None, walk[:2]),
         v.paths("Path", [walk[1:]]),                                  # 0 on to the parking lot
-    ], tag="")
+    ], tag="", components=[v.collider(), line])
+
+
+def line_bus(vehicle_object):
+    """A bus of the cemetery's line: the depot spot carries the Bus, its child "Bus" the
+    driver. The driver gives way by the weight the line gives it once the bus is in service;
+    until then it takes no part."""
+    vehicle_object["components"] = [{"type": "Bus"}]
+    driver = vehicle_object["children"][0]
+    driver["tag"] = "npc"
+    driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
+    return vehicle_object
 
 
 def staff_lounge(world):

@@ -3,6 +3,7 @@
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
+#include "actors/electric_vehicle.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/listener_building_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -105,6 +106,7 @@ void StartUpGame() {
     Jewel::RegisterType();
     Pianoplayer::RegisterType();
     Prop::RegisterType();
+    ElectricVehicle::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

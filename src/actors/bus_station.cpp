@@ -1,0 +1,58 @@
+#include "actors/bus_station.hpp"
+
+#include <string>
+
+#include "actors/actor.hpp"
+#include "actors/electric_vehicle.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/log.hpp"
+
+void BusStation::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(electricVehicle);
+    for (auto& a : actors)
+        map.Remap(a);
+    map.Remap(gotoBusStationPath);
+}
+
+void BusStation::Awake() {
+    actors.clear();
+    if (electricVehicle) return;
+    for (engine::Transform* up = transform().parent(); up && !electricVehicle; up = up->parent())
+        electricVehicle = up->gameObject().GetComponent<ElectricVehicle>();
+}
+
+void BusStation::ActorArrivalBusStation(Actor& actor) {
+    ElectricVehicle* line = electricVehicle.get();
+    if (!line) {
+        Log::Error("BusStation '" + gameObject().name() + "' belongs to no bus line");
+        return;
+    }
+    actors.emplace_back(actor);
+    line->applyByBus.emplace_back(*this);
+}
+
+Actor* BusStation::ActorByBus() {
+    while (!actors.empty()) {
+        Actor* first = actors.front().get();
+        actors.erase(actors.begin());
+        if (first) {
+            waitTime = 0;
+            return first;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<engine::Vector3> BusStation::GetGotoBusStationPath() const {
+    std::vector<engine::Vector3> points;
+    if (const engine::Transform* path = gotoBusStationPath.get())
+        for (int i = 0; i < path->childCount(); ++i)
+            points.push_back(path->GetChild(i)->position());
+    if (points.empty()) points.push_back(transform().position());
+    points.back() = points.back() - transform().right();
+    return points;
+}
+
+void BusStation::RegisterType() {
+    engine::ComponentRegistry::Register<BusStation>("BusStation");
+}
