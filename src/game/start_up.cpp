@@ -39,6 +39,7 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/disposal/cemetery.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -67,6 +68,7 @@ void StartUpGame() {
     Factory::RegisterType();
     Church::RegisterType();
     Morgue::RegisterType();
+    Cemetery::RegisterType();
     StaffLounge::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();

@@ -22,4 +22,10 @@ class ChooseBury : public SingleInstance<ChooseBury> {
     void BattalionListAdd(Actor& leader, AcotrDemand demand) {
         battalionList.push_back({engine::Ref<Actor>(leader), demand});
     }
+    // So far only takes the leader's entry of that disposal off the list.
+    void BattalionListDelete(Actor& leader, AcotrDemand demand) {
+        std::erase_if(battalionList, [&](const Entry& e) {
+            return e.leader.get() == &leader && e.demand == demand;
+        });
+    }
 };

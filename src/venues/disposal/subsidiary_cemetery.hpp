@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "buildings/scene_build_base.hpp"
+#include "venues/disposal/cemetery_list.hpp"
 
 // The second cemetery. So far only its place among the venues of a world scene, the price one
 // visitor pays along the second cemetery as its building model last set it, whether the area is
@@ -14,6 +18,8 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     static bool IsUnlock();
 
     int initCount = 0;
+    // So far only the rows the cemetery built for it; nothing builds them yet.
+    std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;
 
     void Init() { ++initCount; }
 

@@ -464,16 +464,12 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
          AcotrDemand::Cremation},
         {"sea burial", AcotrDemand::Port, false, Venue::Port, true, true, AcotrDemand::Port},
         {"VIP burial", AcotrDemand::Burial, true, Venue::VipGraves, false, false, {}},
-        {"ordinary burial", AcotrDemand::Burial, false, Venue::Cemetery, true, false, {}},
-        {"second cemetery", AcotrDemand::SubsidiaryBurial, false, Venue::Cemetery, true, false, {}},
-        {"unknown falls back to burial",
-         static_cast<AcotrDemand>(7),
-         false,
-         Venue::Cemetery,
-         true,
-         false,
-         {},
-         "the unknown disposal 7"},
+        {"ordinary burial", AcotrDemand::Burial, false, Venue::Cemetery, true, true,
+         AcotrDemand::Burial},
+        {"second cemetery closed: the main one", AcotrDemand::SubsidiaryBurial, false,
+         Venue::Cemetery, true, true, AcotrDemand::Burial},
+        {"unknown falls back to burial", static_cast<AcotrDemand>(7), false, Venue::Cemetery, true,
+         true, AcotrDemand::Burial, "the unknown disposal 7"},
     };
     for (const auto& c : cases) {
         MorgueScene s(1);
@@ -493,15 +489,14 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
                 case Venue::VipGraves:
                     return !s.cemetery.vipBodies.empty() && s.cemetery.vipBodies[0] == &body;
                 case Venue::Cemetery:
-                    return !s.cemetery.burialLeaders.empty() &&
-                           s.cemetery.burialLeaders[0] == &leader;
+                    return !s.cemetery.actors.empty() && s.cemetery.actors[0] == &leader;
             }
             return false;
         };
         ASSERT_GE(s.RunUntil(handed), 0) << c.label;
         s.RunUntil([] { return false; }, 1);
         EXPECT_EQ(s.memorial.memorialActorList.size() + s.port.actors.size() +
-                      s.cemetery.vipBodies.size() + s.cemetery.burialLeaders.size(),
+                      s.cemetery.vipBodies.size() + s.cemetery.actors.size(),
                   1u)
             << "one hand-off: " << c.label;
         EXPECT_EQ(s.BusyRooms(), 0) << c.label;

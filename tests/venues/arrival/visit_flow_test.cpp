@@ -171,7 +171,7 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     lounge.SetBlackMenWalkSpeed(3);
     const int moneyAtLounge = game.curMoney;
     const auto handedOver = [&] {
-        for (const auto& leader : cemetery.burialLeaders)
+        for (const auto& leader : cemetery.actors)
             if (leader.get() == visitor) return true;
         return false;
     };
