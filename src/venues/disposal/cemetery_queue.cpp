@@ -51,6 +51,19 @@ bool Guiding() {
     return game && game->m_bIsNewbieGuide;
 }
 
+// A leader whose walk ends where its coffin stands stops short of it, as in a waiting line;
+// otherwise it would wait behind the coffin and its bearers for good.
+void StopShortOfCoffin(Actor& leader) {
+    const Actor* coffin = leader.relatedPerson.get();
+    if (!coffin || leader.pathNode.empty()) return;
+    const engine::Vector3 end = leader.pathNode.back();
+    if (engine::Vector3::Distance(end, coffin->transform().position()) > kShortOfCoffin) return;
+    const engine::Vector3 from = leader.pathNode.size() > 1
+                                     ? leader.pathNode[leader.pathNode.size() - 2]
+                                     : leader.transform().position();
+    leader.pathNode.back() = end - kShortOfCoffin * (end - from).Normalized();
+}
+
 }  // namespace
 
 void Cemetery::GetIntoCemetery(Actor& leader) {
@@ -58,6 +71,7 @@ void Cemetery::GetIntoCemetery(Actor& leader) {
         StartCoroutine(QueueForCemetery(engine::Ref<Actor>(leader)));
         return;
     }
+    StopShortOfCoffin(leader);
     actors.emplace_back(leader);
     ChooseBury::Instance().BattalionListAdd(leader, AcotrDemand::Burial);
 }

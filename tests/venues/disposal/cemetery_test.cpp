@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
+#include "game/world_fixture.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -466,3 +471,59 @@ TEST(Cemetery, ALeaderWithoutAWayIsLoggedOnceAndKeepsTrying) {
     EXPECT_EQ(Count(data_test::ConsoleText(), "墓地缺失路径"), 1);
     EXPECT_TRUE(cemetery.actors.empty() && cemetery.subsidiarys.empty());
 }
+
+// ---- the shipped world scenes ----
+
+class CemeteryWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
+        const std::string path =
+            GetParam() == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(GetParam());
+        const auto scene = engine::Resources::LoadText(path);
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
+    }
+    void TearDown() override {
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_P(CemeteryWorld, EveryGraveOfTheSceneHasItsOwnKeyAndLook) {
+    const engine::GameObject* object = engine::GameObject::Find("Cemetery");
+    ASSERT_TRUE(object);
+    const Cemetery* cemetery = object->GetComponent<Cemetery>();
+    ASSERT_TRUE(cemetery);
+    ASSERT_FALSE(cemetery->builds.empty());
+    std::set<std::string> keys;
+    for (const auto* slots : {&cemetery->builds, &cemetery->buildsVIP})
+        for (const BuildId& slot : *slots) {
+            ASSERT_TRUE(slot.build) << slot.unitId;
+            for (int g = 0; g < slot.build->childCount(); ++g) {
+                EXPECT_TRUE(keys.insert(CemeteryGraveKey(GetParam(), slot.unitId, g)).second)
+                    << "grave " << g << " of " << slot.unitId;
+                EXPECT_TRUE(slot.build->GetChild(g)
+                                ->GetChild(0)
+                                ->gameObject()
+                                .GetComponent<engine::SkinnedMeshRenderer>())
+                    << "grave " << g << " of " << slot.unitId;
+            }
+        }
+    // The main rows' slots lie in the main cemetery; those above 14015 are the second's.
+    const engine::Transform* seat = object->transform().Find("Seat");
+    ASSERT_TRUE(seat);
+    for (const BuildId& slot : cemetery->builds)
+        EXPECT_EQ(slot.build->IsChildOf(*seat),
+                  GetParam() != 3 || slot.unitId <= Cemetery::kLastMainSlot)
+            << slot.unitId;
+    EXPECT_EQ(cemetery->builds[0].build->GetChild(0)->GetChild(1)->gameObject().name(), "Lock");
+    EXPECT_EQ(cemetery->cemeteryModel.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, CemeteryWorld, ::testing::Values(1, 2, 3));
