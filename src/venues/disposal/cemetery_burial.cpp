@@ -160,7 +160,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
         head->actorModel.FaimlyHideFlower();
     }
     MoveOnOrClose(*row, index);
-    if (head) SendFamilyHome(*row, *head, *grave);
+    if (head && grave) SendFamilyHome(*row, *head, *grave);
     engine::PreferenceStore::Current().SetInt(CemeteryGraveKey(World(), row->unitId, index), 1);
     if (CorpseBuryEndCallBack) {
         const CallBack<> once = CorpseBuryEndCallBack;

@@ -172,7 +172,7 @@ bool Cemetery::ApllyIntoCemeterySeat(Actor& leader, std::vector<Row>& rows, bool
         if (row->state != CemeteryListState::Idle) continue;
         const int open = row->OpenCount();
         for (int j = 0; j < open; ++j)
-            if (!row->used[j] && row->seats[j]) {
+            if (!row->used[j] && row->seats[j] && row->FirstGrave()) {
                 SeatLeader(leader, row, j, isSubsidiary);
                 return true;
             }

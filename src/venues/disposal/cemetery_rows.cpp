@@ -261,7 +261,7 @@ void Cemetery::SetUnlockIcon(bool show) {
 void Cemetery::UnlockIconUpdata(const CemeteryList& row) {
     engine::Transform* marker = Marker(row);
     if (!marker) return;
-    const int column = row.Column();
+    const int column = std::max(row.Column(), 0);
     if (column >= row.GraveCount()) {
         marker->gameObject().SetActive(false);
         return;

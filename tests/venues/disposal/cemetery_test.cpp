@@ -402,6 +402,25 @@ TEST(Cemetery, EachBurialPaysOnceAndAFullRowClosesUntilItsReset) {
     EXPECT_EQ(read.state, CemeteryListState::Resetting);
 }
 
+TEST(Cemetery, AFamilyThatVanishesMidBurialLeavesTheRowFreeAndUnpaid) {
+    CemeteryScene s;
+    Cemetery& cemetery = s.MakeCemetery(1, 3);
+    cemetery.InitCemetery(1, 3, 100, 10, 0, 3, 3, 100);
+    Actor& leader = s.MakeLeader();
+    Actor& coffin = *leader.relatedPerson;
+    const int before = s.game.curMoney;
+    cemetery.GetIntoCemetery(leader);
+    const CemeteryList& row = *cemetery.cemeteryLists[0];
+    ASSERT_GE(s.RunUntil([&] { return row.bar->activeSelf(); }), 0);
+    engine::Destroy(&coffin.gameObject());
+    engine::Destroy(&leader.gameObject());
+    s.RunUntil([] { return false; }, 8);
+    EXPECT_EQ(s.game.curMoney, before);
+    EXPECT_EQ(row.state, CemeteryListState::Idle);
+    EXPECT_FALSE(row.actor);
+    EXPECT_EQ(s.Prefs().GetInt(CemeteryGraveKey(1, 14011, 0)), 1) << "the grave was filled";
+}
+
 TEST(Cemetery, WhileTheSecondCemeteryIsOpenTheQueuesBalanceAtFourAndTwo) {
     enum class Joins { Main, Second, Neither };
     const struct {
