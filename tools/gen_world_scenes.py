@@ -657,10 +657,10 @@ def morgue(world):
 
 
 def grave_row(v, name, z, graves, spacing, first_x, active):
-    """A row slot whose children are its graves: each grave's first child carries its look;
-    the first grave also holds the next-grave marker "Lock" and the fence group "Board", whose
-    first child holds the fence segments (segment k joins graves k and k + 1) and the end
-    piece."""
+    """A row slot whose children are its graves: each grave's first child carries its skinned
+    look; the first grave also holds the next-grave marker "Lock" (its second child) and the
+    fence group "Board", whose first child holds the fence segments (segment k joins graves k and
+    k + 1) and the end piece."""
     origin = (v.cx, z)
     fence = obj("Board", children=[obj("Fence", children=[
         obj("Segments", children=[obj("Segment_%d" % k, [renderer("Fence")],
@@ -669,29 +669,96 @@ def grave_row(v, name, z, graves, spacing, first_x, active):
         obj("EndPiece", [renderer("Fence")])])], active=False)
     row = []
     for g in range(graves):
-        children = [obj("Model", [renderer("Grave")])]
+        children = [obj("Model", [grave_look()])]
         if g == 0:
-            children += [obj("Lock", [renderer("Grave_Lock")]), fence]
+            children += [obj("Lock", [renderer("Grave_Lock")], position=vec(0, 0.5, 0)), fence]
         row.append(v.seat("Grave_%d" % g, first_x + g * spacing, z, origin=origin,
                           children=children))
     return v.spot(name, v.cx, z, active=active, children=row)
 
 
+# The two grave models: a closed plot with one blend shape (its unevenness), and the grave with
+# two (shape 0 the dug or filled earth, shape 1 the open plot).
+CLOSED_PLOT = {"mesh": {"name": "GraveClosed", "blendShapeCount": 1}, "materials": ["Ground"]}
+GRAVE = {"mesh": {"name": "Grave", "blendShapeCount": 2}, "materials": ["GraveSoil", "GraveStone"]}
+CEMETERY_SPACING = 3.85  # the digger's step from grave to grave
+TOMBSTONE_TEMPLATES = 3
+
+
+def grave_look():
+    return {"type": "SkinnedMeshRenderer", "sharedMesh": GRAVE["mesh"],
+            "materials": GRAVE["materials"]}
+
+
+def slot_unit_id(k):
+    """Row slot k of the cemetery (the second cemetery's slots numbered on after the main ones)."""
+    return int("1401%d" % (k + 1))
+
+
+def vip_slot_unit_id(k):
+    return int("14010%d" % (k + 1))
+
+
+def main_cemetery_row_count(world):
+    """In the world with the second cemetery the main rows end at slot 14015."""
+    return 5 if world.kind == "port" else CEMETERY_ROWS
+
+
 def cemetery_rows(v):
-    return [v.cz - v.d / 2 + 3 + r * (v.d - 6) / (CEMETERY_ROWS - 1)
-            for r in range(CEMETERY_ROWS)]
+    count = main_cemetery_row_count(v.world)
+    return [v.cz - v.d / 2 + 3 + r * (v.d - 6) / (count - 1) for r in range(count)]
+
+
+def cemetery_templates(v):
+    """Tombstones, each with the "fence" child that takes the fence mesh of the level, and the
+    VIP tombstones, one per VIP grave."""
+    def tombstone(name):
+        return obj(name, [renderer("Tombstone")],
+                   [obj("fence", [{"type": "MeshFilter", "mesh": "TombFence_1"},
+                                  renderer("Fence")])], active=False)
+    tombs = [tombstone("Tombstone_%d" % (i + 1)) for i in range(TOMBSTONE_TEMPLATES)]
+    vip = [obj("VipTombstone_%d" % (i + 1), [renderer("VipTombstone")], active=False)
+           for i in range(CEMETERY_VIP_GRAVES * 2)]
+    return obj("Templates", children=tombs + vip)
+
+
+def cemetery_component(v):
+    rows = main_cemetery_row_count(v.world)
+    builds = [{"build": "Cemetery/Seat/Row_%d" % (r + 1), "unitId": slot_unit_id(r)}
+              for r in range(rows)]
+    if v.world.kind == "port":
+        builds += [{"build": "SubsidiaryCemetery/Unlock/Rows/Row_%d" % (CEMETERY_ROWS + r + 1),
+                    "unitId": slot_unit_id(rows + r)} for r in range(SECOND_CEMETERY_ROWS)]
+    levels = v.world.level_count(v.building_id)
+    return v.component(
+        "Cemetery",
+        actorPath=["Cemetery/Path/Path_%d" % i for i in range(8)],
+        builds=builds,
+        buildsVIP=[{"build": "Cemetery/VipRows/VipRow_%d" % (k + 1), "unitId": vip_slot_unit_id(k)}
+                   for k in range(CEMETERY_VIP_GRAVES)],
+        actorInPath=["Cemetery/InPath/Path_0"],
+        actorOutPath=["Cemetery/OutPath/Path_0", "Cemetery/OutPath/Path_1"],
+        cemeteryModel=[CLOSED_PLOT, GRAVE],
+        fences=["TombFence_%d" % lv for lv in range(1, levels + 1)],
+        tombsTones=["Cemetery/Templates/Tombstone_%d" % (i + 1)
+                    for i in range(TOMBSTONE_TEMPLATES)],
+        vipTombstone=["Cemetery/Templates/VipTombstone_%d" % (i + 1)
+                      for i in range(CEMETERY_VIP_GRAVES * 2)],
+        vipFences="Cemetery/VipFence",
+        busCameraOffsetPoint="Cemetery/BusCameraPoint",
+        cemeteryCameraOffsetPoint="Cemetery/CemeteryCameraPoint")
 
 
 def cemetery(world):
     v = Venue(world, "Cemetery")
     gate = v.door("in")
-    rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, 4,
-                      v.cx - v.w / 2 + 6, r == 0)
+    rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, CEMETERY_SPACING,
+                      v.cx - v.w / 2 + 6, True)
             for r, z in enumerate(cemetery_rows(v))]
     vip_x = v.cx + v.w / 2 - 4
     vip_rows = [v.spot("VipRow_%d" % (k + 1), vip_x, v.cz - 6 + 6 * k, children=[
         v.seat("Grave_%d" % g, vip_x, v.cz - 6 + 6 * k + 2 * g, origin=(vip_x, v.cz - 6 + 6 * k),
-               children=[obj("Model", [renderer("VipGrave")])]) for g in range(2)])
+               children=[obj("Model", [grave_look()])]) for g in range(2)])
         for k in range(CEMETERY_VIP_GRAVES)]
     rows_entry = (gate[0], gate[1] + 2.5)
     waiting_line = (gate[0] - 4, gate[1] + 2)
@@ -701,8 +768,9 @@ def cemetery(world):
     walk_in = [car_stop, (vip_x + 2, gate[1] + 2), vip_front]
     drive_in = v.walk("worship_drive_in")
     return v.build(v.levels() + [
-        obj("Rows", children=rows), obj("VipRows", children=vip_rows),
+        obj("Seat", children=rows), obj("VipRows", children=vip_rows),
         obj("VipFence", [renderer("Fence")], active=False),
+        cemetery_templates(v),
         v.paths("InPath", [[gate, rows_entry]]),                      # into the rows
         v.paths("OutPath", [
             [rows_entry] + v.walk("cemetery_to_parking"),             # 0 home to the parking lot
@@ -720,7 +788,7 @@ def cemetery(world):
         ]),
         v.spot("CemeteryCameraPoint", v.cx, v.cz - 12, 20),
         v.spot("BusCameraPoint", v.cx - v.w / 2 - 4, v.cz - 12, 20),
-    ])
+    ], components=[v.collider(), cemetery_component(v)])
 
 
 def electric_vehicle(world):
@@ -1019,7 +1087,7 @@ def subsidiary_cemetery(world):
     open_look = v.levels() + [obj("Rows", children=rows)]
     return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
                    tag=AREA_TAGS["SubsidiaryCemetery"],
-                   components=[box((v.w, GROUND_HEIGHT, v.d), True)])
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {"type": "SubsidiaryCemetery"}])
 
 
 def salute_seats(world):

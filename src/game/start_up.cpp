@@ -59,6 +59,8 @@
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
     RegisterMediaTypes();
@@ -92,6 +94,7 @@ void StartUpGame() {
     Factory::RegisterType();
     Church::RegisterType();
     Morgue::RegisterType();
+    Cemetery::RegisterType();
     StaffLounge::RegisterType();
     ParkingLot::RegisterType();
     HighWay::RegisterType();
@@ -107,6 +110,7 @@ void StartUpGame() {
     Pianoplayer::RegisterType();
     Prop::RegisterType();
     ElectricVehicle::RegisterType();
+    SubsidiaryCemetery::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

@@ -20,6 +20,7 @@
 #include "game/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/disposal/cemetery.hpp"
 
 namespace {
 
@@ -60,8 +61,12 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     ElectricVehicle* line = object->GetComponent<ElectricVehicle>();
     ASSERT_TRUE(line);
     ASSERT_EQ(line->buses.size(), 3u);
-    ASSERT_EQ(line->busStations.size(), 6u);
-    for (int row = 0; row < 6; ++row) {
+    const Cemetery* cemetery = engine::FindObjectOfType<Cemetery>();
+    ASSERT_TRUE(cemetery);
+    const int rows = cemetery->MainSlotCount();  // one stop per main row slot
+    ASSERT_GT(rows, 0);
+    ASSERT_EQ(line->busStations.size(), static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
         BusStation* stop = line->GetBusStation(14011 + row);
         ASSERT_TRUE(stop) << "row " << row;
         EXPECT_EQ(stop->GetGotoBusStationPath().size(), 3u) << "the walk from the row";

@@ -53,6 +53,15 @@ class BuildingClasses : public BuildingWorld {
         registry.cremation = &Make<Cremation>("Cremation");
         registry.cremationIdle = &Make<CremationIdle>("CremationIdle");
         cemetery.electricVehicle = &Make<ElectricVehicle>("Bus");
+        CemeteryList::ResetSettings();
+        // Row slots of graves, the first grave with its next-grave marker.
+        for (int k = 0; k < 10; ++k) {
+            engine::Transform& slot = Child(cemetery.transform(), "Row_" + std::to_string(k + 1));
+            for (int g = 0; g < 14; ++g)
+                Child(Child(slot, "Grave_" + std::to_string(g)), "Model");
+            Child(*slot.GetChild(0), "Lock");
+            cemetery.builds.push_back({&slot, Cemetery::SlotUnitId(k)});
+        }
         // Three dressing-room slots with their looks, doctors and upgrade points.
         for (int k = 0; k < 3; ++k) {
             engine::Transform& room = Child(morgue.transform(), "Room_" + std::to_string(k + 1));
@@ -88,6 +97,7 @@ class BuildingClasses : public BuildingWorld {
     }
     void TearDown() override {
         ObjectPoolManager::Instance().Destroy();
+        CemeteryList::ResetSettings();
         BuildingWorld::TearDown();
     }
     // The units of the upgrade effects showing now, told apart by their scale.
@@ -191,18 +201,19 @@ TEST_F(BuildingClasses, CemeteryStartsWithTheBasePlusTheCountPerLevelAboveOne) {
         BuildingTo(14, 4);
         L::dataIDLevelDict[14011] = c.rowLevel;
         L::dataIDLevelDict[14021] = c.columnLevel;
-        cemetery.addedRows = 0;
+        cemetery.cemeteryLists.clear();
         Model(14).InitShowUnitBuilding();
-        EXPECT_EQ(cemetery.rowCount, c.rows);
-        EXPECT_EQ(cemetery.columnCount, c.columns);
-        EXPECT_EQ(cemetery.resetCost, 100);
-        EXPECT_EQ(cemetery.addedRows, 0) << "the start builds no rows one by one";
+        EXPECT_EQ(static_cast<int>(cemetery.cemeteryLists.size()), c.rows);
+        EXPECT_EQ(CemeteryList::column, c.columns);
+        EXPECT_EQ(CemeteryList::resetCost, 100);
     }
     // From level 3 to 4 the rows grow once by the count of the level 4 row.
+    const std::size_t rows = cemetery.cemeteryLists.size();
     model->UpgardeUnit(14011, CostStatus::Upgrade);
     EXPECT_EQ(L::GetLevelByDataID(14011), 4);
-    EXPECT_EQ(cemetery.addedRows, 3);
-    EXPECT_FALSE(cemetery.unlockIcon) << "graves per row at their maximum";
+    EXPECT_EQ(cemetery.cemeteryLists.size(), rows + 3);
+    EXPECT_FALSE(cemetery.cemeteryLists[0]->FirstGrave()->Find("Lock")->gameObject().activeSelf())
+        << "graves per row at their maximum";
 }
 
 TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
@@ -210,7 +221,8 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         int building, dataID;
         std::function<int(BuildingClasses&)> items;  // what the venue was handed
     } classes[] = {
-        {14, 14011, [](BuildingClasses& t) { return t.cemetery.addedRows; }},
+        {14, 14011,
+         [](BuildingClasses& t) { return static_cast<int>(t.cemetery.cemeteryLists.size()); }},
         {15, 15011, [](BuildingClasses& t) { return t.LoungeTeams(); }},
         {21, 21011, [](BuildingClasses& t) { return t.whiteCar.carCount; }},
         {17, 17012, [](BuildingClasses& t) { return t.OpenMemorialRooms(); }},

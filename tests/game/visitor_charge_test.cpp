@@ -46,7 +46,7 @@ struct ChargeScene : WalletScene {
         registry.staffLounge = &Venue<StaffLounge>("StaffLounge");
         registry.staffLounge->charge = 7;
         registry.cemetery = &Venue<Cemetery>("Cemetery");
-        registry.cemetery->cemeteryCharge = 50;
+        CemeteryList::charge = 50;
         registry.cemetery->electricVehicle = &Venue<ElectricVehicle>("ElectricVehicle");
         registry.cemetery->electricVehicle->profit = 3;
         registry.subsidiaryCemetery = &Venue<SubsidiaryCemetery>("SubsidiaryCemetery");
@@ -56,6 +56,7 @@ struct ChargeScene : WalletScene {
         registry.port = &Venue<Port>("Port");
         registry.port->routeCharge = 70;
     }
+    ~ChargeScene() { CemeteryList::ResetSettings(); }
 };
 
 TEST(GetOneVisitorCharge, AddsTheArrivalVenuesToTheDearestDisposalRoute) {

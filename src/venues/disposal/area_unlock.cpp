@@ -6,6 +6,7 @@
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
@@ -52,6 +53,10 @@ bool Crematorium::IsUnlock() {
     if (!scene || !scene->crematorium) return false;
     const int world = engine::FindObjectOfType<GameManager>()->m_iWorldID;
     return engine::PreferenceStore::Current().GetInt(PrefKeys::CrematoriumUnlock(world)) == 1;
+}
+
+void SubsidiaryCemetery::RegisterType() {
+    engine::ComponentRegistry::Register<SubsidiaryCemetery>("SubsidiaryCemetery");
 }
 
 bool SubsidiaryCemetery::IsUnlock() {

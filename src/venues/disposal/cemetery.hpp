@@ -1,79 +1,199 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
+#include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
+#include "engine/mesh.hpp"
 #include "engine/object.hpp"
+#include "engine/renderer.hpp"
+#include "engine/routine.hpp"
+#include "framework/callback.hpp"
+#include "venues/disposal/cemetery_list.hpp"
 
-// The first cemetery. So far only its place among the venues of a world scene, its share of one
-// visitor's price as its building model last set it, its bus line, the switches of its staff,
-// which only record their state, the counts of its VIP graves and the worshippers sent to them.
+// The first cemetery: rows of graves on the slots under its "Seat", each row with its digger,
+// serving one burial at a time. Families queue here after the morgue; the head of the queue
+// takes the next free grave of the first idle row, the digger digs, the coffin is laid in, the
+// grave is filled and paid for, and the family goes home. The same venue builds the rows of the
+// second cemetery on the slots above the main ones.
 class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
   public:
-    int cemeteryCharge = 0;
-    engine::Ref<ElectricVehicle> electricVehicle;
+    using Row = std::shared_ptr<CemeteryList>;
 
-    int GetCemeteryCharge() const { return cemeteryCharge; }
-
-    // So far only set by hand: the number of used VIP graves.
+    // The number of used VIP graves.
     static inline int VIPnumber = 0;
 
+    // ---- scene content ----
+    // Row slots: slot k has the unit id "1401" followed by k + 1; main rows take them from the
+    // first, the second cemetery those above kLastMainSlot.
+    std::vector<BuildId> builds;
+    std::vector<BuildId> buildsVIP;  // VIP slots: "14010" followed by k + 1
+    engine::Ref<ElectricVehicle> electricVehicle;
+    std::vector<engine::Ref<engine::Transform>> actorInPath;   // 0: into the rows
+    std::vector<engine::Ref<engine::Transform>> actorOutPath;  // 0: home, 1: pallbearers out
+    std::vector<CemeteryModel> cemeteryModel;                  // 0 closed plot, 1 grave
+    std::vector<engine::Mesh> fences;                          // per building level
+    std::vector<engine::Ref<engine::GameObject>> tombsTones;   // tombstone templates
+    std::vector<engine::Ref<engine::GameObject>> vipTombstone;
+    engine::Ref<engine::GameObject> vipFences;
+    engine::Ref<engine::Transform> busCameraOffsetPoint;
+    engine::Ref<engine::Transform> cemeteryCameraOffsetPoint;
+
+    // ---- state ----
+    std::vector<Row> cemeteryLists;               // main rows, in the order built
+    std::vector<Row> vipCemeteryLists;            // VIP rows
+    std::vector<engine::Ref<Actor>> actors;       // main queue of leaders; head first
+    std::vector<engine::Ref<Actor>> subsidiarys;  // second-cemetery queue
+    engine::Vector3 lockSpritePoint;
+    engine::Vector3 barPoint{0, 4, -2};
+    engine::Vector3 timeTextPoint{0, 7, 0};
+    engine::Vector3 coffinBuryPoint{2, 1, 1.75f};
+    engine::Vector3 actorBuryPoint{3, 1, -3};
+    float cemeterySpacing = 3.85f;
+    int testid = 1403;
+    int level = 1;
+    CallBack<> CorpseBuryCallBack;
+    CallBack<> CorpseBuryEndCallBack;
+    engine::Vector3 curSelectPos;
+    int curid = 1;
+    engine::Vector3 lastTargetPosition;
+    int capacityUse = 0, capacityMax = 0;  // as last shown
     bool npcWorkHard = false;
     float npcAnimationSpeed = 1;
 
-    void NpcWorkHard() { npcWorkHard = true; }
-    void NpcWorkNormal() { npcWorkHard = false; }
-    void SetNpcAniamtionSpeed(float value) { npcAnimationSpeed = value; }
+    static constexpr int kLastMainSlot = 14015;
 
-    int vipUsedCount = 0;  // VIP graves in use
-    int vipSeatCount = 0;  // VIP graves
+    template <class V>
+    void Fields(V& v) {
+        SceneBuildBase::Fields(v);
+        v("builds", builds);
+        v("buildsVIP", buildsVIP);
+        v("electricVehicle", electricVehicle);
+        v("actorInPath", actorInPath);
+        v("actorOutPath", actorOutPath);
+        v("cemeteryModel", cemeteryModel);
+        v("fences", fences);
+        v("tombsTones", tombsTones);
+        v("vipTombstone", vipTombstone);
+        v("vipFences", vipFences);
+        v("busCameraOffsetPoint", busCameraOffsetPoint);
+        v("cemeteryCameraOffsetPoint", cemeteryCameraOffsetPoint);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+    static void RegisterType();
+
+    // Reads the marker's spot in a grave from the first slot.
+    void Awake() override;
+    // In world 3 the bars sit straight over the graves.
+    void Start() override;
+    // Schedules a poll of the queues while anyone waits.
+    void Update() override;
+
+    // The unit id of row slot k and of VIP slot k.
+    static int SlotUnitId(int k);
+    static int VipSlotUnitId(int k);
+
+    // ---- rows, set by the building model ----
+    void InitCemetery(int row, int column, int charge, float resetTime, int busCount,
+                      float waitTime, float waitTime2, int resetCost);
+    // A main row (uid -1) on the next main slot, or a second-cemetery row on the slot `uid`;
+    // nothing, logged, when there is no such slot.
+    Row AddCemetery(bool isInit, int uid, bool isSubsidiary);
+    void CemeteryColumnUpgrade(int column);
+    // Opens the graves of one row up to `column`; graves never close again.
+    void CemeTeryColumnUpGrade(CemeteryList& row, int column);
+    void CemetertChargeUpgrade(int charge) { CemeteryList::charge = charge; }
+    void CemetertResetTimeUpgrade(float time) { CemeteryList::resetTime = time; }
+    void CemetertBusCountUpgrade(int count);
+    void CemeteryDiggingTime(float time) { CemeteryList::diggingTime = time; }
+    void CemeteryBuryTime(float time) { CemeteryList::buryTime = time; }
+    void SetUnlockIcon(bool show);
+    void UpgradeScene(int level, bool isInit) override;
+    // Moves the row's "Lock" marker onto its first closed grave, hidden when none is closed.
+    void UnlockIconUpdata(const CemeteryList& row);
+
+    // ---- grave looks, on the skinned mesh of the grave's first child ----
+    void UsedCemetery(engine::Transform& grave);
+    engine::SkinnedMeshRenderer* UnlockCemetery(engine::Transform& grave);
+    engine::SkinnedMeshRenderer* LockCemetery(engine::Transform& grave);
+
+    // ---- capacity and income ----
+    void ActorInOrOutUpdata();
+    int CemeteryCharge(int baseCharge) const;
+    int GetCemeteryCharge() const { return CemeteryCharge(CemeteryList::charge); }
+
+    // ---- queue and burial ----
+    // A family leader whose coffin came from the morgue; it waits where it stands until a grave
+    // is given, or first walks to the line of the cemetery the balancing picks.
+    void GetIntoCemetery(Actor& leader);
+    // One poll of both queues: the head of each is offered a grave while its queue stands.
+    void ApplyGetIntoCemetery();
+    // The next free grave of the first idle row of `rows` for the leader; false when none.
+    bool ApllyIntoCemeterySeat(Actor& leader, std::vector<Row>& rows, bool isSubsidiary);
+    void CorpseBury(CallBack<> action) { CorpseBuryCallBack = std::move(action); }
+    void CorpseBuryEnd(CallBack<> action) { CorpseBuryEndCallBack = std::move(action); }
+
+    std::vector<engine::Vector3> GetIntoCemeteryPath1(const engine::Transform& grave,
+                                                      bool isSubsidiary) const;
+    std::vector<engine::Vector3> GetIntoCemeteryPath2(const engine::Transform& grave,
+                                                      bool isSubsidiary) const;
+    std::vector<engine::Vector3> GetGraveDiggerOutPath(const engine::Transform& grave) const;
+    std::vector<engine::Vector3> GetGotoBusStation(const CemeteryList& row,
+                                                   const engine::Transform& grave) const;
+    std::vector<engine::Vector3> GetOutCemetery() const;
+
+    // ---- the diggers ----
+    void NpcWorkHard();
+    void NpcWorkNormal();
+    void SetNpcAniamtionSpeed(float value);
+
+    // ---- VIP graves; so far only the counts and the bodies and worshippers sent ----
+    int vipUsedCount = 0;
+    int vipSeatCount = 0;
     std::vector<engine::Ref<Actor>> vipWorshippers;
-
+    std::vector<engine::Ref<Actor>> vipBodies;
     int GetVipUsedCount() const { return vipUsedCount; }
     int GetVipSeatCount() const { return vipSeatCount; }
-    // Sends a VIP worshipper to the VIP graves.
     void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
+    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
 
-    // ---- set by the building model; so far only recorded ----
-    int rowCount = 0, columnCount = 0, busCount = 0, resetCost = 0;
-    float resetTime = 0, diggingTime = 0, buryTime = 0;
-    int addedRows = 0;  // rows added after the start
-    bool unlockIcon = false;
-
-    void InitCemetery(int row, int column, int charge, float resetTime_, int busCount_,
-                      float waitTime, float waitTime2, int resetCost_) {
-        rowCount = row;
-        columnCount = column;
-        cemeteryCharge = charge;
-        resetTime = resetTime_;
-        busCount = busCount_;
-        diggingTime = waitTime;
-        buryTime = waitTime2;
-        resetCost = resetCost_;
-    }
-    void AddCemetery(bool /*isInit*/, int /*uid*/, bool /*isSubsidiary*/) { ++addedRows; }
-    // So far only the rows set up and added, every state counted.
-    int CemeteryRowCount() const { return rowCount + addedRows; }
-    void CemeteryColumnUpgrade(int column) { columnCount = column; }
-    void CemetertChargeUpgrade(int charge) { cemeteryCharge = charge; }
-    void CemetertResetTimeUpgrade(float time) { resetTime = time; }
-    void CemetertBusCountUpgrade(int count) { busCount = count; }
-    void CemeteryDiggingTime(float time) { diggingTime = time; }
-    void CemeteryBuryTime(float time) { buryTime = time; }
-    void SetUnlockIcon(bool show) { unlockIcon = show; }
-    // So far only keeps the tapped spot and the id of its row.
-    engine::Vector3 curSelectPos;
-    int curid = 0;
+    // ---- camera; so far only keeps the tapped spot and the id of its row ----
     void ClickCemetery(engine::Vector3 pos, int Id) {
         curSelectPos = pos;
         curid = Id;
     }
-    // So far only records the coffins handed over by the morgue: the leaders of ordinary
-    // burials and the bodies for the VIP graves.
-    std::vector<engine::Ref<Actor>> burialLeaders;
-    std::vector<engine::Ref<Actor>> vipBodies;
-    void GetIntoCemetery(Actor& leader) { burialLeaders.emplace_back(leader); }
-    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
+
+    // The row slots of `builds` that main rows may take (those below the second cemetery's).
+    int MainSlotCount() const;
+
+  private:
+    Row MakeRow(int unitId, bool isSubsidiary);
+    void LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit);
+    void PlaceRowWidgets(CemeteryList& row);
+    // A full row: its reset is not run yet, so it stays closed.
+    void CloseFullRow(CemeteryList& row);
+    int World() const;
+
+    engine::Routine QueueForCemetery(engine::Ref<Actor> leader);
+    void SeatLeader(Actor& leader, const Row& row, int grave, bool isSubsidiary);
+    void LeaderAtGrave(const engine::Ref<Actor>& leader, Row row, int grave);
+    engine::Routine Bury(Row row, int index, bool vip);
+    engine::Routine PollLater();
+    void PayBurial(const CemeteryList& row, Actor& leader, bool vip);
+    void MoveOnOrClose(CemeteryList& row, int index);
+    void SendFamilyHome(const CemeteryList& row, Actor& leader, const engine::Transform& grave);
+    engine::Routine WalkOutOnFoot(engine::Ref<Actor> leader);
+    // The waypoint group that leads into the rows.
+    const engine::Transform* IntoRows(bool isSubsidiary) const;
+    std::vector<engine::Vector3> ApproachGrave(const engine::Transform& grave, bool isSubsidiary,
+                                               engine::Vector3 local,
+                                               engine::Vector3 approach) const;
+    engine::Routine InvokeNpcWorkHard();
+
+    bool pollPending_ = false;
+    engine::RoutineHandle workHardRoutine_;
 };

@@ -53,7 +53,7 @@ int SecondCemeteryRows() {
 
 int MainCemeteryRows() {
     const Cemetery* cemetery = FindVenue(&GameSceneManager::cemetery);
-    return cemetery ? cemetery->CemeteryRowCount() : 0;
+    return cemetery ? static_cast<int>(cemetery->cemeteryLists.size()) : 0;
 }
 
 // The overflow of a full world: the most advanced open area and its share of customers in whole

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "buildings/scene_build_base.hpp"
+#include "venues/disposal/cemetery_list.hpp"
 #include "venues/disposal/crematorium.hpp"
 
 // The second cemetery. So far only its place among the venues of a world scene, the price one
@@ -13,8 +17,12 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     int Charge() override { return routeCharge; }
     // True once the area's unlock has completed in the running world scene.
     static bool IsUnlock();
+    // So far only its place in the world scenes that have one.
+    static void RegisterType();
 
     int initCount = 0;
+    // So far only the rows the cemetery built for it; nothing builds them yet.
+    std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;
 
     void Init() { ++initCount; }
 

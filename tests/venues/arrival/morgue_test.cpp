@@ -494,7 +494,9 @@ struct MorgueWithAreas : MorgueScene {
 };
 
 TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
-    enum class Venue { Memorial, Port, VipGraves, Cemetery };
+    // SecondCemetery: the cemetery takes the leader and looks for the second cemetery's line,
+    // which this scene lacks (it says so once).
+    enum class Venue { Memorial, Port, VipGraves, Cemetery, SecondCemetery };
     const struct {
         const char* label;
         AcotrDemand open;    // the area open for the choice
@@ -512,9 +514,9 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
         {"VIP burial", AcotrDemand::Port, AcotrDemand::Burial, true, Venue::VipGraves,
          AcotrDemand::Burial, false},
         {"ordinary burial", AcotrDemand::Burial, AcotrDemand::Port, false, Venue::Cemetery,
-         AcotrDemand::Burial, false},
+         AcotrDemand::Burial, true},
         {"second cemetery", AcotrDemand::SubsidiaryBurial, AcotrDemand::Burial, false,
-         Venue::Cemetery, AcotrDemand::SubsidiaryBurial, false},
+         Venue::SecondCemetery, AcotrDemand::SubsidiaryBurial, false, "墓地缺失路径"},
         {"unknown falls back to burial", AcotrDemand::Port, static_cast<AcotrDemand>(7), true,
          Venue::VipGraves, AcotrDemand::Burial, false, "the unknown disposal 7"},
     };
@@ -536,16 +538,18 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
                 case Venue::VipGraves:
                     return !s.cemetery.vipBodies.empty() && s.cemetery.vipBodies[0] == &body;
                 case Venue::Cemetery:
-                    return !s.cemetery.burialLeaders.empty() &&
-                           s.cemetery.burialLeaders[0] == &leader;
+                    return !s.cemetery.actors.empty() && s.cemetery.actors[0] == &leader;
+                case Venue::SecondCemetery:
+                    return engine::Logger::ConsoleContains("墓地缺失路径: " +
+                                                           leader.gameObject().name());
             }
             return false;
         };
         ASSERT_GE(s.RunUntil(handed), 0) << c.label;
         s.RunUntil([] { return false; }, 1);
         EXPECT_EQ(s.memorial.memorialActorList.size() + s.port.actors.size() +
-                      s.cemetery.vipBodies.size() + s.cemetery.burialLeaders.size(),
-                  1u)
+                      s.cemetery.vipBodies.size() + s.cemetery.actors.size(),
+                  c.venue == Venue::SecondCemetery ? 0u : 1u)
             << "one hand-off: " << c.label;
         EXPECT_EQ(s.BusyRooms(), 0) << c.label;
         EXPECT_EQ(leader.actorDemand, c.demand) << c.label;

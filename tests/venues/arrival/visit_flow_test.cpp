@@ -1,6 +1,7 @@
 // World 1 as shipped, with a parking row, a reception desk and two pews open as the building
 // models would open them: one customer spawns, drives in, parks, is received and paid for, sits
-// in the church, and the body is handed on to the morgue, made up and paid for there.
+// in the church, the body is handed on to the morgue, made up and paid for there, and carried to
+// the cemetery, where it is buried and paid for before the family drives home.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +18,13 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -56,6 +59,8 @@ class VisitFlow : public WorldFixture {
         ASSERT_TRUE(DataCenter::Instance().Load(1));
         DirecotEffectData::Init({});
         Church::full = false;
+        CemeteryList::ResetSettings();
+        GameGAEvent::Clear();
         engine::Random::Current().Seed(7);
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         ASSERT_TRUE(scene);
@@ -63,6 +68,7 @@ class VisitFlow : public WorldFixture {
     }
     void TearDown() override {
         Church::full = false;
+        CemeteryList::ResetSettings();
         DirecotEffectData::directorEffect.clear();
         DataCenter::Instance().Reset();
         WorldFixture::TearDown();
@@ -156,13 +162,12 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     // church and pays for its pew, the coffin rises, is carried to the doctor, takes the body and
     // walks in procession to the cemetery, where the leader is handed over for the burial.
     StaffLounge& lounge = Venue<StaffLounge>("StaffLounge");
-    Cemetery& cemetery = engine::GameObject::Find("Cemetery")->AddComponent<Cemetery>();
-    engine::FindObjectOfType<GameSceneManager>()->cemetery = &cemetery;
+    Cemetery& cemetery = Venue<Cemetery>("Cemetery");
     lounge.InitStaffLounge(2);
     lounge.SetBlackMenWalkSpeed(3);
     const int moneyAtLounge = game.curMoney;
     const auto handedOver = [&] {
-        for (const auto& leader : cemetery.burialLeaders)
+        for (const auto& leader : cemetery.actors)
             if (leader.get() == visitor) return true;
         return false;
     };
@@ -186,6 +191,35 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     for (const DressingRoomSeat& dressing : morgue.dressingRooms)
         busyRooms += dressing.actor ? 1 : 0;
     EXPECT_EQ(busyRooms, 0) << "the dressing room is free again";
+
+    // Two rows of three graves open: the leader takes the first grave, the coffin is buried and
+    // paid once, the pallbearers' carry is paid to the lounge, and the family walks to its car,
+    // which leaves the parking lot.
+    lounge.charge = 7;
+    cemetery.InitCemetery(2, 3, 60, 10, 0, 3, 3, 100);
+    cemetery.UpgradeScene(1, true);
+    ASSERT_EQ(cemetery.cemeteryLists.size(), 2u);
+    const int moneyAtCemetery = game.curMoney;
+    const auto buried = [&] {
+        return prefs->GetInt(CemeteryGraveKey(1, Cemetery::SlotUnitId(0), 0)) == 1;
+    };
+    for (int step = 0; step < 120 * 50 && !buried(); ++step)
+        RunFixedSteps(1);
+    ASSERT_TRUE(buried()) << data_test::ConsoleText();
+    const auto paidOn = [](const std::string& channel) {
+        int payments = 0;
+        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
+        return payments;
+    };
+    EXPECT_EQ(paidOn(ResourcesChannel::Cemetery), 1);
+    EXPECT_EQ(paidOn(ResourcesChannel::Staff), 1) << "the lounge's carry fee";
+    EXPECT_EQ(game.curMoney - moneyAtCemetery, 60 + lounge.GetStaffCharge());
+    EXPECT_TRUE(cemetery.cemeteryLists[0]->used[0]);
+    for (int second = 0; second < 180 && parked(); ++second)
+        RunSeconds(1);
+    EXPECT_FALSE(parked()) << "the family drove home";
+    EXPECT_EQ(paidOn(ResourcesChannel::Cemetery), 1) << "paid once";
     EXPECT_FALSE(data_test::ConsoleText().find("[error]") != std::string::npos)
         << data_test::ConsoleText();
 }

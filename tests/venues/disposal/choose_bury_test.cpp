@@ -59,7 +59,8 @@ struct ChoiceScene {
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
         registry.subsidiaryCemetery = &second;
-        cemetery.rowCount = kMainRows;
+        for (int row = 0; row < kMainRows; ++row)  // rows of every state count
+            cemetery.cemeteryLists.push_back(std::make_shared<CemeteryList>());
         auto gd = std::make_unique<GameData>();
         for (int row : {1, 2}) {
             SceneModuleUnlockData data;
