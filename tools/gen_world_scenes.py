@@ -746,7 +746,8 @@ def cemetery_component(v):
                       for i in range(CEMETERY_VIP_GRAVES * 2)],
         vipFences="Cemetery/VipFence",
         busCameraOffsetPoint="Cemetery/BusCameraPoint",
-        cemeteryCameraOffsetPoint="Cemetery/CemeteryCameraPoint")
+        cemeteryCameraOffsetPoint="Cemetery/CemeteryCameraPoint",
+        electricVehicle="ElectricVehicle")
 
 
 def cemetery(world):
