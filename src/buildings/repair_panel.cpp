@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/dialog_support.hpp"
 #include "buildings/restore_point.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -20,17 +21,9 @@ namespace {
 
 constexpr const char* kChannel = "repair_building";
 
-std::string Localized(const std::string& key) {
-    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.get()) t->set_text(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
+using dialog::Localized;
+using dialog::SetActive;
+using dialog::SetText;
 
 GameManager* Game() {
     return engine::FindObjectOfType<GameManager>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/dialog_support.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/engine.hpp"
@@ -16,17 +17,9 @@ namespace {
 
 constexpr const char* kChannel = "panel_exchange";
 
-std::string Localized(const std::string& key) {
-    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.get()) t->set_text(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
+using dialog::Localized;
+using dialog::SetActive;
+using dialog::SetText;
 
 GameManager* Game() {
     return engine::FindObjectOfType<GameManager>();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "data/language_manager.hpp"
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/text.hpp"
+
+// What the building dialogs do to their texts and parts, each a no-op where the part is missing.
+namespace dialog {
+
+// The text of `key` in the player's language; the key itself before the languages are loaded.
+inline std::string Localized(const std::string& key) {
+    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
+}
+
+inline void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.get()) t->set_text(std::move(value));
+}
+
+inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+}  // namespace dialog
