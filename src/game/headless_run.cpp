@@ -39,7 +39,7 @@ GameManager* PlayingController() {
 // the customers and the money of the world's scene.
 class RunRecorder {
   public:
-    explicit RunRecorder(RunReport& report) : report_(report) {}
+    RunRecorder(RunReport& report, int fps) : report_(report), fps_(fps) {}
 
     void AfterFrame(engine::Engine& engine) {
         report_.peakObjects = std::max(report_.peakObjects, engine.ObjectCount());
@@ -56,7 +56,8 @@ class RunRecorder {
 
     void BeforeQuit(engine::Engine& engine) {
         report_.frames = engine.time().frameCount;
-        report_.gameSeconds = engine.time().unscaledTime;
+        // Frames times the frame time, free of the clock's rounding over a long run.
+        report_.gameSeconds = static_cast<double>(report_.frames) / fps_;
         if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
             report_.end = Balances(*game);
             if (!started_) report_.world = game->m_iWorldID;
@@ -68,6 +69,7 @@ class RunRecorder {
 
   private:
     RunReport& report_;
+    int fps_;
     bool started_ = false;
 };
 
@@ -106,7 +108,7 @@ RunOutcome RunHeadless(const RunOptions& options) {
     engine::ScopedClock installedClock(clock);
     GameGAEvent::Clear();
 
-    RunRecorder recorder(outcome.report);
+    RunRecorder recorder(outcome.report, options.fps);
     {
         engine::Engine engine;
         engine.random().Seed(options.seed);
