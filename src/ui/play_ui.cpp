@@ -65,6 +65,9 @@ void PlayUI::UpdateCoin(int n) {
 }
 
 void PlayUI::showFloatnumber(engine::Transform*, engine::Color, int num, const std::string& type) {
+    // Only the latest are kept: a long run earns money many times a minute.
+    if (floatNumbersShown.size() >= kFloatNumbersKept)
+        floatNumbersShown.erase(floatNumbersShown.begin());
     floatNumbersShown.push_back({num, type});
 }
 

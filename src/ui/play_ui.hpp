@@ -58,7 +58,8 @@ class PlayUI : public engine::Component {
     int diamondsShown = 0;
     int ticketsShown = 0;
     int coinShown = 0;
-    std::vector<FloatNumber> floatNumbersShown;
+    static constexpr std::size_t kFloatNumbersKept = 64;
+    std::vector<FloatNumber> floatNumbersShown;  // the latest kFloatNumbersKept
     int featureGateSum = 0;
     int coinTextBlows = 0;
     int diamondTextBlows = 0;
