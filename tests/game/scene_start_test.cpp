@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -160,7 +161,8 @@ TEST_F(SceneStart, StarMigrationRunsOnce) {
 
 TEST_F(SceneStart, PauseAndQuitCommitTheWorldToTheStore) {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "scene_start_test_prefs.db";
+        std::filesystem::temp_directory_path() /
+        ("scene_start_test_prefs-" + std::to_string(getpid()) + ".db");  // one per test process
     for (const char* how : {"pause", "resume", "quit"}) {
         std::filesystem::remove(file);
         {
