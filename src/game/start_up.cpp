@@ -117,6 +117,7 @@ void StartUpGame() {
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
+    GameDataHooks::vipNumber = [] { return Cemetery::VIPnumber; };
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
 
@@ -139,4 +140,5 @@ void ResetGameStatics() {
     DirecotEffectData::directorEffect.clear();
     Vault::gratuityCoefficient_A = 1;
     Vault::gratuityCoefficient_B = 1;
+    Cemetery::VIPnumber = 0;
 }

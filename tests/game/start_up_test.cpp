@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/ab_test.hpp"
+#include "data/game_data.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "sdk/sdk_manager.hpp"
+#include "venues/disposal/cemetery.hpp"
 
 namespace {
 
@@ -14,6 +18,18 @@ TEST(StartUp, SceneContentCanNameTheSubsystemsComponents) {
     for (const char* type : {"SceneCanvas", "EffectEvent", "BtnAni", "DoublePgAni", "ProfitAni",
                              "StarUIAni", "X2HeadAni", "EffectManager", "AudioManager", "HighWay"})
         EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
+}
+
+// A VIP's price multiplier follows the cemetery's used VIP graves, the last entry beyond them.
+TEST(StartUp, TheVipMultiplierFollowsTheUsedVipGraves) {
+    StartUpGame();
+    GameData data;
+    data.Adsratiomsg.multipleVIPmoney = {2, 3, 5};
+    for (const auto& [used, expected] : {std::pair{0, 2}, {1, 3}, {2, 5}, {7, 5}}) {
+        Cemetery::VIPnumber = used;
+        EXPECT_EQ(data.GetMultipleVIPPmoney(), expected) << used << " used";
+    }
+    Cemetery::VIPnumber = 0;
 }
 
 TEST(StartUp, TheABTableReportsTheStoredGroupToAnalytics) {
