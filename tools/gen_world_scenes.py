@@ -750,8 +750,42 @@ def cemetery_component(v):
         electricVehicle="ElectricVehicle")
 
 
+GRASS_WORLD = 2  # the world whose cemetery lawn changes its texture with the building level
+GRASS_TEXTURE_PROPERTY = "_DiffuseTex"
+
+
+def grass_texture(level):
+    return "CemeteryGrass_%d" % level
+
+
+def grass_material(name):
+    return {"name": name, "textures": {GRASS_TEXTURE_PROPERTY: grass_texture(1)}}
+
+
+def cemetery_grass(v):
+    """The lawn between the rows and the lawn of the closed plots, drawn with the two grass
+    materials."""
+    return obj("Grass", children=[
+        obj("Lawn", [renderer(grass_material("CemeteryGrass"))], position=vec(0, 0.02, 0),
+            scale=vec(v.w, 1, v.d)),
+        obj("LockedLawn", [renderer(grass_material("CemeteryGrassLock"))],
+            position=vec(0, 0.02, v.d / 4), scale=vec(v.w, 1, v.d / 2)),
+    ])
+
+
+def cemetery_upgrade(v):
+    """The grass textures by building level, set on the lawn renderers."""
+    levels = v.world.level_count(v.building_id)
+    return {"type": "CemeteryUpgrade",
+            "grassMaterial": grass_material("CemeteryGrass"),
+            "grassLockMaterial": grass_material("CemeteryGrassLock"),
+            "grassTexture": [grass_texture(lv) for lv in range(1, levels + 1)],
+            "grassRenderers": ["Cemetery/Grass/Lawn", "Cemetery/Grass/LockedLawn"]}
+
+
 def cemetery(world):
     v = Venue(world, "Cemetery")
+    grass = world.number == GRASS_WORLD
     gate = v.door("in")
     rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, CEMETERY_SPACING,
                       v.cx - v.w / 2 + 6, True)
@@ -789,7 +823,8 @@ def cemetery(world):
         ]),
         v.spot("CemeteryCameraPoint", v.cx, v.cz - 12, 20),
         v.spot("BusCameraPoint", v.cx - v.w / 2 - 4, v.cz - 12, 20),
-    ], components=[v.collider(), cemetery_component(v)])
+    ] + ([cemetery_grass(v)] if grass else []),
+        components=[v.collider(), cemetery_component(v)] + ([cemetery_upgrade(v)] if grass else []))
 
 
 def electric_vehicle(world):

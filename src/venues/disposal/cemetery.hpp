@@ -161,11 +161,15 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
     void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
 
-    // ---- camera; so far only keeps the tapped spot and the id of its row ----
-    void ClickCemetery(engine::Vector3 pos, int Id) {
-        curSelectPos = pos;
-        curid = Id;
-    }
+    // ---- camera targets and the upgrade tip ----
+    // The views of the building (14), of the row units and of the shuttle-bus units; true with a
+    // target and a size, false for a row view while no main row has an open grave.
+    bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                              CallBack<>& finish) override;
+    // Where the next shuttle bus to buy stands; false when every bus is bought.
+    bool GetNextUpgradeTipPostion(engine::Vector3& position) const;
+    // Keeps the tapped spot and the id of its row.
+    void ClickCemetery(engine::Vector3 pos, int Id);
 
     // The row slots of `builds` that main rows may take (those below the second cemetery's).
     int MainSlotCount() const;

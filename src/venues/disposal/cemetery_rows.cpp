@@ -15,6 +15,7 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_upgrade.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
@@ -55,6 +56,7 @@ std::string CemeteryGraveKey(int world, int unitId, int grave) {
 
 void Cemetery::RegisterType() {
     engine::ComponentRegistry::Register<Cemetery>("Cemetery");
+    CemeteryUpgrade::RegisterType();
 }
 
 void Cemetery::RemapReferences(const engine::CloneMap& map) {
@@ -284,6 +286,7 @@ void Cemetery::UpgradeScene(int newLevel, bool isInit) {
                             filter->mesh = fences[level - 1];
     }
     SetUnlockIcon(true);
+    if (auto* grass = gameObject().GetComponent<CemeteryUpgrade>()) grass->Upgrade(level - 1);
 }
 
 void Cemetery::ActorInOrOutUpdata() {
