@@ -89,6 +89,7 @@ void Cemetery::Awake() {
 }
 
 void Cemetery::Start() {
+    InitVIPCemetery();
     if (World() == 3) barPoint = kWorld3BarPoint;
 }
 
