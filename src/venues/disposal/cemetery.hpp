@@ -88,7 +88,7 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
 
     // Reads the marker's spot in a grave from the first slot.
     void Awake() override;
-    // In world 3 the bars sit straight over the graves.
+    // Lays the VIP rows; in world 3 the bars sit straight over the graves.
     void Start() override;
     // Schedules a poll of the queues while anyone waits.
     void Update() override;
@@ -151,15 +151,20 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void NpcWorkNormal();
     void SetNpcAniamtionSpeed(float value);
 
-    // ---- VIP graves; so far only the counts and the bodies and worshippers sent ----
-    int vipUsedCount = 0;
-    int vipSeatCount = 0;
-    std::vector<engine::Ref<Actor>> vipWorshippers;
-    std::vector<engine::Ref<Actor>> vipBodies;
-    int GetVipUsedCount() const { return vipUsedCount; }
-    int GetVipSeatCount() const { return vipSeatCount; }
-    void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
-    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
+    // ---- VIP graves and worship ----
+    // One VIP row per VIP slot, its graves read back from their keys, with tombstones and fences.
+    void InitVIPCemetery();
+    // The VIP coffin (its related person the leader) takes the first free VIP grave; when every
+    // VIP grave is used the family joins the ordinary queue instead.
+    void IntoVipCemeterySeat(Actor& corpse);
+    // Shows the VIP capacity; true when every VIP grave is used.
+    bool ActorInOrOutUpdataVIP();
+    void CapacityUpdadtaVIP(int use, int max);
+    int GetVipUsedCount() const;
+    // The number of VIP graves, so that it compares with the used count.
+    int GetVipSeatCount() const;
+    // The worshipper drives in, prays at a used VIP grave, pays three times and drives away.
+    void ApplyIntoVipWorship(Actor& worshipper);
 
     // ---- camera targets and the upgrade tip ----
     // The views of the building (14), of the row units and of the shuttle-bus units; true with a
@@ -197,6 +202,18 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
                                                engine::Vector3 local,
                                                engine::Vector3 approach) const;
     engine::Routine InvokeNpcWorkHard();
+
+    // ---- VIP graves and worship ----
+    Row MakeVipRow(const BuildId& slot, int slotIndex);
+    void VipLeaderAtGrave(const engine::Ref<Actor>& leader, Row row, int grave);
+    std::vector<engine::Vector3> GetVipBearersOutPath(const engine::Transform& grave) const;
+    // The VIP ending after the grave is filled: the family back to its car, the counts, the
+    // analytics and the VIP offer; `vipRow` is false for a VIP buried in an ordinary grave.
+    void FinishVipBurial(CemeteryList& row, int index, Actor& leader, bool vipRow);
+    void WorshipperParked(const engine::Ref<Actor>& worshipper);
+    void WorshipperAtGrave(const engine::Ref<Actor>& worshipper, Row row);
+    engine::Routine ActorWorship(engine::Ref<Actor> worshipper, Row row);
+    void WorshipperDriveAway(const engine::Ref<Actor>& worshipper);
 
     bool pollPending_ = false;
     engine::RoutineHandle workHardRoutine_;

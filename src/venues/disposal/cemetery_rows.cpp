@@ -91,6 +91,7 @@ void Cemetery::Awake() {
 }
 
 void Cemetery::Start() {
+    InitVIPCemetery();
     if (World() == 3) barPoint = kWorld3BarPoint;
 }
 
