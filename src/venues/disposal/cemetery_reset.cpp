@@ -16,7 +16,6 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "rewards/direcot_effect_data.hpp"
@@ -40,12 +39,6 @@ const engine::Vector3 kSoulLift{0, 1.03f, 0};
 constexpr float kSoulShift = 1.75f;
 const engine::Vector3 kDiggerOffset{0, 1, -2};
 const engine::Vector3 kDiggerRotation{0, 90, 0};
-
-int WorldOfScene() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->WorldID() : 1;
-}
 
 SceneCanvas* Canvas() {
     const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
