@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/actor.hpp"
@@ -183,8 +184,6 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     Row MakeRow(int unitId, bool isSubsidiary);
     void LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit);
     void PlaceRowWidgets(CemeteryList& row);
-    // A full row: its reset is not run yet, so it stays closed.
-    void CloseFullRow(CemeteryList& row);
     int World() const;
 
     engine::Routine QueueForCemetery(engine::Ref<Actor> leader);
@@ -217,4 +216,24 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
 
     bool pollPending_ = false;
     engine::RoutineHandle workHardRoutine_;
+
+    // ---- row reset and cleaning ----
+  public:
+    // A full row closes: 3 s later it is fenced and its board counts down, from the saved
+    // remainder less the time away when one is saved; at 0 the row is emptied.
+    void CemeteryListClean(CemeteryList& row);
+    // Empties the row: its open graves free, their tombstones gone, the digger back at the first
+    // grave, the saved countdown and grave keys 0, the row idle.
+    void CemeteryListReset(CemeteryList& row);
+    void ShowCemeteryFence(const CemeteryList& row);
+    void HideCemeteryFence(const CemeteryList& row);
+    // The key of a row's saved countdown: world + "_" + unit id + "_reset_time".
+    static std::string CemeteryResetTimeKey(int world, int unitId);
+
+  private:
+    // The row's reset board on the scene canvas; none, logged, without a canvas or a grave.
+    void MakeResetBoard(CemeteryList& row);
+    engine::Routine CleanRow(std::weak_ptr<CemeteryList> row);
+    // With the developer keys on, the key R fences the first main row.
+    void DeveloperKey();
 };

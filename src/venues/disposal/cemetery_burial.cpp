@@ -219,7 +219,7 @@ void Cemetery::MoveOnOrClose(CemeteryList& row, int index) {
         return;
     }
     if (digger) digger->PlayAnimation("Idle");
-    CloseFullRow(row);
+    CemeteryListClean(row);
 }
 
 void Cemetery::SendFamilyHome(const CemeteryList& row, Actor& leader,

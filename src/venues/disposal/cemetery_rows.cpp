@@ -197,7 +197,7 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
         UsedCemetery(grave);
         if (stone) stone->SetActive(true);
         nextGrave += cemeterySpacing;
-        if (i == open - 1) CloseFullRow(row);
+        if (i == open - 1) CemeteryListClean(row);
     }
     UnlockIconUpdata(row);
     if (NPC* digger = row.npc.get()) {
@@ -220,11 +220,7 @@ void Cemetery::PlaceRowWidgets(CemeteryList& row) {
     bar.transform().set_position((first ? first->position() : transform().position()) + barPoint);
     bar.SetActive(false);
     row.bar = &bar;
-}
-
-void Cemetery::CloseFullRow(CemeteryList& row) {
-    row.state = CemeteryListState::Resetting;
-    Log::Debug("Cemetery: row " + std::to_string(row.unitId) + " is full and waits for its reset");
+    MakeResetBoard(row);
 }
 
 void Cemetery::CemeteryColumnUpgrade(int column) {
