@@ -14,6 +14,7 @@
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/white_car.hpp"
 
@@ -226,6 +227,69 @@ TEST(BoneAsh, ASizeBeyondTheCabinetIsRefusedWithALogLine) {
     EXPECT_EQ(CountConsole("数组越界"), 0);
     s.columbarium().InitBoneAshRoomSize(9, false);
     EXPECT_EQ(s.columbarium().size, 27);
+}
+
+TEST(BoneAsh, CameraViewsFrameTheVenueItsRoomsAndItsSettings) {
+    ColumbariumScene s(2);
+    BoneAsh& venue = s.columbarium();
+    venue.buildIds = {{&venue.transform().Find("BoneAshRoom/Room_1")->transform(), 20011},
+                      {&venue.transform().Find("BoneAshRoom/Room_2")->transform(), 20012}};
+    // The building model names room 20012 as the next to open and room 20011 as the highest.
+    struct Rooms : BuildingBase {
+        bool TryGetBuildingUnlockDataIdByUnitId(int, int& dataID) override {
+            dataID = 20012;
+            return true;
+        }
+        bool TryGetBuildingMaxLevelDataIdByUnitId(int, int& dataID) override {
+            dataID = 20011;
+            return true;
+        }
+    };
+    s.game.m_upgradeCtrl->boneAshBuilding = std::make_unique<Rooms>();
+    const struct {
+        int unitKey, dataid;
+        bool answered;
+        Vector3 target;  // the camera point and room 1 stand at the origin, room 2 at x 10
+        float size;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {20, CameraView::Overview, true, {-20.6f, 20, 20.4f}, 30, {}},
+        {20, CameraView::Guide, true, {-20.6f, 20, 20.4f}, 30, {"look 0,0", "select 20,20"}},
+        {2001,
+         CameraView::NextUnlock,
+         true,
+         {-11.6f, 20, 12.4f},
+         13,
+         {"look 6,-4", "select 20,20012"}},
+        {2001, CameraView::MaxLevel, true, {-21.6f, 20, 12.4f}, 13, {"select 20,20011"}},  // look
+                                                                                           // queued
+        {2003, CameraView::Guide, true, {-22.6f, 20, 22.4f}, 23, {"look 0,0", "select 20,20031"}},
+        {20, 20012, true, {-11.6f, 20, 12.4f}, 13, {}},
+        {20, CameraView::Back, true, {-11.6f, 20, 12.4f}, 20, {}},
+        {2003, 20031, true, {-21.6f, 20, 21.4f}, 22, {}},
+        {2001, 20019, false, {}, 13, {}},
+    };
+    EventProbe probe;
+    LogicNodeMgr& events = LogicNodeMgr::Instance();
+    events.AttachListener(GameEventKey::TaskGoGuide, &probe);
+    events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    s.engine.StepFrame(kFrame);
+    for (const auto& c : cases) {
+        probe.seen.clear();
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        EXPECT_EQ(venue.TryGetCameraPosition(c.unitKey, c.dataid, target, size, finish), c.answered)
+            << c.unitKey << "/" << c.dataid;
+        if (finish) finish();
+        EXPECT_LT((target - c.target).Magnitude(), 1e-4f) << c.unitKey << "/" << c.dataid;
+        EXPECT_EQ(size, c.size) << c.unitKey << "/" << c.dataid;
+        EXPECT_EQ(probe.seen, c.sent) << c.unitKey << "/" << c.dataid;
+    }
+    EXPECT_EQ(CountConsole("无法根据ID 20019,找到相机的偏移位置，请检查配置！"), 1);
+    events.DetachListener(GameEventKey::TaskGoGuide, &probe);
+    events.DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    s.engine.StepFrame(kFrame);
 }
 
 }  // namespace
