@@ -10,6 +10,9 @@ variant, whichever has more; the variants change no place counts):
       Building                 the level's parts: L + 1 boxes, each a MeshRenderer
         Block_<i>              material "<Venue>_Level<L>"
         Seat                   the church only: one pew per pew slot ("Pew_<k>")
+        Prop/Sofa              the crematorium lounge only: two sofas per seat group
+        AshesStorageCabinet    the columbarium only: one cabinet per room ("Cabinet_<r>"), each
+                               with its 27 hidden urn boxes ("Box_<b>")
       Seat                     the staff lounge only: one cushion per sofa ("Sofa_<k>")
 
 The church finds its pews under "Seat" of the model's first child, the staff lounge its sofas
@@ -59,6 +62,10 @@ VENUES = {
 CHURCH, STAFF_LOUNGE = 12, 15
 PEW_UNIT_DATA, SOFA_UNIT_DATA = 12011, 15011
 SOFAS_PER_ROOM = 2
+CREMATION_IDLE, BONE_ASH = 19, 20
+IDLE_SEAT_GROUPS = 4      # the lounge's seat groups, two sofas each
+COLUMBARIUM_ROOM_UNIT = 2001
+URN_BOXES = 27            # one cabinet: 3 columns of 9, ordered column by column
 
 
 def world_files(world):
@@ -101,12 +108,26 @@ def row_of(name, material, count, spacing):
                 (0.8, 0.5, 0.4)) for k in range(count)]
 
 
-def model(venue, level, pews, sofas):
+def urn_cabinets(rooms):
+    """One cabinet per columbarium room, each with its urn boxes, all hidden."""
+    return {"name": "AshesStorageCabinet", "children": [
+        {"name": "Cabinet_%d" % r, "position": {"x": 4.0 * r, "y": 0, "z": 0},
+         "children": [dict(box("Box_%d" % b, "BoneAsh_Urn", (b // 9 * 0.5, 0.5 + b % 9 * 0.4, 0),
+                               (0.3, 0.3, 0.3)), active=False) for b in range(URN_BOXES)]}
+        for r in range(rooms)]}
+
+
+def model(venue, level, pews, sofas, lounge_sofas=0, urn_rooms=0):
     material = "%s_Level%d" % (venue, level)
     parts = [box("Block_%d" % i, material, (0, 0.5 + i, 0), (6 - i * 0.5, 1, 6 - i * 0.5))
              for i in range(level + 1)]
     if pews:
         parts.append({"name": "Seat", "children": row_of("Pew", "Church_Pew", pews, 1.5)})
+    if lounge_sofas:
+        parts.append({"name": "Prop", "children": [
+            {"name": "Sofa", "children": row_of("Sofa", "CremationIdle_Sofa", lounge_sofas, 2)}]})
+    if urn_rooms:
+        parts.append(urn_cabinets(urn_rooms))
     root = {"name": "%s_%d" % (venue, level), "children": [{"name": "Building",
                                                             "children": parts}]}
     if sofas:
@@ -135,11 +156,14 @@ def outputs():
         base = data[0]
         pews = base["originBuildData"]["churchSeatCount"] + granted(base, PEW_UNIT_DATA)
         rooms = base["originBuildData"]["staffLoungeCount"] + granted(base, SOFA_UNIT_DATA)
+        urn_rooms = sum(1 for row in base.get("unitData", []) if row["unitID"] == COLUMBARIUM_ROOM_UNIT)
         for building, (venue, table) in sorted(VENUES.items()):
             levels = most(data, lambda d: len(d.get(table, [])))
             for level in range(1, levels + 1):
                 obj = model(venue, level, pews if building == CHURCH else 0,
-                            rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0)
+                            rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0,
+                            IDLE_SEAT_GROUPS * 2 if building == CREMATION_IDLE else 0,
+                            urn_rooms if building == BONE_ASH else 0)
                 rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
                 files[rel] = render(obj) + "\n"
     return files

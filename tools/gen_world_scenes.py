@@ -104,8 +104,9 @@ LOUNGE_SOFA_SEATS = 4
 LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
 MEMORIAL_ROOM_SEATS = 6
 IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
+IDLE_SEAT_UNIT = 1901
 IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
-COLUMBARIUM_NICHES = 6
+COLUMBARIUM_ROWS = 9            # cabinet rows of three urn boxes, each under its cover
 SHUTTLE_CARS = 3
 SECOND_CEMETERY_ROWS = 4
 SECOND_CEMETERY_GRAVES_PER_ROW = 5
@@ -1031,7 +1032,8 @@ def cremation(world):
 
 
 def cremation_idle(world):
-    """The waiting lounge: seat groups in its room, each with a point per mourner."""
+    """The waiting lounge: seat groups in its room, each with a point per mourner; the level
+    models hold the sofas."""
     v = Venue(world, "CremationIdle")
     door = v.door("in")
     groups = []
@@ -1040,38 +1042,46 @@ def cremation_idle(world):
         groups.append(v.spot("Seat_%d" % k, gx, gz, children=[
             v.seat("Point_%d" % i, gx - 1 + i % 3, gz + i // 3, origin=(gx, gz))
             for i in range(IDLE_GROUP_SEATS)]))
-    aisle = (door[0], v.inside(0, 0.45)[1])
-    first_group = (v.inside(0.2, 0)[0], aisle[1])
     room = obj("Room", children=[v.spot("Door", *door)] + groups)
-    return v.build(v.levels() + [
-        obj("CrematoriumIdleRoom", children=[room, obj("Lock", [renderer("Mask")])]),
-        v.paths("Path", [
-            [door, aisle, first_group],                               # 0 to the seats
-            [first_group, aisle] + v.walk("lounge_to_columbarium"),   # 1 to the columbarium
-        ]),
+    lounge_component = v.component(
+        "CremationIdle",
+        buildIds=[{"build": "CremationIdle/CrematoriumIdleRoom", "unitId": IDLE_SEAT_UNIT * 10 + 1}],
+        cameraOffsetPoint="CremationIdle/CameraPoint")
+    return v.build(v.levels(lambda level: []) + [
+        obj("CrematoriumIdleRoom", children=[room]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), lounge_component])
 
 
 def bone_ash(world):
-    """The columbarium: rooms of niches, each with its way in and its way to the shuttle."""
+    """The columbarium: rooms with their covers, storage point, label and their ways in from the
+    lounge and out to the shuttle; the level models hold the cabinets of urn boxes."""
     v = Venue(world, "BoneAsh")
     door = v.door("in")
     rooms = []
     for k in range(world.unit_count(COLUMBARIUM_ROOM_UNIT)):
         x, z = v.inside(0.2 + 0.3 * k, 0.6)
         front = (x, z - 2)
-        group = "Rooms/Room_%d/Path" % (k + 1)
+        group = "BoneAshRoom/Room_%d/Path" % (k + 1)
         rooms.append(v.seat("Room_%d" % (k + 1), x, z, children=[
-            obj("Door"), obj("Covers", [renderer("Mask")]), obj("StoragePoint"),
-            obj("SizeLabel", position=vec(0, 3, 0)),
-            obj("Cabinets", children=[obj("Cabinet_%d" % n, position=vec(0, 0.5 + 0.5 * n, 0))
-                                      for n in range(COLUMBARIUM_NICHES)]),
+            obj("Door"), obj("blackmask", [renderer("Mask")]), obj("StoragePoint"),
+            obj("LockMask", children=[obj("Row_%d" % r, [renderer("Mask")],
+                                          position=vec(0, 0.5 + 0.5 * r, 0))
+                                      for r in range(COLUMBARIUM_ROWS)]),
+            obj("SizeText", [{"type": "Text"}], position=vec(0, 3, 0), active=False),
             obj("Path", children=[
-                v.route(group, "Path_0", [door, (door[0], front[1]), front], (x, z)),
+                v.route(group, "Path_0", v.walk("lounge_to_columbarium")
+                        + [(door[0], front[1]), front], (x, z)),
                 v.route(group, "Path_1", [front, (door[0], front[1]), door]
                         + v.walk("columbarium_to_shuttle")[1:], (x, z))])]))
-    return v.build(v.levels() + [obj("Rooms", children=rooms), v.camera_point()])
+    columbarium_component = v.component(
+        "BoneAsh",
+        buildIds=[{"build": "BoneAsh/BoneAshRoom/Room_%d" % (k + 1), "unitId": 20011 + k}
+                  for k in range(len(rooms))],
+        cameraOffsetPoint="BoneAsh/CameraPoint")
+    return v.build(v.levels(lambda level: []) + [obj("BoneAshRoom", children=rooms),
+                                                 v.camera_point()],
+                   components=[v.collider(), columbarium_component])
 
 
 def white_car(world):

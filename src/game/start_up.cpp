@@ -59,7 +59,9 @@
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -101,6 +103,8 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    CremationIdle::RegisterType();
+    BoneAsh::RegisterType();
     Vault::RegisterType();
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();

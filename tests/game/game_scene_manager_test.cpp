@@ -74,11 +74,20 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         memorial.buildIds = {
             {&engine::GameObject::Create("Room", &memorial.transform()).transform(), 17011}};
         BoneAsh& boneAsh = Add<BoneAsh>("BoneAsh");
+        engine::GameObject::Create(
+            "Room_1", &engine::GameObject::Create("BoneAshRoom", &boneAsh.transform()).transform());
+        CremationIdle& lounge = Add<CremationIdle>("CremationIdle");
+        engine::GameObject::Create(
+            "Seat_0",
+            &engine::GameObject::Create(
+                 "Room", &engine::GameObject::Create("CrematoriumIdleRoom", &lounge.transform())
+                              .transform())
+                 .transform());
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
         registry.boneAsh = &boneAsh;
         registry.cremation = &Add<Cremation>("Cremation");
-        registry.cremationIdle = &Add<CremationIdle>("CremationIdle");
+        registry.cremationIdle = &lounge;
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
         crematorium.crematoriumState = c.state;
         models.crematorium.joins = 0;
@@ -86,8 +95,10 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.InitCrematoriumBuild(c.init);
         EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
         EXPECT_EQ(memorial.memorialRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
-        for (int inits : {boneAsh.initCount, registry.cremation->initCount,
-                          registry.cremationIdle->initCount, registry.whiteCar->initCount})
+        EXPECT_EQ(boneAsh.boneAshRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        EXPECT_EQ(lounge.crematoriumIdleRoom.seats.size(), static_cast<std::size_t>(c.areaInits))
+            << c.name;
+        for (int inits : {registry.cremation->initCount, registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }

@@ -11,6 +11,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
 #include "venues/arrival/church.hpp"
@@ -19,6 +20,8 @@
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/cremation_idle.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -138,6 +141,37 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
                 << room.unitId;
         EXPECT_TRUE(farewell->cameraOffsetPoint);
         EXPECT_FALSE(farewell->GetActorPath(2).empty());
+
+        // The lounge finds its door and seat groups, its first level model the sofas; the
+        // columbarium its rooms, and every room a cabinet of urn boxes in the level model.
+        engine::PreferenceStore::Current().SetInt(PrefKeys::World, GetParam());
+        CremationIdle* lounge = Find("CremationIdle")->gameObject().GetComponent<CremationIdle>();
+        BoneAsh* columbarium = Find("BoneAsh")->gameObject().GetComponent<BoneAsh>();
+        ASSERT_TRUE(lounge && columbarium);
+        lounge->Init();
+        columbarium->Init();
+        engine::Logger::ClearConsole();  // the reset boards read a time of the unloaded data
+        lounge->UpgradeScene(1, true);
+        columbarium->UpgradeScene(1, true);
+        EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning))
+            << data_test::ConsoleText();
+        const CrematoriumIdleRoom& room = lounge->crematoriumIdleRoom;
+        ASSERT_FALSE(room.seats.empty());
+        EXPECT_TRUE(room.door);
+        for (const auto& group : room.seats)
+            EXPECT_GE(group.size(), 4u);
+        ASSERT_TRUE(room.sofa);
+        EXPECT_EQ(room.sofa->childCount(), static_cast<int>(2 * room.seats.size()));
+        ASSERT_FALSE(columbarium->boneAshRooms.empty());
+        for (const BoneAshRoom& ashRoom : columbarium->boneAshRooms) {
+            EXPECT_TRUE(ashRoom.door && ashRoom.lockMaskTop && ashRoom.storagePoint &&
+                        ashRoom.sizeText && ashRoom.paths.size() == 2)
+                << ashRoom.unitId;
+            ASSERT_TRUE(ashRoom.boxParent) << ashRoom.unitId;
+            EXPECT_EQ(ashRoom.boxParent->childCount(), BoneAshRoom::kCabinetBoxes);
+            ASSERT_TRUE(ashRoom.lockMaskParent);
+            EXPECT_EQ(ashRoom.lockMaskParent->childCount(), BoneAshRoom::kCabinetBoxes / 3);
+        }
     }
 
     // The area that opens later shows one of its three looks.
