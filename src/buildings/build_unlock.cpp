@@ -35,6 +35,15 @@ void BuildUnlock::RegisterType() {
     engine::ComponentRegistry::Register<BuildUnlock>("BuildUnlock");
 }
 
+void BuildUnlock::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(buildUnlockObj);
+    map.Remap(timeText);
+    map.Remap(curCostText);
+    map.Remap(adButton);
+    map.Remap(costButton);
+    map.Remap(timeImage);
+}
+
 int BuildUnlock::PriceAt(int remaining, int total, int fullPrice) {
     if (total <= 0) return 0;
     const float share = static_cast<float>(remaining) / static_cast<float>(total);

@@ -59,6 +59,11 @@ class BuildUnlock : public engine::Cloneable<BuildUnlock> {
     // "HH:MM:SS", each at least two digits.
     static std::string TimeText(int seconds);
 
+    template <class V>
+    void Fields(V& v) {
+        v("buildUnlockObj", buildUnlockObj);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
   private:
