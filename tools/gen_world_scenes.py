@@ -249,14 +249,42 @@ class Venue:
         return obj(self.name, components, children, position=vec(self.cx, 0, self.cz), **extra)
 
 
-def locked_area(venue, open_children):
+def unlock_widget(area):
+    """The countdown widget over an area under construction: the remaining time on a filling
+    bar, the area's name, and the buttons that skip time with an ad or finish with diamonds."""
+    root = area + "/Unlocking/BuildUnlockCanvas/BuildUnlock"
+    bar = obj("Bar", [ui_rect(300, 40, 0, -40)], [
+        obj("BarBg", [ui_rect(300, 40), {"type": "Image"}], [
+            obj("BarSlider", [ui_rect(300, 40), {"type": "Image", "imageType": 3,
+                                                 "fillAmount": 1}],
+                [obj("Image", [ui_rect(300, 40)], [ui_text("TimeText", 300, 40, 0, 28)])]),
+        ]),
+    ])
+    bg = obj("Bg", [ui_rect(360, 240), {"type": "Image"}], [
+        obj("TopImage", [ui_rect(360, 60, 0, 90), {"type": "Image"}],
+            [ui_text("TopText", 340, 56, 0, 30)]),
+        obj("AdButton", [ui_rect(160, 70, -90, -75), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 150, 60, 0, 24)]),
+        obj("CostButton", [ui_rect(160, 70, 90, -75), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 150, 30, 15, 22), ui_text("CountText", 150, 30, -15, 22)]),
+    ])
+    return obj("BuildUnlockCanvas", [
+        {"type": "RectTransform", "sizeDelta": {"x": 400, "y": 300}},
+        {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
+    ], [obj("BuildUnlock", [ui_rect(400, 300), {"type": "BuildUnlock", "buildUnlockObj": root}],
+            [obj("Unlock", [ui_rect(400, 300)], [bg, bar])])], position=vec(0, 6, 0))
+
+
+def locked_area(venue, open_children, widget=False):
     """An area that opens later: the three looks of its lock state, with the venues' ground
-    inside the open look."""
+    inside the open look and, with `widget`, the countdown widget over the construction."""
     size = (venue.w, 0.2, venue.d)
+    building = [obj("Board", position=vec(0, 3, 0))]
+    if widget:
+        building.append(unlock_widget(venue.name))
     return [
         obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
-        obj("Unlocking", [renderer("AreaScaffold")], [obj("Board", position=vec(0, 3, 0))],
-            active=False),
+        obj("Unlocking", [renderer("AreaScaffold")], building, active=False),
         obj("Unlock", [renderer("AreaGround")], open_children, active=False),
         venue.spot("CameraLookAtPoint", venue.cx, venue.cz - 10, 20),
     ]
@@ -1104,9 +1132,12 @@ def white_car(world):
 
 def crematorium_area(world):
     v = Venue(world, "Crematorium")
-    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])], widget=True),
                    tag=AREA_TAGS["Crematorium"],
-                   components=[box((v.w, 0.2, v.d), True)])
+                   components=[box((v.w, 0.2, v.d), True), {
+                       "type": "Crematorium",
+                       "cameraLookatPoint": "Crematorium/CameraLookAtPoint",
+                       "buildUnlock": "Crematorium/Unlocking/BuildUnlockCanvas/BuildUnlock"}])
 
 
 # ---------------------------------------------------------------------------
@@ -1133,7 +1164,9 @@ def subsidiary_cemetery(world):
     open_look = v.levels() + [obj("Rows", children=rows)]
     return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
                    tag=AREA_TAGS["SubsidiaryCemetery"],
-                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {"type": "SubsidiaryCemetery"}])
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {
+                       "type": "SubsidiaryCemetery",
+                       "unlockCameraPoint": "SubsidiaryCemetery/CameraLookAtPoint"}])
 
 
 def salute_seats(world):
@@ -1526,12 +1559,48 @@ def exchange_dialog():
     ])
 
 
+def unlock_dialog():
+    """The unlock dialog of the areas that open on a countdown."""
+    root = "PlayCanvas/BuildUnlockPanel"
+    return obj("BuildUnlockPanel", [ui_rect(800, 900), {"type": "Image"}, {
+        "type": "BuildUnlockPanel",
+        "CrematoriumUnlockPanel_ExplainText": root + "/Bg/ExplainTextBg/ExplainText",
+        "CrematoriumUnlockPanel_TopText": root + "/TopText",
+        "CrematoriumUnlockPanel_NeedText": root + "/NeedText",
+        "needTimeImage": root + "/NeedImage/UnlockingBg/Unlocking",
+        "compleButtonText": root + "/CompletButton/CostText",
+    }], [
+        ui_text("TopText", 700, 80, 400, 44),
+        obj("Bg", [ui_rect(720, 420, 0, 120), {"type": "Image"}], [
+            obj("BuildBg", [ui_rect(680, 300, 0, 50), {"type": "Image"}]),
+            obj("ExplainTextBg", [ui_rect(680, 100, 0, -150), {"type": "Image"}],
+                [ui_text("ExplainText", 660, 90, 0, 28)]),
+        ]),
+        ui_text("NeedText", 300, 50, -150, 30),
+        obj("NeedImage", [ui_rect(600, 80, 0, -220), {"type": "Image"}], [
+            ui_text("MoneyText", 300, 60, 0, 34),
+            obj("UnlockingBg", [ui_rect(560, 50), {"type": "Image"}], [
+                obj("Unlocking", [ui_rect(560, 50), {"type": "Image", "imageType": 3}],
+                    [ui_text("TimeText", 560, 50, 0, 28)]),
+            ], active=False),
+        ]),
+        obj("NeedStar", [ui_rect(300, 60, 0, -290)], [ui_text("StarText", 200, 50, 0, 30, 40)],
+            active=False),
+        ui_button("UnlockButton", 320, 100, -364),
+        obj("CompletButton", [ui_rect(240, 100, 0, -364), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("CostText", 200, 60, 0, 32)], active=False),
+        obj("SkipButton", [ui_rect(240, 100, -133, -364), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 220, 60, 0, 26)], active=False),
+        ui_button("CloseButton", 80, 80, 420, 360),
+    ])
+
+
 def play_canvas(world):
-    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog and the
-    exchange dialog, each hidden until asked for)."""
+    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog, the
+    exchange dialog and the unlock dialog, each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                              {"type": "PlayUI"}],
-               [repair_dialog(), exchange_dialog()])
+                              {"type": "PlayUI", "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
+               [repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 
 def ground(world):

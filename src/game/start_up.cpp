@@ -4,6 +4,8 @@
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
 #include "actors/electric_vehicle.hpp"
+#include "buildings/build_unlock.hpp"
+#include "buildings/build_unlock_panel.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/listener_building_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -62,6 +64,7 @@
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -83,6 +86,8 @@ void StartUpGame() {
     LockUI::RegisterType();
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
+    BuildUnlock::RegisterType();
+    BuildUnlockPanel::RegisterType();
     BuildingTag::RegisterType();
     SeatShowWithLevel::RegisterType();
     UpgradeBtn::RegisterType();
@@ -115,6 +120,7 @@ void StartUpGame() {
     Prop::RegisterType();
     ElectricVehicle::RegisterType();
     SubsidiaryCemetery::RegisterType();
+    Crematorium::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

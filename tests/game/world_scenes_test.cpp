@@ -5,6 +5,8 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "buildings/build_unlock.hpp"
+#include "buildings/build_unlock_panel.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
@@ -14,6 +16,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
+#include "ui/play_ui.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -22,6 +25,7 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -179,6 +183,19 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     ASSERT_TRUE(area);
     for (const char* look : {"Lock", "Unlocking", "Unlock"})
         EXPECT_TRUE(area->Find(look)) << look;
+    // The crematorium holds its countdown widget and the HUD its unlock dialog.
+    if (!portWorld) {
+        const Crematorium* module = area->gameObject().GetComponent<Crematorium>();
+        ASSERT_TRUE(module);
+        ASSERT_TRUE(module->buildUnlock);
+        EXPECT_EQ(module->buildUnlock->buildUnlockObj.get(), &module->buildUnlock->gameObject());
+        EXPECT_TRUE(module->cameraLookatPoint);
+    }
+    const PlayUI* hud = Find("PlayCanvas")->gameObject().GetComponent<PlayUI>();
+    ASSERT_TRUE(hud);
+    const BuildUnlockPanel* dialog = hud->buildUnlockPanel.get();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->needTimeImage && dialog->compleButtonText);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldScenes, ::testing::Values(1, 2, 3));
