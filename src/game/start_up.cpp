@@ -59,6 +59,7 @@
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/arrival/white_car.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
@@ -102,6 +103,7 @@ void StartUpGame() {
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
     Vault::RegisterType();
+    WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();
