@@ -256,4 +256,41 @@ TEST(WhiteCar, ALeaderWithNoFreeCarWalksAfterTheLongestWaitWithALogLine) {
     EXPECT_LT(ShuttleScene::Distance(leader.pathNode.back(), kWalkEnd), 1e-4f);
 }
 
+TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered) {
+    ShuttleScene s(1);
+    engine::Transform& anchor = ShuttleScene::Child(s.venue->transform(), "CameraPoint", {4, 0, 2});
+    s.venue->cameraOffsetPoint = &anchor;
+    const Vector3 o = anchor.position();
+    const struct {
+        int unitKey, dataid;
+        Vector3 target;
+        float size;
+        bool guide, remembered;
+    } views[] = {
+        {21, CameraView::Overview, o + Vector3{-17.72f, 20, 17.16f}, 25, false, true},
+        {21, CameraView::Guide, o + Vector3{-17.72f, 20, 17.16f}, 25, true, true},
+        {21, 21011, o + Vector3{-19.72f, 20, 19.156f}, 23, false, false},
+        {2101, CameraView::Guide, o + Vector3{-11.72f, 20, 11.16f}, 24, true, true},
+        {2102, 21021, o + Vector3{-19.72f, 20, 19.16f}, 18, false, true},
+        {15, CameraView::Overview, o + Vector3{-19.72f, 20, 19.156f}, 23, false, false},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.unitKey) + "/" + std::to_string(v.dataid));
+        s.venue->lastTargetPosition = {};
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        ASSERT_TRUE(s.venue->TryGetCameraPosition(v.unitKey, v.dataid, target, size, finish));
+        EXPECT_LT(ShuttleScene::Distance(target, v.target), 1e-4f);
+        EXPECT_FLOAT_EQ(size, v.size);
+        EXPECT_EQ(static_cast<bool>(finish), v.guide);
+        EXPECT_EQ(ShuttleScene::Distance(s.venue->lastTargetPosition, target) < 1e-4f,
+                  v.remembered);
+        Vector3 back;
+        ASSERT_TRUE(s.venue->TryGetCameraPosition(21, CameraView::Back, back, size, finish));
+        EXPECT_LT(ShuttleScene::Distance(back, s.venue->lastTargetPosition), 1e-4f);
+        EXPECT_FLOAT_EQ(size, CameraView::BackViewSize);
+    }
+}
+
 }  // namespace
