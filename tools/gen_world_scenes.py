@@ -1113,21 +1113,40 @@ def bone_ash(world):
 
 
 def white_car(world):
+    """The shuttle cars: a row of cars on their spots facing south, each with its driver and
+    lock icon; path 0 the walk past the venue, 1 the drive to the drop-off, 2 the drive back."""
     v = Venue(world, "WhiteCar")
     spot = v.door("spot")
-    cars = [vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
-                    v.at(spot[0] - 3 + 3 * i, spot[1] + 1), i == 0)
+    cars = [shuttle_car(vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
+                                v.at(spot[0] - 3 + 3 * i, spot[1] + 1)))
             for i in range(SHUTTLE_CARS)]
     drive = v.walk("shuttle_to_parking")
+    shuttle = v.component(
+        "WhiteCar",
+        actorPath=["WhiteCar/Path/Path_%d" % i for i in range(3)],
+        buildIds=[{"build": "WhiteCar/Bus/Car_1", "unitId": 2101},
+                  {"build": "WhiteCar/CameraPoint", "unitId": 2102}],
+        cameraOffsetPoint="WhiteCar/CameraPoint")
     return v.build(v.levels() + [
         obj("Bus", children=cars),
         v.paths("Path", [
             drive,                                                    # 0 on foot past the venue
-            drive,                                                    # 1 drive to the drop-off
-            list(reversed(drive)),                                    # 2 drive back
+            drive[1:],                                                # 1 drive to the drop-off
+            list(reversed(drive))[:-1],                               # 2 drive back
         ]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), shuttle])
+
+
+def shuttle_car(vehicle_object):
+    """A shuttle car: the spot carries the Bus and faces south, its child "Bus" the driver, whose
+    collider the venue switches off when it sets up."""
+    vehicle_object["rotation"] = vec(0, 180, 0)
+    vehicle_object["components"] = [{"type": "Bus"}]
+    driver = vehicle_object["children"][0]
+    driver["tag"] = "npc"
+    driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
+    return vehicle_object
 
 
 def crematorium_area(world):

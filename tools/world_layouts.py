@@ -202,7 +202,7 @@ CHAINS_BY_WORLD = {
             "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Memorial/Path/Path_0",
             "Memorial/Path/Path_1", "Cremation/Path/Path_1",
             "BoneAsh/BoneAshRoom/Room_1/Path/Path_0", "BoneAsh/BoneAshRoom/Room_1/Path/Path_1",
-            "WhiteCar/Path/Path_1",
+            "WhiteCar/Path/Path_0",
         ],
         "coffin to the furnaces": ["Memorial/Path/Path_3", "Cremation/Path/Path_0"],
         "coffin porter": ["Cremation/NPC/Path/Path_0", "Cremation/NPC/Path/Path_1"],

@@ -62,6 +62,7 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/arrival/white_car.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
@@ -111,6 +112,7 @@ void StartUpGame() {
     CremationIdle::RegisterType();
     BoneAsh::RegisterType();
     Vault::RegisterType();
+    WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();

@@ -34,6 +34,7 @@ struct ColumbariumScene : WalletScene {
     int rooms;
 
     explicit ColumbariumScene(int roomCount) : rooms(roomCount) {
+        cars.unlock = true;  // the shuttle takes riders; with no cars here a rider stays queued
         StartUpGame();
         SpeedManager::serviceSpeed = 1;
         DirecotEffectData::Init({});
@@ -170,8 +171,8 @@ TEST(BoneAsh, StoringTakesTwoSecondsOfFrameTimePaysAndSendsTheFamilyToTheCars) {
         EXPECT_TRUE(s.BoxShown(0, 0));
         EXPECT_FALSE(leader.relatedPerson->actorModel.boneAshBox->gameObject().activeSelf());
         EXPECT_FALSE(s.room(0).bar->gameObject().activeSelf());
-        ASSERT_GT(s.FramesUntil([&] { return !s.cars.driveRequests.empty(); }), 0);
-        EXPECT_EQ(s.cars.driveRequests.front().get(), &leader);
+        ASSERT_GT(s.FramesUntil([&] { return !s.cars.actorQueue.empty(); }), 0);
+        EXPECT_EQ(s.cars.actorQueue.front().leader.get(), &leader) << "queued for a car";
         s.FramesUntil([] { return false; }, 200);
         EXPECT_EQ(s.game.curMoney, c.paid) << "paid once";
     }
