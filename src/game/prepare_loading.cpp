@@ -98,12 +98,15 @@ engine::Routine Prepareloading::LoadWorldWhenAllowed() {
 }
 
 void Prepareloading::CloseLoading() {
+    closing_ = true;
     engine::Time::set_timeScale(0);
     MoveFill(1, kCloseSeconds)
         .SetEase(engine::EaseType::Linear)
         .SetIgnoreTimeScale()
-        .OnComplete([this] {
-            engine::Time::set_timeScale(1);
-            engine::Destroy(&gameObject());
-        });
+        .OnComplete([this] { engine::Destroy(&gameObject()); });
+}
+
+void Prepareloading::OnDestroy() {
+    // However the screen goes while it closes, the world does not stay stopped.
+    if (closing_) engine::Time::set_timeScale(1);
 }
