@@ -10,7 +10,6 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
@@ -20,6 +19,7 @@
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/pianoplayer.hpp"
+#include "venues/arrival/service_income.hpp"
 
 namespace {
 
@@ -28,7 +28,6 @@ constexpr int kSeatUnit = 1201;
 constexpr int kChargeUnit = 1202;
 constexpr std::size_t kGuidePew = 7;  // the newbie guide seats every family here
 constexpr float kSitSpacing = 1.1f;   // between neighbours on a pew, and the step off a pew
-constexpr float kIncomeScale = 4;
 const engine::Vector3 kWorldForward{0, 0, 1};
 const engine::Vector3 kCameraOffset{-19.72f, 20, 19.156f};
 const engine::Vector3 kUnitGuideShift{8, 0, -8};
@@ -146,12 +145,8 @@ bool Church::UpdataChurchSeat(Actor& leader, bool vip) {
                                   [&leader](const ChurchSeat& p) { return p.actor == &leader; });
     if (pew == seatActors.end()) return false;
     const int amount = ChurchCharge(pew->charge) * leader.GetProfitRatio();
-    EffectManager::Instance().ShowProfitExp(
-        leader.transform().position() + engine::Vector3{0, 1, 0}, amount, vip, kIncomeScale);
-    if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Church, true);
-    else
-        Log::Warn("Church: no game controller to take the church income");
+    PayServiceIncome("Church", leader.transform().position() + engine::Vector3{0, 1, 0}, amount,
+                     vip, ResourcesChannel::Church);
     pew->actor = nullptr;
     full = false;
     return true;

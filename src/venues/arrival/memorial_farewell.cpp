@@ -9,7 +9,6 @@
 #include "engine/random.hpp"
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
@@ -18,6 +17,7 @@
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"
 
@@ -27,7 +27,6 @@ constexpr std::size_t kSeatsKeptWhole = 3;  // a room with more loses one seat a
 constexpr float kFlowerTime = 1;
 constexpr float kGlideTime = 1;
 constexpr float kFurnaceAskInterval = 0.5f;
-constexpr float kIncomeScale = 4;
 const engine::Vector3 kFlowerOnCoffin{0, 2, -0.85f};
 const engine::Vector3 kGlideArc{0, 2, 0};
 const engine::Vector3 kStandDepth{0, 0.5f, 0};
@@ -111,14 +110,8 @@ void Memorial::PayFarewell(const Actor& corpse, const MemorialRoom& room) {
     const bool vip = leader && leader->IsVIP();
     const int amount = MemorialCharge(room.charge);
     const engine::Transform* bar = room.bar.get();
-    if (!EffectManager::InstanceNull())
-        EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
-                                                amount, vip, kIncomeScale);
-    GameManager* game = GameManager::Existing();
-    if (game)
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Memorial, true);
-    else
-        Log::Warn("Memorial: no game controller to take the farewell income");
+    PayServiceIncome("Memorial", bar ? bar->position() : transform().position(), amount, vip,
+                     ResourcesChannel::Memorial);
 }
 
 engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size_t roomIndex) {

@@ -5,7 +5,6 @@
 
 #include "engine/log.hpp"
 #include "engine/time.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
@@ -14,12 +13,12 @@
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace {
 
 constexpr float kGuideMakeupTime = 5;
-constexpr float kIncomeScale = 4;
 constexpr float kLookAgain = 1;        // a body behind the head of the request queue
 constexpr float kBeforeAsking = 0.5f;  // the head waits this long before each request
 constexpr float kLookForBearers = 0.5f;
@@ -104,12 +103,7 @@ void Morgue::PayMakeup(const DressingRoomSeat& room, Actor& corpse, bool vip) {
     const engine::Vector3 at = room.bar    ? room.bar->position()
                                : room.seat ? room.seat->position() + barPoint
                                            : barPoint;
-    if (!EffectManager::InstanceNull())
-        EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
-    if (GameManager* game = GameManager::Existing())
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Morgue, true);
-    else
-        Log::Warn("Morgue: no game controller to take the morgue income");
+    PayServiceIncome("Morgue", at, amount, vip, ResourcesChannel::Morgue);
 }
 
 engine::Routine Morgue::RequestPallbearers(const engine::Ref<Actor>& corpse,

@@ -6,17 +6,15 @@
 
 #include "actors/actor.hpp"
 #include "engine/time.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/service_income.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
 namespace {
-
-constexpr float kIncomeScale = 4;
 
 std::vector<engine::Vector3> PathOf(const BoneAshRoom& room, std::size_t index) {
     if (index < room.paths.size()) return room.paths[index];
@@ -108,12 +106,6 @@ void BoneAsh::PayStoring(const Actor& leader, const BoneAshRoom& room) const {
     const bool vip = leader.IsVIP();
     const int amount = BoneAshCharge(room.charge);
     const engine::Transform* bar = room.bar.get();
-    if (!EffectManager::InstanceNull())
-        EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
-                                                amount, vip, kIncomeScale);
-    GameManager* game = GameManager::Existing();
-    if (game)
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::BoneAsh, true);
-    else
-        Log::Warn("BoneAsh: no game controller to take the storing income");
+    PayServiceIncome("BoneAsh", bar ? bar->position() : transform().position(), amount, vip,
+                     ResourcesChannel::BoneAsh);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/preference_store.hpp"
 #include "engine/time.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/speed_manager.hpp"
@@ -14,6 +13,7 @@
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/choose_bury.hpp"
@@ -24,7 +24,6 @@ namespace {
 constexpr float kFlightTime = 2;
 constexpr float kGuideTotal = 14;
 constexpr float kFamilySpeed = 2;
-constexpr float kIncomeScale = 4;
 constexpr float kFull = 100;
 const engine::Vector3 kEmojiWhileDigging{0, 5, 0};
 const engine::Vector3 kEmojiAtRest{0, 3, 0};
@@ -180,12 +179,7 @@ void Cemetery::PayBurial(const CemeteryList& row, Actor& leader, bool vip) {
     const int amount = CemeteryCharge(row.Charge()) * leader.GetProfitRatio();
     const engine::GameObject* bar = row.bar.get();
     const engine::Vector3 at = bar ? bar->transform().position() : transform().position();
-    if (!EffectManager::InstanceNull())
-        EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
-    if (GameManager* game = GameManager::Existing())
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Cemetery, true);
-    else
-        Log::Warn("Cemetery: no game controller to take the burial income");
+    PayServiceIncome("Cemetery", at, amount, vip, ResourcesChannel::Cemetery);
 }
 
 void Cemetery::MoveOnOrClose(CemeteryList& row, int index) {

@@ -8,18 +8,17 @@
 #include "engine/game_object.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
 namespace {
 
 constexpr std::size_t kSeatsKeptWhole = 3;  // a group with more loses one point at random
-constexpr float kIncomeScale = 4;
 const engine::Vector3 kProfitAbove{0, 3, 0};
 const engine::Vector3 kUrnInHands{0, 0, 0.5f};
 
@@ -201,15 +200,8 @@ void CremationIdle::ActorOutCremationIdleRoom(Actor& leader, BoneAshRoom& room, 
 void CremationIdle::PayFee(const Actor& leader) const {
     const bool vip = leader.IsVIP();
     const int amount = CremationIdleCharge(crematoriumIdleRoom.charge);
-    if (!EffectManager::InstanceNull())
-        EffectManager::Instance().ShowProfitExp(leader.transform().position() + kProfitAbove,
-                                                amount, vip, kIncomeScale);
-    GameManager* game = GameManager::Existing();
-    if (game)
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationIdle,
-                       true);
-    else
-        Log::Warn("CremationIdle: no game controller to take the lounge fee");
+    PayServiceIncome("CremationIdle", leader.transform().position() + kProfitAbove, amount, vip,
+                     ResourcesChannel::CremationIdle);
 }
 
 int CremationIdle::CremationIdleCharge(int baseCharge) {
