@@ -87,9 +87,10 @@ TEST(VaultTip, GrowsWithTheRootOfAllUnitsAndTheManagerBonuses) {
         int tip;
     } cases[] = {
         {100, 1, 1, 1, 0, 0, 0, 11, 11},
-        {100, 2, 3, 1.5f, 0, 0, 0, 34.5f, 34},       // truncated, not rounded
-        {100, 1, 1, 1, 0.5f, 0.25f, 0.25f, 11, 22},  // every bonus adds to the factor
-        {0, 1, 1, 1, 0, 0, 0, 1, 1},                 // a new world tips B
+        {100, 2, 3, 1.5f, 0, 0, 0, 34.5f, 34},             // truncated, not rounded
+        {100, 1, 1, 1, 0.5f, 0.25f, 0.25f, 11, 22},        // every bonus adds to the factor
+        {100, 1, 1.5f, 1, 0.5f, 0.25f, 0.25f, 11.5f, 23},  // the bonus takes the whole tip
+        {0, 1, 1, 1, 0, 0, 0, 1, 1},                       // a new world tips B
     };
     for (const auto& c : cases) {
         VaultScene s;
