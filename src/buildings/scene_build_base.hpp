@@ -11,6 +11,8 @@
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
 #include "framework/callback.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
 
 // The scene side of a venue: every venue component derives from it. It holds one scene object per
 // building level, of which exactly one shows (with that level's model loaded into it), the
@@ -85,5 +87,20 @@ inline constexpr float BackViewSize = 20;
 // "1" written after it (unit 1601 gives 16011).
 constexpr int GuideId(int buildingId, int unitKey) {
     return unitKey == buildingId ? buildingId : unitKey * 10 + 1;
+}
+
+// Appends to `finish` the guide's step on arrival: event 120 with the look point (queued for the
+// next frame when `queued`, else at once), then event 206 selecting `guideId` of the building in
+// the upgrade panel.
+inline void GuideTo(CallBack<>& finish, int buildingId, engine::Vector3 lookAt, int guideId,
+                    bool queued = false) {
+    finish += CallBack<>([buildingId, lookAt, guideId, queued] {
+        LogicNodeMgr& events = LogicNodeMgr::Instance();
+        if (queued)
+            events.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
+        else
+            events.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
+        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {buildingId, guideId});
+    });
 }
 }  // namespace CameraView

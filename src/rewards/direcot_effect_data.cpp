@@ -108,11 +108,16 @@ float DirecotEffectData::FromTenThousandths(int units) {
 
 int DirecotEffectData::Income(std::string_view ownKey, std::string_view venueWideKey,
                               int baseCharge) {
+    return Income(ownKey, venueWideKey, static_cast<float>(baseCharge));
+}
+
+int DirecotEffectData::Income(std::string_view ownKey, std::string_view venueWideKey,
+                              float baseCharge) {
     float factor = Effect(ownKey);
     factor += 1.0f;
     factor += Effect(venueWideKey);
     factor += Effect(allModuleIncome);
-    return TruncateToInt(factor * static_cast<float>(baseCharge));
+    return TruncateToInt(factor * baseCharge);
 }
 
 int DirecotEffectData::Income(std::string_view ownKey, int baseCharge) {

@@ -87,8 +87,10 @@ class DirecotEffectData {
     static float FromTenThousandths(int units);
 
     // trunc((own + 1 + venueWide + all_module_income) × baseCharge), summed and multiplied in
-    // single precision in that order. The vault passes one customer's tip as the base charge.
+    // single precision in that order.
     static int Income(std::string_view ownKey, std::string_view venueWideKey, int baseCharge);
+    // The same for a fractional base: the vault passes one customer's tip untruncated.
+    static int Income(std::string_view ownKey, std::string_view venueWideKey, float baseCharge);
     // The same for a reader without a venue-wide bonus: trunc((own + 1 + all_module_income) × c).
     static int Income(std::string_view ownKey, int baseCharge);
 

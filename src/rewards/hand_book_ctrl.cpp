@@ -11,24 +11,33 @@
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/jewel.hpp"
 
 namespace {
 
 // The building whose level opens an entry: its unlock type read as a building id; 0 for "Init".
 bool UnlockHolds(const std::string& type, int level) {
-    if (type == "Init") return level <= 0;
+    if (type == G::Collection_Init) return level <= 0;
     int building = 0;
     const auto [end, error] = std::from_chars(type.data(), type.data() + type.size(), building);
     if (error != std::errc() || end != type.data() + type.size()) return false;
     return BuildingLevelData::GetLevelByID(building, 1) >= level;
 }
 
+// Every relic whose unlock holds may drop from the start.
+void HandRelics(const GameData& data, Jewel& jewel) {
+    for (const Collectionmsg& row : data.collectionRelics)
+        if (UnlockHolds(row.UnlockType, row.UnlockLevel)) jewel.GetShowJewel(row.model);
+}
+
 }  // namespace
 
 void HandBookCtrl::Init() {
     const GameData* data = G::dc.gd.get();
+    if (!data) return;
+    if (Jewel* jewel = GameSceneManager::Instance().jewel.get()) HandRelics(*data, *jewel);
     Factory* factory = GameSceneManager::Instance().factory.get();
-    if (!data || !factory) return;
+    if (!factory) return;
     std::vector<engine::Ref<engine::GameObject>> models;
     for (const Collectionmsg& row : data->collectionCustomer) {
         if (!UnlockHolds(row.UnlockType, row.UnlockLevel)) continue;

@@ -24,7 +24,8 @@ class HandBookCtrl : public SingletonAutoMono<HandBookCtrl> {
 
     // Until the book is built, every customer kind of the world's collection table whose unlock
     // condition holds now (the kinds of the start, and those of a building at or above the
-    // kind's level) joins the spawner as a kind already seen.
+    // kind's level) joins the spawner as a kind already seen, and every relic whose condition
+    // holds joins the scene's relic drops.
     void Init();
     // So far only the entries collected, recorded in order; every one counts as new.
     struct Unlock {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBuilding = 16;
 constexpr int kCapacity = 1601, kOfflineCap = 1602;
-constexpr int kCapacityItem = 16011, kOfflineCapItem = 16021;
+constexpr int kCapacityItem = 16011;
 
 Vault* Venue() {
     return Steps::Venue(&GameSceneManager::vault, "VaultBuilding");
@@ -29,16 +29,11 @@ void UpdateGratuity(Vault& vault, int dataID) {
     vault.gratuityMax = static_cast<float>(sum);
 }
 
-void UpdateOfflineRevenue(Vault& vault, int dataID) {
-    vault.offlineRevenueMax = Level::GetTimeByDataID(dataID);
-}
-
 }  // namespace
 
 void VaultBuilding::InitShowUnitBuilding() {
     if (Vault* vault = Venue()) {
         UpdateGratuity(*vault, kCapacityItem);
-        UpdateOfflineRevenue(*vault, kOfflineCapItem);
         vault->InitVault();
         vault->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
     }
@@ -52,9 +47,7 @@ void VaultBuilding::UpgardeUnit(int id, CostStatus status) {
     const int unit = Level::GetUnitIDByDataID(id);
     if (unit == kCapacity)
         UpdateGratuity(*vault, id);
-    else if (unit == kOfflineCap)
-        UpdateOfflineRevenue(*vault, id);
-    else
+    else if (unit != kOfflineCap)  // the offline time only shows its upgrade
         return;
     engine::Vector3 position;
     if (vault->TryGetUpgradeFxPosition(position))

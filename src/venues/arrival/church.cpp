@@ -10,10 +10,8 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -275,12 +273,7 @@ bool Church::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         size = dataid == CameraView::Back ? 20 : 25;
     }
     if (dataid == CameraView::Guide) {
-        const int guideId = CameraView::GuideId(kBuildingId, unitKey);
-        finish += CallBack<>([look, guideId] {
-            LogicNodeMgr& events = LogicNodeMgr::Instance();
-            events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
-        });
+        CameraView::GuideTo(finish, kBuildingId, look, CameraView::GuideId(kBuildingId, unitKey));
     }
     return true;
 }

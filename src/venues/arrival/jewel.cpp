@@ -19,7 +19,7 @@ void Jewel::InitJewelCs() {
         Log::Warn("Jewel: " + std::to_string(TransbuildId.size()) + " room anchors instead of " +
                   std::to_string(kRooms));
     for (int room = 0; room < kRooms; ++room) {
-        const engine::Transform* anchor =
+        engine::Transform* anchor =
             room < static_cast<int>(TransbuildId.size()) ? TransbuildId[room].get() : nullptr;
         showtrans[room] = anchor ? PickupRules::DescendantPositions(*anchor, true)
                                  : std::vector<engine::Vector3>{};

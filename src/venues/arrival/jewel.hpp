@@ -29,12 +29,10 @@ class Jewel : public engine::Cloneable<Jewel> {
     std::vector<engine::Prefab> Getjewels;                       // the relics that may drop
     float IntervalTime = 0;                                      // cool-down after a drop, seconds
     float cdtimer = 0;
-    int index = 0;                             // model index of the last drop
     int number = 0;                            // relics live in the scene
     float Jewelsratio = 0;                     // drop chance in percent at the current morgue level
     engine::Ref<engine::GameObject> Jewelobj;  // the last relic spawned
     bool isStarttimer = false;                 // cooling down
-    int buildnumber = 0;                       // room of the last roll
     int jewelname = 0;                         // names the spawned relics "0", "1", ...
     int growJewelCount = 0;                    // relics spawned in this scene
 

@@ -2,7 +2,6 @@
 
 #include "data/data_center.hpp"
 #include "engine/random.hpp"
-#include "engine/tween/tweens.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
@@ -13,21 +12,9 @@
 namespace {
 
 constexpr float kLandingHeight = 2;
-constexpr float kRise = 3;
-constexpr float kPopTime = 0.2f;
-constexpr float kDriftTime = 0.4f;
 const std::string kHintKey = "RemainsGuide";
-
-void FlyTo(engine::Transform& relic, engine::Vector3 landing) {
-    namespace tw = engine::tweens;
-    tw::Scale(relic, 1.0f, kPopTime);
-    engine::Sequence& arc = tw::NewSequence();
-    arc.SetTarget(&relic);
-    arc.Append(tw::MoveY(relic, landing.y + kRise, kPopTime));
-    arc.Append(tw::MoveY(relic, landing.y, kPopTime).SetEase(engine::EaseType::OutElastic));
-    tw::MoveX(relic, landing.x, kDriftTime);
-    tw::MoveZ(relic, landing.z, kDriftTime).SetEase(engine::EaseType::OutBounce);
-}
+// The relic drifts across while it rises and falls.
+const PickupRules::Flight kFlight{0.2f, 0, 0.4f, {}};
 
 }  // namespace
 
@@ -41,7 +28,6 @@ void Jewel::ShowJewel(const DressingRoomSeat& room, engine::Vector3 position) {
 }
 
 void Jewel::IsShowJewel(int room, engine::Vector3 position) {
-    buildnumber = room;
     if (isStarttimer || GameManager::GuideRunning()) return;
     if (Getjewels.empty()) return;
     const int draw = engine::Random::Current().Range(0, 100);
@@ -72,8 +58,8 @@ void Jewel::ShowRewardNote(int room, engine::Vector3 position) {
         room < static_cast<int>(TransbuildId.size()) ? TransbuildId[room].get() : nullptr;
     if (!anchor || !PickupRules::BelowCap(number, Cap()) || showtrans[room].empty()) return;
     const engine::Vector3 spot = *PickupRules::TakeRandomSpot(showtrans[room]);
-    index = engine::Random::Current().Range(0, static_cast<int>(Getjewels.size()));
-    engine::GameObject* relic = Getjewels[index].Instantiate(anchor);
+    const int model = engine::Random::Current().Range(0, static_cast<int>(Getjewels.size()));
+    engine::GameObject* relic = Getjewels[model].Instantiate(anchor);
     if (!relic) {
         showtrans[room].push_back(spot);
         return;
@@ -83,7 +69,7 @@ void Jewel::ShowRewardNote(int room, engine::Vector3 position) {
     relic->transform().set_localScale(engine::Vector3::Zero());
     relic->transform().set_position(position);
     const engine::Vector3 landing{spot.x, kLandingHeight, spot.z};
-    FlyTo(relic->transform(), landing);
+    PickupRules::FlyTo(relic->transform(), landing, kFlight);
     Jewelobj = relic;
     if (growJewelCount == 0) ObjectsShowOrHide::Instance().ShowObj(kHintKey, landing);
     ++growJewelCount;

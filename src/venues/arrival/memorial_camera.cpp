@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/scene_venue.hpp"
 
@@ -13,17 +11,6 @@ namespace {
 const engine::Vector3 kVenueView{-22.6f, 20, 22.4f};  // from the camera point
 const engine::Vector3 kRoomView{-20.6f, 20, 12.4f};   // from a room object
 const engine::Vector3 kRoomHint{-3.8f, 0, -4.2f};     // from a room object
-
-void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId, bool queued) {
-    finish += CallBack<>([lookAt, guideId, queued] {
-        LogicNodeMgr& bus = LogicNodeMgr::Instance();
-        if (queued)
-            bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
-        else
-            bus.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {Memorial::kBuildingId, guideId});
-    });
-}
 
 }  // namespace
 
@@ -58,7 +45,8 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         size = 30;
-        if (dataid == CameraView::Guide) GuideTo(finish, look, kBuildingId, false);
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
         return answer(look + kVenueView);
     }
     if (unitKey == kRoomUnit &&
@@ -68,12 +56,12 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         const bool found = FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId);
         const engine::Transform* room = found ? RoomObject(roomId) : nullptr;
         if (!room) return false;
-        GuideTo(finish, room->position() + kRoomHint, roomId, !next);
+        CameraView::GuideTo(finish, kBuildingId, room->position() + kRoomHint, roomId, !next);
         return answer(room->position() + kRoomView);
     }
     if (unitKey == kTimeUnit && dataid == CameraView::Guide) {
         size = 25;
-        GuideTo(finish, look, kTimeDataId, false);
+        CameraView::GuideTo(finish, kBuildingId, look, kTimeDataId);
         return answer(look + kVenueView);
     }
     if (const engine::Transform* room = RoomObject(dataid))

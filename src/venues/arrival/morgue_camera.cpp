@@ -4,9 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -68,12 +66,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         }
         size = 30;
         if (dataid == CameraView::Guide)
-            finish += CallBack<>([reference] {
-                LogicNodeMgr& events = LogicNodeMgr::Instance();
-                events.SendEventNow(GameEventKey::TaskGoGuide, {reference});
-                events.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
-                                    {kBuildingId, kBuildingId});
-            });
+            CameraView::GuideTo(finish, kBuildingId, reference, kBuildingId);
         lastTargetPosition = target;
         return true;
     }
@@ -82,11 +75,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         size = SizeB();
         const engine::Vector3 look =
             GameManager::CurrentWorld() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
-        finish += CallBack<>([look] {
-            LogicNodeMgr& events = LogicNodeMgr::Instance();
-            events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, kTimeDataId});
-        });
+        CameraView::GuideTo(finish, kBuildingId, look, kTimeDataId);
         lastTargetPosition = target;
         return true;
     }
@@ -99,14 +88,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         if (!found || !TryGetUpgradeFxPosition(roomId, point)) return false;
         target = point + kRoomView;
         size = 15;
-        finish += CallBack<>([point, roomId, next] {
-            LogicNodeMgr& events = LogicNodeMgr::Instance();
-            if (next)
-                events.SendEventNow(GameEventKey::TaskGoGuide, {point});
-            else
-                events.SendEvent(GameEventKey::TaskGoGuide, {point});
-            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, roomId});
-        });
+        CameraView::GuideTo(finish, kBuildingId, point, roomId, !next);
         lastTargetPosition = target;
         return true;
     }

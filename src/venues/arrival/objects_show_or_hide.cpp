@@ -9,8 +9,6 @@ void ObjectsShowOrHide::RegisterType() {
 }
 
 void ObjectsShowOrHide::RemapReferences(const engine::CloneMap& map) {
-    for (ObjectItem& item : objectItems)
-        map.Remap(item.obj);
     for (auto& [key, item] : nameObjDic)
         map.Remap(item.obj);
 }
@@ -21,13 +19,8 @@ void ObjectsShowOrHide::Awake() {
         const engine::Transform& group = *self.GetChild(0);
         for (int i = 0; i < group.childCount(); ++i) {
             engine::GameObject& child = group.GetChild(i)->gameObject();
-            objectItems.push_back({child.name(), &child});
+            nameObjDic[child.name()] = {child.name(), &child};
         }
-    }
-    for (const ObjectItem& item : objectItems) {
-        const engine::GameObject* object = item.obj.get();
-        const std::string key = item.key.empty() && object ? object->name() : item.key;
-        nameObjDic[key] = item;
     }
 }
 

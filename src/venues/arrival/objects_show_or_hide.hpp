@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/math.hpp"
@@ -21,8 +20,7 @@ struct ObjectItem {
 class ObjectsShowOrHide
     : public engine::Cloneable<ObjectsShowOrHide, SingletonAutoMono<ObjectsShowOrHide>> {
   public:
-    std::vector<ObjectItem> objectItems;           // in child order
-    std::map<std::string, ObjectItem> nameObjDic;  // a later item of a key replaces an earlier
+    std::map<std::string, ObjectItem> nameObjDic;  // a later child of a name replaces an earlier
 
     static void RegisterType();
     void RemapReferences(const engine::CloneMap& map) override;

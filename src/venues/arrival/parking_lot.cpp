@@ -13,9 +13,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/effect_manager.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
@@ -445,12 +443,8 @@ bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int dataid, engine::Vecto
             lastTargetPosition = target;
             if (dataid == CameraView::Guide) {
                 const engine::Vector3 look = target - offset + engine::Vector3{0, 0, 2};
-                finish += CallBack<>([look] {
-                    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-                    bus.SendEvent(GameEventKey::TaskGoGuide, {look});
-                    bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
-                                     {kParkingBuilding, kParkingBuilding});
-                });
+                const bool queued = true;
+                CameraView::GuideTo(finish, kParkingBuilding, look, kParkingBuilding, queued);
             }
             return true;
         }

@@ -28,7 +28,7 @@ void Pianoplayer::InitPianoCs() {
     NotesPool.clear();
     for (const auto& model : Notes)
         NotesPool.push_back(std::make_unique<GameObjectPool>(model.get()));
-    if (const engine::Transform* spots = transparent.get())
+    if (engine::Transform* spots = transparent.get())
         showtrans = PickupRules::DescendantPositions(*spots, false);
     else
         Log::Warn("Pianoplayer: no landing spots ('transparent' is not set)");
@@ -68,12 +68,16 @@ void Pianoplayer::ShowPianoPlayer() {
 void Pianoplayer::Playani() {
     if (engine::GameObject* fx = FX_note.get()) fx->SetActive(true);
     if (engine::Animator* animator = pianoplayer.get()) animator->SetBool("playpiano", true);
-    if (IsShowNote()) {
-        isRenewtimer = false;
-        isStarttimer = true;
-    } else {
+    if (IsShowNote())
+        StartPause();
+    else
         isRenewtimer = true;
-    }
+}
+
+void Pianoplayer::StartPause() {
+    isRenewtimer = false;
+    isStarttimer = true;
+    Idleani();
 }
 
 void Pianoplayer::Idleani() {
@@ -95,7 +99,6 @@ void Pianoplayer::Update() {
 }
 
 void Pianoplayer::StartNotAppear() {
-    Idleani();
     cdtimer += engine::Time::deltaTime();
     if (cdtimer < IntervalTime) return;
     isStarttimer = false;
@@ -107,8 +110,5 @@ void Pianoplayer::PianoNoteRenew() {
     timer += engine::Time::deltaTime();
     if (timer < RenewTime) return;
     timer = 0;
-    if (IsShowNote()) {
-        isRenewtimer = false;
-        isStarttimer = true;
-    }
+    if (IsShowNote()) StartPause();
 }

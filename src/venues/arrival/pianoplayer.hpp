@@ -34,8 +34,6 @@ class Pianoplayer : public engine::Component {
     float RenewTime = 0;                   // retry interval after a failed roll, seconds
     float cdtimer = 0;                     // the pause clock
     float timer = 0;                       // the retry clock
-    int index = 0;                         // pool of the last note
-    int number = 0;                        // notes live in the scene
     float PianoNoteratio = 0;              // note chance in percent at the current church level
     engine::Ref<engine::GameObject> note;  // the last note
     bool isStarttimer = false;             // pausing after a note
@@ -64,6 +62,8 @@ class Pianoplayer : public engine::Component {
     void GetNoteReward(engine::GameObject& note);
     // trunc((1 + "church_pianoplayer_income" + "all_module_income") × baseCharge).
     static int PianoplayerCharge(int baseCharge);
+    // The notes live in the scene: those the pools have handed out.
+    int LiveNotes() const;
 
     void Update() override;
 
@@ -72,6 +72,8 @@ class Pianoplayer : public engine::Component {
   private:
     bool IsShowNote();
     void ShowRewardNote();
+    // After a note: the pianist idles until the pause is over.
+    void StartPause();
     void StartNotAppear();
     void PianoNoteRenew();
     static int Cap();

@@ -3,8 +3,10 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/random.hpp"
+#include "engine/tween/tweens.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/effect_manager.hpp"
+#include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -16,16 +18,8 @@ namespace PickupRules {
 namespace {
 
 constexpr float kIncomeScale = 4;
-
-void CollectPositions(const engine::Transform& parent, bool activeOnly,
-                      std::vector<engine::Vector3>& out) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        const engine::Transform* child = parent.GetChild(i);
-        if (activeOnly && !child->gameObject().activeInHierarchy()) continue;
-        out.push_back(child->position());
-        CollectPositions(*child, activeOnly, out);
-    }
-}
+constexpr float kRise = 3;
+constexpr float kPopTime = 0.2f;
 
 }  // namespace
 
@@ -55,9 +49,13 @@ std::optional<int> DigitAt(const std::string& name, std::size_t position, std::s
     return std::nullopt;
 }
 
-std::vector<engine::Vector3> DescendantPositions(const engine::Transform& root, bool activeOnly) {
+std::vector<engine::Vector3> DescendantPositions(engine::Transform& root, bool activeOnly) {
+    std::vector<engine::Transform*> descendants;
+    GameUtil::GetAllChild(descendants, root, false);
     std::vector<engine::Vector3> positions;
-    CollectPositions(root, activeOnly, positions);
+    for (const engine::Transform* descendant : descendants)
+        if (!activeOnly || descendant->gameObject().activeInHierarchy())
+            positions.push_back(descendant->position());
     return positions;
 }
 
@@ -74,6 +72,24 @@ int BaseTip() {
         return static_cast<int>(vault->GetACustomerTip());
     Log::Warn("Pickup reward: the scene has no vault, the base tip is 0");
     return 0;
+}
+
+void FlyTo(engine::Transform& pickup, engine::Vector3 landing, const Flight& flight) {
+    namespace tw = engine::tweens;
+    const auto elastic = engine::EaseType::OutElastic;
+    tw::Scale(pickup, 1.0f, kPopTime);
+    engine::Sequence& path = tw::NewSequence();
+    path.SetTarget(&pickup);
+    path.Append(tw::MoveY(pickup, landing.y + kRise, flight.climbTime));
+    path.Append(tw::MoveY(pickup, landing.y, flight.climbTime).SetEase(elastic));
+    path.Insert(flight.driftDelay, tw::MoveX(pickup, landing.x, flight.driftTime));
+    path.Insert(
+        flight.driftDelay,
+        tw::MoveZ(pickup, landing.z, flight.driftTime).SetEase(engine::EaseType::OutBounce));
+    for (const Hop& hop : flight.hops) {
+        path.Append(tw::MoveY(pickup, landing.y + hop.height, hop.seconds));
+        path.Append(tw::MoveY(pickup, landing.y, hop.seconds).SetEase(elastic));
+    }
 }
 
 void PayPickup(int amount, const std::string& channel, engine::Vector3 position) {

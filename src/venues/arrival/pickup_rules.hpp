@@ -32,7 +32,7 @@ std::optional<int> DigitAt(const std::string& name, std::size_t position, std::s
 
 // The world positions of the objects below `root` (itself left out), depth first in child order;
 // with `activeOnly` those active in the hierarchy only.
-std::vector<engine::Vector3> DescendantPositions(const engine::Transform& root, bool activeOnly);
+std::vector<engine::Vector3> DescendantPositions(engine::Transform& root, bool activeOnly);
 
 // Takes a random spot off `spots` and returns it; nothing when the list is empty.
 std::optional<engine::Vector3> TakeRandomSpot(std::vector<engine::Vector3>& spots);
@@ -40,6 +40,23 @@ std::optional<engine::Vector3> TakeRandomSpot(std::vector<engine::Vector3>& spot
 // The vault's base tip as a whole number, the base of the pickup rewards; 0 (logged) without a
 // vault in the scene.
 int BaseTip();
+
+// A bounce after the landing: up by `height` in `seconds`, then back down with an elastic-out ease.
+struct Hop {
+    float height;
+    float seconds;
+};
+
+// The timings of a pickup's flight to its landing spot.
+struct Flight {
+    float climbTime;   // up 3 above the landing, then down onto it with an elastic-out ease
+    float driftDelay;  // x and z start this long into the flight
+    float driftTime;   // x, and z with a bounce-out ease
+    std::vector<Hop> hops;
+};
+
+// Flies a new pickup from where it stands to `landing`, growing it to full size in 0.2 s.
+void FlyTo(engine::Transform& pickup, engine::Vector3 landing, const Flight& flight);
 
 // The payment of a tapped pickup: the money sound, `amount` credited on `channel` (doubled under
 // the boost) and the income pop-up at `position` + (0, 1, 0).

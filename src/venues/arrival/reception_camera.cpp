@@ -3,9 +3,7 @@
 #include <string>
 
 #include "buildings/building_level_data.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/reception.hpp"
 
@@ -28,14 +26,8 @@ engine::Vector3 PositionOf(const engine::Transform* t) {
     return t ? t->position() : engine::Vector3{};
 }
 
-// Looks at `lookAt` for the guide, then selects unit `guideId` in the upgrade panel.
-void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId) {
-    finish += CallBack<>([lookAt, guideId] {
-        LogicNodeMgr& bus = LogicNodeMgr::Instance();
-        bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
-        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kHall, guideId});
-    });
-}
+// The hall's guide looks at its target on the next frame.
+constexpr bool kQueuedLook = true;
 
 }  // namespace
 
@@ -59,7 +51,7 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
             }
             target = HallView(world);
             orthoSize = dataid == -1 ? 20 : dataid == 0 ? (world == 3 ? 30.0f : 22.0f) : 16;
-            if (dataid == 1) GuideTo(finishCallback, table, kHall);
+            if (dataid == 1) CameraView::GuideTo(finishCallback, kHall, table, kHall, kQueuedLook);
             return true;
         case 1101:
         case 1102: {
@@ -72,13 +64,13 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
                 for (const BuildId& desk : builds) {
                     const engine::Transform* object = desk.build.get();
                     if (object && !object->gameObject().activeSelf()) {
-                        GuideTo(finishCallback, table, desk.unitId);
+                        CameraView::GuideTo(finishCallback, kHall, table, desk.unitId, kQueuedLook);
                         break;
                     }
                 }
             } else if (dataid == 3) {
                 const int top = BuildingLevelData::GetMaxLvDataIdInUnit(unitid);
-                if (top > 0) GuideTo(finishCallback, table, top);
+                if (top > 0) CameraView::GuideTo(finishCallback, kHall, table, top, kQueuedLook);
             }
             return true;
         }
@@ -88,8 +80,9 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
             const engine::Vector3 place = PositionOf(passengerFlowBillboard.get()) + kViewOffset;
             if (dataid == 1) {
                 if (Shown(board)) target = place;
-                GuideTo(finishCallback, Shown(board) ? board->transform().position() : table,
-                        unitid == 1103 ? 11031 : 11041);
+                CameraView::GuideTo(finishCallback, kHall,
+                                    Shown(board) ? board->transform().position() : table,
+                                    unitid == 1103 ? 11031 : 11041, kQueuedLook);
             } else if (dataid != 2 && dataid != 3) {
                 target = place;
             }
@@ -100,7 +93,8 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
             const bool shown = stand && stand->gameObject().activeSelf();
             if (dataid == 1) {
                 if (shown) target = stand->position() + kViewOffset;
-                GuideTo(finishCallback, shown ? stand->position() : table, 11051);
+                CameraView::GuideTo(finishCallback, kHall, shown ? stand->position() : table, 11051,
+                                    kQueuedLook);
             } else if (dataid != 2 && dataid != 3) {
                 target = PositionOf(stand) + kViewOffset;
             }

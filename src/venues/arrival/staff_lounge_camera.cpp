@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
-#include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_manager.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"
@@ -68,11 +66,7 @@ bool StaffLounge::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
         const int guideId = unitKey >= kFirstUnit && unitKey <= kLastUnit
                                 ? CameraView::GuideId(kBuildingId, unitKey)
                                 : kBuildingId;
-        finish += CallBack<>([guideId] {
-            LogicNodeMgr& events = LogicNodeMgr::Instance();
-            events.SendEventNow(GameEventKey::TaskGoGuide, {engine::Vector3{}});
-            events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
-        });
+        CameraView::GuideTo(finish, kBuildingId, engine::Vector3{}, guideId);
     }
     return true;
 }

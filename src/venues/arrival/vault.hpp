@@ -10,16 +10,14 @@
 // The tip vault (building 16). Every departing customer drops a tip into its box, which holds up
 // to a cap; offline earnings fill it too. The box's contents are stored per world, shown by a pile
 // of money on the vault, and paid out as money when the player taps the vault. The cap (unit 1601)
-// and the offline revenue time (unit 1602) are set by the vault's building model.
+// is set by the vault's building model.
 class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
   public:
     // The tip formula's coefficients; every configuration load copies the world's into them.
     static inline float gratuityCoefficient_A = 1;
     static inline float gratuityCoefficient_B = 1;
-    static constexpr const char* GRATUITY = "vault_gratuity";  // stem of the stored contents
 
     float gratuityMax = 0;                              // the box's cap
-    float offlineRevenueMax = 0;                        // the offline revenue time
     float gratuitySum = 0;                              // tips in the box
     engine::Ref<engine::GameObject> triangularPyramid;  // shows while the box is empty
     engine::Ref<engine::Transform> cameraOffsetPoint;   // the camera's anchor
@@ -65,8 +63,6 @@ class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
     float MaxOfflineGratuityTime() const;
     // Pays out the box as money (doubled under the double-income boost) and empties it.
     void ReceiveGratuity();
-    void UpdataGratuityMax(float value) { gratuityMax = value; }
-    void UpdataOfflineRevenueMax(float value) { offlineRevenueMax = value; }
 
     // ---- the money pile ----
     // The pile shows while the box holds tips, the pyramid while it is empty.

@@ -1,8 +1,6 @@
 // Where the camera looks at the vault, by unit key and view.
 
 #include "engine/engine.hpp"
-#include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/vault.hpp"
 
@@ -61,13 +59,7 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
         case CameraView::Guide: {
             target = base + kCloserShift;
             size = 16;
-            const int guideId = GuideId(unitKey);
-            const engine::Vector3 lookAt = look + kGuideLookUp;
-            finish += CallBack<>([guideId, lookAt] {
-                LogicNodeMgr& events = LogicNodeMgr::Instance();
-                events.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-                events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
-            });
+            CameraView::GuideTo(finish, kBuildingId, look + kGuideLookUp, GuideId(unitKey));
             return true;
         }
         default:

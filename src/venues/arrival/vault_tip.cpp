@@ -30,8 +30,6 @@ float Vault::GetACustomerTip() const {
 }
 
 int Vault::ChargeFromDirector() const {
-    const float bonus = 1 + DirecotEffectData::Effect(DirecotEffectData::vaultIncome) +
-                        DirecotEffectData::Effect(DirecotEffectData::VaultAllIncome) +
-                        DirecotEffectData::Effect(DirecotEffectData::allModuleIncome);
-    return static_cast<int>(GetACustomerTip() * bonus);
+    return DirecotEffectData::Income(DirecotEffectData::vaultIncome,
+                                     DirecotEffectData::VaultAllIncome, GetACustomerTip());
 }

@@ -1,6 +1,4 @@
 // Where the camera looks at the shuttle cars.
-#include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/white_car.hpp"
 
 namespace {
@@ -11,15 +9,6 @@ const engine::Vector3 kVenueView{-17.72f, 20, 17.16f};
 const engine::Vector3 kUnitView{-19.72f, 20, 19.16f};
 const engine::Vector3 kOtherView{-19.72f, 20, 19.156f};
 const engine::Vector3 kGuideShift{8, 0, -8};
-
-// On arrival: the look point, then the unit the upgrade panel selects.
-CallBack<> GuideSteps(engine::Vector3 look, int unit) {
-    return CallBack<>([look, unit] {
-        LogicNodeMgr& events = LogicNodeMgr::Instance();
-        events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, unit});
-    });
-}
 
 }  // namespace
 
@@ -36,14 +25,15 @@ bool WhiteCar::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         target = look + kVenueView;
         size = 25;
-        if (dataid == CameraView::Guide) finish += GuideSteps(look, 12);
+        if (dataid == CameraView::Guide) CameraView::GuideTo(finish, kBuildingId, look, 12);
     } else if (unitKey == kCarsUnit || unitKey == kFareUnit) {
         target = look + kUnitView;
         size = 18;
         if (dataid == CameraView::Guide) {
             target = target + kGuideShift;
             size = 24;
-            finish += GuideSteps(look, CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, kBuildingId, look,
+                                CameraView::GuideId(kBuildingId, unitKey));
         }
     } else {
         target = look + kOtherView;

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
@@ -16,17 +14,6 @@ const engine::Vector3 kSettingView{-21.6f, 20, 21.4f};    // from the camera poi
 const engine::Vector3 kRoomView{-21.6f, 20, 12.4f};       // from a room slot
 const engine::Vector3 kRoomHint{-3.8f, 0, -4.2f};         // from a room slot
 const engine::Vector3 kUpgradeFx{-5, 0, -4.2f};           // from a room slot
-
-void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId, bool queued) {
-    finish += CallBack<>([lookAt, guideId, queued] {
-        LogicNodeMgr& bus = LogicNodeMgr::Instance();
-        if (queued)
-            bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
-        else
-            bus.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {BoneAsh::kBuildingId, guideId});
-    });
-}
 
 }  // namespace
 
@@ -60,7 +47,8 @@ bool BoneAsh::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& tar
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         size = 30;
-        if (dataid == CameraView::Guide) GuideTo(finish, look, kBuildingId, false);
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
         return stored(look + kVenueView);
     }
     if (unitKey == kRoomUnit &&
@@ -70,12 +58,12 @@ bool BoneAsh::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& tar
         const engine::Transform* slot =
             FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId) ? Slot(roomId) : nullptr;
         if (!slot) return false;
-        GuideTo(finish, slot->position() + kRoomHint, roomId, !next);
+        CameraView::GuideTo(finish, kBuildingId, slot->position() + kRoomHint, roomId, !next);
         return stored(slot->position() + kRoomView);
     }
     if ((unitKey == kSizeUnit || unitKey == kResetUnit) && dataid == CameraView::Guide) {
         size = 23;
-        GuideTo(finish, look, CameraView::GuideId(kBuildingId, unitKey), false);
+        CameraView::GuideTo(finish, kBuildingId, look, CameraView::GuideId(kBuildingId, unitKey));
         return stored(look + kUnitGuideView);
     }
     if (const engine::Transform* slot = Slot(dataid)) return stored(slot->position() + kRoomView);

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/disposal/cemetery.hpp"
 
 namespace {
@@ -38,15 +36,6 @@ bool IsBusUnit(int unitKey) {
 
 engine::Vector3 AnchorOr(const engine::Ref<engine::Transform>& anchor, engine::Vector3 fallback) {
     return anchor ? anchor->position() : fallback;
-}
-
-// Sends the guide to `look` and selects `guideId` of the cemetery in the upgrade panel.
-CallBack<> GuideTo(engine::Vector3 look, int guideId) {
-    return CallBack<>([look, guideId] {
-        LogicNodeMgr& events = LogicNodeMgr::Instance();
-        events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
-    });
 }
 
 // The grave `grave` of `row`; nothing, logged, past the row's graves.
@@ -88,7 +77,8 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         if (dataid == CameraView::Guide || dataid == kRowGuide) {
             if (world == 2) target = curSelectPos + engine::Vector3{1 - 2 * a, 15, 3 + 1.5f * a};
             if (world == 3) target = target + kWorld3RowGuideShift;
-            finish += GuideTo(focus->position(), CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, kBuildingId, focus->position(),
+                                CameraView::GuideId(kBuildingId, unitKey));
         }
     } else if (IsBusUnit(unitKey)) {
         const engine::Vector3 anchor = AnchorOr(busCameraOffsetPoint, transform().position());
@@ -96,7 +86,8 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         size = kBusSize;
         if (dataid == CameraView::Guide) {
             target = target + kBusGuideShift;
-            finish += GuideTo(anchor, CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, kBuildingId, anchor,
+                                CameraView::GuideId(kBuildingId, unitKey));
         }
     } else if (unitKey == kBuildingId && dataid == CameraView::Back) {
         target = lastTargetPosition;
@@ -117,8 +108,9 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         size = kBuildingSize;
         if (dataid == CameraView::Guide) {
             target.z += 5;
-            finish +=
-                GuideTo(AnchorOr(cemeteryCameraOffsetPoint, transform().position()), kBuildingId);
+            CameraView::GuideTo(finish, kBuildingId,
+                                AnchorOr(cemeteryCameraOffsetPoint, transform().position()),
+                                kBuildingId);
         }
     }
     lastTargetPosition = target;

@@ -1,7 +1,5 @@
 // The camera views of the waiting lounge and the upgrade tip over its next sofa.
 
-#include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 
 namespace {
@@ -9,15 +7,6 @@ namespace {
 const engine::Vector3 kStartView{-19.72f, 20, 19.156f};  // from the camera point
 const engine::Vector3 kVenueView{-17.72f, 20, 17.156f};
 const engine::Vector3 kUnitGuideView{-11.72f, 20, 11.156f};
-
-void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId) {
-    finish += CallBack<>([lookAt, guideId] {
-        LogicNodeMgr& bus = LogicNodeMgr::Instance();
-        bus.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
-                         {CremationIdle::kBuildingId, guideId});
-    });
-}
 
 }  // namespace
 
@@ -39,13 +28,15 @@ bool CremationIdle::TryGetCameraPosition(int unitKey, int dataid, engine::Vector
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         size = 25;
-        if (dataid == CameraView::Guide) GuideTo(finish, look, kBuildingId);
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
         return stored(look + kVenueView);
     }
     if (unitKey == kSeatUnit || unitKey == kChargeUnit) {
         if (dataid == CameraView::Guide) {
             size = 24;
-            GuideTo(finish, look, CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, kBuildingId, look,
+                                CameraView::GuideId(kBuildingId, unitKey));
             return stored(look + kUnitGuideView);
         }
         size = 18;

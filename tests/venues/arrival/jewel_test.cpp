@@ -11,6 +11,7 @@
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/temp_resources.hpp"
+#include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -266,5 +267,38 @@ TEST(Jewel, TheWorldSceneTakesEachRoomsRelicBackToThatRoomsSpots) {
     }
     EXPECT_EQ(HandBookCtrl::Instance().unlocks.size(), std::size_t(Jewel::kRooms));
     EXPECT_GT(HandBookCtrl::Instance().unlocks[0].id, 0) << "the book knows the model's name";
+    EXPECT_EQ(data_test::CountConsole("Jewel"), 0) << data_test::ConsoleText();
+}
+
+TEST(Jewel, TheBooksStartHandsTheSceneTheRelicsItOpensWith) {
+    WorldScenePickups s;
+    Jewel* jewel = s.Find<Jewel>("Morgue/Relics");
+    ASSERT_TRUE(jewel);
+    s.registry.jewel = jewel;
+    std::vector<Collectionmsg>& relics = DataCenter::Instance().gd->collectionRelics;
+    const struct {
+        const char* model;
+        const char* unlockType;
+        int unlockLevel;
+    } rows[] = {{"Relic_01", "Init", 0}, {"Relic_02", "13", 2}, {"Relic_03", "13", 3}};
+    relics.clear();
+    for (const auto& row : rows) {
+        Collectionmsg relic;
+        relic.Id = static_cast<int>(relics.size()) + 1;
+        relic.model = row.model;
+        relic.UnlockType = row.unlockType;
+        relic.UnlockLevel = row.unlockLevel;
+        relics.push_back(relic);
+    }
+    BuildingLevelData::idLevelDict[13] = 2;
+    ASSERT_TRUE(jewel->Getjewels.empty());
+
+    HandBookCtrl::Instance().Init();
+    const ResourcesLoadManager& assets = ResourcesLoadManager::Instance();
+    ASSERT_EQ(jewel->Getjewels,
+              (std::vector<engine::Prefab>{assets.GetGameobject("Model/Jewel/Relic_01"),
+                                           assets.GetGameobject("Model/Jewel/Relic_02")}))
+        << "the start's relic and the morgue's of level 2, not that of level 3";
+    EXPECT_TRUE(jewel->Getjewels[0]);
     EXPECT_EQ(data_test::CountConsole("Jewel"), 0) << data_test::ConsoleText();
 }

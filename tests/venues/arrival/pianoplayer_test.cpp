@@ -99,40 +99,46 @@ TEST(Pianoplayer, PlaysAndRetriesAfterAFailedRollThenPausesAfterEachNoteUpToTheC
     EXPECT_TRUE(s.piano.isRenewtimer) << "a chance of 0 fails";
     s.Run(1.5f);
     EXPECT_TRUE(s.fx.activeSelf()) << "the pianist keeps playing while it retries";
-    EXPECT_EQ(s.piano.number, 0);
+    EXPECT_EQ(s.piano.LiveNotes(), 0);
 
     s.SetChance(1);
     s.Run(1);  // the retry at 2 s succeeds
-    EXPECT_EQ(s.piano.number, 1);
+    EXPECT_EQ(s.piano.LiveNotes(), 1);
     EXPECT_TRUE(s.piano.isStarttimer);
     EXPECT_FALSE(s.fx.activeSelf()) << "idle while pausing";
+    s.fx.SetActive(true);
+    s.Run(kFrame);
+    EXPECT_TRUE(s.fx.activeSelf()) << "the pause idles the pianist once, as it starts";
+    s.fx.SetActive(false);
     s.Run(2);
-    EXPECT_EQ(s.piano.number, 1) << "still pausing";
+    EXPECT_EQ(s.piano.LiveNotes(), 1) << "still pausing";
     s.Run(1);  // the pause ends at 5 s and the next roll succeeds
-    EXPECT_EQ(s.piano.number, 2);
+    EXPECT_EQ(s.piano.LiveNotes(), 2);
     s.Run(3);
-    EXPECT_EQ(s.piano.number, 2) << "cap 2";
+    EXPECT_EQ(s.piano.LiveNotes(), 2) << "cap 2";
 }
 
 TEST(Pianoplayer, NotesComeFromAllFourPoolsAndATappedNoteGoesBackToThePoolOfItsKind) {
     PianoScene s(1, 0, 0, 100, 60);
     s.piano.ShowPianoPlayer();
     s.Run(40 * kFrame);
-    ASSERT_GE(s.piano.number, 30);
+    ASSERT_GE(s.piano.LiveNotes(), 30);
     for (std::size_t kind = 0; kind < 4; ++kind)
         EXPECT_GT(s.piano.NotesPool[kind]->LiveCount(), 0u) << "kind " << kind + 1;
 
     engine::GameObject& tapped = *s.piano.note.get();
     const std::size_t kind = tapped.name()[Pianoplayer::kKindDigit] - '1';
     const std::size_t freeSpots = s.piano.showtrans.size();
-    const int live = s.piano.number, moneyBefore = s.game.curMoney;
+    const int live = s.piano.LiveNotes(), moneyBefore = s.game.curMoney;
     s.piano.isStarttimer = s.piano.isRenewtimer = false;  // hold the pianist
     PianoScene::PropOf(tapped).TriggerEffect();
     EXPECT_FALSE(tapped.activeSelf());
     EXPECT_EQ(s.piano.NotesPool[kind]->IdleCount(), 1u);
-    EXPECT_EQ(s.piano.number, live - 1);
+    EXPECT_EQ(s.piano.LiveNotes(), live - 1);
     EXPECT_EQ(s.piano.showtrans.size(), freeSpots + 1);
     EXPECT_EQ(s.game.curMoney - moneyBefore, 11);
+    s.piano.GetNoteReward(tapped);
+    EXPECT_EQ(s.piano.LiveNotes(), live - 1) << "a note back in its pool is live no more";
 
     s.piano.Playani();
     for (int k = 0; k < 40 && s.piano.NotesPool[kind]->IdleCount() == 1; ++k)
@@ -151,13 +157,13 @@ TEST(Pianoplayer, ANoteOfAnotherNameIsRefusedWithALogLine) {
                           Case{"Note0", "is of no kind of the 4 pools"}}) {
         PianoScene s(1, 0, 5, 10, 5);
         s.piano.ShowPianoPlayer();
-        ASSERT_EQ(s.piano.number, 1);
+        ASSERT_EQ(s.piano.LiveNotes(), 1);
         engine::GameObject& note = *s.piano.note.get();
         note.set_name(c.name);
         const int moneyBefore = s.game.curMoney;
         PianoScene::PropOf(note).TriggerEffect();
         EXPECT_TRUE(note.activeSelf()) << c.name;
-        EXPECT_EQ(s.piano.number, 1) << c.name;
+        EXPECT_EQ(s.piano.LiveNotes(), 1) << c.name;
         EXPECT_EQ(s.game.curMoney, moneyBefore) << c.name;
         EXPECT_EQ(data_test::CountConsole(c.logged), 1) << c.name << "\n"
                                                         << data_test::ConsoleText();
@@ -178,7 +184,7 @@ TEST(Pianoplayer, TheWorldScenesPianistThrowsNotesThatATapReturns) {
     EXPECT_FALSE(piano->Player->activeSelf());
 
     piano->ShowPianoPlayer();
-    ASSERT_EQ(piano->number, 1);
+    ASSERT_EQ(piano->LiveNotes(), 1);
     engine::GameObject& note = *piano->note.get();
     EXPECT_EQ(note.transform().parent(), piano->PianoLists.get());
     s.engine.StepFrame(kFrame);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/data_center.hpp"
+#include "data/data_test_support.hpp"
 #include "data/world_records.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
@@ -87,9 +88,10 @@ TEST(VaultTip, GrowsWithTheRootOfAllUnitsAndTheManagerBonuses) {
         int tip;
     } cases[] = {
         {100, 1, 1, 1, 0, 0, 0, 11, 11},
-        {100, 2, 3, 1.5f, 0, 0, 0, 34.5f, 34},       // truncated, not rounded
-        {100, 1, 1, 1, 0.5f, 0.25f, 0.25f, 11, 22},  // every bonus adds to the factor
-        {0, 1, 1, 1, 0, 0, 0, 1, 1},                 // a new world tips B
+        {100, 2, 3, 1.5f, 0, 0, 0, 34.5f, 34},             // truncated, not rounded
+        {100, 1, 1, 1, 0.5f, 0.25f, 0.25f, 11, 22},        // every bonus adds to the factor
+        {100, 1, 1.5f, 1, 0.5f, 0.25f, 0.25f, 11.5f, 23},  // the bonus takes the whole tip
+        {0, 1, 1, 1, 0, 0, 0, 1, 1},                       // a new world tips B
     };
     for (const auto& c : cases) {
         VaultScene s;
@@ -296,7 +298,7 @@ struct HintScene {
 
 TEST(ObjectsShowOrHide, ShowsMovesAndHidesTheObjectOfAKey) {
     HintScene s;
-    ASSERT_EQ(s.hints.objectItems.size(), 3u);
+    ASSERT_EQ(s.hints.nameObjDic.size(), 2u);
     s.hints.ShowObj("Glow", {1, 2, 3});
     s.hints.ShowObj("Glow", {4, 5, 6});
     EXPECT_TRUE(s.glow.activeSelf());
@@ -326,8 +328,10 @@ TEST(ObjectsShowOrHide, AnUnknownKeyChangesNothingAndIsLogged) {
     // A destroyed hint is skipped in the same way.
     engine::Destroy(&s.glow);
     s.engine.StepFrame(0.02f);
+    engine::Logger::ClearConsole();
     s.hints.ShowObj("Glow");
     s.hints.Hide("Glow");
+    EXPECT_EQ(data_test::CountConsole("no hint object \"Glow\""), 2) << data_test::ConsoleText();
 }
 
 class VaultContent : public WorldFixture, public ::testing::WithParamInterface<int> {};
