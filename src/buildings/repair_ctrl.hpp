@@ -11,8 +11,8 @@
 
 class RestorePoint;
 
-// The registry of the repair points of the loaded world. Points register when they start and
-// leave when they are disabled; the controller re-checks the waiting points when
+// The registry of the repair points of the loaded world. Points register when they start or are
+// enabled again and leave when they are disabled; the controller re-checks the waiting points when
 // the world's stars, the upgrade value or the missions change, and keeps at most one marker per
 // building.
 class RepairCtrl : public Singleton<RepairCtrl>, public IEventListener {

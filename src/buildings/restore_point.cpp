@@ -71,7 +71,12 @@ void RestorePoint::RemapReferences(const engine::CloneMap& map) {
 }
 
 void RestorePoint::Start() {
+    started = true;
     RepairCtrl::Instance().RegisteredRestorePoint(*this);
+}
+
+void RestorePoint::OnEnable() {
+    if (started) RepairCtrl::Instance().RegisteredRestorePoint(*this);
 }
 
 void RestorePoint::OnDisable() {

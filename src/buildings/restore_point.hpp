@@ -47,7 +47,10 @@ class RestorePoint : public engine::Cloneable<RestorePoint> {
     static void RegisterType();
     void RemapReferences(const engine::CloneMap& map) override;
 
+    // The point registers when it starts and when it is enabled again afterwards, and leaves the
+    // registry when it is disabled.
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     // Hides the marker and the effects, takes the building's row at `rank` and the stored
@@ -79,4 +82,5 @@ class RestorePoint : public engine::Cloneable<RestorePoint> {
 
     engine::RoutineHandle showRoutine;
     std::shared_ptr<Timer> showDelay;
+    bool started = false;
 };

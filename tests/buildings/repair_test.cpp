@@ -244,6 +244,9 @@ TEST_F(Repair, BrokenConfigurationEndsThePointWithItsLog) {
                                                 engine::LogLevel::Error));
     EXPECT_FALSE(rowless.gameObject().activeSelf());
     EXPECT_TRUE(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Cemetery).empty());
+    rowless.gameObject().SetActive(true);
+    EXPECT_FALSE(rowless.gameObject().activeSelf()) << "switched on again, still without a row";
+    EXPECT_TRUE(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Cemetery).empty());
 }
 
 TEST_F(Repair, AtMostOneMarkerPerBuilding) {
@@ -289,6 +292,30 @@ TEST_F(Repair, PointsOfABuildingGetTheSameRowsInAnyStartOrder) {
         engine.Destroy(&group);
         Settle();
     }
+}
+
+// A point switched off and on again registers again: the re-checks reach it and it counts for
+// its building's one marker.
+TEST_F(Repair, AReEnabledPointRegistersAgain) {
+    Tables({Row(1, BuildingType::Farewell, {1}), Row(2, BuildingType::Farewell, {2})},
+           {Event(1, Limit::UpgradeValue, 40), Event(2, Limit::None)});
+    GameObject& group = GameObject::Create("RepairPoints");
+    RestorePoint& point = Point("Church_1", BuildingType::Farewell, &group.transform());
+    Point("Church_2", BuildingType::Farewell, &group.transform());
+    game.SumOfAllUnits = 0;
+    Settle();
+    ASSERT_EQ(point.pointData.id, 1);
+
+    point.gameObject().SetActive(false);
+    EXPECT_EQ(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Farewell).size(), 1u);
+    point.gameObject().SetActive(true);
+    Settle();
+    EXPECT_EQ(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Farewell).size(), 2u);
+    EXPECT_EQ(point.pointData.id, 1) << "the same row";
+    game.SumOfAllUnits = 40;
+    Send(K::UpgradeValueUpdate);
+    EXPECT_TRUE(point.IsShowPoint()) << "the re-check reaches it";
+    EXPECT_FALSE(RepairCtrl::Instance().IsCanShowRepairPoint(BuildingType::Farewell));
 }
 
 // ---- the repair dialog ----
