@@ -72,9 +72,10 @@ std::vector<engine::Ref<RestorePoint>> RepairCtrl::PointsOfBuilding(BuildingType
 }
 
 bool RepairCtrl::IsCanShowRepairPoint(BuildingType type) const {
-    return std::none_of(restorePoints.begin(), restorePoints.end(), [type](const auto& ref) {
+    const std::vector<engine::Ref<RestorePoint>> points = PointsOfBuilding(type);
+    return std::none_of(points.begin(), points.end(), [](const auto& ref) {
         const RestorePoint* point = ref.get();
-        return point && point->buildingType == type && point->IsShowPoint();
+        return point && point->IsShowPoint();
     });
 }
 
