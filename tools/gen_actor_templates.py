@@ -34,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+from scene_parts import NOTE_KINDS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -43,7 +44,6 @@ NPC_TAG = "npc"
 MOVE_LAYER = 9  # actors on a colliding path
 PROP_LAYER = 13  # tappable pickups
 PROP_RELIC, PROP_NOTE = 1, 0  # the pickup kinds of the tap collider
-NOTE_KINDS = 4
 
 # ---------------------------------------------------------------------------
 # Animation state machines

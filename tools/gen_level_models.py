@@ -33,6 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+from scene_parts import COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -63,8 +64,6 @@ CHURCH, STAFF_LOUNGE = 12, 15
 PEW_UNIT_DATA, SOFA_UNIT_DATA = 12011, 15011
 SOFAS_PER_ROOM = 2
 CREMATION_IDLE, BONE_ASH = 19, 20
-IDLE_SEAT_GROUPS = 4      # the lounge's seat groups, two sofas each
-COLUMBARIUM_ROOM_UNIT = 2001
 URN_BOXES = 27            # one cabinet: 3 columns of 9, ordered column by column
 
 

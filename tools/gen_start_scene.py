@@ -12,39 +12,22 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+from scene_parts import obj, ui_rect, ui_text  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
 SCENE_FILE = "Scenes/StartScene.json"
 
 
-def obj(name, components=(), children=()):
-    o = {"name": name}
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def rect(width, height, y=0):
-    return {"type": "RectTransform", "sizeDelta": {"x": width, "y": height},
-            "anchoredPosition": {"x": 0, "y": y}}
-
-
-def text(size):
-    return {"type": "Text", "text": "", "fontSize": size}
-
-
 def loading_screen():
-    bar = obj("ProgressBar", [rect(600, 24, -300), {"type": "Image"}],
-              [obj("Fill", [rect(600, 24), {"type": "Image", "fillAmount": 0}])])
+    bar = obj("ProgressBar", [ui_rect(600, 24, y=-300), {"type": "Image"}],
+              [obj("Fill", [ui_rect(600, 24), {"type": "Image", "fillAmount": 0}])])
     return obj("Prepareloading",
                [{"type": "RectTransform"}, {"type": "Canvas"},
                 {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill",
                  "TipText": "Prepareloading/TipText", "Loading": "Prepareloading/Loading"}],
-               [bar, obj("TipText", [rect(800, 60, -360), text(28)]),
-                obj("Loading", [rect(300, 40, -260), text(32)])])
+               [bar, ui_text("TipText", 800, 60, -360, 28, alignment=None),
+                ui_text("Loading", 300, 40, -260, 32, alignment=None)])
 
 
 def content():

@@ -40,6 +40,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
+from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
+                         obj, ui_rect, ui_text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -78,16 +80,13 @@ DESK_UNIT = 1101          # reception desks, data ids 11011, 11012, ...
 DRESSING_ROOM_UNIT = 1301
 FAREWELL_ROOM_UNIT = 1701
 FURNACE_UNIT = 1801
-COLUMBARIUM_ROOM_UNIT = 2001
 SALUTE_SEAT_UNIT = 2501
 ARCHER_UNIT = 2601
 
 RELIC_ROOMS = 6                # relic spawn anchors, one per dressing room the morgue may open
 RELIC_SPOTS_PER_ROOM = 3
 RELIC_ROOM_HOLDER = "RelicsRoom_%d"  # the room number is read at position 11 of this name
-PIANO_NOTE_KINDS = 4           # note models "Note1" .. "Note4"
 PIANO_LANDING_SPOTS = 6
-PROP_LAYER = 13
 PARKING_LANES = 2
 SECOND_LANE_FIRST_SPACE = 22   # the spaces from unit id 100122 on are reached by lane 1
 RECEPTION_FAMILY_SEATS = 4     # seats of the VIP family in the hall
@@ -103,7 +102,6 @@ LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
 LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
 MEMORIAL_ROOM_SEATS = 6
-IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
 IDLE_SEAT_UNIT = 1901
 IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
 COLUMBARIUM_ROWS = 9            # cabinet rows of three urn boxes, each under its cover
@@ -114,6 +112,15 @@ CARRIAGES = 3
 SHIP_SLOTS = 3
 PORT_QUEUE_SPOTS = 4
 VEHICLE_SEATS = 4              # a family of a leader and three
+
+
+def unit_data_id(unit, k):
+    """The data id of place k (from 0) that `unit` opens: 14011, 14012, ... for unit 1401. A unit
+    has at most nine places: a tenth id would be the next unit's."""
+    if not 0 <= k < 9:
+        raise ValueError("unit %d has no data id for place %d" % (unit, k))
+    return unit * 10 + k + 1
+
 
 # ---------------------------------------------------------------------------
 # Objects
@@ -127,20 +134,6 @@ def num(v):
 
 def vec(x, y, z):
     return {"x": num(x), "y": num(y), "z": num(z)}
-
-
-def obj(name, components=(), children=(), position=None, **extra):
-    if "/" in name:
-        raise ValueError("an object name cannot hold a path: " + name)
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def renderer(material):
@@ -570,12 +563,12 @@ def pianist(v):
     base = "%s/Pianist" % v.name
     px, pz = v.cx + v.w / 2 - 2, v.cz - v.d / 2 + 2
     notes = [prefab("Prefabs/Props/Note%d" % k, active=False)
-             for k in range(1, PIANO_NOTE_KINDS + 1)]
+             for k in range(1, NOTE_KINDS + 1)]
     spots = [v.spot("Spot_%d" % k, px - 1.5 * (k % 3) - 1, pz + 1.5 + 1.5 * (k // 3),
                     origin=(px, pz)) for k in range(PIANO_LANDING_SPOTS)]
     component = {
         "type": "Pianoplayer",
-        "Notes": ["%s/NoteModels/Note%d" % (base, k) for k in range(1, PIANO_NOTE_KINDS + 1)],
+        "Notes": ["%s/NoteModels/Note%d" % (base, k) for k in range(1, NOTE_KINDS + 1)],
         "transparent": base + "/Landing",
         "FX_note": base + "/Player/FX_note",
         "Player": base + "/Player",
@@ -721,11 +714,12 @@ def grave_look():
 
 def slot_unit_id(k):
     """Row slot k of the cemetery (the second cemetery's slots numbered on after the main ones)."""
-    return int("1401%d" % (k + 1))
+    return unit_data_id(CEMETERY_ROW_UNIT, k)
 
 
 def vip_slot_unit_id(k):
-    return int("14010%d" % (k + 1))
+    """VIP grave k of the cemetery: 140101, 140102, ..."""
+    return CEMETERY_ROW_UNIT * 100 + k + 1
 
 
 def main_cemetery_row_count(world):
@@ -870,15 +864,14 @@ def electric_vehicle(world):
             v.route("BusStations/" + name, "GotoBusStationPath",
                     [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))])
         stop["components"] = [{
-            "type": "BusStation", "cemeteryUnitId": CEMETERY_ROW_UNIT * 10 + r + 1,
+            "type": "BusStation", "cemeteryUnitId": slot_unit_id(r),
             "gotoBusStationPath": "ElectricVehicle/BusStations/%s/GotoBusStationPath" % name}]
         stops.append(stop)
     buses = [line_bus(vehicle("Bus_%d" % (i + 1), "Minibus", 1, vec(-2 + 2 * i, 0, 0)))
              for i in range(CEMETERY_BUSES)]                          # side by side
     first_stop = (stop_x, cemetery_rows(cem)[0])
     walk = v.walk("depot_to_parking")
-    line = v.component("ElectricVehicle", actorPath=["ElectricVehicle/Path/Path_0"],
-                       busInPath="ElectricVehicle/BusInPath",
+    line = v.component("ElectricVehicle", busInPath="ElectricVehicle/BusInPath",
                        busOutPath="ElectricVehicle/BusOutPath",
                        actorOutPath="ElectricVehicle/ActorOutPath")
     return v.build([
@@ -886,14 +879,15 @@ def electric_vehicle(world):
         v.route("BusInPath", None, [first_stop, depot]),
         v.route("BusOutPath", None, [depot, first_stop]),
         v.route("ActorOutPath", None, walk[:2]),
-        v.paths("Path", [walk[1:]]),                                  # 0 on to the parking lot
     ], tag="", components=[v.collider(), line])
 
 
-def line_bus(vehicle_object):
+def line_bus(vehicle_object, rotation=None):
     """A bus of the cemetery's line: the depot spot carries the Bus, its child "Bus" the
     driver. The driver gives way by the weight the line gives it once the bus is in service;
     until then it takes no part."""
+    if rotation is not None:
+        vehicle_object["rotation"] = rotation
     vehicle_object["components"] = [{"type": "Bus"}]
     driver = vehicle_object["children"][0]
     driver["tag"] = "npc"
@@ -1104,7 +1098,7 @@ def bone_ash(world):
                         + v.walk("columbarium_to_shuttle")[1:], (x, z))])]))
     columbarium_component = v.component(
         "BoneAsh",
-        buildIds=[{"build": "BoneAsh/BoneAshRoom/Room_%d" % (k + 1), "unitId": 20011 + k}
+        buildIds=[{"build": "BoneAsh/BoneAshRoom/Room_%d" % (k + 1), "unitId": unit_data_id(COLUMBARIUM_ROOM_UNIT, k)}
                   for k in range(len(rooms))],
         cameraOffsetPoint="BoneAsh/CameraPoint")
     return v.build(v.levels(lambda level: []) + [obj("BoneAshRoom", children=rooms),
@@ -1139,14 +1133,9 @@ def white_car(world):
 
 
 def shuttle_car(vehicle_object):
-    """A shuttle car: the spot carries the Bus and faces south, its child "Bus" the driver, whose
-    collider the venue switches off when it sets up."""
-    vehicle_object["rotation"] = vec(0, 180, 0)
-    vehicle_object["components"] = [{"type": "Bus"}]
-    driver = vehicle_object["children"][0]
-    driver["tag"] = "npc"
-    driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
-    return vehicle_object
+    """A shuttle car: a bus as the line's, facing south; the venue switches its driver's collider
+    off when it sets up."""
+    return line_bus(vehicle_object, rotation=vec(0, 180, 0))
 
 
 def crematorium_area(world):
@@ -1494,16 +1483,6 @@ def repair_points(world):
                 obj("EndRepairFx", [renderer("RepairFxEnd")]),
             ], position=vec(x, 0, z)))
     return obj("RepairPoints", children=points)
-
-
-def ui_rect(width, height, x=0, y=0):
-    return {"type": "RectTransform", "sizeDelta": {"x": width, "y": height},
-            "anchoredPosition": {"x": x, "y": y}}
-
-
-def ui_text(name, width, height, y, size=32, x=0):
-    return obj(name, [ui_rect(width, height, x, y),
-                      {"type": "Text", "text": "", "fontSize": size, "alignment": 4}])
 
 
 def ui_button(name, width, height, y, x=0):

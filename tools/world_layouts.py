@@ -183,8 +183,7 @@ VISIT_CHAINS = {
     "burial by the waiting line": ["Morgue/OutPath/Path_4", "Cemetery/Path/Path_7",
                                    "Cemetery/Path/Path_6", "Cemetery/OutPath/Path_0"],
     "bus line": ["ElectricVehicle/BusStations/BusStation_1/GotoBusStationPath",
-                 "ElectricVehicle/BusInPath", "ElectricVehicle/ActorOutPath",
-                 "ElectricVehicle/Path/Path_0"],
+                 "ElectricVehicle/BusInPath", "ElectricVehicle/ActorOutPath"],
     "bus out": ["ElectricVehicle/BusOutPath"],
     "VIP family": ["Cemetery/Path/Path_0"],
     "VIP pallbearers": ["Cemetery/Path/Path_1", "StaffLounge/Path/Path_0"],
@@ -222,6 +221,7 @@ CHAINS_BY_WORLD = {
 }
 WORLD_KIND = {1: "crematorium", 2: "crematorium", 3: "port"}
 
-# Chains that bring the customer home: they end in the parking lot.
-HOMEWARD = {"burial", "burial by the waiting line", "bus line", "cremation", "second cemetery",
-            "sea burial", "sea burial on foot"}
+# Chains that bring the customer home: they end in the parking lot.  The bus line's riders are
+# sent on to their cars from the end of the depot's walk out.
+HOMEWARD = {"burial", "burial by the waiting line", "cremation", "second cemetery", "sea burial",
+            "sea burial on foot"}

@@ -80,7 +80,7 @@ void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
     if (replaceTyoe != ResourcesType::Diamond)
         Log::Error(std::string("不存在该资源类型(") + ResourcesTypeName(replaceTyoe) + ")的转换!");
     // The need is kept whole: what is held of it is read again when the player confirms.
-    tranformUsed = {need};
+    tranformUsed = need;
     const int shortfall = std::max(need.useValue - balance, 0);
     curUsed->useValue = ExchangePrice(replaceTyoe, shortfall);
     if (!needResources.empty())
@@ -103,16 +103,11 @@ void ResourcesTips::UsedBtnOnClick() {
         CloseBtnOnClick();
         return;
     }
-    // The balances as they are now: coins may have come or gone while the dialog was open.
-    std::vector<ResourcesUsed> spends;
-    int price = 0;
-    bool spendable = true;
-    for (const ResourcesUsed& need : tranformUsed) {
-        const int held = std::clamp(game->GetCurResources(need.resourceType), 0, need.useValue);
-        spends.emplace_back(need.resourceType, held);
-        price += ExchangePrice(curUsed->resourceType, need.useValue - held);
-        spendable = spendable && game->IsEnoughResources(need.resourceType, held);
-    }
+    // The balance as it is now: coins may have come or gone while the dialog was open.
+    const ResourcesUsed need = tranformUsed;
+    const int held = std::clamp(game->GetCurResources(need.resourceType), 0, need.useValue);
+    const int price = ExchangePrice(curUsed->resourceType, need.useValue - held);
+    const bool spendable = game->IsEnoughResources(need.resourceType, held);
     if (!game->IsEnoughResources(curUsed->resourceType, price)) {
         ToastManager::Show(Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_DIAMOND), 1,
                            curUsed->resourceType);
@@ -121,9 +116,8 @@ void ResourcesTips::UsedBtnOnClick() {
     } else if (!spendable) {
         Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");
     } else {
-        bool spent = game->UseResources(curUsed->resourceType, price, kChannel);
-        for (const ResourcesUsed& spend : spends)
-            spent = spent && game->UseResources(spend.resourceType, spend.useValue, kChannel);
+        const bool spent = game->UseResources(curUsed->resourceType, price, kChannel) &&
+                           game->UseResources(need.resourceType, held, kChannel);
         CallBack<> callback = curBtnCallback;
         if (!spent)
             Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");
@@ -134,7 +128,7 @@ void ResourcesTips::UsedBtnOnClick() {
 }
 
 void ResourcesTips::CloseBtnOnClick() {
-    tranformUsed.clear();
+    tranformUsed = {};
     curUsed.reset();
     curBtnCallback = nullptr;
     SetActive(tipsObj, false);

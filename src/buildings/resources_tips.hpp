@@ -31,7 +31,7 @@ class ResourcesTips : public engine::Cloneable<ResourcesTips> {
 
     std::optional<ResourcesUsed> curUsed;  // the paying resource and its price
     CallBack<> curBtnCallback;             // run once paid
-    std::vector<ResourcesUsed> tranformUsed;
+    ResourcesUsed tranformUsed;            // the need, whole, while the dialog is open
 
     // The dialog of the scene: the first one that starts; cleared when it is destroyed.
     static inline engine::Ref<ResourcesTips> tips;

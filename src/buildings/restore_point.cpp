@@ -1,13 +1,10 @@
 #include "buildings/restore_point.hpp"
 
-#include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "buildings/dialog_support.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "data/data_center.hpp"
-#include "data/language_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/g.hpp"
@@ -25,6 +22,8 @@
 
 namespace {
 
+using dialog::SetActive;
+
 engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
@@ -38,23 +37,9 @@ int World() {
     return game ? game->WorldID() : 1;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
 bool MissionRewarded(int missionId) {
     const std::shared_ptr<Mission> mission = MissionMgr::Instance().GetMission(missionId);
     return mission && mission->m_missionState == MissionState::HasGotRewards;
-}
-
-// Where an object stands in the scene: the name and sibling place of it and of each parent, from
-// the root down.
-std::vector<std::pair<std::string, int>> ScenePath(const engine::Transform& transform) {
-    std::vector<std::pair<std::string, int>> path;
-    for (const engine::Transform* t = &transform; t; t = t->parent())
-        path.emplace_back(t->gameObject().name(), t->GetSiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 bool ConditionHolds(const RepairEvent& event) {
@@ -86,20 +71,24 @@ void RestorePoint::RemapReferences(const engine::CloneMap& map) {
 }
 
 void RestorePoint::Start() {
+    started = true;
     RepairCtrl::Instance().RegisteredRestorePoint(*this);
+}
+
+void RestorePoint::OnEnable() {
+    if (started) RepairCtrl::Instance().RegisteredRestorePoint(*this);
 }
 
 void RestorePoint::OnDisable() {
     if (RepairCtrl::IsInitialized()) RepairCtrl::Instance().CancleRestorePoint(*this);
 }
 
-void RestorePoint::InitValue() {
+void RestorePoint::InitValue(int rank) {
     SetActive(showPoint, false);
     SetActive(startRepairFx, false);
     SetActive(endRepairFx, false);
     GameData* tables = DataCenter::Instance().gd.get();
-    if (!tables ||
-        !tables->repairTable.TryGetRepairPointMsg(buildingType, RankInBuilding(), pointData)) {
+    if (!tables || !tables->repairTable.TryGetRepairPointMsg(buildingType, rank, pointData)) {
         Log::Error("建筑修复点找不到数据，请检查配置数据！");
         gameObject().SetActive(false);
         return;
@@ -110,17 +99,6 @@ void RestorePoint::InitValue() {
         co_await engine::WaitForSeconds{kFirstCheckDelay};
         self.UpdateRepairPointStatus();
     }(*this));
-}
-
-int RestorePoint::RankInBuilding() const {
-    std::vector<std::pair<std::vector<std::pair<std::string, int>>, const RestorePoint*>> points;
-    for (const RestorePoint* point : engine::FindObjectsOfType<RestorePoint>(true))
-        if (point->buildingType == buildingType)
-            points.emplace_back(ScenePath(point->transform()), point);
-    std::sort(points.begin(), points.end());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (points[i].second == this) return static_cast<int>(i);
-    return 0;
 }
 
 void RestorePoint::UpdateRepairPointStatus() {
@@ -155,8 +133,7 @@ bool RestorePoint::IsNeedUpdate(RepairLimitType limit) const {
 }
 
 std::string RestorePoint::GetName() const {
-    const std::string key = G::GetBuilingUnitId(pointData.name);
-    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
+    return dialog::Localized(G::GetBuilingUnitId(pointData.name));
 }
 
 void RestorePoint::FinishCurEvent() {

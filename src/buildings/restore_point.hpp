@@ -47,13 +47,16 @@ class RestorePoint : public engine::Cloneable<RestorePoint> {
     static void RegisterType();
     void RemapReferences(const engine::CloneMap& map) override;
 
+    // The point registers when it starts and when it is enabled again afterwards, and leaves the
+    // registry when it is disabled.
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
-    // Hides the marker and the effects, takes the building's row at the point's rank and the
-    // stored progress, and checks the status 0.2 s later. Without a row the point logs and
-    // switches itself off.
-    void InitValue();
+    // Hides the marker and the effects, takes the building's row at `rank` and the stored
+    // progress, and checks the status 0.2 s later. Without a row the point logs and switches
+    // itself off.
+    void InitValue(int rank);
     // Looks up the event at the current index (a missing one ends the chain with a log line) and
     // checks it.
     void UpdateRepairPointStatus();
@@ -73,14 +76,11 @@ class RestorePoint : public engine::Cloneable<RestorePoint> {
     bool IsNeedUpdate(RepairLimitType limit) const;
 
   private:
-    // The point's place among the scene's points of its building, ordered by their scene paths
-    // (names from the root down, then sibling places): the rank of the row it takes, the same
-    // whichever point starts first.
-    int RankInBuilding() const;
     engine::Routine RepairShow();
     void StartRepairShow();
     void StopRepairShow();
 
     engine::RoutineHandle showRoutine;
     std::shared_ptr<Timer> showDelay;
+    bool started = false;
 };

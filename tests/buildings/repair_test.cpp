@@ -7,11 +7,11 @@
 
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/dialog_support.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "buildings/repair_panel.hpp"
 #include "buildings/resources_tips.hpp"
 #include "buildings/restore_point.hpp"
-#include "data/language_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "framework/g.hpp"
@@ -45,10 +45,6 @@ const char* kMissions =
     R"({"id":102,"desc":"m","conditionTypeStr":"EarnMoney","conditionValue":5,)"
     R"("rewardTypeStr":"FreeChest","rewardValue":1}],)"
     R"("municipalMissionGroup":[{"id":1,"missions":[]}]})";
-
-std::string Text(const std::string& key) {
-    return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
-}
 
 // World 1 with small repair tables of its own, the repair registry on the scene's event bus and
 // the recorders of toasts, analytics and haptics emptied.
@@ -247,7 +243,10 @@ TEST_F(Repair, BrokenConfigurationEndsThePointWithItsLog) {
     EXPECT_TRUE(engine::Logger::ConsoleContains("建筑修复点找不到数据，请检查配置数据！",
                                                 engine::LogLevel::Error));
     EXPECT_FALSE(rowless.gameObject().activeSelf());
-    EXPECT_TRUE(RepairCtrl::Instance().buildingRepairDic[BuildingType::Cemetery].empty());
+    EXPECT_TRUE(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Cemetery).empty());
+    rowless.gameObject().SetActive(true);
+    EXPECT_FALSE(rowless.gameObject().activeSelf()) << "switched on again, still without a row";
+    EXPECT_TRUE(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Cemetery).empty());
 }
 
 TEST_F(Repair, AtMostOneMarkerPerBuilding) {
@@ -293,6 +292,30 @@ TEST_F(Repair, PointsOfABuildingGetTheSameRowsInAnyStartOrder) {
         engine.Destroy(&group);
         Settle();
     }
+}
+
+// A point switched off and on again registers again: the re-checks reach it and it counts for
+// its building's one marker.
+TEST_F(Repair, AReEnabledPointRegistersAgain) {
+    Tables({Row(1, BuildingType::Farewell, {1}), Row(2, BuildingType::Farewell, {2})},
+           {Event(1, Limit::UpgradeValue, 40), Event(2, Limit::None)});
+    GameObject& group = GameObject::Create("RepairPoints");
+    RestorePoint& point = Point("Church_1", BuildingType::Farewell, &group.transform());
+    Point("Church_2", BuildingType::Farewell, &group.transform());
+    game.SumOfAllUnits = 0;
+    Settle();
+    ASSERT_EQ(point.pointData.id, 1);
+
+    point.gameObject().SetActive(false);
+    EXPECT_EQ(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Farewell).size(), 1u);
+    point.gameObject().SetActive(true);
+    Settle();
+    EXPECT_EQ(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Farewell).size(), 2u);
+    EXPECT_EQ(point.pointData.id, 1) << "the same row";
+    game.SumOfAllUnits = 40;
+    Send(K::UpgradeValueUpdate);
+    EXPECT_TRUE(point.IsShowPoint()) << "the re-check reaches it";
+    EXPECT_FALSE(RepairCtrl::Instance().IsCanShowRepairPoint(BuildingType::Farewell));
 }
 
 // ---- the repair dialog ----
@@ -378,8 +401,8 @@ TEST_F(RepairDialog, ShowsTheEventAndIgnoresARequestWhileAPopUpShows) {
     const UITextData& keys = DataCenter::Instance().Ltext.uITextData;
     EXPECT_EQ(panel.titleText->text(), point->GetName());
     EXPECT_EQ(panel.tipsNameText->text(),
-              Text(keys.Text_RepairPanel_Renovate) + " " + point->GetName());
-    EXPECT_EQ(panel.tipsLvText->text(), Text(keys.Text_lv) + " 1");
+              dialog::Localized(keys.Text_RepairPanel_Renovate) + " " + point->GetName());
+    EXPECT_EQ(panel.tipsLvText->text(), dialog::Localized(keys.Text_lv) + " 1");
     EXPECT_EQ(IconShown(*panel.exchangeItem), ResourcesType::Money);
     EXPECT_EQ(panel.exchangeItem->tipText->text(),
               game.GetResourcesShowTips(ResourcesType::Money, 100, 0));
@@ -401,7 +424,7 @@ TEST_F(RepairDialog, RepairPaysGrantsReportsAndToastsWhenShort) {
     Click(panel.repairBtn);
     ASSERT_EQ(ToastManager::ShownToasts().size(), 1u);
     EXPECT_EQ(ToastManager::ShownToasts()[0].text,
-              Text(DataCenter::Instance().Ltext.uIToastData.Toast_NO_MONEY));
+              dialog::Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_MONEY));
     EXPECT_EQ(ToastManager::ShownToasts()[0].resourcesType, ResourcesType::Money);
     EXPECT_EQ(game.curMoney, 50);
     EXPECT_EQ(point->GetCurLv(), 1);
