@@ -1154,11 +1154,14 @@ def crematorium_area(world):
 
 
 def subsidiary_cemetery(world):
-    """The second cemetery: its rows are numbered on after the main cemetery's."""
+    """The second cemetery: its row slots (numbered on after the main cemetery's, whose component
+    lists them too) with their graves, the fence mesh of the tombstones per level, and the paths:
+    1 from the hand-off to the waiting line, 2 from the line into the rows."""
     v = Venue(world, "SubsidiaryCemetery")
     gate = v.door("in")
+    main_rows = main_cemetery_row_count(world)
     rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), v.cz - v.d / 2 + 3 + r * 4,
-                      SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, r == 0)
+                      SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, True)
             for r in range(SECOND_CEMETERY_ROWS)]
     hand_off = gate
     waiting_line = (gate[0] + 3, gate[1] + 1)
@@ -1170,11 +1173,18 @@ def subsidiary_cemetery(world):
         [rows_entry] + v.walk("second_cemetery_to_parking"),          # 3 rows home
     ])
     open_look = v.levels() + [obj("Rows", children=rows)]
+    levels = world.level_count(v.building_id)
+    component = v.component(
+        "SubsidiaryCemetery",
+        unlockCameraPoint="SubsidiaryCemetery/CameraLookAtPoint",
+        actorPath=["SubsidiaryCemetery/Path/Path_%d" % i for i in range(4)],
+        builds=[{"build": "SubsidiaryCemetery/Unlock/Rows/Row_%d" % (CEMETERY_ROWS + r + 1),
+                 "unitId": slot_unit_id(main_rows + r)} for r in range(SECOND_CEMETERY_ROWS)],
+        fences=["TombFence_%d" % lv for lv in range(1, levels + 1)])
+    component["scenes"] = ["SubsidiaryCemetery/Unlock/" + name for name in component["scenesName"]]
     return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
                    tag=AREA_TAGS["SubsidiaryCemetery"],
-                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {
-                       "type": "SubsidiaryCemetery",
-                       "unlockCameraPoint": "SubsidiaryCemetery/CameraLookAtPoint"}])
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True), component])
 
 
 def salute_seats(world):

@@ -51,7 +51,7 @@ struct ChargeScene : WalletScene {
         registry.cemetery->electricVehicle = &Venue<ElectricVehicle>("ElectricVehicle");
         registry.cemetery->electricVehicle->profit = 3;
         registry.subsidiaryCemetery = &Venue<SubsidiaryCemetery>("SubsidiaryCemetery");
-        registry.subsidiaryCemetery->routeCharge = 80;
+        SCemeteryList::charge = 80;
         registry.crematorium = &Venue<Crematorium>("Crematorium");
         registry.memorial = &Venue<Memorial>("Memorial");  // the whole crematorium route
         registry.memorial->memorialRooms.emplace_back();

@@ -292,6 +292,9 @@ void Cemetery::ActorInOrOutUpdata() {
     const SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>();
     if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(capacityUse, capacityMax, BuildType::Cemetery);
+    // The second cemetery's rows are taken, buried and reset here too.
+    if (SubsidiaryCemetery* second = FindVenue(&GameSceneManager::subsidiaryCemetery))
+        second->ActorInOrOutUpdata();
 }
 
 int Cemetery::CemeteryCharge(int baseCharge) const {

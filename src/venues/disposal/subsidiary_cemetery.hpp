@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "data/progress_records.hpp"
+#include "engine/math.hpp"
+#include "engine/mesh.hpp"
 #include "engine/transform.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -13,14 +16,13 @@
 #include "venues/disposal/crematorium.hpp"
 
 // The second cemetery (world 3): an area that opens on a countdown like the crematorium area,
-// under the global keys "subsidiaryCemetery_unlock" and "subsidiaryCemetery_unlock_time". So far
-// only its unlock, its place among the venues of a world scene and the price one visitor pays
-// along the second cemetery as its building model last set it.
+// under the global keys "subsidiaryCemetery_unlock" and "subsidiaryCemetery_unlock_time". Its
+// grave rows are ordinary cemetery rows, built, dug, filled, paid and reset by the main cemetery
+// on the main cemetery's slots above Cemetery::kLastMainSlot; this venue keeps their list, their
+// shared settings (SCemeteryList), its capacity label, the looks of the closed area and the
+// camera views of building 23.
 class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {
   public:
-    int routeCharge = 0;
-
-    int Charge() override { return routeCharge; }
     // True once the area's unlock has completed in the running world scene.
     static bool IsUnlock();
     // So far only its place in the world scenes that have one.
@@ -41,6 +43,8 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     void Fields(V& v) {
         SceneBuildBase::Fields(v);
         v("unlockCameraPoint", unlockCameraPoint);
+        v("builds", builds);
+        v("fences", fences);
     }
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -64,38 +68,55 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     CallBack<> Tick();
 
   public:
-    // So far only the rows the cemetery built for it; nothing builds them yet.
-    std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;
-
     // The area's unlock state, the id of its unlock row and the share of customers sent here when
     // every venue is full (the row's ratio at the world's star count, the last ratio past the end
-    // of the list); so far only its rows not resetting, with the resetting ones counted by hand.
+    // of the list).
     UnlockState subsidiaryState = UnlockState::Lock;
     int sceneModuleUnlockId = 1;
     float GetActorIntoCrematoriumRatio() const;
-    int resettingRows = 0;
-    int GetMemorialRoomsCount() const { return rowCount + addedRows - resettingRows; }
 
-    // ---- set by the building model; so far only recorded ----
-    int rowCount = 0, columnCount = 0, charge = 0;
-    float resetTime = 0, diggingTime = 0, buryTime = 0;
-    int addedRows = 0;  // rows added after the start
-    bool unlockIcon = false;
+    // ---- the rows (subsidiary_cemetery_rows.cpp) ----
+    // Row slots: row k is built on the main cemetery's slot with the unit id of entry k.
+    std::vector<BuildId> builds;
+    std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;  // in the order built
+    std::vector<engine::Mesh> fences;                          // the tombstone fence per level
+    int capacityUse = 0, capacityMax = 0;                      // as last shown
 
-    void InitSubsidiaryCemeteryData(int row, int column, int charge_, float resetTime_,
-                                    float waitTime, float waitTime2) {
-        rowCount = row;
-        columnCount = column;
-        charge = charge_;
-        resetTime = resetTime_;
-        diggingTime = waitTime;
-        buryTime = waitTime2;
-    }
-    void AddCemetery(bool /*isInit*/) { ++addedRows; }
-    void CemeteryColumnUpgrade(int column) { columnCount = column; }
-    void CemetertChargeUpgrade(int value) { charge = value; }
-    void CemetertResetTimeUpgrade(float time) { resetTime = time; }
-    void CemeteryDiggingTime(float time) { diggingTime = time; }
-    void CemeteryBuryTime(float time) { buryTime = time; }
-    void SetUnlockIcon(bool show) { unlockIcon = show; }
+    // Writes the shared settings, then builds `row` rows.
+    void InitSubsidiaryCemeteryData(int row, int column, int charge, float resetTime,
+                                    float waitTime, float waitTime2);
+    // The next row on the next entry of `builds`; skipped, logged, past the last entry or when
+    // the cemetery refuses the slot.
+    void AddCemetery(bool isInit);
+    // Opens the graves below `count` in every row of this venue; the main rows keep theirs.
+    void CemeteryColumnUpgrade(int count);
+    void CemetertChargeUpgrade(int charge) { SCemeteryList::charge = charge; }
+    void CemetertResetTimeUpgrade(float time) { SCemeteryList::resetTime = time; }
+    void CemeteryDiggingTime(float time) { SCemeteryList::diggingTime = time; }
+    void CemeteryBuryTime(float time) { SCemeteryList::buryTime = time; }
+    // Shows or hides the next-grave marker "Lock" of every row.
+    void SetUnlockIcon(bool show);
+    // Refreshes the capacity label: rows taken or resetting over all rows.
+    void ActorInOrOutUpdata();
+    // The rows not resetting, which the disposal choice may fill.
+    int GetMemorialRoomsCount() const;
+    // The tombstone fences take the level's mesh and every row shows its marker again.
+    void UpgradeScene(int level, bool isInit) override;
+    int Charge() override { return SCemeteryList::charge; }
+
+    // The looks of the row slots of a closed or just opened area: while closed every grave is
+    // used and the markers are hidden; on opening every grave is closed and the first grave of
+    // each slot shows its marker, before the building model builds the rows.
+    void ShowGraveLooks(UnlockState state);
+    // The closed area's look, once, on the first frame after the area came up closed.
+    void Update() override;
+
+    // ---- camera views of building 23 and its units (subsidiary_cemetery_camera.cpp) ----
+    engine::Vector3 lastTargetPosition;
+    bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                              CallBack<>& finish) override;
+
+  private:
+    void DressFences(const CemeteryList& row, int level) const;
+    bool closedLookShown_ = false;
 };

@@ -490,7 +490,7 @@ struct MorgueWithAreas : MorgueScene {
             case AcotrDemand::SubsidiaryBurial:
                 registry.subsidiaryCemetery = &second;
                 prefs.SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
-                second.rowCount = 1;
+                second.cemeteryLists.push_back(std::make_shared<CemeteryList>());
                 break;
             default:
                 break;

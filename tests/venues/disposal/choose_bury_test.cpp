@@ -101,8 +101,11 @@ struct ChoiceScene {
         if (rows == kClosed) return;
         Prefs().SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
         second.subsidiaryState = state;
-        second.rowCount = rows;
-        second.resettingRows = resetting;
+        for (int k = 0; k < rows; ++k) {
+            second.cemeteryLists.push_back(std::make_shared<CemeteryList>());
+            second.cemeteryLists.back()->isSubsidiary = true;
+            if (k < resetting) second.cemeteryLists.back()->state = CemeteryListState::Resetting;
+        }
     }
     void Stars(int stars) { Prefs().SetInt(PrefKeys::SceneStar(3), stars); }
 
