@@ -50,6 +50,7 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/disposal/cremation.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -101,6 +102,7 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    Cremation::RegisterType();
     Vault::RegisterType();
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();

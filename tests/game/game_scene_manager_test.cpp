@@ -77,7 +77,10 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
         registry.boneAsh = &boneAsh;
-        registry.cremation = &Add<Cremation>("Cremation");
+        Cremation& furnaces = Add<Cremation>("Cremation");
+        engine::GameObject::Create(
+            "Room_1", &engine::GameObject::Create("BurnRoom", &furnaces.transform()).transform());
+        registry.cremation = &furnaces;
         registry.cremationIdle = &Add<CremationIdle>("CremationIdle");
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
         crematorium.crematoriumState = c.state;
@@ -86,8 +89,9 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.InitCrematoriumBuild(c.init);
         EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
         EXPECT_EQ(memorial.memorialRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
-        for (int inits : {boneAsh.initCount, registry.cremation->initCount,
-                          registry.cremationIdle->initCount, registry.whiteCar->initCount})
+        EXPECT_EQ(furnaces.cremationRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        for (int inits : {boneAsh.initCount, registry.cremationIdle->initCount,
+                          registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }
