@@ -205,8 +205,9 @@ CHAINS_BY_WORLD = {
             "BoneAsh/Rooms/Room_1/Path/Path_1", "WhiteCar/Path/Path_1",
         ],
         "coffin to the furnaces": ["Memorial/Path/Path_3", "Cremation/Path/Path_0"],
-        "coffin porter": ["Cremation/NPC/Path/Path_0", "Cremation/NPC/Path/Path_1"],
-        "ash porter": ["Cremation/NPC/Path/Path_2"],
+        "coffin porter": ["Cremation/BurnRoom/Room_1/Path/Path_0",
+                          "Cremation/BurnRoom/Room_1/Path/Path_1"],
+        "ash porter": ["Cremation/BurnRoom/Room_1/Path/Path_2", "CremationIdle/Path/Path_0"],
         "pallbearers from the farewell rooms": ["Memorial/Path/Path_2"],
     },
     "port": {
