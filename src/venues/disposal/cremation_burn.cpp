@@ -53,7 +53,7 @@ void SlideTray(const CremationRoom& room, engine::Vector3 to) {
         engine::tweens::LocalMove(*tray, to, kTraySlideTime).SetEase(engine::EaseType::Linear);
 }
 
-// The seat group of a leader no longer there: every taken group whose leader is gone.
+// Frees every taken seat group whose leader is gone.
 void FreeGroupsOfGoneLeaders(CremationIdle& lounge) {
     CrematoriumIdleRoom& groups = lounge.crematoriumIdleRoom;
     for (std::size_t i = 0; i < groups.use.size() && i < groups.actors.size(); ++i)
