@@ -10,6 +10,9 @@ variant, whichever has more; the variants change no place counts):
       Building                 the level's parts: L + 1 boxes, each a MeshRenderer
         Block_<i>              material "<Venue>_Level<L>"
         Seat                   the church only: one pew per pew slot ("Pew_<k>")
+        Prop/Sofa              the crematorium lounge only: two sofas per seat group
+        AshesStorageCabinet    the columbarium only: one cabinet per room ("Cabinet_<r>"), each
+                               with its 27 hidden urn boxes ("Box_<b>")
         Prop/Prop_Incinerator  the furnaces only: one furnace per furnace unit row
           Incinerator_<k>      its model, the flame "Fx_IncineratorFirePlane_1" (hidden) and
                                "Pivot" holding the tray model that the furnace moves onto its tray
@@ -63,6 +66,10 @@ CHURCH, STAFF_LOUNGE, CREMATION = 12, 15, 18
 FURNACE_UNIT = 1801
 PEW_UNIT_DATA, SOFA_UNIT_DATA = 12011, 15011
 SOFAS_PER_ROOM = 2
+CREMATION_IDLE, BONE_ASH = 19, 20
+IDLE_SEAT_GROUPS = 4      # the lounge's seat groups, two sofas each
+COLUMBARIUM_ROOM_UNIT = 2001
+URN_BOXES = 27            # one cabinet: 3 columns of 9, ordered column by column
 
 
 def world_files(world):
@@ -105,6 +112,15 @@ def row_of(name, material, count, spacing):
                 (0.8, 0.5, 0.4)) for k in range(count)]
 
 
+def urn_cabinets(rooms):
+    """One cabinet per columbarium room, each with its urn boxes, all hidden."""
+    return {"name": "AshesStorageCabinet", "children": [
+        {"name": "Cabinet_%d" % r, "position": {"x": 4.0 * r, "y": 0, "z": 0},
+         "children": [dict(box("Box_%d" % b, "BoneAsh_Urn", (b // 9 * 0.5, 0.5 + b % 9 * 0.4, 0),
+                               (0.3, 0.3, 0.3)), active=False) for b in range(URN_BOXES)]}
+        for r in range(rooms)]}
+
+
 def incinerators(count, level):
     return [box("Incinerator_%d" % k, "Incinerator_Level%d" % level, (k * 4, 1, 0), (2, 2, 2), [
         {"name": "Fx_IncineratorFirePlane_1", "active": False,
@@ -113,12 +129,17 @@ def incinerators(count, level):
                                            (1, 0.1, 2.5))]}]) for k in range(count)]
 
 
-def model(venue, level, pews, sofas, furnaces=0):
+def model(venue, level, pews, sofas, lounge_sofas=0, urn_rooms=0, furnaces=0):
     material = "%s_Level%d" % (venue, level)
     parts = [box("Block_%d" % i, material, (0, 0.5 + i, 0), (6 - i * 0.5, 1, 6 - i * 0.5))
              for i in range(level + 1)]
     if pews:
         parts.append({"name": "Seat", "children": row_of("Pew", "Church_Pew", pews, 1.5)})
+    if lounge_sofas:
+        parts.append({"name": "Prop", "children": [
+            {"name": "Sofa", "children": row_of("Sofa", "CremationIdle_Sofa", lounge_sofas, 2)}]})
+    if urn_rooms:
+        parts.append(urn_cabinets(urn_rooms))
     if furnaces:
         parts.append({"name": "Prop", "children": [
             {"name": "Prop_Incinerator", "children": incinerators(furnaces, level)}]})
@@ -150,12 +171,15 @@ def outputs():
         base = data[0]
         pews = base["originBuildData"]["churchSeatCount"] + granted(base, PEW_UNIT_DATA)
         rooms = base["originBuildData"]["staffLoungeCount"] + granted(base, SOFA_UNIT_DATA)
+        urn_rooms = sum(1 for row in base.get("unitData", []) if row["unitID"] == COLUMBARIUM_ROOM_UNIT)
         furnaces = sum(1 for row in base.get("unitData", []) if row["unitID"] == FURNACE_UNIT)
         for building, (venue, table) in sorted(VENUES.items()):
             levels = most(data, lambda d: len(d.get(table, [])))
             for level in range(1, levels + 1):
                 obj = model(venue, level, pews if building == CHURCH else 0,
                             rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0,
+                            IDLE_SEAT_GROUPS * 2 if building == CREMATION_IDLE else 0,
+                            urn_rooms if building == BONE_ASH else 0,
                             furnaces if building == CREMATION else 0)
                 rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
                 files[rel] = render(obj) + "\n"

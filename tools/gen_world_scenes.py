@@ -104,8 +104,9 @@ LOUNGE_SOFA_SEATS = 4
 LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
 MEMORIAL_ROOM_SEATS = 6
 IDLE_SEAT_GROUPS = 4           # one group per waiting family in the cremation lounge
+IDLE_SEAT_UNIT = 1901
 IDLE_GROUP_SEATS = 6           # points per group, enough for the largest family
-COLUMBARIUM_NICHES = 6
+COLUMBARIUM_ROWS = 9            # cabinet rows of three urn boxes, each under its cover
 SHUTTLE_CARS = 3
 SECOND_CEMETERY_ROWS = 4
 SECOND_CEMETERY_GRAVES_PER_ROW = 5
@@ -248,14 +249,42 @@ class Venue:
         return obj(self.name, components, children, position=vec(self.cx, 0, self.cz), **extra)
 
 
-def locked_area(venue, open_children):
+def unlock_widget(area):
+    """The countdown widget over an area under construction: the remaining time on a filling
+    bar, the area's name, and the buttons that skip time with an ad or finish with diamonds."""
+    root = area + "/Unlocking/BuildUnlockCanvas/BuildUnlock"
+    bar = obj("Bar", [ui_rect(300, 40, 0, -40)], [
+        obj("BarBg", [ui_rect(300, 40), {"type": "Image"}], [
+            obj("BarSlider", [ui_rect(300, 40), {"type": "Image", "imageType": 3,
+                                                 "fillAmount": 1}],
+                [obj("Image", [ui_rect(300, 40)], [ui_text("TimeText", 300, 40, 0, 28)])]),
+        ]),
+    ])
+    bg = obj("Bg", [ui_rect(360, 240), {"type": "Image"}], [
+        obj("TopImage", [ui_rect(360, 60, 0, 90), {"type": "Image"}],
+            [ui_text("TopText", 340, 56, 0, 30)]),
+        obj("AdButton", [ui_rect(160, 70, -90, -75), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 150, 60, 0, 24)]),
+        obj("CostButton", [ui_rect(160, 70, 90, -75), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 150, 30, 15, 22), ui_text("CountText", 150, 30, -15, 22)]),
+    ])
+    return obj("BuildUnlockCanvas", [
+        {"type": "RectTransform", "sizeDelta": {"x": 400, "y": 300}},
+        {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
+    ], [obj("BuildUnlock", [ui_rect(400, 300), {"type": "BuildUnlock", "buildUnlockObj": root}],
+            [obj("Unlock", [ui_rect(400, 300)], [bg, bar])])], position=vec(0, 6, 0))
+
+
+def locked_area(venue, open_children, widget=False):
     """An area that opens later: the three looks of its lock state, with the venues' ground
-    inside the open look."""
+    inside the open look and, with `widget`, the countdown widget over the construction."""
     size = (venue.w, 0.2, venue.d)
+    building = [obj("Board", position=vec(0, 3, 0))]
+    if widget:
+        building.append(unlock_widget(venue.name))
     return [
         obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
-        obj("Unlocking", [renderer("AreaScaffold")], [obj("Board", position=vec(0, 3, 0))],
-            active=False),
+        obj("Unlocking", [renderer("AreaScaffold")], building, active=False),
         obj("Unlock", [renderer("AreaGround")], open_children, active=False),
         venue.spot("CameraLookAtPoint", venue.cx, venue.cz - 10, 20),
     ]
@@ -750,8 +779,42 @@ def cemetery_component(v):
         electricVehicle="ElectricVehicle")
 
 
+GRASS_WORLD = 2  # the world whose cemetery lawn changes its texture with the building level
+GRASS_TEXTURE_PROPERTY = "_DiffuseTex"
+
+
+def grass_texture(level):
+    return "CemeteryGrass_%d" % level
+
+
+def grass_material(name):
+    return {"name": name, "textures": {GRASS_TEXTURE_PROPERTY: grass_texture(1)}}
+
+
+def cemetery_grass(v):
+    """The lawn between the rows and the lawn of the closed plots, drawn with the two grass
+    materials."""
+    return obj("Grass", children=[
+        obj("Lawn", [renderer(grass_material("CemeteryGrass"))], position=vec(0, 0.02, 0),
+            scale=vec(v.w, 1, v.d)),
+        obj("LockedLawn", [renderer(grass_material("CemeteryGrassLock"))],
+            position=vec(0, 0.02, v.d / 4), scale=vec(v.w, 1, v.d / 2)),
+    ])
+
+
+def cemetery_upgrade(v):
+    """The grass textures by building level, set on the lawn renderers."""
+    levels = v.world.level_count(v.building_id)
+    return {"type": "CemeteryUpgrade",
+            "grassMaterial": grass_material("CemeteryGrass"),
+            "grassLockMaterial": grass_material("CemeteryGrassLock"),
+            "grassTexture": [grass_texture(lv) for lv in range(1, levels + 1)],
+            "grassRenderers": ["Cemetery/Grass/Lawn", "Cemetery/Grass/LockedLawn"]}
+
+
 def cemetery(world):
     v = Venue(world, "Cemetery")
+    grass = world.number == GRASS_WORLD
     gate = v.door("in")
     rows = [grave_row(v, "Row_%d" % (r + 1), z, CEMETERY_GRAVES_PER_ROW, CEMETERY_SPACING,
                       v.cx - v.w / 2 + 6, True)
@@ -789,7 +852,8 @@ def cemetery(world):
         ]),
         v.spot("CemeteryCameraPoint", v.cx, v.cz - 12, 20),
         v.spot("BusCameraPoint", v.cx - v.w / 2 - 4, v.cz - 12, 20),
-    ], components=[v.collider(), cemetery_component(v)])
+    ] + ([cemetery_grass(v)] if grass else []),
+        components=[v.collider(), cemetery_component(v)] + ([cemetery_upgrade(v)] if grass else []))
 
 
 def electric_vehicle(world):
@@ -1012,7 +1076,8 @@ def cremation(world):
 
 
 def cremation_idle(world):
-    """The waiting lounge: seat groups in its room, each with a point per mourner."""
+    """The waiting lounge: seat groups in its room, each with a point per mourner; the level
+    models hold the sofas."""
     v = Venue(world, "CremationIdle")
     door = v.door("in")
     groups = []
@@ -1021,63 +1086,93 @@ def cremation_idle(world):
         groups.append(v.spot("Seat_%d" % k, gx, gz, children=[
             v.seat("Point_%d" % i, gx - 1 + i % 3, gz + i // 3, origin=(gx, gz))
             for i in range(IDLE_GROUP_SEATS)]))
-    aisle = (door[0], v.inside(0, 0.45)[1])
-    first_group = (v.inside(0.2, 0)[0], aisle[1])
     room = obj("Room", children=[v.spot("Door", *door)] + groups)
-    return v.build(v.levels() + [
-        obj("CrematoriumIdleRoom", children=[room, obj("Lock", [renderer("Mask")])]),
-        v.paths("Path", [
-            [door, aisle, first_group],                               # 0 to the seats
-            [first_group, aisle] + v.walk("lounge_to_columbarium"),   # 1 to the columbarium
-        ]),
+    lounge_component = v.component(
+        "CremationIdle",
+        buildIds=[{"build": "CremationIdle/CrematoriumIdleRoom", "unitId": IDLE_SEAT_UNIT * 10 + 1}],
+        cameraOffsetPoint="CremationIdle/CameraPoint")
+    return v.build(v.levels(lambda level: []) + [
+        obj("CrematoriumIdleRoom", children=[room]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), lounge_component])
 
 
 def bone_ash(world):
-    """The columbarium: rooms of niches, each with its way in and its way to the shuttle."""
+    """The columbarium: rooms with their covers, storage point, label and their ways in from the
+    lounge and out to the shuttle; the level models hold the cabinets of urn boxes."""
     v = Venue(world, "BoneAsh")
     door = v.door("in")
     rooms = []
     for k in range(world.unit_count(COLUMBARIUM_ROOM_UNIT)):
         x, z = v.inside(0.2 + 0.3 * k, 0.6)
         front = (x, z - 2)
-        group = "Rooms/Room_%d/Path" % (k + 1)
+        group = "BoneAshRoom/Room_%d/Path" % (k + 1)
         rooms.append(v.seat("Room_%d" % (k + 1), x, z, children=[
-            obj("Door"), obj("Covers", [renderer("Mask")]), obj("StoragePoint"),
-            obj("SizeLabel", position=vec(0, 3, 0)),
-            obj("Cabinets", children=[obj("Cabinet_%d" % n, position=vec(0, 0.5 + 0.5 * n, 0))
-                                      for n in range(COLUMBARIUM_NICHES)]),
+            obj("Door"), obj("blackmask", [renderer("Mask")]), obj("StoragePoint"),
+            obj("LockMask", children=[obj("Row_%d" % r, [renderer("Mask")],
+                                          position=vec(0, 0.5 + 0.5 * r, 0))
+                                      for r in range(COLUMBARIUM_ROWS)]),
+            obj("SizeText", [{"type": "Text"}], position=vec(0, 3, 0), active=False),
             obj("Path", children=[
-                v.route(group, "Path_0", [door, (door[0], front[1]), front], (x, z)),
+                v.route(group, "Path_0", v.walk("lounge_to_columbarium")
+                        + [(door[0], front[1]), front], (x, z)),
                 v.route(group, "Path_1", [front, (door[0], front[1]), door]
                         + v.walk("columbarium_to_shuttle")[1:], (x, z))])]))
-    return v.build(v.levels() + [obj("Rooms", children=rooms), v.camera_point()])
+    columbarium_component = v.component(
+        "BoneAsh",
+        buildIds=[{"build": "BoneAsh/BoneAshRoom/Room_%d" % (k + 1), "unitId": 20011 + k}
+                  for k in range(len(rooms))],
+        cameraOffsetPoint="BoneAsh/CameraPoint")
+    return v.build(v.levels(lambda level: []) + [obj("BoneAshRoom", children=rooms),
+                                                 v.camera_point()],
+                   components=[v.collider(), columbarium_component])
 
 
 def white_car(world):
+    """The shuttle cars: a row of cars on their spots facing south, each with its driver and
+    lock icon; path 0 the walk past the venue, 1 the drive to the drop-off, 2 the drive back."""
     v = Venue(world, "WhiteCar")
     spot = v.door("spot")
-    cars = [vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
-                    v.at(spot[0] - 3 + 3 * i, spot[1] + 1), i == 0)
+    cars = [shuttle_car(vehicle("Car_%d" % (i + 1), "ShuttleCar", 1,
+                                v.at(spot[0] - 3 + 3 * i, spot[1] + 1)))
             for i in range(SHUTTLE_CARS)]
     drive = v.walk("shuttle_to_parking")
+    shuttle = v.component(
+        "WhiteCar",
+        actorPath=["WhiteCar/Path/Path_%d" % i for i in range(3)],
+        buildIds=[{"build": "WhiteCar/Bus/Car_1", "unitId": 2101},
+                  {"build": "WhiteCar/CameraPoint", "unitId": 2102}],
+        cameraOffsetPoint="WhiteCar/CameraPoint")
     return v.build(v.levels() + [
         obj("Bus", children=cars),
         v.paths("Path", [
             drive,                                                    # 0 on foot past the venue
-            drive,                                                    # 1 drive to the drop-off
-            list(reversed(drive)),                                    # 2 drive back
+            drive[1:],                                                # 1 drive to the drop-off
+            list(reversed(drive))[:-1],                               # 2 drive back
         ]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), shuttle])
+
+
+def shuttle_car(vehicle_object):
+    """A shuttle car: the spot carries the Bus and faces south, its child "Bus" the driver, whose
+    collider the venue switches off when it sets up."""
+    vehicle_object["rotation"] = vec(0, 180, 0)
+    vehicle_object["components"] = [{"type": "Bus"}]
+    driver = vehicle_object["children"][0]
+    driver["tag"] = "npc"
+    driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
+    return vehicle_object
 
 
 def crematorium_area(world):
     v = Venue(world, "Crematorium")
-    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])], widget=True),
                    tag=AREA_TAGS["Crematorium"],
-                   components=[box((v.w, 0.2, v.d), True)])
+                   components=[box((v.w, 0.2, v.d), True), {
+                       "type": "Crematorium",
+                       "cameraLookatPoint": "Crematorium/CameraLookAtPoint",
+                       "buildUnlock": "Crematorium/Unlocking/BuildUnlockCanvas/BuildUnlock"}])
 
 
 # ---------------------------------------------------------------------------
@@ -1104,7 +1199,9 @@ def subsidiary_cemetery(world):
     open_look = v.levels() + [obj("Rows", children=rows)]
     return v.build(locked_area(v, open_look) + [paths, v.camera_point()],
                    tag=AREA_TAGS["SubsidiaryCemetery"],
-                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {"type": "SubsidiaryCemetery"}])
+                   components=[box((v.w, GROUND_HEIGHT, v.d), True), {
+                       "type": "SubsidiaryCemetery",
+                       "unlockCameraPoint": "SubsidiaryCemetery/CameraLookAtPoint"}])
 
 
 def salute_seats(world):
@@ -1497,12 +1594,48 @@ def exchange_dialog():
     ])
 
 
+def unlock_dialog():
+    """The unlock dialog of the areas that open on a countdown."""
+    root = "PlayCanvas/BuildUnlockPanel"
+    return obj("BuildUnlockPanel", [ui_rect(800, 900), {"type": "Image"}, {
+        "type": "BuildUnlockPanel",
+        "CrematoriumUnlockPanel_ExplainText": root + "/Bg/ExplainTextBg/ExplainText",
+        "CrematoriumUnlockPanel_TopText": root + "/TopText",
+        "CrematoriumUnlockPanel_NeedText": root + "/NeedText",
+        "needTimeImage": root + "/NeedImage/UnlockingBg/Unlocking",
+        "compleButtonText": root + "/CompletButton/CostText",
+    }], [
+        ui_text("TopText", 700, 80, 400, 44),
+        obj("Bg", [ui_rect(720, 420, 0, 120), {"type": "Image"}], [
+            obj("BuildBg", [ui_rect(680, 300, 0, 50), {"type": "Image"}]),
+            obj("ExplainTextBg", [ui_rect(680, 100, 0, -150), {"type": "Image"}],
+                [ui_text("ExplainText", 660, 90, 0, 28)]),
+        ]),
+        ui_text("NeedText", 300, 50, -150, 30),
+        obj("NeedImage", [ui_rect(600, 80, 0, -220), {"type": "Image"}], [
+            ui_text("MoneyText", 300, 60, 0, 34),
+            obj("UnlockingBg", [ui_rect(560, 50), {"type": "Image"}], [
+                obj("Unlocking", [ui_rect(560, 50), {"type": "Image", "imageType": 3}],
+                    [ui_text("TimeText", 560, 50, 0, 28)]),
+            ], active=False),
+        ]),
+        obj("NeedStar", [ui_rect(300, 60, 0, -290)], [ui_text("StarText", 200, 50, 0, 30, 40)],
+            active=False),
+        ui_button("UnlockButton", 320, 100, -364),
+        obj("CompletButton", [ui_rect(240, 100, 0, -364), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("CostText", 200, 60, 0, 32)], active=False),
+        obj("SkipButton", [ui_rect(240, 100, -133, -364), {"type": "Image"}, {"type": "Button"}],
+            [ui_text("Text", 220, 60, 0, 26)], active=False),
+        ui_button("CloseButton", 80, 80, 420, 360),
+    ])
+
+
 def play_canvas(world):
-    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog and the
-    exchange dialog, each hidden until asked for)."""
+    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog, the
+    exchange dialog and the unlock dialog, each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                              {"type": "PlayUI"}],
-               [repair_dialog(), exchange_dialog()])
+                              {"type": "PlayUI", "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
+               [repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 
 def ground(world):

@@ -1,6 +1,71 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include <functional>
+#include <string>
 
-// The timed-unlock widget of a venue that opens on a timer. So far only its place on the venue.
-class BuildUnlock : public engine::Cloneable<BuildUnlock> {};
+#include "data/progress_records.hpp"
+#include "engine/component.hpp"
+#include "engine/game_object.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
+
+// The countdown widget of an area that opens on a timer: the remaining time, the diamond price of
+// finishing at once (falling in tenths of the full price with the remaining time), a button that
+// skips time with a rewarded ad and one that pays the price. The area ticks it once per second.
+class BuildUnlock : public engine::Cloneable<BuildUnlock> {
+  public:
+    engine::Ref<engine::GameObject> buildUnlockObj;
+    SceneModuleUnlockData sceneModuleUnlockData;
+    engine::Ref<engine::Text> timeText;
+    engine::Ref<engine::Text> curCostText;
+    engine::Ref<engine::Button> adButton;
+    engine::Ref<engine::Button> costButton;
+    engine::Ref<engine::Image> timeImage;
+    int cost = 0;           // the full diamond price
+    int curCost = 0;        // the price at the remaining time
+    int unlockTime = 0;     // the whole countdown, seconds
+    int curUnlockTime = 0;  // seconds left
+    int adSkipTime = 30;    // seconds one ad removes
+    int adSkipCount = 0;    // ads still allowed
+    std::string adSkipKey;  // where the ads still allowed are stored
+    std::string skipText;
+    std::function<void()> action;  // run after each ad skip (the dialog's refresh)
+
+    // Binds the widget to the area's row: finds its parts under `buildUnlockObj`, takes the row's
+    // countdown and ad skips (the count stored under `skipCountKey` when there is one) and binds
+    // the buttons. Binding again replaces the earlier binding.
+    void Init(int fullPrice, const SceneModuleUnlockData& row, const std::string& placement,
+              const std::string& channel, const std::string& skipCountKey);
+    // One second of countdown: the time text, the fill and the price follow.
+    void BuildUnlockTimer();
+    bool UnlockCompleted() const { return curUnlockTime <= 0; }
+    bool SkipCountOver() const { return adSkipCount <= 0; }
+    // Hides the ad button and moves the diamond button to the middle.
+    void SkipCountOverAction();
+    // One ad skip: `adSkipTime` seconds less (possibly below 0) and one skip less, stored.
+    void AdReward(const std::string& placement);
+    // The widget's own diamond finish: pays the price and leaves no time; with too few diamonds
+    // only a toast.
+    void CostDiamondsUnlcok(const std::string& channel);
+    // The widget's texts in the player's language.
+    void Language();
+
+    // The diamond price with `remaining` of `total` seconds left: the full price in tenths, each
+    // tenth rounded up, then up to a multiple of 5 (in single precision, as the price was always
+    // figured).
+    static int PriceAt(int remaining, int total, int fullPrice);
+    // "HH:MM:SS", each at least two digits.
+    static std::string TimeText(int seconds);
+
+    template <class V>
+    void Fields(V& v) {
+        v("buildUnlockObj", buildUnlockObj);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+    static void RegisterType();
+
+  private:
+    bool languageBound_ = false;
+};

@@ -1,17 +1,54 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <functional>
 
-#include "engine/component.hpp"
+#include "data/progress_records.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "ui/panel_haviour_handler.hpp"
 
-// The unlock dialog of the areas that open on a timer. So far only a record of the areas it was
-// asked to open for, in order.
-class BuildUnlockPanel : public engine::Cloneable<BuildUnlockPanel> {
+class BuildUnlock;
+enum class UnlockState;
+
+// The unlock dialog of the areas that open on a countdown: the area's name, picture and
+// explanation, the stars and money it needs, and by its state the unlock button (closed), or the
+// time bar with the diamond finish and the ad skip (counting down). A pop-up of the HUD; while it
+// shows for an area the area's widget in the scene hides.
+class BuildUnlockPanel : public engine::Cloneable<BuildUnlockPanel, PanelHaviourHandler> {
   public:
-    std::vector<std::string> shown;
+    engine::Ref<engine::Text> CrematoriumUnlockPanel_ExplainText;
+    engine::Ref<engine::Text> CrematoriumUnlockPanel_TopText;
+    engine::Ref<engine::Text> CrematoriumUnlockPanel_NeedText;
+    engine::Ref<engine::Image> needTimeImage;    // "NeedImage/UnlockingBg/Unlocking"
+    engine::Ref<engine::Text> compleButtonText;  // "CompletButton/CostText"
 
-    void ShowCrematoriumUnlockPanel() { shown.emplace_back("crematorium"); }
-    void ShowSubsidiaryCemeteryUnlockPanel() { shown.emplace_back("subsidiaryCemetery"); }
-    void ShowPortUnlockPanel() { shown.emplace_back("port"); }
+    template <class V>
+    void Fields(V& v) {
+        v("CrematoriumUnlockPanel_ExplainText", CrematoriumUnlockPanel_ExplainText);
+        v("CrematoriumUnlockPanel_TopText", CrematoriumUnlockPanel_TopText);
+        v("CrematoriumUnlockPanel_NeedText", CrematoriumUnlockPanel_NeedText);
+        v("needTimeImage", needTimeImage);
+        v("compleButtonText", compleButtonText);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+    static void RegisterType();
+
+    // Hides the dialog, binds the close button and writes the need label.
+    void Start() override;
+
+    // Open the dialog for one area of the running world scene; nothing when it has none.
+    void ShowCrematoriumUnlockPanel();
+    void ShowSubsidiaryCemeteryUnlockPanel();
+    void ShowPortUnlockPanel();
+    // Fills and shows the dialog for an area in `state`; an open area closes it at once.
+    void ShowBuildUnlockPanel(const SceneModuleUnlockData& row, UnlockState state,
+                              std::function<void()> unlock, std::function<void()> finish,
+                              engine::Ref<BuildUnlock> widget);
+    // Closes the dialog and unlinks every area of the scene from it.
+    void HideBuildUnlockPanel();
+    void ReloadLanguage();
+
+  private:
+    void PlaceSkip(UnlockState state, const BuildUnlock* widget);
 };

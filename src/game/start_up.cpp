@@ -4,6 +4,8 @@
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
 #include "actors/electric_vehicle.hpp"
+#include "buildings/build_unlock.hpp"
+#include "buildings/build_unlock_panel.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/listener_building_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -60,7 +62,11 @@
 #include "venues/arrival/reception_door.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/arrival/white_car.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -82,6 +88,8 @@ void StartUpGame() {
     LockUI::RegisterType();
     UnlockPlane::RegisterType();
     SceneBuildBase::RegisterType();
+    BuildUnlock::RegisterType();
+    BuildUnlockPanel::RegisterType();
     BuildingTag::RegisterType();
     SeatShowWithLevel::RegisterType();
     UpgradeBtn::RegisterType();
@@ -102,8 +110,11 @@ void StartUpGame() {
     Reception::RegisterType();
     ReceptionDoor::RegisterType();
     Memorial::RegisterType();
+    CremationIdle::RegisterType();
+    BoneAsh::RegisterType();
     Cremation::RegisterType();
     Vault::RegisterType();
+    WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();
@@ -113,6 +124,7 @@ void StartUpGame() {
     Prop::RegisterType();
     ElectricVehicle::RegisterType();
     SubsidiaryCemetery::RegisterType();
+    Crematorium::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

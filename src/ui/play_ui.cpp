@@ -1,5 +1,6 @@
 #include "ui/play_ui.hpp"
 
+#include "buildings/build_unlock_panel.hpp"
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"

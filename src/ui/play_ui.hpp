@@ -102,6 +102,11 @@ class PlayUI : public engine::Component {
     engine::Ref<RockerPanel> rockerPanel;
     engine::Ref<BuildUnlockPanel> buildUnlockPanel;
 
+    template <class V>
+    void Fields(V& v) {
+        v("buildUnlockPanel", buildUnlockPanel);
+    }
+
     // A badge from `addX2Pool` at `pos` playing its x2 picture.
     void ShowX2Ani(engine::Vector3 pos);
     // A badge from `addX2Pool` at `pos` showing "x" + number.

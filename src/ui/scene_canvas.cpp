@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "data/data_center.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/g.hpp"
 
 namespace {
 constexpr float kMoneyTextTime = 1.6f;
 }
 
 void SceneCanvas::Awake() {
+    if (const GameData* gd = G::dc.gd.get()) {
+        cemeteryCdTime.cdTime = gd->cdTimeData.cemeteryResetTimeCd;
+        loungeCdTime.cdTime = gd->cdTimeData.loungeResetTimeCd;
+    }
     if (moneyTextObj) moneyTextObjPool = std::make_unique<GameObjectPool>(moneyTextObj.get());
 }
 

@@ -34,10 +34,19 @@ class TimeText : public engine::Cloneable<TimeText> {
     }
 };
 
+// The ad-skip cool-down shared by the timer boards of one group: once a board of the group asks
+// for an ad, the group's ads stay blocked for `cdTime` seconds of game time.
+struct CDTime {
+    float cdTime = 0;
+    double blockedUntil = 0;  // game time
+};
+
 // The world-space canvas of a world scene. So far only the rising money texts of payments, the
-// bare objects of the actors' bubbles, the timer boards and the capacity labels.
+// bare objects of the actors' bubbles, the timer boards with their diamond or ad skip and the
+// capacity labels.
 class SceneCanvas : public engine::Component {
   public:
+    CDTime cemeteryCdTime, loungeCdTime;  // lengths from the configuration's cool-down data
     engine::Ref<engine::GameObject> moneyTextObj;  // template of a rising money text
     engine::Ref<CapacityText> capacityText;
     std::unique_ptr<GameObjectPool> moneyTextObjPool;
@@ -63,9 +72,18 @@ class SceneCanvas : public engine::Component {
     // ceil(ceil(10 × seconds / full time) × 0.1 × full price), rounded up to a multiple of 5
     // with `isFive`. A board without a TimeText is logged and left alone.
     static void SetTimeText(engine::GameObject& board, float seconds, bool isFive);
+    // The full time the board's price is a share of.
+    static void SetTextMaxTime(engine::GameObject& board, float maxTime);
+    // The board's button: with diamonds for the current price, spends them on the board's channel
+    // and runs its action; with too few, asks for a rewarded ad whose reward runs the action,
+    // unless the board allows no ad or its group's ads are cooling down. False when neither
+    // happened.
+    bool PayTimeText(engine::GameObject& board);
 
     static void RegisterType();
 
   private:
+    // The cool-down group of a board's venue kind; nothing for the kinds without a cool-down.
+    CDTime* CoolDownGroup(BuildType buildType);
     engine::Routine ReturnAfter(engine::Ref<engine::GameObject> text, float seconds);
 };

@@ -2,9 +2,12 @@
 #include <utility>
 
 #include "engine/game_object.hpp"
+#include "engine/time.hpp"
 #include "engine/transform.hpp"
 #include "framework/log.hpp"
+#include "game/game_manager.hpp"
 #include "game/time_manager.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"
 
 engine::GameObject& SceneCanvas::CreateTimeText(engine::Vector3 position, int cost, float timeMax,
@@ -38,4 +41,54 @@ void SceneCanvas::SetTimeText(engine::GameObject& board, float seconds, bool isF
     int price = static_cast<int>(std::ceil(share * 0.1f * static_cast<float>(values->cost)));
     if (isFive && price > 0) price = (price + 4) / 5 * 5;
     values->price = price;
+}
+
+void SceneCanvas::SetTextMaxTime(engine::GameObject& board, float maxTime) {
+    if (TimeText* values = board.GetComponent<TimeText>())
+        values->timeMax = maxTime;
+    else
+        Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
+}
+
+CDTime* SceneCanvas::CoolDownGroup(BuildType buildType) {
+    if (buildType == BuildType::Cemetery) return &cemeteryCdTime;
+    if (buildType == BuildType::StaffLounge) return &loungeCdTime;
+    return nullptr;
+}
+
+bool SceneCanvas::PayTimeText(engine::GameObject& board) {
+    const TimeText* values = board.GetComponent<TimeText>();
+    if (!values) {
+        Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
+        return false;
+    }
+    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                                    : &GameManager::Instance();
+    if (!game) {
+        Log::Warn("SceneCanvas: no game controller to pay the board '" + board.name() + "'");
+        return false;
+    }
+    // The action may hide or destroy the board: everything it needs is copied first.
+    const std::function<void()> action = values->action;
+    const int price = values->price;
+    const std::string world = std::to_string(game->WorldID());
+    if (game->curDiamonds >= price) {
+        const std::string channel = values->channel;
+        game->UseDiamonds(price, channel);
+        GameGAEvent::Event("DiamondsCost:" + world + ":" + channel, static_cast<float>(price));
+        if (action) action();
+        return true;
+    }
+    if (!values->isCanPlayAd) return false;
+    CDTime* group = CoolDownGroup(values->buildType);
+    const double now = engine::Time::time();
+    if (group && now < group->blockedUntil) {
+        Log::Debug("SceneCanvas: the ads of '" + board.name() + "' are cooling down");
+        return false;
+    }
+    if (group) group->blockedUntil = now + group->cdTime;
+    game->PlayAd(world + ":" + values->placement, CallBack<>([action] {
+                     if (action) action();
+                 }));
+    return true;
 }

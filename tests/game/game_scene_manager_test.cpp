@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "data/game_data.hpp"
 #include "framework/pref_keys.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -68,12 +70,24 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         {"open, world start", UnlockState::Unlock, true, 1, 1, 0},
         {"opens later", UnlockState::Unlock, false, 0, 1, 1},
     };
+    auto gd = std::make_unique<GameData>();
+    gd->sceneModuleUnlockDatasDict[1].time = 600;
+    DataCenter::Instance().gd = std::move(gd);
     for (const Case& c : cases) {
         Crematorium& crematorium = Add<Crematorium>("Crematorium");
         Memorial& memorial = Add<Memorial>("Memorial");
         memorial.buildIds = {
             {&engine::GameObject::Create("Room", &memorial.transform()).transform(), 17011}};
         BoneAsh& boneAsh = Add<BoneAsh>("BoneAsh");
+        engine::GameObject::Create(
+            "Room_1", &engine::GameObject::Create("BoneAshRoom", &boneAsh.transform()).transform());
+        CremationIdle& lounge = Add<CremationIdle>("CremationIdle");
+        engine::GameObject::Create(
+            "Seat_0",
+            &engine::GameObject::Create(
+                 "Room", &engine::GameObject::Create("CrematoriumIdleRoom", &lounge.transform())
+                              .transform())
+                 .transform());
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
         registry.boneAsh = &boneAsh;
@@ -81,21 +95,31 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         engine::GameObject::Create(
             "Room_1", &engine::GameObject::Create("BurnRoom", &furnaces.transform()).transform());
         registry.cremation = &furnaces;
-        registry.cremationIdle = &Add<CremationIdle>("CremationIdle");
+        registry.cremationIdle = &lounge;
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
-        crematorium.crematoriumState = c.state;
+        prefs->DeleteAll();
+        if (c.init && c.state == UnlockState::Unlocking)
+            prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), 100);
+        if (c.init && c.state == UnlockState::Unlock)
+            prefs->SetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID), 1);
+        if (!c.init) crematorium.crematoriumState = c.state;
         models.crematorium.joins = 0;
 
         registry.InitCrematoriumBuild(c.init);
-        EXPECT_EQ(crematorium.initCount, c.crematoriumInits) << c.name;
+        EXPECT_EQ(crematorium.crematoriumState, c.state) << c.name;
+        EXPECT_EQ(crematorium.buildUnlock ? 1 : 0, c.crematoriumInits)
+            << c.name << ": widget bound";
         EXPECT_EQ(memorial.memorialRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        EXPECT_EQ(boneAsh.boneAshRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        EXPECT_EQ(lounge.crematoriumIdleRoom.seats.size(), static_cast<std::size_t>(c.areaInits))
+            << c.name;
         EXPECT_EQ(furnaces.cremationRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
-        for (int inits : {boneAsh.initCount, registry.cremationIdle->initCount,
-                          registry.whiteCar->initCount})
+        for (int inits : {registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }
 
+    DataCenter::Instance().gd.reset();
     // A world without the crematorium skips its area.
     registry.crematorium = nullptr;
     registry.memorial->AddMemorialRoom(17011, 1, true);
@@ -113,24 +137,30 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     SubsidiaryCemetery& second = Add<SubsidiaryCemetery>("SubsidiaryCemetery");
     registry.subsidiaryCemetery = &second;
 
+    auto gd = std::make_unique<GameData>();
+    gd->sceneModuleUnlockDatasDict[1].time = 600;
+    gd->sceneModuleUnlockDatasDict[2].time = 600;
+    DataCenter::Instance().gd = std::move(gd);
+
     registry.InitPortBuild(true);
     registry.InitSubsidiaryCemeteryBuild(false);
-    EXPECT_EQ(port.initCount, 1);
+    EXPECT_TRUE(port.buildUnlock) << "the port set itself up";
     EXPECT_EQ(shipyard.initCount, 0) << "the port is closed";
     EXPECT_EQ(models.secondCemetery.joins, 0) << "the second cemetery is closed";
 
     prefs->SetInt(PrefKeys::PortUnlock, 1);
     prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
     registry.InitPortBuild(false);
-    EXPECT_EQ(port.initCount, 1);
+    EXPECT_EQ(port.portState, UnlockState::Lock) << "no second set-up";
     EXPECT_EQ(shipyard.initCount, 1);
     EXPECT_EQ(registry.carriage->initCount, 1);
     EXPECT_EQ(models.port.joins, 1);
     registry.InitSubsidiaryCemeteryBuild(true);
-    EXPECT_EQ(second.initCount, 1);
+    EXPECT_EQ(second.subsidiaryState, UnlockState::Unlock) << "set up from its flag";
     EXPECT_EQ(models.secondCemetery.joins, 0) << "set-up only";
     registry.InitSubsidiaryCemeteryBuild(false);
     EXPECT_EQ(models.secondCemetery.joins, 1);
+    DataCenter::Instance().gd.reset();
 }
 
 TEST_F(SceneRegistry, ServiceSpeedReachesTheStaffAnimations) {

@@ -28,6 +28,7 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -64,6 +65,7 @@ class TapRouting : public WorldFixture {
         registry.staffLounge = &lounge;
         registry.cemetery = &cemetery;
         registry.pianoplayer = &pianist;
+        registry.crematorium = &crematorium;
         hud.adsCtrl = &ads;
         hud.buildUnlockPanel = &unlockPanel;
         for (int k = 0; k < 4; ++k)
@@ -123,6 +125,7 @@ class TapRouting : public WorldFixture {
     Pianoplayer& pianist = Add<Pianoplayer>("Pianist");
     CameraManager& camera = AddCameraRig();
     AdsCtrl& ads = Add<AdsCtrl>("AdsCtrl");
+    Crematorium& crematorium = Add<Crematorium>("Crematorium");  // closed
     BuildUnlockPanel& unlockPanel = Add<BuildUnlockPanel>("BuildUnlockPanel");
     PlayUI& hud = Add<PlayUI>("HUD");
     GameManager& game = Add<GameManager>("GameManager");
@@ -252,7 +255,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         const float tipsBefore = vault.gratuitySum;
         lounge.curRoomid = 0;
         cemetery.curid = 0;
-        unlockPanel.shown.clear();
+        unlockPanel.gameObject().SetActive(false);
         pianist.showtrans.clear();
         for (auto& offer : ads.adsSceneInteractions)
             offer->panelShows = 0;
@@ -269,8 +272,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         if (tipsBefore > 0 && vault.gratuitySum == 0) effects.push_back("vault paid");
         if (lounge.curRoomid) effects.push_back("room " + std::to_string(lounge.curRoomid));
         if (cemetery.curid) effects.push_back("row " + std::to_string(cemetery.curid));
-        for (const auto& area : unlockPanel.shown)
-            effects.push_back("unlock " + area);
+        if (unlockPanel.gameObject().activeSelf()) effects.push_back("unlock crematorium");
         for (const auto& s : probe.selected)
             effects.push_back("select " + s);
         if (besideTaps) effects.push_back("beside");

@@ -5,6 +5,7 @@
 #include "game/game_scene_manager.hpp"
 #include "game/wallet_fixture.hpp"
 #include "venues/arrival/church.hpp"
+#include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
@@ -52,7 +53,10 @@ struct ChargeScene : WalletScene {
         registry.subsidiaryCemetery = &Venue<SubsidiaryCemetery>("SubsidiaryCemetery");
         registry.subsidiaryCemetery->routeCharge = 80;
         registry.crematorium = &Venue<Crematorium>("Crematorium");
-        registry.crematorium->routeCharge = 100;
+        registry.memorial = &Venue<Memorial>("Memorial");  // the whole crematorium route
+        registry.memorial->memorialRooms.emplace_back();
+        registry.memorial->memorialRooms.back().unlock = true;
+        registry.memorial->memorialRooms.back().charge = 100;
         registry.port = &Venue<Port>("Port");
         registry.port->routeCharge = 70;
     }

@@ -5,20 +5,27 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "buildings/build_unlock.hpp"
+#include "buildings/build_unlock_panel.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
+#include "ui/play_ui.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -138,6 +145,37 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
                 << room.unitId;
         EXPECT_TRUE(farewell->cameraOffsetPoint);
         EXPECT_FALSE(farewell->GetActorPath(2).empty());
+
+        // The lounge finds its door and seat groups, its first level model the sofas; the
+        // columbarium its rooms, and every room a cabinet of urn boxes in the level model.
+        engine::PreferenceStore::Current().SetInt(PrefKeys::World, GetParam());
+        CremationIdle* lounge = Find("CremationIdle")->gameObject().GetComponent<CremationIdle>();
+        BoneAsh* columbarium = Find("BoneAsh")->gameObject().GetComponent<BoneAsh>();
+        ASSERT_TRUE(lounge && columbarium);
+        lounge->Init();
+        columbarium->Init();
+        engine::Logger::ClearConsole();  // the reset boards read a time of the unloaded data
+        lounge->UpgradeScene(1, true);
+        columbarium->UpgradeScene(1, true);
+        EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning))
+            << data_test::ConsoleText();
+        const CrematoriumIdleRoom& room = lounge->crematoriumIdleRoom;
+        ASSERT_FALSE(room.seats.empty());
+        EXPECT_TRUE(room.door);
+        for (const auto& group : room.seats)
+            EXPECT_GE(group.size(), 4u);
+        ASSERT_TRUE(room.sofa);
+        EXPECT_EQ(room.sofa->childCount(), static_cast<int>(2 * room.seats.size()));
+        ASSERT_FALSE(columbarium->boneAshRooms.empty());
+        for (const BoneAshRoom& ashRoom : columbarium->boneAshRooms) {
+            EXPECT_TRUE(ashRoom.door && ashRoom.lockMaskTop && ashRoom.storagePoint &&
+                        ashRoom.sizeText && ashRoom.paths.size() == 2)
+                << ashRoom.unitId;
+            ASSERT_TRUE(ashRoom.boxParent) << ashRoom.unitId;
+            EXPECT_EQ(ashRoom.boxParent->childCount(), BoneAshRoom::kCabinetBoxes);
+            ASSERT_TRUE(ashRoom.lockMaskParent);
+            EXPECT_EQ(ashRoom.lockMaskParent->childCount(), BoneAshRoom::kCabinetBoxes / 3);
+        }
     }
 
     // The area that opens later shows one of its three looks.
@@ -145,6 +183,19 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     ASSERT_TRUE(area);
     for (const char* look : {"Lock", "Unlocking", "Unlock"})
         EXPECT_TRUE(area->Find(look)) << look;
+    // The crematorium holds its countdown widget and the HUD its unlock dialog.
+    if (!portWorld) {
+        const Crematorium* module = area->gameObject().GetComponent<Crematorium>();
+        ASSERT_TRUE(module);
+        ASSERT_TRUE(module->buildUnlock);
+        EXPECT_EQ(module->buildUnlock->buildUnlockObj.get(), &module->buildUnlock->gameObject());
+        EXPECT_TRUE(module->cameraLookatPoint);
+    }
+    const PlayUI* hud = Find("PlayCanvas")->gameObject().GetComponent<PlayUI>();
+    ASSERT_TRUE(hud);
+    const BuildUnlockPanel* dialog = hud->buildUnlockPanel.get();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->needTimeImage && dialog->compleButtonText);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldScenes, ::testing::Values(1, 2, 3));

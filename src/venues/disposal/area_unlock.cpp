@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -8,10 +9,18 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/camera_manager.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/cremation.hpp"
+#include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -38,22 +47,17 @@ float IntoRatio(int rowId, const char* area) {
     const int stars =
         engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID));
     const std::vector<float>& ratio = row->second.ratio;
-    if (stars < 0 || static_cast<std::size_t>(stars) >= ratio.size()) {
-        Log::Error(std::string(area) + ": unlock row " + std::to_string(rowId) +
-                   " has no ratio for " + std::to_string(stars) + " stars");
+    if (ratio.empty()) {
+        Log::Error(std::string(area) + ": unlock row " + std::to_string(rowId) + " has no ratio");
         return 0;
     }
-    return ratio[static_cast<std::size_t>(stars)];
+    // Past the end of the list the last share holds on.
+    const std::size_t index =
+        std::min(static_cast<std::size_t>(std::max(stars, 0)), ratio.size() - 1);
+    return ratio[index];
 }
 
 }  // namespace
-
-bool Crematorium::IsUnlock() {
-    GameSceneManager* scene = WorldScene();
-    if (!scene || !scene->crematorium) return false;
-    const int world = engine::FindObjectOfType<GameManager>()->m_iWorldID;
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::CrematoriumUnlock(world)) == 1;
-}
 
 void SubsidiaryCemetery::RegisterType() {
     engine::ComponentRegistry::Register<SubsidiaryCemetery>("SubsidiaryCemetery");
@@ -81,4 +85,36 @@ float SubsidiaryCemetery::GetActorIntoCrematoriumRatio() const {
 
 float Port::GetActorIntoRatio() const {
     return IntoRatio(sceneModuleUnlockId, "Port");
+}
+
+int Crematorium::Charge() {
+    GameSceneManager* scene = engine::FindObjectOfType<GameSceneManager>();
+    if (!scene) return 0;
+    int sum = 0;
+    SceneBuildBase* venues[] = {scene->memorial.get(), scene->cremation.get(),
+                                scene->cremationIdle.get(), scene->boneAsh.get(),
+                                scene->whiteCar.get()};
+    for (SceneBuildBase* venue : venues)
+        if (venue) sum += venue->Charge();
+    return sum;
+}
+
+void Crematorium::UnlockTaskCamera(CallBack<> finishCallback) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    if (!game) return;
+    game->m_bIsUnFollow = true;
+    CameraManager* camera = game->cameraManager.get();
+    const engine::Transform* point = cameraLookatPoint.get();
+    if (!camera || !point) {
+        Log::Warn("Crematorium::UnlockTaskCamera: no camera or no look point");
+        return;
+    }
+    const engine::Vector3 look = point->position();
+    camera->MoveToLookatPointByTime(
+        look + engine::Vector3{-9.91503f, 20, 11.2847f}, 0.6f, CallBack<>([finishCallback, look] {
+            if (finishCallback) finishCallback();
+            LogicNodeMgr::Instance().SendEventNow(GameEventKey::TaskGoGuide,
+                                                  {look + engine::Vector3{0, 1, 0}});
+        }));
+    camera->MoveSizeByTime(25, 0.6f, CallBack<>(), false);
 }

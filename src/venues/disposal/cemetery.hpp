@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/actor.hpp"
@@ -88,7 +89,7 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
 
     // Reads the marker's spot in a grave from the first slot.
     void Awake() override;
-    // In world 3 the bars sit straight over the graves.
+    // Lays the VIP rows; in world 3 the bars sit straight over the graves.
     void Start() override;
     // Schedules a poll of the queues while anyone waits.
     void Update() override;
@@ -151,21 +152,30 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void NpcWorkNormal();
     void SetNpcAniamtionSpeed(float value);
 
-    // ---- VIP graves; so far only the counts and the bodies and worshippers sent ----
-    int vipUsedCount = 0;
-    int vipSeatCount = 0;
-    std::vector<engine::Ref<Actor>> vipWorshippers;
-    std::vector<engine::Ref<Actor>> vipBodies;
-    int GetVipUsedCount() const { return vipUsedCount; }
-    int GetVipSeatCount() const { return vipSeatCount; }
-    void ApplyIntoVipWorship(Actor& worshipper) { vipWorshippers.emplace_back(worshipper); }
-    void IntoVipCemeterySeat(Actor& corpse) { vipBodies.emplace_back(corpse); }
+    // ---- VIP graves and worship ----
+    // One VIP row per VIP slot, its graves read back from their keys, with tombstones and fences.
+    void InitVIPCemetery();
+    // The VIP coffin (its related person the leader) takes the first free VIP grave; when every
+    // VIP grave is used the family joins the ordinary queue instead.
+    void IntoVipCemeterySeat(Actor& corpse);
+    // Shows the VIP capacity; true when every VIP grave is used.
+    bool ActorInOrOutUpdataVIP();
+    void CapacityUpdadtaVIP(int use, int max);
+    int GetVipUsedCount() const;
+    // The number of VIP graves, so that it compares with the used count.
+    int GetVipSeatCount() const;
+    // The worshipper drives in, prays at a used VIP grave, pays three times and drives away.
+    void ApplyIntoVipWorship(Actor& worshipper);
 
-    // ---- camera; so far only keeps the tapped spot and the id of its row ----
-    void ClickCemetery(engine::Vector3 pos, int Id) {
-        curSelectPos = pos;
-        curid = Id;
-    }
+    // ---- camera targets and the upgrade tip ----
+    // The views of the building (14), of the row units and of the shuttle-bus units; true with a
+    // target and a size, false for a row view while no main row has an open grave.
+    bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                              CallBack<>& finish) override;
+    // Where the next shuttle bus to buy stands; false when every bus is bought.
+    bool GetNextUpgradeTipPostion(engine::Vector3& position) const;
+    // Keeps the tapped spot and the id of its row.
+    void ClickCemetery(engine::Vector3 pos, int Id);
 
     // The row slots of `builds` that main rows may take (those below the second cemetery's).
     int MainSlotCount() const;
@@ -174,8 +184,6 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     Row MakeRow(int unitId, bool isSubsidiary);
     void LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit);
     void PlaceRowWidgets(CemeteryList& row);
-    // A full row: its reset is not run yet, so it stays closed.
-    void CloseFullRow(CemeteryList& row);
     int World() const;
 
     engine::Routine QueueForCemetery(engine::Ref<Actor> leader);
@@ -194,6 +202,38 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
                                                engine::Vector3 approach) const;
     engine::Routine InvokeNpcWorkHard();
 
+    // ---- VIP graves and worship ----
+    Row MakeVipRow(const BuildId& slot, int slotIndex);
+    void VipLeaderAtGrave(const engine::Ref<Actor>& leader, Row row, int grave);
+    std::vector<engine::Vector3> GetVipBearersOutPath(const engine::Transform& grave) const;
+    // The VIP ending after the grave is filled: the family back to its car, the counts, the
+    // analytics and the VIP offer; `vipRow` is false for a VIP buried in an ordinary grave.
+    void FinishVipBurial(CemeteryList& row, int index, Actor& leader, bool vipRow);
+    void WorshipperParked(const engine::Ref<Actor>& worshipper);
+    void WorshipperAtGrave(const engine::Ref<Actor>& worshipper, Row row);
+    engine::Routine ActorWorship(engine::Ref<Actor> worshipper, Row row);
+    void WorshipperDriveAway(const engine::Ref<Actor>& worshipper);
+
     bool pollPending_ = false;
     engine::RoutineHandle workHardRoutine_;
+
+    // ---- row reset and cleaning ----
+  public:
+    // A full row closes: 3 s later it is fenced and its board counts down, from the saved
+    // remainder less the time away when one is saved; at 0 the row is emptied.
+    void CemeteryListClean(CemeteryList& row);
+    // Empties the row: its open graves free, their tombstones gone, the digger back at the first
+    // grave, the saved countdown and grave keys 0, the row idle.
+    void CemeteryListReset(CemeteryList& row);
+    void ShowCemeteryFence(const CemeteryList& row);
+    void HideCemeteryFence(const CemeteryList& row);
+    // The key of a row's saved countdown: world + "_" + unit id + "_reset_time".
+    static std::string CemeteryResetTimeKey(int world, int unitId);
+
+  private:
+    // The row's reset board on the scene canvas; none, logged, without a canvas or a grave.
+    void MakeResetBoard(CemeteryList& row);
+    engine::Routine CleanRow(std::weak_ptr<CemeteryList> row);
+    // With the developer keys on, the key R fences the first main row.
+    void DeveloperKey();
 };

@@ -84,6 +84,8 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     head->actorModel.FaimlySpeed(kFamilySpeed);
     const engine::Ref<Actor> coffin = head->relatedPerson;
     const bool guide = Guiding();
+    // A VIP family pays as one also when every VIP grave was taken and it got an ordinary one.
+    const bool vipFamily = vip || head->IsVIP();
 
     // Digging.
     float timer = guide ? kGuideTotal / 2 - kFlightTime / 2 : row->DiggingTime() - kFlightTime / 2;
@@ -122,9 +124,10 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     Digger(*row, "Digging", kEmojiWhileDigging);
     ShowBar(*row, true);
     if ((body = coffin.get())) {
-        body->actorModel.LiftersSetPath(GetGraveDiggerOutPath(*grave), "Walk", true);
+        body->actorModel.LiftersSetPath(
+            vip ? GetVipBearersOutPath(*grave) : GetGraveDiggerOutPath(*grave), "Walk", true);
         if (StaffLounge* lounge = FindVenue(&GameSceneManager::staffLounge)) {
-            lounge->GainStaffLoungeCharge(*body, vip);
+            lounge->GainStaffLoungeCharge(*body, vipFamily);
             lounge->BlackMenGoHomeFromCemetery(body->actorModel.lifters);
         } else {
             Log::Warn("Cemetery: no staff lounge to take the pallbearers of '" +
@@ -147,7 +150,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     ShowBar(*row, false);
     if (NPC* npc = row->npc.get()) npc->SetEmojiPostion(kEmojiAtRest);
     head = leader.get();
-    if (head) PayBurial(*row, *head, vip);
+    if (head) PayBurial(*row, *head, vipFamily);
     if (engine::Transform* g = grave.get()) UsedCemetery(*g);
     if ((body = coffin.get())) body->actorModel.HideCoffin();
     if (engine::GameObject* stone = row->tombsTones[index].get()) stone->SetActive(true);
@@ -159,8 +162,11 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
         head->HideFlower();
         head->actorModel.FaimlyHideFlower();
     }
-    MoveOnOrClose(*row, index);
-    if (head && grave) SendFamilyHome(*row, *head, *grave);
+    if (!vip) MoveOnOrClose(*row, index);
+    if (head && vipFamily)
+        FinishVipBurial(*row, index, *head, vip);
+    else if (head && grave)
+        SendFamilyHome(*row, *head, *grave);
     engine::PreferenceStore::Current().SetInt(CemeteryGraveKey(World(), row->unitId, index), 1);
     if (CorpseBuryEndCallBack) {
         const CallBack<> once = CorpseBuryEndCallBack;
@@ -178,7 +184,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
             *l, l->actorDemand == AcotrDemand::SubsidiaryBurial ? AcotrDemand::SubsidiaryBurial
                                                                 : AcotrDemand::Burial);
     ActorInOrOutUpdata();
-    VIPnumber = vipUsedCount;
+    VIPnumber = GetVipUsedCount();
 }
 
 void Cemetery::PayBurial(const CemeteryList& row, Actor& leader, bool vip) {
@@ -213,7 +219,7 @@ void Cemetery::MoveOnOrClose(CemeteryList& row, int index) {
         return;
     }
     if (digger) digger->PlayAnimation("Idle");
-    CloseFullRow(row);
+    CemeteryListClean(row);
 }
 
 void Cemetery::SendFamilyHome(const CemeteryList& row, Actor& leader,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct SCemeteryList {
 };
 
 // One row of graves: the children of its slot, in order, with the row's digger, bar, reset board,
-// fence and bus stop. A row serves one burial at a time.
-struct CemeteryList {
+// fence and bus stop. A row serves one burial at a time. Rows are shared; a routine that outlives
+// a frame keeps its row through `weak_from_this()`.
+struct CemeteryList : std::enable_shared_from_this<CemeteryList> {
     std::vector<engine::Ref<engine::Transform>> seats;        // the graves
     std::vector<engine::Ref<engine::GameObject>> tombsTones;  // one per grave
     std::vector<bool> used;                                   // holds a buried coffin

@@ -126,6 +126,7 @@ engine::Routine Cemetery::QueueForCemetery(engine::Ref<Actor> leader) {
 }
 
 void Cemetery::Update() {
+    DeveloperKey();
     if (pollPending_ || (actors.empty() && subsidiarys.empty())) return;
     pollPending_ = true;
     StartCoroutine(PollLater());

@@ -15,6 +15,7 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_upgrade.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
@@ -55,6 +56,7 @@ std::string CemeteryGraveKey(int world, int unitId, int grave) {
 
 void Cemetery::RegisterType() {
     engine::ComponentRegistry::Register<Cemetery>("Cemetery");
+    CemeteryUpgrade::RegisterType();
 }
 
 void Cemetery::RemapReferences(const engine::CloneMap& map) {
@@ -89,6 +91,7 @@ void Cemetery::Awake() {
 }
 
 void Cemetery::Start() {
+    InitVIPCemetery();
     if (World() == 3) barPoint = kWorld3BarPoint;
 }
 
@@ -194,7 +197,7 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
         UsedCemetery(grave);
         if (stone) stone->SetActive(true);
         nextGrave += cemeterySpacing;
-        if (i == open - 1) CloseFullRow(row);
+        if (i == open - 1) CemeteryListClean(row);
     }
     UnlockIconUpdata(row);
     if (NPC* digger = row.npc.get()) {
@@ -217,11 +220,7 @@ void Cemetery::PlaceRowWidgets(CemeteryList& row) {
     bar.transform().set_position((first ? first->position() : transform().position()) + barPoint);
     bar.SetActive(false);
     row.bar = &bar;
-}
-
-void Cemetery::CloseFullRow(CemeteryList& row) {
-    row.state = CemeteryListState::Resetting;
-    Log::Debug("Cemetery: row " + std::to_string(row.unitId) + " is full and waits for its reset");
+    MakeResetBoard(row);
 }
 
 void Cemetery::CemeteryColumnUpgrade(int column) {
@@ -284,6 +283,7 @@ void Cemetery::UpgradeScene(int newLevel, bool isInit) {
                             filter->mesh = fences[level - 1];
     }
     SetUnlockIcon(true);
+    if (auto* grass = gameObject().GetComponent<CemeteryUpgrade>()) grass->Upgrade(level - 1);
 }
 
 void Cemetery::ActorInOrOutUpdata() {

@@ -1,55 +1,87 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "actors/actor.hpp"
+#include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
-#include "venues/disposal/bone_ash.hpp"
 
-// The waiting lounge's seat groups. So far only their seat points, whether a family sits there,
-// the leader last seated in each, the door, and the group of a leader.
+class Actor;
+struct BoneAshRoom;
+
+// The seat groups of the waiting lounge: each group's seat points in scene order (the fourth is
+// where the urn is handed over), whether it is bought, whether a family sits there and the leader
+// last seated in it.
 struct CrematoriumIdleRoom {
     std::vector<std::vector<engine::Ref<engine::Transform>>> seats;
     std::vector<bool> use;
+    std::vector<bool> unlock;
     std::vector<engine::Ref<Actor>> actors;
     engine::Ref<engine::Transform> door;
+    engine::Ref<engine::Transform> sofa;  // group i owns its children 2i and 2i + 1
+    int charge = 0;
 
-    // The first group whose leader is `leader`; -1 for none.
-    int GetSeat(const Actor& leader) const {
-        for (std::size_t i = 0; i < actors.size(); ++i)
-            if (actors[i].get() == &leader) return static_cast<int>(i);
-        return -1;
-    }
+    // The first group whose leader is `leader`; -1 when he sits in none.
+    int GetSeat(const Actor& leader) const;
 };
 
-// The crematorium's waiting lounge. So far only its place among the venues of a world scene, its
-// set-up, which only counts its calls, its waiting line, and the hand-over, which takes the leader
-// out of the line and frees his group.
+// The crematorium's waiting lounge. Families whose body burns line up in front of it and are
+// seated once per second, one family at a time, in the first bought free seat group. When the
+// urn is handed over the group frees, the fee "cremation_idle" is paid and the family walks out
+// of the door to the columbarium.
 class CremationIdle : public engine::Cloneable<CremationIdle, SceneBuildBase> {
   public:
-    int initCount = 0;
+    static constexpr int kBuildingId = 19;
+    static constexpr int kSeatUnit = 1901;
+    static constexpr int kChargeUnit = 1902;
+
+    std::vector<BuildId> buildIds;  // the lounge units' slots, for the upgrade tip
     CrematoriumIdleRoom crematoriumIdleRoom;
-    std::vector<engine::Ref<Actor>> cremationIdleActorList;
+    engine::Ref<engine::Transform> cameraOffsetPoint;
+    std::vector<engine::Ref<Actor>> cremationIdleActorList;  // leaders waiting for a group
+    engine::Vector3 lastTargetPosition{};
 
-    void Init() { ++initCount; }
-
-    // ---- set by the building model; so far only recorded ----
-    int seatCount = 0, charge = 0;
-
-    void InitCrematoriumIdleRoom(int count) { seatCount = count; }
-    void InitCrematoriumIdleRoomCharge(int value) { charge = value; }
-
-    void ApplyIntoCrematoriumIdleRoom(Actor& leader) {
-        cremationIdleActorList.emplace_back(&leader);
+    template <class V>
+    void Fields(V& v) {
+        SceneBuildBase::Fields(v);
+        v("buildIds", buildIds);
+        v("cameraOffsetPoint", cameraOffsetPoint);
     }
-    void ActorOutCremationIdleRoom(Actor& leader, BoneAshRoom& /*room*/, int indexSeat) {
-        std::erase_if(cremationIdleActorList,
-                      [&leader](const engine::Ref<Actor>& a) { return a.get() == &leader; });
-        std::vector<bool>& use = crematoriumIdleRoom.use;
-        if (indexSeat >= 0 && static_cast<std::size_t>(indexSeat) < use.size())
-            use[static_cast<std::size_t>(indexSeat)] = false;
-    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The door and the seat groups ("Seat_..." children) of "CrematoriumIdleRoom/Room", every
+    // group closed and free.
+    void Init();
+    void ApplyIntoCrematoriumIdleRoom(Actor& leader);
+    // The one-second step: the first waiting family sits down in the first bought free group.
+    void IntoCrematoriumIdleRoom();
+    // The urn reached the family: the leader carries it out of the door to `room` of the
+    // columbarium, group `indexSeat` frees (none for -1) and the fee is paid.
+    void ActorOutCremationIdleRoom(Actor& leader, BoneAshRoom& room, int indexSeat);
+
+    // Opens the first `count` groups (no more than exist) and shows their sofas.
+    void InitCrematoriumIdleRoom(int count);
+    void InitCrematoriumIdleRoomCharge(int value) { crematoriumIdleRoom.charge = value; }
+    void UpgradeScene(int level, bool isInit) override;
+
+    // `baseCharge` with the lounge's and the all-venue income bonuses, truncated.
+    static int CremationIdleCharge(int baseCharge);
+    int Charge() override { return CremationIdleCharge(crematoriumIdleRoom.charge); }
+
+    bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                              CallBack<>& finish) override;
+    // For unit 1901: the second sofa of the first closed group while a slot carries `dataId`.
+    bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
+
+    static void RegisterType();
+
+  private:
+    void SeatFamily(Actor& leader, std::size_t group);
+    void ShowSofas(std::size_t group, bool shown) const;
+    void PayFee(const Actor& leader) const;
 };

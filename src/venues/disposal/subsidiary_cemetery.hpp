@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "buildings/scene_build_base.hpp"
+#include "data/progress_records.hpp"
+#include "engine/transform.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/callback.hpp"
 #include "venues/disposal/cemetery_list.hpp"
 #include "venues/disposal/crematorium.hpp"
 
-// The second cemetery. So far only its place among the venues of a world scene, the price one
-// visitor pays along the second cemetery as its building model last set it, whether the area is
-// open, and its set-up, which only counts its calls.
+// The second cemetery (world 3): an area that opens on a countdown like the crematorium area,
+// under the global keys "subsidiaryCemetery_unlock" and "subsidiaryCemetery_unlock_time". So far
+// only its unlock, its place among the venues of a world scene and the price one visitor pays
+// along the second cemetery as its building model last set it.
 class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {
   public:
     int routeCharge = 0;
@@ -20,15 +26,50 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     // So far only its place in the world scenes that have one.
     static void RegisterType();
 
-    int initCount = 0;
+    // ---- the area's unlock: its looks, the countdown and the open flag (see Crematorium) ----
+    SceneModuleUnlockData sceneModuleUnlockData;
+    engine::Ref<engine::Transform> unlockCameraPoint;
+    engine::Ref<engine::GameObject> lockModel, unlockingModel, unlockModel;
+    engine::Ref<SceneCanvas> sceneCanvas;
+    engine::Ref<engine::Image> uiNeedTimeImage;  // the dialog's time bar while it is linked
+    engine::Ref<engine::Text> uiCostText;        // the dialog's price text while it is linked
+    float unlockTime = 0;                        // seconds left
+    static constexpr const char* kPlacement = "unlock_SubsidiaryCrematorium";
+    static constexpr const char* kChannel = "subsidiary_crematorium_unlock";
+
+    template <class V>
+    void Fields(V& v) {
+        SceneBuildBase::Fields(v);
+        v("unlockCameraPoint", unlockCameraPoint);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void Awake() override;
+    // Takes its tick out of the one-second list, then sets itself up (its only set-up).
+    void Start() override;
+    void OnDestroy() override;
+    // Loads the row and the saved state (the closed time counting off a running countdown) and
+    // binds the widget; running it again leaves one tick and one binding.
+    void Init();
+    void UpdataSceneState(UnlockState state);
+    void UnlockPanel();
+    void Unlocking();
+    void UpdataUITimeText();
+    void SetUITimeText(engine::Ref<engine::Image> image, engine::Ref<engine::Text> costText);
+    void CostDiamondUnlock();
+    void UnlockComplet();
+    void Unlock();
+
+  private:
+    CallBack<> Tick();
+
+  public:
     // So far only the rows the cemetery built for it; nothing builds them yet.
     std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;
 
-    void Init() { ++initCount; }
-
-    // So far only the area's unlock state, the id of its unlock row, the share of customers sent
-    // here when every venue is full (the row's ratio at the world's star count, 0 without a row),
-    // and its rows not resetting, with the resetting ones counted by hand.
+    // The area's unlock state, the id of its unlock row and the share of customers sent here when
+    // every venue is full (the row's ratio at the world's star count, the last ratio past the end
+    // of the list); so far only its rows not resetting, with the resetting ones counted by hand.
     UnlockState subsidiaryState = UnlockState::Lock;
     int sceneModuleUnlockId = 1;
     float GetActorIntoCrematoriumRatio() const;

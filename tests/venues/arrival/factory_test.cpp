@@ -16,6 +16,28 @@
 
 namespace {
 
+// A cemetery whose worshippers drive in along its waypoint group 2, from kDriveInEnd - 10 x.
+const engine::Vector3 kDriveInEnd{40, 0, 2};
+Cemetery& WorshipCemetery() {
+    Cemetery& c = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
+    for (int g = 0; g < 3; ++g) {
+        engine::Transform& group =
+            engine::GameObject::Create("Path_" + std::to_string(g), &c.transform()).transform();
+        engine::GameObject::Create("Start", &group)
+            .transform()
+            .set_position(kDriveInEnd - engine::Vector3{10, 0, 0});
+        engine::GameObject::Create("End", &group).transform().set_position(kDriveInEnd);
+        c.actorPath.emplace_back(group);
+    }
+    return c;
+}
+
+// True when the cemetery sent the spawner's worshipper on its drive in.
+bool WorshipperDrivesIn(const Factory& factory) {
+    const Actor* w = factory.WorshipBisitor.get();
+    return w && !w->pathNode.empty() && w->pathNode.back() == kDriveInEnd;
+}
+
 // The loop interval from the billboard's time and the star row's draw, with and without the
 // passenger-flow boost; it never drops below 1 s.
 TEST(SpawnInterval, FollowsBillboardAndDrawWithAFloorOfOneSecond) {
@@ -209,7 +231,7 @@ TEST_F(FactoryTest, FamilyIsNotFilledWithTheLeadersModel) {
 // The developer keys spawn only behind the developer switch.
 TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
     SeenModels();
-    Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
+    WorshipCemetery();
     auto press = [&](engine::KeyCode key) {
         engine::Input::System().Post(engine::InputEvent::Key(key, true));
         Frames(1);
@@ -220,7 +242,7 @@ TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
          {engine::KeyCode::C, engine::KeyCode::V, engine::KeyCode::T, engine::KeyCode::X})
         press(key);
     EXPECT_EQ(Customers(), 0);
-    EXPECT_TRUE(cemetery.vipWorshippers.empty());
+    EXPECT_FALSE(factory->WorshipBisitor);
 
     GM::developerKeys = true;
     press(engine::KeyCode::C);
@@ -231,8 +253,7 @@ TEST_F(FactoryTest, DeveloperKeysNeedTheDeveloperSwitch) {
     EXPECT_EQ(road->vipActor.get(), Arrivals()[1]);
     EXPECT_TRUE(road->vipActor->IsVIP());
     press(engine::KeyCode::T);
-    EXPECT_EQ(cemetery.vipWorshippers.size(), 1u);
-    EXPECT_EQ(factory->WorshipBisitor.get(), cemetery.vipWorshippers[0].get());
+    EXPECT_TRUE(WorshipperDrivesIn(*factory));
     press(engine::KeyCode::X);
     ASSERT_EQ(Customers(), 3);
     EXPECT_TRUE(Arrivals()[2]->IsBus);
@@ -335,9 +356,10 @@ TEST_F(FactoryTest, NewCustomerButtonCoolsDownSpawnsAndSendsAWorshipper) {
     SeenModels();
     PlayUI& hud = engine::GameObject::Create("PlayUI").AddComponent<PlayUI>();
     hud.newGuest = &engine::GameObject::Create("NewGuest").AddComponent<engine::Button>();
-    Cemetery& cemetery = engine::GameObject::Create("Cemetery").AddComponent<Cemetery>();
-    cemetery.vipSeatCount = 2;
-    cemetery.vipUsedCount = 1;
+    Cemetery& cemetery = WorshipCemetery();
+    auto vipRow = std::make_shared<CemeteryList>();
+    vipRow->used = {true, false};  // one of two VIP graves used
+    cemetery.vipCemeteryLists.push_back(vipRow);
     factory->InitFactory();
     factory->ReduceAddGuestBtnCDTime(3);
     const int loopCustomers = Customers();
@@ -375,15 +397,16 @@ TEST_F(FactoryTest, NewCustomerButtonCoolsDownSpawnsAndSendsAWorshipper) {
         EXPECT_EQ(factory->newCustomer.get(), Arrivals().back());
         EXPECT_FALSE(hud.newGuest->gameObject().activeSelf());
         EXPECT_FLOAT_EQ(factory->addCarBtnTime, 0);
-        EXPECT_EQ(cemetery.vipWorshippers.size(), c.worshipper ? 1u : 0u);
+        EXPECT_EQ(WorshipperDrivesIn(*factory), c.worshipper);
         EXPECT_EQ(factory->isFollowWorship, c.worshipper);
     }
     EXPECT_EQ(guideCalls, 1);
     EXPECT_EQ(MissionMgr::Instance().GetMission(81)->progressValue, 2) << "two taps counted";
 
     // A worshipper out: the next tap sends no second one.
+    const engine::Ref<Actor> out = factory->WorshipBisitor;
     hud.newGuest->onClick.Invoke();
-    EXPECT_EQ(cemetery.vipWorshippers.size(), 1u);
+    EXPECT_EQ(factory->WorshipBisitor, out);
 }
 
 }  // namespace

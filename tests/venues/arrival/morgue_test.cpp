@@ -466,6 +466,11 @@ struct MorgueWithAreas : MorgueScene {
 
     explicit MorgueWithAreas(AcotrDemand open) : MorgueScene(1) {
         engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+        auto vipRow = std::make_shared<CemeteryList>();  // one free VIP grave
+        vipRow->seats.emplace_back(engine::GameObject::Create("VipGrave").transform());
+        vipRow->used.push_back(false);
+        vipRow->unlock.push_back(true);
+        cemetery.vipCemeteryLists.push_back(vipRow);
         switch (open) {
             case AcotrDemand::Cremation: {
                 registry.crematorium = &crematorium;
@@ -536,7 +541,7 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
                 case Venue::Port:
                     return !s.port.actors.empty() && s.port.actors[0] == &body;
                 case Venue::VipGraves:
-                    return !s.cemetery.vipBodies.empty() && s.cemetery.vipBodies[0] == &body;
+                    return s.cemetery.vipCemeteryLists[0]->actor == &leader;
                 case Venue::Cemetery:
                     return !s.cemetery.actors.empty() && s.cemetery.actors[0] == &leader;
                 case Venue::SecondCemetery:
@@ -548,7 +553,8 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
         ASSERT_GE(s.RunUntil(handed), 0) << c.label;
         s.RunUntil([] { return false; }, 1);
         EXPECT_EQ(s.memorial.memorialActorList.size() + s.port.actors.size() +
-                      s.cemetery.vipBodies.size() + s.cemetery.actors.size(),
+                      (s.cemetery.vipCemeteryLists[0]->used[0] ? 1u : 0u) +
+                      s.cemetery.actors.size(),
                   c.venue == Venue::SecondCemetery ? 0u : 1u)
             << "one hand-off: " << c.label;
         EXPECT_EQ(s.BusyRooms(), 0) << c.label;

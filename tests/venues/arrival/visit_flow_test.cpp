@@ -1,7 +1,8 @@
 // World 1 as shipped, with a parking row, a reception desk and two pews open as the building
 // models would open them: one customer spawns, drives in, parks, is received and paid for, sits
 // in the church, the body is handed on to the morgue, made up and paid for there, and carried to
-// the cemetery, where it is buried and paid for before the family drives home.
+// the cemetery, where it is buried and paid for before the family drives home, on foot to its car
+// or, with a bus in service, by bus.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "actors/electric_vehicle.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
@@ -74,14 +76,39 @@ class VisitFlow : public WorldFixture {
         WorldFixture::TearDown();
     }
     void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+    // The number of earnings booked on `channel`.
+    static int PaidOn(const std::string& channel) {
+        int payments = 0;
+        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
+        return payments;
+    }
+    bool Parked() const {
+        for (const ParkingSeat& s : lot->parkingSeat)
+            if (s.actor.get() == visitor) return true;
+        return false;
+    }
+
+    // Opens the places of the arrival venues by hand, spawns one customer and follows the visit
+    // until the cemetery holds the family leader, every venue on the way paid once.
+    void VisitUpToTheCemetery();
+
+    GameManager* game = nullptr;
+    ParkingLot* lot = nullptr;
+    StaffLounge* lounge = nullptr;
+    Cemetery* cemetery = nullptr;
+    const Actor* visitor = nullptr;  // identity only: the customer may be gone at the end
+    engine::Ref<Actor> body;
 };
 
-TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
-    GameManager& game = *engine::FindObjectOfType<GameManager>();  // wired by the scene
-    game.m_bIsNewbieGuide = false;
-    game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+void VisitFlow::VisitUpToTheCemetery() {
+    game = engine::FindObjectOfType<GameManager>();  // wired by the scene
+    ASSERT_TRUE(game);
+    game->m_bIsNewbieGuide = false;
+    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
     Factory& factory = Venue<Factory>("Factory");
-    ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
+    lot = &Venue<ParkingLot>("ParkingLot");
     Reception& hall = Venue<Reception>("Reception");
     Church& church = Venue<Church>("Church");
     Morgue& morgue = Venue<Morgue>("Morgue");
@@ -92,7 +119,7 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
         space.unitId = id;
         space.level = 1;
         space.charge = 10;
-        lot.AddParking(space, true);
+        lot->AddParking(space, true);
     }
     SeatActor desk;
     desk.unitId = 11011;
@@ -111,29 +138,25 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     }
     factory.InitVisitor(models);
 
-    const int moneyBefore = game.curMoney;
-    Actor* visitor = factory.VisitorCrossTheThreshold(false);
-    ASSERT_TRUE(visitor);
-    const engine::Ref<Actor> body = visitor->relatedPerson;
+    const int moneyBefore = game->curMoney;
+    Actor* customer = factory.VisitorCrossTheThreshold(false);
+    ASSERT_TRUE(customer);
+    visitor = customer;
+    body = customer->relatedPerson;
 
-    auto parked = [&] {
-        for (const ParkingSeat& s : lot.parkingSeat)
-            if (s.actor.get() == visitor) return true;
-        return false;
-    };
     auto seated = [&] {
         for (const ChurchSeat& pew : church.seatActors)
             if (pew.actor.get() == visitor) return true;
         return false;
     };
     int second = 0;
-    for (; second < 240 && !parked(); ++second)
+    for (; second < 240 && !Parked(); ++second)
         RunSeconds(1);
-    ASSERT_TRUE(parked()) << data_test::ConsoleText();
+    ASSERT_TRUE(Parked()) << data_test::ConsoleText();
     for (; second < 240 && !seated(); ++second)
         RunSeconds(1);
     ASSERT_TRUE(seated()) << data_test::ConsoleText();
-    EXPECT_EQ(game.curMoney - moneyBefore, 20) << "the desk's service";
+    EXPECT_EQ(game->curMoney - moneyBefore, 20) << "the desk's service";
     ASSERT_TRUE(body);
     bool bodyAtMorgue = false;
     for (const auto& waiting : morgue.doorwayQueue)
@@ -148,26 +171,26 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     room.charge = 40;
     morgue.AddMorgueRoom(room, true);
     morgue.MorgueRoomUpdataCharge(3);
-    const int moneyAtMorgue = game.curMoney;
+    const int moneyAtMorgue = game->curMoney;
     const auto asking = [&] { return !morgue.findMen.empty(); };
     for (; second < 300 && !asking(); ++second)
         RunSeconds(1);
     ASSERT_TRUE(asking()) << data_test::ConsoleText();
     EXPECT_TRUE(morgue.doorwayQueue.empty());
-    EXPECT_EQ(game.curMoney - moneyAtMorgue, 40) << "the makeup";
+    EXPECT_EQ(game->curMoney - moneyAtMorgue, 40) << "the makeup";
     ASSERT_EQ(morgue.findMen.size(), 1u) << "made up, the body asks the lounge for a team";
     EXPECT_EQ(morgue.findMen.front().get(), body.get());
 
     // The lounge opens with two rested teams: one runs to the coffin lift, the family leaves the
     // church and pays for its pew, the coffin rises, is carried to the doctor, takes the body and
     // walks in procession to the cemetery, where the leader is handed over for the burial.
-    StaffLounge& lounge = Venue<StaffLounge>("StaffLounge");
-    Cemetery& cemetery = Venue<Cemetery>("Cemetery");
-    lounge.InitStaffLounge(2);
-    lounge.SetBlackMenWalkSpeed(3);
-    const int moneyAtLounge = game.curMoney;
+    lounge = &Venue<StaffLounge>("StaffLounge");
+    cemetery = &Venue<Cemetery>("Cemetery");
+    lounge->InitStaffLounge(2);
+    lounge->SetBlackMenWalkSpeed(3);
+    const int moneyAtLounge = game->curMoney;
     const auto handedOver = [&] {
-        for (const auto& leader : cemetery.actors)
+        for (const auto& leader : cemetery->actors)
             if (leader.get() == visitor) return true;
         return false;
     };
@@ -184,42 +207,73 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     ASSERT_TRUE(handedOver()) << "granted " << teamGranted << ", coffin risen " << coffinRose
                               << ", body in its coffin " << bodyInCoffin;
     EXPECT_TRUE(teamGranted && coffinRose && bodyInCoffin);
-    EXPECT_EQ(game.curMoney - moneyAtLounge, 30) << "the pew, paid as the family leaves the church";
+    EXPECT_EQ(game->curMoney - moneyAtLounge, 30)
+        << "the pew, paid as the family leaves the church";
     ASSERT_TRUE(body);
     EXPECT_EQ(body->actorModel.lifters->size(), 4u) << "the team carries the coffin on";
     int busyRooms = 0;
     for (const DressingRoomSeat& dressing : morgue.dressingRooms)
         busyRooms += dressing.actor ? 1 : 0;
     EXPECT_EQ(busyRooms, 0) << "the dressing room is free again";
+}
+
+TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
+    VisitUpToTheCemetery();
+    if (HasFatalFailure()) return;
 
     // Two rows of three graves open: the leader takes the first grave, the coffin is buried and
     // paid once, the pallbearers' carry is paid to the lounge, and the family walks to its car,
     // which leaves the parking lot.
-    lounge.charge = 7;
-    cemetery.InitCemetery(2, 3, 60, 10, 0, 3, 3, 100);
-    cemetery.UpgradeScene(1, true);
-    ASSERT_EQ(cemetery.cemeteryLists.size(), 2u);
-    const int moneyAtCemetery = game.curMoney;
+    lounge->charge = 7;
+    cemetery->InitCemetery(2, 3, 60, 10, 0, 3, 3, 100);
+    cemetery->UpgradeScene(1, true);
+    ASSERT_EQ(cemetery->cemeteryLists.size(), 2u);
+    const int moneyAtCemetery = game->curMoney;
     const auto buried = [&] {
         return prefs->GetInt(CemeteryGraveKey(1, Cemetery::SlotUnitId(0), 0)) == 1;
     };
     for (int step = 0; step < 120 * 50 && !buried(); ++step)
         RunFixedSteps(1);
     ASSERT_TRUE(buried()) << data_test::ConsoleText();
-    const auto paidOn = [](const std::string& channel) {
-        int payments = 0;
-        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
-            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
-        return payments;
-    };
-    EXPECT_EQ(paidOn(ResourcesChannel::Cemetery), 1);
-    EXPECT_EQ(paidOn(ResourcesChannel::Staff), 1) << "the lounge's carry fee";
-    EXPECT_EQ(game.curMoney - moneyAtCemetery, 60 + lounge.GetStaffCharge());
-    EXPECT_TRUE(cemetery.cemeteryLists[0]->used[0]);
-    for (int second = 0; second < 180 && parked(); ++second)
+    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery), 1);
+    EXPECT_EQ(PaidOn(ResourcesChannel::Staff), 1) << "the lounge's carry fee";
+    EXPECT_EQ(game->curMoney - moneyAtCemetery, 60 + lounge->GetStaffCharge());
+    EXPECT_TRUE(cemetery->cemeteryLists[0]->used[0]);
+    for (int second = 0; second < 180 && Parked(); ++second)
         RunSeconds(1);
-    EXPECT_FALSE(parked()) << "the family drove home";
-    EXPECT_EQ(paidOn(ResourcesChannel::Cemetery), 1) << "paid once";
+    EXPECT_FALSE(Parked()) << "the family drove home";
+    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery), 1) << "paid once";
+    EXPECT_FALSE(data_test::ConsoleText().find("[error]") != std::string::npos)
+        << data_test::ConsoleText();
+}
+
+TEST_F(VisitFlow, WithABusInServiceTheFamilyRidesBackAndEveryVenuePaysOnce) {
+    VisitUpToTheCemetery();
+    if (HasFatalFailure()) return;
+
+    // One bus in service as the cemetery's bus unit at level 1 puts it: after the burial the
+    // family walks to the row's stop, the bus fetches it to the depot and earns its fare, and the
+    // family walks on to its car, which leaves the parking lot and pays for its space.
+    ElectricVehicle& line = Venue<ElectricVehicle>("ElectricVehicle");
+    line.SetProfit(15);
+    lounge->charge = 7;
+    cemetery->InitCemetery(2, 3, 60, 10, 0, 3, 3, 100);
+    cemetery->UpgradeScene(1, true);
+    cemetery->CemetertBusCountUpgrade(1);
+    ASSERT_TRUE(line.IsHaveCar());
+    bool rodeTheBus = false;
+    for (int step = 0; step < 300 * 50 && Parked(); ++step) {
+        RunFixedSteps(1);
+        for (const auto& bus : line.buses)
+            rodeTheBus = rodeTheBus || (bus && bus->actor.get() == visitor);
+    }
+    EXPECT_TRUE(rodeTheBus) << data_test::ConsoleText();
+    EXPECT_FALSE(Parked()) << "the family drove home";
+    for (const char* channel :
+         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
+          ResourcesChannel::Morgue, ResourcesChannel::Staff, ResourcesChannel::Cemetery,
+          ResourcesChannel::WhiteCar})
+        EXPECT_EQ(PaidOn(channel), 1) << channel;
     EXPECT_FALSE(data_test::ConsoleText().find("[error]") != std::string::npos)
         << data_test::ConsoleText();
 }

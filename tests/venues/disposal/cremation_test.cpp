@@ -62,15 +62,17 @@ struct FurnaceScene : WalletScene {
                 seats.emplace_back(&Child(lounge.transform(), "Seat", {-16.0f - p, 0, 4.0f * g}));
         }
         groups.use = {false, false};
+        groups.unlock = {true, true};
         groups.actors.resize(2);
-        columbarium.boneAshRooms.push_back({20011, 0, 0, true});
-        BoneAshRoom::size = 9;
+        BoneAshRoom& room = columbarium.boneAshRooms.emplace_back();
+        room.unitId = 20011;
+        room.unlock = true;
+        columbarium.size = 9;
         engine.StepFrame(kFrame);
     }
     ~FurnaceScene() {
         SpeedManager::serviceSpeed = 1;
         CremationRoom::waitTime = CremationRoom::tidyCorpseTime = CremationRoom::coolTime = 0;
-        BoneAshRoom::size = 0;
         DirecotEffectData::directorEffect.clear();
     }
 

@@ -1,0 +1,167 @@
+#include "buildings/build_unlock.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "buildings/dialog_support.hpp"
+#include "data/enums.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/log.hpp"
+#include "game/game_manager.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "ui/toast_manager.hpp"
+
+namespace {
+
+template <class T>
+engine::Ref<T> Part(engine::GameObject& root, const char* path) {
+    engine::Transform* found = root.transform().Find(path);
+    if (!found) {
+        Log::Warn(std::string("BuildUnlock: no part ") + path + " under " + root.name());
+        return {};
+    }
+    return engine::Ref<T>(found->gameObject().GetComponent<T>());
+}
+
+void SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
+    if (engine::Button* b = button.get()) b->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void BuildUnlock::RegisterType() {
+    engine::ComponentRegistry::Register<BuildUnlock>("BuildUnlock");
+}
+
+void BuildUnlock::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(buildUnlockObj);
+    map.Remap(timeText);
+    map.Remap(curCostText);
+    map.Remap(adButton);
+    map.Remap(costButton);
+    map.Remap(timeImage);
+}
+
+int BuildUnlock::PriceAt(int remaining, int total, int fullPrice) {
+    if (total <= 0) return 0;
+    const float share = static_cast<float>(remaining) / static_cast<float>(total);
+    const float tenths = std::ceil(share * 10.0f);
+    const float price = std::ceil(tenths * 0.1f * static_cast<float>(fullPrice));
+    return static_cast<int>(std::ceil(price / 5.0f)) * 5;
+}
+
+std::string BuildUnlock::TimeText(int seconds) {
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 - hours * 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds % 60);
+    return text;
+}
+
+void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
+                       const std::string& placement, const std::string& channel,
+                       const std::string& skipCountKey) {
+    if (engine::GameObject* root = buildUnlockObj.get()) {
+        timeText = Part<engine::Text>(*root, "Unlock/Bar/BarBg/BarSlider/Image/TimeText");
+        adButton = Part<engine::Button>(*root, "Unlock/Bg/AdButton");
+        costButton = Part<engine::Button>(*root, "Unlock/Bg/CostButton");
+        timeImage = Part<engine::Image>(*root, "Unlock/Bar/BarBg/BarSlider");
+        curCostText = Part<engine::Text>(*root, "Unlock/Bg/CostButton/CountText");
+    } else {
+        Log::Warn("BuildUnlock::Init: the widget of " + placement + " has no scene object");
+    }
+    cost = curCost = fullPrice;
+    sceneModuleUnlockData = row;
+    unlockTime = row.time;
+    adSkipTime = row.adSkipTime;
+    adSkipCount = row.adSkipCount;
+    adSkipKey = skipCountKey;
+    const int saved = engine::PreferenceStore::Current().GetInt(adSkipKey, -1);
+    if (saved >= 0) adSkipCount = saved;
+    if (saved == 0) SkipCountOverAction();
+
+    engine::Ref<BuildUnlock> self(this);
+    if (engine::Button* button = adButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, placement] {
+            GameManager* game = engine::FindObjectOfType<GameManager>();
+            if (!game || !self.get()) return;
+            game->PlayAd(placement, CallBack<>([self, placement] {
+                             if (BuildUnlock* widget = self.get()) {
+                                 widget->AdReward(placement);
+                                 if (widget->action) widget->action();
+                             }
+                         }));
+        });
+    }
+    curUnlockTime = unlockTime;
+    if (engine::Button* button = costButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, channel] {
+            if (BuildUnlock* widget = self.get()) widget->CostDiamondsUnlcok(channel);
+        });
+    }
+    dialog::SetText(curCostText, std::to_string(curCost));
+    Language();
+    if (!languageBound_ && LanguageManager::instance) {
+        LanguageManager::instance->AddReloadAction(*this, [self] {
+            if (BuildUnlock* widget = self.get()) widget->Language();
+        });
+        languageBound_ = true;
+    }
+}
+
+void BuildUnlock::BuildUnlockTimer() {
+    curUnlockTime -= 1;
+    const int remaining = curUnlockTime;
+    dialog::SetText(timeText, TimeText(remaining));
+    if (engine::Image* fill = timeImage.get())
+        fill->set_fillAmount(unlockTime > 0 ? static_cast<float>(remaining) / unlockTime : 0);
+    curCost = PriceAt(remaining, unlockTime, cost);
+    dialog::SetText(curCostText, std::to_string(curCost));
+}
+
+void BuildUnlock::SkipCountOverAction() {
+    SetButtonActive(adButton, false);
+    if (engine::Button* b = costButton.get()) b->transform().set_localPosition({0, -75, 0});
+}
+
+void BuildUnlock::AdReward(const std::string& /*placement*/) {
+    if (SkipCountOver()) return;
+    curUnlockTime -= adSkipTime;
+    adSkipCount -= 1;
+    if (SkipCountOver()) SkipCountOverAction();
+    engine::PreferenceStore::Current().SetInt(adSkipKey, adSkipCount);
+}
+
+void BuildUnlock::CostDiamondsUnlcok(const std::string& channel) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    if (!game) return;
+    if (game->curDiamonds < curCost) {
+        ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::None);
+        return;
+    }
+    game->UseDiamonds(curCost, channel);
+    curUnlockTime = 0;
+    if (engine::Button* b = costButton.get()) b->onClick.RemoveAllListeners();
+    dialog::SetActive(buildUnlockObj, false);
+    GameGAEvent::Event("DiamondsCost:" + std::to_string(game->m_iWorldID) + ":" + channel,
+                       static_cast<float>(curCost));
+}
+
+void BuildUnlock::Language() {
+    engine::GameObject* root = buildUnlockObj.get();
+    if (!root) return;
+    dialog::SetText(Part<engine::Text>(*root, "Unlock/Bg/TopImage/TopText"),
+                    dialog::Localized(sceneModuleUnlockData.NameLangId));
+    dialog::SetText(Part<engine::Text>(*root, "Unlock/Bg/CostButton/Text"),
+                    dialog::Localized("BuildUnlock_FinishText"));
+    skipText = dialog::Localized("BuildUnlock_Skip");
+    const std::string minutes = std::to_string(adSkipTime / 60);
+    for (std::size_t at = skipText.find('*'); at != std::string::npos;
+         at = skipText.find('*', at + minutes.size()))
+        skipText.replace(at, 1, minutes);
+    dialog::SetText(Part<engine::Text>(*root, "Unlock/Bg/AdButton/Text"), skipText);
+}

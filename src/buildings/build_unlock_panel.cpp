@@ -1,0 +1,225 @@
+#include "buildings/build_unlock_panel.hpp"
+
+#include <string>
+#include <utility>
+
+#include "buildings/build_unlock.hpp"
+#include "buildings/dialog_support.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
+#include "framework/g.hpp"
+#include "framework/game_util.hpp"
+#include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "ui/panel_status.hpp"
+#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
+
+namespace {
+
+engine::GameObject* PartObject(engine::Component& panel, const char* path) {
+    engine::Transform* found = panel.transform().Find(path);
+    if (!found) Log::Warn(std::string("BuildUnlockPanel: no part ") + path);
+    return found ? &found->gameObject() : nullptr;
+}
+
+template <class T>
+T* Part(engine::Component& panel, const char* path) {
+    engine::GameObject* object = PartObject(panel, path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void Activate(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void Write(engine::Text* text, const std::string& value) {
+    if (text) text->set_text(value);
+}
+
+GameSceneManager* Registry() {
+    return engine::FindObjectOfType<GameSceneManager>();
+}
+
+// Runs `action` on a button tap after the buttons' earlier actions were removed.
+void Rebind(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (action) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void BuildUnlockPanel::RegisterType() {
+    engine::ComponentRegistry::Register<BuildUnlockPanel>("BuildUnlockPanel");
+}
+
+void BuildUnlockPanel::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(CrematoriumUnlockPanel_ExplainText);
+    map.Remap(CrematoriumUnlockPanel_TopText);
+    map.Remap(CrematoriumUnlockPanel_NeedText);
+    map.Remap(needTimeImage);
+    map.Remap(compleButtonText);
+}
+
+void BuildUnlockPanel::Start() {
+    engine::Ref<BuildUnlockPanel> self(this);
+    Rebind(Part<engine::Button>(*this, "CloseButton"), [self] {
+        if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
+    });
+    ReloadLanguage();
+    gameObject().SetActive(false);
+}
+
+void BuildUnlockPanel::ReloadLanguage() {
+    dialog::SetText(CrematoriumUnlockPanel_NeedText, dialog::Localized("Text_UnlockNeed"));
+}
+
+void BuildUnlockPanel::ShowCrematoriumUnlockPanel() {
+    GameSceneManager* registry = Registry();
+    Crematorium* area = registry ? registry->crematorium.get() : nullptr;
+    if (!area) return;
+    engine::Ref<Crematorium> ref(area);
+    engine::Ref<BuildUnlockPanel> self(this);
+    ShowBuildUnlockPanel(
+        area->sceneModuleUnlockData, area->crematoriumState,
+        [ref] {
+            if (Crematorium* a = ref.get()) a->UnlockPanel();
+        },
+        [ref, self] {
+            if (Crematorium* a = ref.get()) a->CostDiamondUnlock();
+            if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
+        },
+        area->buildUnlock);
+    if (gameObject().activeSelf()) area->SetUITImeText(needTimeImage, compleButtonText);
+}
+
+void BuildUnlockPanel::ShowSubsidiaryCemeteryUnlockPanel() {
+    GameSceneManager* registry = Registry();
+    SubsidiaryCemetery* area = registry ? registry->subsidiaryCemetery.get() : nullptr;
+    if (!area) return;
+    engine::Ref<SubsidiaryCemetery> ref(area);
+    engine::Ref<BuildUnlockPanel> self(this);
+    ShowBuildUnlockPanel(
+        area->sceneModuleUnlockData, area->subsidiaryState,
+        [ref] {
+            if (SubsidiaryCemetery* a = ref.get()) a->UnlockPanel();
+        },
+        [ref, self] {
+            if (SubsidiaryCemetery* a = ref.get()) a->CostDiamondUnlock();
+            if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
+        },
+        area->buildUnlock);
+    if (gameObject().activeSelf()) area->SetUITimeText(needTimeImage, compleButtonText);
+}
+
+void BuildUnlockPanel::ShowPortUnlockPanel() {
+    GameSceneManager* registry = Registry();
+    Port* area = registry ? registry->port.get() : nullptr;
+    if (!area) return;
+    engine::Ref<Port> ref(area);
+    engine::Ref<BuildUnlockPanel> self(this);
+    ShowBuildUnlockPanel(
+        area->sceneModuleUnlockData, area->portState,
+        [ref] {
+            if (Port* a = ref.get()) a->UnlockPanel();
+        },
+        [ref, self] {
+            if (Port* a = ref.get()) a->CostDiamondUnlock();
+            if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
+        },
+        area->buildUnlock);
+    if (gameObject().activeSelf()) area->SetUITimeText(needTimeImage, compleButtonText);
+}
+
+void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, UnlockState state,
+                                            std::function<void()> unlock,
+                                            std::function<void()> finish,
+                                            engine::Ref<BuildUnlock> widget) {
+    if (state == UnlockState::Unlock) {
+        HideBuildUnlockPanel();
+        return;
+    }
+    gameObject().SetActive(true);
+    engine::Ref<BuildUnlockPanel> self(this);
+    Rebind(Part<engine::Button>(*this, "UnlockButton"), [self, unlock] {
+        if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
+        if (unlock) unlock();
+    });
+    Rebind(Part<engine::Button>(*this, "CompletButton"), finish);
+    Write(Part<engine::Text>(*this, "TopText"), dialog::Localized(row.NameLangId));
+    Write(Part<engine::Text>(*this, "Bg/ExplainTextBg/ExplainText"),
+          dialog::Localized(row.explainText));
+    if (auto* picture = Part<engine::Image>(*this, "Bg/BuildBg"))
+        picture->sprite = "UI/Unlock/" + row.bgImageName;
+    engine::Text* money = Part<engine::Text>(*this, "NeedImage/MoneyText");
+    Write(money, G::FormatNum(row.cost));
+
+    // The skip refresh: the ad skip shows while counting down with skips left.
+    auto refresh = [self, state, widget] {
+        if (BuildUnlockPanel* panel = self.get()) panel->PlaceSkip(state, widget.get());
+    };
+    refresh();
+    Rebind(Part<engine::Button>(*this, "SkipButton"), [widget, refresh] {
+        BuildUnlock* w = widget.get();
+        if (!w) return;
+        w->action = refresh;
+        if (engine::Button* ad = w->adButton.get()) ad->onClick.Invoke();
+    });
+    if (const BuildUnlock* w = widget.get())
+        Write(Part<engine::Text>(*this, "SkipButton/Text"), w->skipText);
+
+    engine::GameObject* moneyHolder = PartObject(*this, "NeedImage");
+    engine::GameObject* timeHolder = PartObject(*this, "NeedImage/UnlockingBg");
+    engine::GameObject* unlockButton = PartObject(*this, "UnlockButton");
+    engine::GameObject* finishButton = PartObject(*this, "CompletButton");
+    const bool locked = state == UnlockState::Lock;
+    if (money) {
+        if (locked)
+            if (auto* rect = money->gameObject().GetComponent<engine::RectTransform>())
+                rect->set_sizeDelta(
+                    {static_cast<float>(GameUtil::CalculateLengthOfText(money->text(), *money)),
+                     rect->sizeDelta().y});
+        money->gameObject().SetActive(locked);
+    }
+    Activate(moneyHolder, true);
+    Activate(timeHolder, !locked);
+    Activate(unlockButton, locked);
+    Activate(finishButton, !locked);
+
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const int stars =
+        game ? engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID)) : 0;
+    const bool starsShort = stars < row.needStar;
+    Activate(PartObject(*this, "NeedStar"), starsShort);
+    if (starsShort) {
+        Write(Part<engine::Text>(*this, "NeedStar/StarText"), std::to_string(row.needStar));
+        Activate(unlockButton, false);
+        Activate(moneyHolder, false);
+    }
+    PanelStatus::ShowPopQueue(*this);
+}
+
+void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
+    const bool skip = state == UnlockState::Unlocking && widget && !widget->SkipCountOver();
+    Activate(PartObject(*this, "SkipButton"), skip);
+    if (engine::GameObject* finish = PartObject(*this, "CompletButton"))
+        finish->transform().set_localPosition({skip ? 133.0f : 0.0f, -364, 0});
+}
+
+void BuildUnlockPanel::HideBuildUnlockPanel() {
+    gameObject().SetActive(false);
+    if (GameSceneManager* registry = Registry()) {
+        if (Crematorium* area = registry->crematorium.get()) area->SetUITImeText({}, {});
+        if (SubsidiaryCemetery* area = registry->subsidiaryCemetery.get())
+            area->SetUITimeText({}, {});
+        if (Port* area = registry->port.get()) area->SetUITimeText({}, {});
+    }
+    PanelStatus::HidePanelInform(*this, false);
+}

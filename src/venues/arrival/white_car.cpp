@@ -1,0 +1,111 @@
+#include "venues/arrival/white_car.hpp"
+
+#include <string>
+
+#include "actors/actor.hpp"
+#include "actors/animation_name.hpp"
+#include "actors/npc.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/effect_manager.hpp"
+#include "framework/log.hpp"
+#include "game/game_manager.hpp"
+#include "rewards/direcot_effect_data.hpp"
+
+namespace {
+
+const engine::Vector3 kLevelUpEffectPoint{-51.9f, 0.4f, 4.6f};
+
+}  // namespace
+
+void WhiteCar::RemapReferences(const engine::CloneMap& map) {
+    SceneBuildBase::RemapReferences(map);
+    for (auto& unit : buildIds)
+        map.Remap(unit.build);
+    for (auto& car : buses)
+        map.Remap(car);
+    for (auto& rider : actorQueue)
+        map.Remap(rider.leader);
+    map.Remap(cameraOffsetPoint);
+}
+
+void WhiteCar::Start() {
+    GameManager::perSecondUpdataAction += CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
+}
+
+void WhiteCar::OnDestroy() {
+    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
+}
+
+void WhiteCar::Init() {
+    ++initCount;
+    const engine::Transform* row = transform().Find("Bus");
+    if (!row) {
+        Log::Error("WhiteCar '" + gameObject().name() + "' has no child Bus with its cars");
+        return;
+    }
+    buses.clear();
+    for (int i = 0; i < row->childCount(); ++i) {
+        engine::GameObject& spot = row->GetChild(i)->gameObject();
+        Bus* car = spot.GetComponent<Bus>();
+        if (!car) {
+            Log::Error("WhiteCar: car spot '" + spot.name() + "' has no Bus");
+            continue;
+        }
+        buses.emplace_back(*car);
+        if (NPC* driver = car->driver.get()) driver->HideBoxCollider();
+        if (engine::Transform* model = car->busModel.get(); model && !car->unlock)
+            model->gameObject().SetActive(false);
+    }
+}
+
+void WhiteCar::InitWhiteCar(int count) {
+    if (IsLock) return;
+    for (int i = 0; i < count; ++i)
+        AddCar();
+}
+
+void WhiteCar::AddCar() {
+    if (IsLock) {
+        unlock = false;
+        return;
+    }
+    ++carCount;
+    unlock = true;
+    for (std::size_t i = 0; i < buses.size(); ++i) {
+        Bus* car = buses[i].get();
+        if (!car || car->unlock) continue;
+        car->unlock = true;
+        if (NPC* driver = car->driver.get()) {
+            driver->meetWeight = static_cast<float>(i + 1);
+            driver->IdleAnimation();
+        }
+        if (engine::Transform* model = car->busModel.get()) model->gameObject().SetActive(true);
+        car->UnlockBus();
+        return;
+    }
+    Log::Warn("WhiteCar '" + gameObject().name() + "' has no locked car left to open");
+}
+
+void WhiteCar::ApplyDriveCar(Actor& leader) {
+    if (unlock)
+        actorQueue.push_back({engine::Ref<Actor>(leader), 0});
+    else
+        WalkToParkingLot(leader);
+}
+
+int WhiteCar::WhiteCharge(int baseCharge) const {
+    if (whiteCarType == WhiteCarType::Carriage)
+        return DirecotEffectData::Income(DirecotEffectData::carriageIncome, baseCharge);
+    return DirecotEffectData::Income(DirecotEffectData::buggyIncome,
+                                     DirecotEffectData::WhiteCarAllIncome, baseCharge);
+}
+
+void WhiteCar::UpgradeScene(int level, bool isInit) {
+    SceneBuildBase::UpgradeScene(level, isInit);
+    if (!isInit && !EffectManager::InstanceNull())
+        EffectManager::Instance().GetLevelUpExp(kLevelUpEffectPoint);
+}
+
+void WhiteCar::RegisterType() {
+    engine::ComponentRegistry::Register<WhiteCar>("WhiteCar");
+}

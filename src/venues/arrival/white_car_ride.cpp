@@ -1,0 +1,226 @@
+// The rides of the shuttle cars: the one-second dispatch, the walk to the car, the boarding, the
+// drop-off with the fare and the drive back to the spot.
+#include <algorithm>
+#include <string>
+
+#include "actors/actor.hpp"
+#include "actors/actor_path.hpp"
+#include "actors/animation_name.hpp"
+#include "actors/npc.hpp"
+#include "framework/effect_manager.hpp"
+#include "framework/log.hpp"
+#include "framework/resources_channel.hpp"
+#include "game/game_manager.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/white_car.hpp"
+
+namespace {
+
+constexpr float kBoardingDistance = 3;
+constexpr float kReturnDelay = 1;
+constexpr float kFareEffectScale = 4;
+const engine::Vector3 kFareEffectOffset{0, 3, 0};
+
+GameManager* Controller() {
+    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
+                                       : &GameManager::Instance();
+}
+
+void SendToCar(Actor& leader) {
+    ParkingLot* lot = FindVenue(&GameSceneManager::parkingLot);
+    if (!lot || !lot->GetIntoParkingLotFromCemetery(leader, false))
+        Log::Warn("WhiteCar: '" + leader.gameObject().name() + "' finds no car");
+}
+
+// The point `parkingSize` straight out of the car's spot.
+engine::Vector3 OutOfSpot(const Bus& car, float parkingSize) {
+    return car.transform().position() + car.transform().forward() * parkingSize;
+}
+
+}  // namespace
+
+void WhiteCar::DriveCar() {
+    std::erase_if(actorQueue, [](const WhiteCarRider& r) { return !r.leader; });
+    FreeAbandonedCars();
+    if (actorQueue.empty()) return;
+    for (WhiteCarRider& rider : actorQueue)
+        ++rider.waitedSeconds;
+    Bus* car = FirstFreeCar();
+    if (!car) {
+        SendLongWaitersOnFoot();
+        return;
+    }
+    Actor& leader = *actorQueue.front().leader;
+    actorQueue.erase(actorQueue.begin());
+    car->actor = &leader;
+    car->driver->npcState = NPCState::Walk;
+
+    const engine::Transform& spot = car->transform();
+    const float side = headstockInto ? kBoardingDistance : -kBoardingDistance;
+    const engine::Vector3 boarding = spot.position() + spot.forward() * side;
+    const std::vector<engine::Vector3> walk = {
+        ActorPath::ProjectOnPlane(leader.transform().position(), boarding, transform().right()),
+        boarding};
+    leader.SetPath(walk, false, false, false);
+    leader.actorModel.FamilyFollow(walk, false, false, 1);
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(*car);
+    const engine::Ref<Actor> rider(leader);
+    leader.action += [self, vehicle, rider] {
+        WhiteCar* venue = self.get();
+        Bus* taken = vehicle.get();
+        Actor* boarding = rider.get();
+        if (venue && taken && boarding && taken->driver) venue->Board(*taken, *boarding);
+    };
+}
+
+Bus* WhiteCar::FirstFreeCar() const {
+    for (const auto& ref : buses) {
+        Bus* car = ref.get();
+        if (car && car->unlock && !car->actor && car->driver &&
+            car->driver->npcState == NPCState::Idle)
+            return car;
+    }
+    return nullptr;
+}
+
+void WhiteCar::FreeAbandonedCars() {
+    for (const auto& ref : buses) {
+        Bus* car = ref.get();
+        NPC* driver = car ? car->driver.get() : nullptr;
+        if (!driver || driver->npcState != NPCState::Walk || car->actor) continue;
+        if (!driver->pathNode.empty() || driver->action) continue;
+        if ((driver->transform().position() - car->transform().position()).Magnitude() > 1e-3f)
+            continue;
+        Log::Warn("WhiteCar: the rider of car '" + car->gameObject().name() +
+                  "' is gone; the car is free again");
+        driver->npcState = NPCState::Idle;
+    }
+}
+
+void WhiteCar::SendLongWaitersOnFoot() {
+    std::vector<engine::Ref<Actor>> walkers;
+    std::erase_if(actorQueue, [&walkers](const WhiteCarRider& r) {
+        if (r.waitedSeconds < kMaxWaitSeconds) return false;
+        walkers.push_back(r.leader);
+        return true;
+    });
+    for (const auto& ref : walkers) {
+        Actor* leader = ref.get();
+        if (!leader) continue;
+        Log::Warn("WhiteCar: no free car for '" + leader->gameObject().name() + "' after " +
+                  std::to_string(kMaxWaitSeconds) + " s; the family walks to the parking lot");
+        WalkToParkingLot(*leader);
+    }
+}
+
+void WhiteCar::WalkToParkingLot(Actor& leader) {
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Actor> rider(leader);
+    leader.action += [self, rider] {
+        WhiteCar* venue = self.get();
+        Actor* walker = rider.get();
+        if (!walker) return;
+        if (!venue) {
+            SendToCar(*walker);
+            return;
+        }
+        const std::vector<engine::Vector3> walk = venue->GetActorPath(0);
+        walker->SetPath(walk, false, false, false);
+        walker->actorModel.FamilyFollow(walk, false, false, 1);
+        walker->action += [rider] {
+            if (Actor* home = rider.get()) SendToCar(*home);
+        };
+    };
+}
+
+void WhiteCar::Board(Bus& car, Actor& leader) {
+    car.AddActor(leader);
+    NPC& driver = *car.driver;
+    std::vector<engine::Vector3> drive = {OutOfSpot(car, parkingSize)};
+    for (const engine::Vector3& point : GetActorPath(1))
+        drive.push_back(point);
+    driver.SetPath(drive, false);
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    driver.action += [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* arrived = vehicle.get();
+        if (venue && arrived) venue->DropOff(*arrived);
+    };
+}
+
+void WhiteCar::DropOff(Bus& car) {
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    const auto driveBack = [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* back = vehicle.get();
+        if (venue && back) venue->DriveBack(*back);
+    };
+    GameManager* game = Controller();
+    if (game)
+        game->DelayAction(kReturnDelay, driveBack);
+    else
+        Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
+                  "' drives back at once");
+
+    NPC* driver = car.driver.get();
+    Actor* leader = car.actor.get();
+    if (leader && driver) {
+        const bool vip = leader->IsVIP();
+        const engine::Vector3 at = driver->transform().position();
+        // A free ride (fare 0) drives all the same but reports no payment.
+        if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
+            if (!EffectManager::InstanceNull())
+                EffectManager::Instance().ShowProfitExp(at + kFareEffectOffset, amount, vip,
+                                                        kFareEffectScale);
+            if (game)
+                game->AddMoney(
+                    amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
+                    true);
+        }
+
+        const Factory* factory = FindVenue(&GameSceneManager::factory);
+        engine::Transform* spawn = factory ? factory->visitorCreatePoint.get() : nullptr;
+        if (!spawn) Log::Warn("WhiteCar: no visitor spawn point to set the riders down at");
+        leader->transform().SetParent(spawn, true);
+        if (spawn)
+            leader->actorModel.SetParentFamily(*spawn);
+        else
+            for (const auto& ref : leader->actorModel.familys)
+                if (Actor* member = ref.get()) member->transform().SetParent(nullptr, true);
+        leader->transform().set_position(at - driver->transform().right() * 2);
+        leader->actorModel.ShowFamily(*leader, true, transform().forward());
+        leader->PlayAnimation(AnimationName::Walk);
+        leader->actorModel.FaimlyPlayAnimation(AnimationName::Walk);
+        const engine::Ref<Actor> rider(*leader);
+        leader->action += [rider] {
+            if (Actor* home = rider.get()) SendToCar(*home);
+        };
+    }
+    if (!game) driveBack();
+}
+
+void WhiteCar::DriveBack(Bus& car) {
+    NPC* driver = car.driver.get();
+    if (!driver) {
+        car.actor = nullptr;
+        return;
+    }
+    std::vector<engine::Vector3> drive = GetActorPath(2);
+    drive.push_back(OutOfSpot(car, parkingSize));
+    drive.push_back(car.transform().position());
+    driver->SetPath(drive, false);
+    const engine::Ref<Bus> vehicle(car);
+    driver->action += [vehicle] {
+        Bus* home = vehicle.get();
+        NPC* back = home ? home->driver.get() : nullptr;
+        if (!back) return;
+        back->transform().set_rotation(home->transform().rotation());
+        back->npcState = NPCState::Idle;
+        home->actor = nullptr;
+    };
+}

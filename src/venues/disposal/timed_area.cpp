@@ -1,0 +1,159 @@
+#include "venues/disposal/timed_area.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "buildings/build_unlock.hpp"
+#include "buildings/building_level_data.hpp"
+#include "buildings/dialog_support.hpp"
+#include "data/data_center.hpp"
+#include "data/enums.hpp"
+#include "data/game_data.hpp"
+#include "engine/engine.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/g.hpp"
+#include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/timer.hpp"
+#include "game/game_manager.hpp"
+#include "game/offline_revenue.hpp"
+#include "progression/mission_mgr.hpp"
+#include "rewards/hand_book_ctrl.hpp"
+#include "shop/shop_panel.hpp"
+#include "ui/toast_manager.hpp"
+
+namespace timed_area {
+
+namespace {
+
+engine::Ref<engine::GameObject> Child(engine::GameObject& area, const char* name) {
+    engine::Transform* found = area.transform().Find(name);
+    if (!found) {
+        Log::Warn(area.name() + ": no look " + name);
+        return {};
+    }
+    return engine::Ref<engine::GameObject>(&found->gameObject());
+}
+
+}  // namespace
+
+Looks FindLooks(engine::GameObject& area) {
+    return {Child(area, "Lock"), Child(area, "Unlocking"), Child(area, "Unlock")};
+}
+
+void ShowLooks(const Looks& looks, UnlockState state) {
+    dialog::SetActive(looks.lock, state != UnlockState::Unlock);
+    dialog::SetActive(looks.unlocking, state == UnlockState::Unlocking);
+    dialog::SetActive(looks.unlock, state == UnlockState::Unlock);
+    engine::GameObject* lock = looks.lock.get();
+    if (!lock) return;
+    if (state == UnlockState::Lock)
+        if (auto* fence = lock->GetComponentInChildren<engine::BoxCollider>(true))
+            fence->set_enabled(true);
+    if (state == UnlockState::Unlocking)
+        if (engine::Transform* padlock = lock->transform().Find("LockModel/Lock"))
+            padlock->gameObject().SetActive(false);
+}
+
+void ReportOpen(const std::vector<int>& bookIds, MissionConditionType mission) {
+    for (int id : bookIds)
+        HandBookCtrl::Instance().TestConditions(std::to_string(id),
+                                                BuildingLevelData::GetLevelByID(id, 1));
+    Timer::FrameTimer(
+        2, CallBack<>([mission] { MissionMgr::Instance().UpdateMissionProgress(mission, 1); }),
+        Timer::TimerMode::Once, true);
+}
+
+bool FindRow(int id, const char* area, SceneModuleUnlockData& row) {
+    const GameData* gd = G::dc.gd.get();
+    const auto found = gd ? gd->sceneModuleUnlockDatasDict.find(id)
+                          : std::map<int, SceneModuleUnlockData>::const_iterator{};
+    if (!gd || found == gd->sceneModuleUnlockDatasDict.end()) {
+        Log::Error(std::string(area) + ": no unlock row " + std::to_string(id));
+        return false;
+    }
+    row = found->second;
+    return true;
+}
+
+float AfterClosedTime(int saved) {
+    return static_cast<float>(saved) - std::max(0.0f, OfflineRevenue::lastQuitTime);
+}
+
+BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
+                        const WidgetBinding& binding, float seconds) {
+    BuildUnlock* widget = area.buildUnlock.get();
+    if (!widget) {
+        engine::Transform* parent =
+            looks.unlocking ? &looks.unlocking->transform() : &area.transform();
+        engine::Transform* holder = parent->Find("BuildUnlockCanvas/BuildUnlock");
+        engine::GameObject& object =
+            holder ? holder->gameObject() : engine::GameObject::Create("BuildUnlock", parent);
+        widget = object.GetComponent<BuildUnlock>();
+        if (!widget) widget = &object.AddComponent<BuildUnlock>();
+        widget->buildUnlockObj = &object;
+        area.buildUnlock = widget;
+    }
+    widget->Init(binding.fullPrice, row, binding.placement, binding.diamondChannel,
+                 binding.skipCountKey);
+    widget->curUnlockTime = static_cast<int>(seconds);
+    return widget;
+}
+
+bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channel,
+                     const char* area) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    if (!game) return false;
+    const int stars =
+        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID));
+    if (stars < row.needStar) {
+        ToastManager::Show(dialog::Localized("Toast_NO_STAR"), 1, ResourcesType::None);
+        return false;
+    }
+    const std::optional<ResourcesType> type = ResourcesTypeFromName(row.costType);
+    if (!type) {
+        Log::Error(std::string(area) + ": unlock row " + std::to_string(row.id) +
+                   " has the unknown cost type " + row.costType);
+        return false;
+    }
+    if (!game->IsEnoughResources(*type, row.cost)) {
+        ToastManager::Show(dialog::Localized("Toast_NO_MONEY"), 1, *type);
+        return false;
+    }
+    if (*type == ResourcesType::Money)
+        game->UseMoney(row.cost, channel);
+    else
+        game->UseResources(*type, row.cost, channel);
+    return true;
+}
+
+void WriteDialog(const engine::Ref<engine::Image>& bar, const engine::Ref<engine::Text>& price,
+                 float seconds, const SceneModuleUnlockData& row, const BuildUnlock* widget) {
+    engine::Image* fill = bar.get();
+    if (!fill) return;
+    if (engine::Transform* first =
+            fill->transform().childCount() > 0 ? fill->transform().GetChild(0) : nullptr)
+        if (auto* text = first->gameObject().GetComponent<engine::Text>())
+            text->set_text(BuildUnlock::TimeText(static_cast<int>(seconds)));
+    fill->set_fillAmount(row.time > 0 ? seconds / static_cast<float>(row.time) : 0);
+    if (widget)
+        if (const engine::Text* shown = widget->curCostText.get())
+            dialog::SetText(price, shown->text());
+}
+
+bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    if (!game) return false;
+    if (game->curDiamonds < widget.curCost) {
+        ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::Diamond);
+        if (ShopPanel* shop = ShopPanel::Instance())
+            shop->ShowShopPanel(ShopProductType::Diamonds, true);
+        return false;
+    }
+    game->UseDiamonds(widget.curCost, channel);
+    return true;
+}
+
+}  // namespace timed_area

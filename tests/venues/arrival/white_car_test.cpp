@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "actors/npc.hpp"
+#include "engine/log.hpp"
+#include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/wallet_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "ui/scene_canvas.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/white_car.hpp"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kFrame = 0.02f;  // one fixed step per frame: 50 make the one-second tick
+const Vector3 kDropOff{0, 0, 30};
+const Vector3 kWalkEnd{-20, 0, 10};
+
+// A shuttle venue with `cars` cars side by side along +x, facing +z, and its three paths: 0 on foot
+// to (-20, 0, 10), 1 the drive to the drop-off at (0, 0, 30), 2 the drive back.
+struct ShuttleScene : WalletScene {
+    Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
+    SceneCanvas& canvas = engine::GameObject::Create("Canvas").AddComponent<SceneCanvas>();
+    WhiteCar* venue = nullptr;
+
+    explicit ShuttleScene(int cars) {
+        StartUpGame();
+        game.m_bIsNewbieGuide = false;
+        SpeedManager::ActorSpeed = 1;
+        SpeedManager::SpeedCoefficient = 1;
+        DirecotEffectData::Init({});
+        engine::Logger::ClearConsole();
+        factory.visitorCreatePoint = &engine::GameObject::Create("VisitorCreatePoint").transform();
+
+        engine::GameObject& object = engine::GameObject::Create("WhiteCar");
+        engine::Transform& row = Child(object.transform(), "Bus", {0, 0, 0});
+        for (int c = 0; c < cars; ++c) {
+            engine::Transform& spot = Child(row, "Car_" + std::to_string(c + 1), {3.0f * c, 0, 0});
+            engine::Transform& body = Child(spot, "Bus", {0, 0, 0});
+            Child(body, "Car_Minibus_1", {0, 0, 0});
+            engine::Transform& seats = Child(body, "BusSeat", {0, 0, 0});
+            for (int s = 0; s < 3; ++s)
+                Child(seats, "Seat_" + std::to_string(s), {0, 0.5f, 1.0f * s});
+            Child(spot, "BusLock", {0, 2.5f, 0});
+            body.gameObject().AddComponent<engine::BoxCollider>();
+            body.gameObject().AddComponent<NPC>();
+            spot.gameObject().AddComponent<Bus>();
+        }
+        engine::Transform& paths = Child(object.transform(), "Path", {0, 0, 0});
+        Route(paths, "Path_0", {{-10, 0, 5}, kWalkEnd});
+        Route(paths, "Path_1", {{0, 0, 20}, kDropOff});
+        Route(paths, "Path_2", {{0, 0, 20}});
+        venue = &object.AddComponent<WhiteCar>();
+        for (int i = 0; i < paths.childCount(); ++i)
+            venue->actorPath.emplace_back(*paths.GetChild(i));
+        venue->Init();
+        engine.StepFrame(kFrame);
+    }
+    ~ShuttleScene() {
+        GameManager::perSecondUpdataAction = nullptr;
+        DirecotEffectData::directorEffect.clear();
+    }
+
+    static engine::Transform& Child(engine::Transform& parent, const std::string& name,
+                                    Vector3 local) {
+        engine::Transform& t = engine::GameObject::Create(name, &parent).transform();
+        t.set_localPosition(local);
+        return t;
+    }
+    static void Route(engine::Transform& group, const char* name,
+                      const std::vector<Vector3>& points) {
+        engine::Transform& route = Child(group, name, {0, 0, 0});
+        for (std::size_t i = 0; i < points.size(); ++i)
+            Child(route, "P" + std::to_string(i), points[i]);
+    }
+    Bus& Car(int i) const { return *venue->buses[static_cast<std::size_t>(i)]; }
+    NPC& Driver(int i) const { return *Car(i).driver; }
+
+    // A leader with `family` members standing south of the cars, asking for a ride.
+    Actor& Ask(int family = 0, bool vip = false) {
+        Actor& leader = MakeActor("Customer", {-5, 0, -5});
+        if (vip) leader.actorType = ActorType::VipVisitor;
+        for (int k = 0; k < family; ++k)
+            leader.actorModel.familys.emplace_back(&MakeActor("Member", {-5, 0, -6}));
+        venue->ApplyDriveCar(leader);
+        return leader;
+    }
+    static Actor& MakeActor(const std::string& name, Vector3 at) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.transform().set_position(at);
+        return object.AddComponent<Actor>();
+    }
+    template <class F>
+    int FramesUntil(F done, int limit = 3000) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            engine.StepFrame(kFrame);
+            if (done()) return frame;
+        }
+        return -1;
+    }
+    static std::vector<std::string> Payments() {
+        std::vector<std::string> paid;
+        for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
+            if (sent.kind == "Earn")
+                paid.push_back(sent.itemId + ":" + std::to_string(static_cast<int>(sent.amount)));
+        return paid;
+    }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+    bool Riding(const Actor& leader, int car) const {
+        return leader.transform().parent() == &Driver(car).transform();
+    }
+};
+
+TEST(WhiteCar, AddCarOpensTheCarsInOrderAndEveryDriverTakesPartInTheGiveWay) {
+    ShuttleScene s(3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_FALSE(s.Car(c).busModel->gameObject().activeSelf()) << "hidden while locked";
+        EXPECT_FALSE(s.Driver(c).gameObject().GetComponent<engine::BoxCollider>()->enabled());
+    }
+    EXPECT_FALSE(s.venue->unlock);
+    s.venue->InitWhiteCar(2);
+    EXPECT_TRUE(s.venue->unlock);
+    const struct {
+        bool open;
+        float weight;
+    } cars[] = {{true, 1}, {true, 2}, {false, 0}};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("car " + std::to_string(c));
+        EXPECT_EQ(s.Car(c).unlock, cars[c].open);
+        EXPECT_EQ(s.Car(c).busModel->gameObject().activeSelf(), cars[c].open);
+        EXPECT_EQ(s.Car(c).lockIcon->activeSelf(), !cars[c].open);
+        EXPECT_FLOAT_EQ(s.Driver(c).meetWeight, cars[c].weight);
+    }
+    s.venue->Init();
+    EXPECT_TRUE(s.Car(1).busModel->gameObject().activeSelf()) << "a second set-up keeps them";
+}
+
+TEST(WhiteCar, OneRideStartsPerSecondInQueueOrderAndEachPaysItsFareOnce) {
+    ShuttleScene s(2);
+    s.venue->InitWhiteCar(2);
+    s.venue->whiteCarCharge = 10;
+    Actor& first = s.Ask(1);
+    Actor& second = s.Ask();
+    Actor& third = s.Ask();
+    s.game.fixedUpdataCount = 0;
+
+    ASSERT_GT(s.FramesUntil([&] { return s.Car(0).actor.get() == &first; }, 60), 0);
+    EXPECT_FALSE(s.Car(1).actor) << "one ride per second";
+    const int gap = s.FramesUntil([&] { return s.Car(1).actor.get() == &second; }, 60);
+    EXPECT_NEAR(gap * kFrame, 1.0f, 0.03f);
+    ASSERT_EQ(s.venue->actorQueue.size(), 1u);
+    EXPECT_EQ(s.venue->actorQueue.front().leader.get(), &third) << "both cars out: it waits";
+
+    ASSERT_GT(s.FramesUntil([&] { return s.Riding(first, 0); }), 0);
+    EXPECT_TRUE(s.Riding(*first.actorModel.familys[0], 0)) << "the family rides along";
+    ASSERT_GT(s.FramesUntil([&] { return !s.Payments().empty(); }), 0);
+    EXPECT_LT(ShuttleScene::Distance(s.Driver(0).transform().position(), kDropOff), 0.5f);
+    EXPECT_EQ(first.transform().parent(), s.factory.visitorCreatePoint.get()) << "set down";
+
+    ASSERT_GT(s.FramesUntil([&] { return s.Car(0).actor.get() == &third; }), 0)
+        << "the first car back takes the third";
+    EXPECT_LT(
+        ShuttleScene::Distance(s.Driver(0).transform().position(), s.Car(0).transform().position()),
+        1e-3f);
+    ASSERT_GT(s.FramesUntil([&] {
+        return !s.Car(0).actor && !s.Car(1).actor && s.Driver(0).npcState == NPCState::Idle &&
+               s.Driver(1).npcState == NPCState::Idle;
+    }),
+              0);
+    EXPECT_EQ(s.Payments(), (std::vector<std::string>(3, "crematorium_white_car:10")));
+}
+
+TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
+    const struct {
+        const char* name;
+        WhiteCarType type;
+        bool vip;
+        int base;
+        std::string paid;
+    } cases[] = {
+        {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100,
+         "crematorium_white_car:187"},
+        {"carriage: its own alone", WhiteCarType::Carriage, false, 100,
+         "crematorium_white_car:162"},
+        {"a VIP", WhiteCarType::Normal, true, 10, "vip_crematorium_white_car:18"},
+        {"a fare of 0 still drives", WhiteCarType::Normal, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShuttleScene s(1);
+        DirecotEffectData::directorEffect[DirecotEffectData::buggyIncome] = 0.5f;
+        DirecotEffectData::directorEffect[DirecotEffectData::WhiteCarAllIncome] = 0.25f;
+        DirecotEffectData::directorEffect[DirecotEffectData::carriageIncome] = 0.5f;
+        DirecotEffectData::directorEffect[DirecotEffectData::allModuleIncome] = 0.125f;
+        s.venue->whiteCarType = c.type;
+        s.venue->whiteCarCharge = c.base;
+        s.venue->AddCar();
+        Actor& leader = s.Ask(0, c.vip);
+        ASSERT_GT(s.FramesUntil([&] { return s.Riding(leader, 0); }), 0);
+        ASSERT_GT(
+            s.FramesUntil([&] { return leader.transform().parent() != &s.Driver(0).transform(); }),
+            0)
+            << "set down at the drop-off";
+        ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Idle; }), 0);
+        const std::vector<std::string> once =
+            c.paid.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.paid};
+        EXPECT_EQ(s.Payments(), once);
+        EXPECT_EQ(s.venue->Charge(), c.base) << "the estimate has no bonuses";
+    }
+}
+
+TEST(WhiteCar, AClosedVenueSendsTheFamilyWalkingPastItToTheParkingLot) {
+    const struct {
+        const char* name;
+        bool isLock;
+        int cars;
+    } cases[] = {{"closed in this scene", true, 1}, {"no car opened yet", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShuttleScene s(1);
+        s.venue->IsLock = c.isLock;
+        for (int i = 0; i < c.cars; ++i)
+            s.venue->AddCar();
+        EXPECT_FALSE(s.venue->unlock);
+        EXPECT_EQ(s.Car(0).unlock, false);
+        Actor& leader = s.Ask(1);
+        EXPECT_TRUE(s.venue->actorQueue.empty());
+        ASSERT_GT(s.FramesUntil([&] { return !leader.PathZero(); }, 5), 0);
+        EXPECT_LT(ShuttleScene::Distance(leader.pathNode.back(), kWalkEnd), 1e-4f);
+        const Actor& member = *leader.actorModel.familys[0];
+        ASSERT_FALSE(member.PathZero());
+        EXPECT_LT(ShuttleScene::Distance(member.pathNode.back(), kWalkEnd), 1e-4f);
+    }
+}
+
+TEST(WhiteCar, ALeaderWithNoFreeCarWalksAfterTheLongestWaitWithALogLine) {
+    ShuttleScene s(0);
+    s.venue->AddCar();  // open, but the scene has no car to give
+    ASSERT_TRUE(s.venue->unlock);
+    Actor& leader = s.Ask();
+    s.game.fixedUpdataCount = 0;
+    const int frames = s.FramesUntil([&] { return s.venue->actorQueue.empty(); },
+                                     (WhiteCar::kMaxWaitSeconds + 2) * 50);
+    ASSERT_GT(frames, 0) << "never waits for ever";
+    EXPECT_NEAR(frames * kFrame, WhiteCar::kMaxWaitSeconds, 1.05f);
+    EXPECT_TRUE(
+        engine::Logger::ConsoleContains("no free car for 'Customer'", engine::LogLevel::Warning));
+    ASSERT_GT(s.FramesUntil([&] { return !leader.PathZero(); }, 5), 0);
+    EXPECT_LT(ShuttleScene::Distance(leader.pathNode.back(), kWalkEnd), 1e-4f);
+}
+
+TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered) {
+    ShuttleScene s(1);
+    engine::Transform& anchor = ShuttleScene::Child(s.venue->transform(), "CameraPoint", {4, 0, 2});
+    s.venue->cameraOffsetPoint = &anchor;
+    const Vector3 o = anchor.position();
+    const struct {
+        int unitKey, dataid;
+        Vector3 target;
+        float size;
+        bool guide, remembered;
+    } views[] = {
+        {21, CameraView::Overview, o + Vector3{-17.72f, 20, 17.16f}, 25, false, true},
+        {21, CameraView::Guide, o + Vector3{-17.72f, 20, 17.16f}, 25, true, true},
+        {21, 21011, o + Vector3{-19.72f, 20, 19.156f}, 23, false, false},
+        {2101, CameraView::Guide, o + Vector3{-11.72f, 20, 11.16f}, 24, true, true},
+        {2102, 21021, o + Vector3{-19.72f, 20, 19.16f}, 18, false, true},
+        {15, CameraView::Overview, o + Vector3{-19.72f, 20, 19.156f}, 23, false, false},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(std::to_string(v.unitKey) + "/" + std::to_string(v.dataid));
+        s.venue->lastTargetPosition = {};
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        ASSERT_TRUE(s.venue->TryGetCameraPosition(v.unitKey, v.dataid, target, size, finish));
+        EXPECT_LT(ShuttleScene::Distance(target, v.target), 1e-4f);
+        EXPECT_FLOAT_EQ(size, v.size);
+        EXPECT_EQ(static_cast<bool>(finish), v.guide);
+        EXPECT_EQ(ShuttleScene::Distance(s.venue->lastTargetPosition, target) < 1e-4f,
+                  v.remembered);
+        Vector3 back;
+        ASSERT_TRUE(s.venue->TryGetCameraPosition(21, CameraView::Back, back, size, finish));
+        EXPECT_LT(ShuttleScene::Distance(back, s.venue->lastTargetPosition), 1e-4f);
+        EXPECT_FLOAT_EQ(size, CameraView::BackViewSize);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The shuttle cars of the crematorium worlds as shipped: the cars with their drivers and lock
+// icons, the three paths, and one ride from the end of the columbarium walk to the drop-off.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/actor.hpp"
+#include "actors/npc.hpp"
+#include "data/data_center.hpp"
+#include "data/data_test_support.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/world_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/white_car.hpp"
+
+namespace {
+
+class ShuttleWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void TearDown() override {
+        DirecotEffectData::directorEffect.clear();
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+    void LoadWorld(int world) {
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, world);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(world));
+        DirecotEffectData::Init({});
+        engine::Random::Current().Seed(7);
+        const std::string name =
+            world == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(world);
+        const auto scene = engine::Resources::LoadText(name);
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, name));
+        game = engine::FindObjectOfType<GameManager>();  // the scene's controller
+        ASSERT_TRUE(game);
+        RunFixedSteps(1);  // everything starts
+    }
+    GameManager* game = nullptr;
+};
+
+TEST_P(ShuttleWorld, TheCarsAreFoundAndOneCarriesAFamilyToTheDropOffForItsFare) {
+    engine::Logger::ClearConsole();
+    LoadWorld(GetParam());
+    const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
+    ASSERT_TRUE(registry && registry->whiteCar);
+    WhiteCar& venue = *registry->whiteCar;
+    venue.Init();
+    ASSERT_EQ(venue.buses.size(), 3u);
+    for (const auto& car : venue.buses) {
+        ASSERT_TRUE(car->driver && car->busModel && car->lockIcon && !car->busSeat.empty());
+        EXPECT_FALSE(car->busModel->gameObject().activeSelf()) << "hidden while locked";
+    }
+    for (int path = 0; path < 3; ++path)
+        EXPECT_FALSE(venue.GetActorPath(path).empty()) << "path " << path;
+    engine::Vector3 target;
+    float size = 0;
+    CallBack<> finish;
+    ASSERT_TRUE(venue.TryGetCameraPosition(21, CameraView::Overview, target, size, finish));
+    EXPECT_EQ(size, 25);
+
+    venue.AddCar();
+    venue.whiteCarCharge = 10;
+    engine::GameObject& body = engine::GameObject::Create("Leader");
+    body.transform().set_position(venue.GetActorPath(0).front());
+    Actor& leader = body.AddComponent<Actor>();
+    venue.ApplyDriveCar(leader);
+    const int before = game->curMoney;
+    const engine::Transform* spawn =
+        engine::GameObject::Find("Factory")->GetComponent<Factory>()->visitorCreatePoint.get();
+    int frames = 0;
+    for (; frames < 60 * 50 && leader.transform().parent() != spawn; ++frames)
+        RunFixedSteps(1);
+    ASSERT_EQ(leader.transform().parent(), spawn) << data_test::ConsoleText();
+    EXPECT_EQ(game->curMoney - before, 10);
+    EXPECT_EQ(data_test::CountConsole("WhiteCar"), 0) << data_test::ConsoleText();
+    NPC& driver = *venue.buses[0]->driver;
+    EXPECT_LT((driver.transform().position() - venue.GetActorPath(1).back()).Magnitude(), 0.5f);
+    for (; frames < 120 * 50 && driver.npcState != NPCState::Idle; ++frames)
+        RunFixedSteps(1);
+    EXPECT_EQ(driver.npcState, NPCState::Idle) << "back on its spot";
+}
+
+INSTANTIATE_TEST_SUITE_P(CrematoriumWorlds, ShuttleWorld, ::testing::Values(1, 2));
+
+}  // namespace
