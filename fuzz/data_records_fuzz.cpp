@@ -35,7 +35,8 @@ void ExerciseGameData(const GameData& read) {
     live.GetMultipleVIPPmoney();
     live.GetLevelData(static_cast<int>(read.levels.size()), false);
     RepairPointData point;
-    live.repairTable.TryGetRepairPointMsg(BuildingType::Cemetery, point);
+    live.repairTable.TryGetRepairPointMsg(BuildingType::Cemetery, 0, point);
+    live.repairTable.TryGetRepairPointMsg(BuildingType::Cemetery, 7, point);
     RepairEvent event;
     live.repairEventTable.TryGetRepairEvent(1, event);
 }

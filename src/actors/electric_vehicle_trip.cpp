@@ -57,11 +57,6 @@ void SendToCar(Actor& customer) {
         Log::Warn("ElectricVehicle: '" + customer.gameObject().name() + "' finds no car");
 }
 
-GameManager* Controller() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 }  // namespace
 
 std::vector<engine::Vector3> ElectricVehicle::OutRoute(const Bus& bus,
@@ -210,7 +205,7 @@ void ElectricVehicle::DropOff(Bus& bus) {
 
     if (profit > 0) {
         const int amount = ElectricVehicleCharge(profit);
-        if (GameManager* game = Controller())
+        if (GameManager* game = GameManager::Existing())
             game->AddMoney(amount, ResourcesChannel::WhiteCar, true);
         else
             Log::Warn("ElectricVehicle: no game controller to take the fare");

@@ -22,6 +22,12 @@ class SingleInstance : public engine::Component {
         static_cast<SingleInstance&>(*found).Init();
         return *found;
     }
+    // The stored instance, else the first active T in the loaded scenes, else null; never creates,
+    // stores or initialises one.
+    static T* Existing() {
+        if (T* live = instance.get()) return live;
+        return engine::FindObjectOfType<T>();
+    }
     // True while no live instance is stored; never creates one.
     static bool InstanceNull() { return instance.get() == nullptr; }
 

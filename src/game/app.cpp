@@ -14,6 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/packed_date_time.hpp"
+#include "game/time_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
@@ -43,8 +44,8 @@ constexpr int kNoon = 12;
 constexpr int kEvening = 19;
 constexpr std::int64_t kDayMs = 86'400'000;
 
-// The next moment, later than now, at which the local clock shows `hour`:00:00.
-engine::LocalDateTime NextLocalHour(int hour) {
+// The next moment (UTC milliseconds), later than now, at which the local clock shows `hour`:00:00.
+std::int64_t NextLocalHour(int hour) {
     const engine::Clock& clock = engine::Clock::Current();
     const std::int64_t now = clock.UtcMilliseconds();
     const engine::LocalDateTime local = clock.ToLocal(now);
@@ -52,7 +53,7 @@ engine::LocalDateTime NextLocalHour(int hour) {
         ((local.hour * 60 + local.minute) * 60 + local.second) * 1000LL + local.millisecond;
     std::int64_t at = now - sinceMidnight + hour * 3'600'000LL;
     if (at <= now) at += kDayMs;
-    return clock.ToLocal(at);
+    return at;
 }
 
 }  // namespace
@@ -130,8 +131,8 @@ void App::NotificationMsgs() {
                                  language.GetNewLanguage(msg.message), seconds);
     };
     const auto daily = [&](const NotificationMsg& msg, int hour) {
-        notices.SendNotification(language.GetNewLanguage(msg.title),
-                                 language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
+        notices.SendNotificationAt(language.GetNewLanguage(msg.title),
+                                   language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
     };
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = prefs.GetInt(PrefKeys::World);
@@ -157,15 +158,13 @@ void App::NotificationMsgs() {
 }
 
 int App::DaysSinceFirstLogin() const {
-    const engine::Clock& clock = engine::Clock::Current();
-    const auto dayIndex = [&clock](std::int64_t utcMs) {
-        const engine::LocalDateTime local = clock.ToLocal(utcMs);
-        return engine::DaysFromCivil(local.year, local.month, local.day);
-    };
-    return static_cast<int>(dayIndex(NowMs()) - dayIndex(firstLoginTime));
+    return static_cast<int>(TimeManager::LocalDay(NowMs()) - TimeManager::LocalDay(firstLoginTime));
 }
 
 void App::SendLoadStartMessage() {
+    // The app lives across world scenes: one ping routine for the whole run.
+    if (retentionPingStarted_) return;
+    retentionPingStarted_ = true;
     StartCoroutine(RetentionPing());
 }
 

@@ -21,8 +21,8 @@ class App : public SingletonAutoMono<App> {
     // After all preferences were deleted: restarts the period from nothing.
     void AppResetStart();
     void OnGameScene() { IsOnGameScene = true; }
-    // Starts the retention ping: 2 s from now and then every 1800 s, the whole local days since
-    // the first launch.
+    // Starts the retention ping, once per run: 2 s from now and then every 1800 s, the whole
+    // local days since the first launch.
     void SendLoadStartMessage();
     // Whole local calendar days from the first launch to now (local midnights, across months).
     int DaysSinceFirstLogin() const;
@@ -43,6 +43,7 @@ class App : public SingletonAutoMono<App> {
     std::int64_t firstLoginTime = 0;  // UTC milliseconds of the first launch
 
   private:
+    bool retentionPingStarted_ = false;
     engine::Routine RetentionPing();
     void LoadTime();
     void ClearPeriod();

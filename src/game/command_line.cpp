@@ -62,10 +62,9 @@ std::optional<std::int64_t> ParseUtcTime(std::string_view text) {
         second > 59 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
     const std::int64_t days = engine::DaysFromCivil(year, month, day);
-    if (engine::DaysFromCivil(year, month, 1) + day - 1 != days ||
-        (month < 12 ? engine::DaysFromCivil(year, month + 1, 1)
-                    : engine::DaysFromCivil(year + 1, 1, 1)) <= days)
-        return std::nullopt;  // a day past the month's end
+    const std::int64_t nextMonth = month < 12 ? engine::DaysFromCivil(year, month + 1, 1)
+                                              : engine::DaysFromCivil(year + 1, 1, 1);
+    if (days >= nextMonth) return std::nullopt;  // a day past the month's end
     return ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
 }
 

@@ -225,3 +225,13 @@ CallBack<> GameManager::perSecondUpdataAction;
 bool GameManager::isDailyRefresh = false;
 bool GameManager::isShowShop = true;
 bool GameManager::login = false;
+
+int GameManager::CurrentWorld() {
+    const GameManager* game = Existing();
+    return game ? game->WorldID() : 1;
+}
+
+bool GameManager::GuideRunning() {
+    const GameManager* game = Existing();
+    return game && game->m_bIsNewbieGuide;
+}

@@ -164,6 +164,10 @@ class GameManager : public SingleInstance<GameManager>,
     void SaveGameState();
     // The engine is short of memory: the assets nothing uses any more are unloaded.
     static void OnLowMemory();
+    // The world number of the live controller (`Existing()`); 1 without one.
+    static int CurrentWorld();
+    // True while the live controller runs the newbie guide; false without one.
+    static bool GuideRunning();
     // The highest star (up to 5) whose progress threshold `sum` reaches; 0 for none. A threshold
     // that is not positive is skipped with a log line.
     static int StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds);

@@ -89,8 +89,7 @@ void GameManager::Awake() {
     BuildingLevelData::InitUnitLevel(world);
     engine::LowMemoryNotice::Current().Subscribe(&GameManager::OnLowMemory, this);
     App::Instance().OnGameScene();
-    if (Prepareloading* loadingScreen = engine::FindObjectOfType<Prepareloading>())
-        loadingScreen->CloseLoading();
+    if (Prepareloading* loadingScreen = Prepareloading::Instance()) loadingScreen->CloseLoading();
 }
 
 void GameManager::OnLowMemory() {

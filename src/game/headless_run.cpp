@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "actors/actor.hpp"
-#include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
@@ -91,8 +90,7 @@ RunOutcome RunHeadless(const RunOptions& options) {
                         "game's resources folder)";
         return outcome;
     }
-    engine::RegisterEngineComponents();
-    StartUpGame();
+    StartUpGame();  // the engine's components included
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::DefaultDataFolder("funeral-idle") : options.dataDir;

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Whole days since 1970 of a moment's local calendar date.
-std::int64_t LocalDayIndex(std::int64_t utcMs) {
-    const engine::LocalDateTime local = engine::Clock::Current().ToLocal(utcMs);
-    return engine::DaysFromCivil(local.year, local.month, local.day);
-}
-
 // Stores the first login of the day; a launch on another local calendar day than the stored one
 // starts the day's play time again.
 void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
@@ -31,7 +25,7 @@ void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
             engine::LogWarning("Prepare: preference \"" + std::string(PrefKeys::DayLoginTime) +
                                "\" holds no date: " + stored);
         }
-        if (moment && LocalDayIndex(*moment) == LocalDayIndex(now)) return;
+        if (moment && TimeManager::LocalDay(*moment) == TimeManager::LocalDay(now)) return;
         prefs.SetString(PrefKeys::SumDayTime, "");
     }
     prefs.SetString(PrefKeys::DayLoginTime, PackedDateTime::Pack(now));
@@ -48,10 +42,8 @@ void Prepare::Start() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const std::int64_t now = engine::Clock::Current().UtcMilliseconds();
     if (!prefs.HasKey(PrefKeys::FirstLoginTime)) {
-        const std::string stamp = PackedDateTime::Pack(now);
-        prefs.SetString(PrefKeys::FirstLoginTime, stamp);
-        TimeManager::isFirstLogin = true;
-        engine::LogInfo("Saving first login time: " + stamp);
+        TimeManager::StampFirstLogin();
+        engine::LogInfo("Saving first login time: " + prefs.GetString(PrefKeys::FirstLoginTime));
     }
     prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
     StampDayLogin(prefs, now);

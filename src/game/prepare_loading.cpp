@@ -1,51 +1,34 @@
 #include "game/prepare_loading.hpp"
 
 #include <string>
-#include <vector>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/preference_store.hpp"
-#include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
-#include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
-
-namespace {
-
-int StoredWorld() {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-}
-
-}  // namespace
+#include "game/loading_screens.hpp"
 
 void Prepareloading::RegisterType() {
     engine::ComponentRegistry::Register<Prepareloading>("Prepareloading");
 }
 
 void Prepareloading::Awake() {
-    DataCenter& data = DataCenter::Instance();
-    if (!data.gd) data.Load(StoredWorld());
+    loading_screens::EnsureStoredWorldData("Prepareloading");
     engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void Prepareloading::Start() {
     SetFill(0);
-    const LanguageManager& language = LanguageManager::Instance();
-    const DataCenter& data = DataCenter::Instance();
-    const std::vector<std::string>* tips =
-        data.gd ? &data.gd->loadingConfig.LoadingTipTextId : nullptr;
-    if (engine::Text* tip = TipText.get(); tip && tips && !tips->empty()) {
-        const int index = engine::Random::Current().Range(0, static_cast<int>(tips->size()));
-        tip->set_text(language.GetNewLanguage((*tips)[static_cast<std::size_t>(index)]));
-    }
+    const std::string tip = loading_screens::RandomTip();
+    if (engine::Text* label = TipText.get(); label && !tip.empty()) label->set_text(tip);
     if (engine::Text* caption = Loading.get())
-        caption->set_text(language.GetNewLanguage(data.Ltext.uITextData.Prepareloading_Loading));
+        caption->set_text(LanguageManager::Instance().GetNewLanguage(
+            DataCenter::Instance().Ltext.uITextData.Prepareloading_Loading));
     if (engine::GameObject* back = Back.get()) back->SetActive(false);
 }
 
@@ -94,16 +77,20 @@ engine::Routine Prepareloading::LoadWorldWhenAllowed() {
         engine::LogWarning("Prepareloading: the load flag was not cleared within " +
                            std::to_string(kMaxLoadWaitSeconds) + " s; loading the world anyway");
     }
-    engine::Engine::Current().scenes().LoadScene(Scenes::GetSceneName(StoredWorld()));
+    engine::Engine::Current().scenes().LoadScene(
+        Scenes::GetSceneName(loading_screens::StoredWorld()));
 }
 
 void Prepareloading::CloseLoading() {
+    closing_ = true;
     engine::Time::set_timeScale(0);
     MoveFill(1, kCloseSeconds)
         .SetEase(engine::EaseType::Linear)
         .SetIgnoreTimeScale()
-        .OnComplete([this] {
-            engine::Time::set_timeScale(1);
-            engine::Destroy(&gameObject());
-        });
+        .OnComplete([this] { engine::Destroy(&gameObject()); });
+}
+
+void Prepareloading::OnDestroy() {
+    // However the screen goes while it closes, the world does not stay stopped.
+    if (closing_) engine::Time::set_timeScale(1);
 }

@@ -37,13 +37,14 @@ class Prepareloading : public SingletonMono<Prepareloading> {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Starts the fill, once per screen.
     void ShowLoading();
     // The A/B answer: a running fill ends within kEarlyEndSeconds.
     void EarlyEndLoading();
     // The world's controller exists: the world stands still while the bar fills up, then the
-    // screen goes.
+    // screen goes (and the world's time runs again, also when the screen goes sooner).
     void CloseLoading();
 
     float Fill() const { return fill_; }
@@ -62,4 +63,5 @@ class Prepareloading : public SingletonMono<Prepareloading> {
     engine::Routine LoadWorldWhenAllowed();
 
     float fill_ = 0;
+    bool closing_ = false;
 };

@@ -7,14 +7,12 @@
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/engine.hpp"
-#include "engine/preference_store.hpp"
-#include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "engine/time.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
-#include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
+#include "game/loading_screens.hpp"
 
 namespace {
 
@@ -36,11 +34,7 @@ constexpr WorldCard kWorldCards[] = {
 }  // namespace
 
 void Switchmaploading::Awake() {
-    if (G::dc.gd) return;
-    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-    if (!DataCenter::Instance().Load(world))
-        Log::Warn("Switchmaploading: the configuration of world " + std::to_string(world) +
-                  " could not be loaded");
+    loading_screens::EnsureStoredWorldData("Switchmaploading");
 }
 
 void Switchmaploading::Start() {
@@ -139,11 +133,8 @@ void Switchmaploading::Update() {
 }
 
 void Switchmaploading::ShowRandomTip() {
-    if (!G::dc.gd) return;
-    const std::vector<std::string>& tips = G::dc.gd->loadingConfig.LoadingTipTextId;
-    if (tips.empty()) return;
-    const int index = engine::Random::Current().Range(0, static_cast<int>(tips.size()));
-    SetText(TipText.get(), tips[static_cast<std::size_t>(index)]);
+    const std::string tip = loading_screens::RandomTip();
+    if (engine::Text* label = TipText.get(); label && !tip.empty()) label->set_text(tip);
 }
 
 void Switchmaploading::SetText(engine::Text* label, const std::string& key) const {

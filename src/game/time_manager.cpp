@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
-// The local calendar day of a moment, counted from 1970-01-01.
-std::int64_t LocalDay(const engine::Clock& clock, std::int64_t utcMilliseconds) {
-    const engine::LocalDateTime local = clock.ToLocal(utcMilliseconds);
-    return engine::DaysFromCivil(local.year, local.month, local.day);
-}
-
 int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -43,6 +37,11 @@ std::optional<std::int64_t> StoredFirstLogin() {
 
 }  // namespace
 
+std::int64_t TimeManager::LocalDay(std::int64_t utcMilliseconds) {
+    const engine::LocalDateTime local = engine::Clock::Current().ToLocal(utcMilliseconds);
+    return engine::DaysFromCivil(local.year, local.month, local.day);
+}
+
 int TimeManager::GetTodayIndex() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     if (!prefs.HasKey(PrefKeys::FirstLoginTime)) {
@@ -52,8 +51,7 @@ int TimeManager::GetTodayIndex() {
     const std::optional<std::int64_t> first = StoredFirstLogin();
     if (!first) return 0;
     const engine::Clock& clock = engine::Clock::Current();
-    return SaturatedInt(LocalDay(clock, clock.UtcMilliseconds()) - LocalDay(clock, *first) +
-                        GM::GmDay);
+    return SaturatedInt(LocalDay(clock.UtcMilliseconds()) - LocalDay(*first) + GM::GmDay);
 }
 
 void TimeManager::StampFirstLogin() {
@@ -61,7 +59,7 @@ void TimeManager::StampFirstLogin() {
     const engine::Clock& clock = engine::Clock::Current();
     const std::int64_t now = clock.UtcMilliseconds();
     if (const std::optional<std::int64_t> old = StoredFirstLogin()) {
-        const std::int64_t shift = LocalDay(clock, now) - LocalDay(clock, *old);
+        const std::int64_t shift = LocalDay(now) - LocalDay(*old);
         prefs.SetInt(GAME_LOGIN_DAY, SaturatedInt(prefs.GetInt(GAME_LOGIN_DAY) - shift));
     }
     prefs.SetString(PrefKeys::FirstLoginTime, PackedDateTime::Pack(now));
@@ -106,7 +104,7 @@ int TimeManager::GetToNextDayDistanceTime() const {
     // Local midnight as wall time, turned into UTC with the offset in force at midnight itself
     // (found from the offset now and corrected once), so a change of daylight saving today
     // counts.
-    const std::int64_t midnightWall = (LocalDay(clock, now) + 1) * kMillisecondsPerDay;
+    const std::int64_t midnightWall = (LocalDay(now) + 1) * kMillisecondsPerDay;
     const std::int64_t guess = midnightWall - std::int64_t{clock.UtcOffsetSeconds(now)} * 1000;
     const std::int64_t midnight = midnightWall - std::int64_t{clock.UtcOffsetSeconds(guess)} * 1000;
     return SaturatedInt((midnight - now) / 1000);

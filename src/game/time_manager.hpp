@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class TimeManager : public SingleInstance<TimeManager> {
     // Whole local calendar days from the first login to now, plus the developer day offset; 0
     // (with a log line) while no first-login stamp is stored.
     static int GetTodayIndex();
+    // The local calendar day of a moment (UTC milliseconds) on the engine clock, counted from
+    // 1970-01-01.
+    static std::int64_t LocalDay(std::int64_t utcMilliseconds);
     // Stores now as the first login. The day of the last daily refresh moves with the stamp, so
     // the refresh neither repeats today nor waits for the old count of days to come round again.
     static void StampFirstLogin();

@@ -20,7 +20,7 @@ void MyTorvikSDK::StopBannerAd() {
 
 void MyTorvikSDK::InitFlow() {
     ++flowStarts;
-    if (Prepareloading* screen = engine::FindObjectOfType<Prepareloading>()) {
+    if (Prepareloading* screen = Prepareloading::Instance()) {
         screen->ShowLoading();
         screen->isload = false;
     }

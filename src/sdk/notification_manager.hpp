@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.hpp"
-
 // The game's wrapper over the device's local notifications. So far only a recording stand-in:
 // without a notification service on this machine, the notifications it would hand to the device
 // are kept in order, so that tests and tools see what was scheduled.
@@ -20,16 +18,18 @@ class NotificationManager {
 
     static NotificationManager& Instance();
 
-    // Registers the channel once; with `cancelPendingNotifications` cancels every notification.
-    void Initialize(bool cancelPendingNotifications);
+    // Readies the service (nothing to register here); with `cancelPendingNotifications` cancels
+    // every notification.
+    void Initialize(bool cancelPendingNotifications) {
+        if (cancelPendingNotifications) Clear();
+    }
     // After `delaySeconds` seconds from now, once.
     void SendNotification(const std::string& title, const std::string& text, int delaySeconds);
-    // At a local date and time; a moment already past is refused with a warning.
-    void SendNotification(const std::string& title, const std::string& text,
-                          const engine::LocalDateTime& when, bool repeatsDaily);
+    // At a moment (UTC milliseconds); a moment already past is refused with a warning.
+    void SendNotificationAt(const std::string& title, const std::string& text,
+                            std::int64_t fireAtUtcMs, bool repeatsDaily);
     // Cancels every notification.
     void Clear() { scheduled.clear(); }
 
-    bool initialized = false;
     std::vector<Scheduled> scheduled;
 };

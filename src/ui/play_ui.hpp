@@ -117,11 +117,10 @@ class PlayUI : public engine::Component {
     void WorldTipFalse();
     // A hook of the start button; it has nothing to do.
     void GameStartClick() {}
-    // The world scene's start and the recomputed offer time on regaining focus (counted).
-    void GameStartUI() { ++gameStartUICalls; }
-    void CalculateExperienceTicketsSurplusTime() { ++experienceTicketRecomputes; }
-    int gameStartUICalls = 0;
-    int experienceTicketRecomputes = 0;
+    // The world scene's start and the recomputed offer time on regaining focus: nothing to show
+    // yet.
+    void GameStartUI() {}
+    void CalculateExperienceTicketsSurplusTime() {}
 
     // ---- building level-ups ----
     int starFlights = 0;

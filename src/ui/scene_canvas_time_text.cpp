@@ -62,8 +62,7 @@ bool SceneCanvas::PayTimeText(engine::GameObject& board) {
         Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
         return false;
     }
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (!game) {
         Log::Warn("SceneCanvas: no game controller to pay the board '" + board.name() + "'");
         return false;

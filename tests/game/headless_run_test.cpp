@@ -120,6 +120,13 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
         EXPECT_EQ(RunCommandLine(args, out, err), c.exitCode) << c.name << ": " << err.str();
         EXPECT_NE((c.exitCode == 0 ? out : err).str().find(c.named), std::string::npos)
             << c.name << ": " << out.str() << err.str();
+        if (std::string(c.name) == "report written") {
+            std::ifstream file(report);
+            const json written = json::parse(file, nullptr, false);
+            EXPECT_TRUE(written.is_object() && written.contains("world") &&
+                        written.contains("saved_state_checksum"))
+                << "the report is a JSON object of the run";
+        }
         otherGame.reset();
         engine::Resources::SetRoot(resources);
     }

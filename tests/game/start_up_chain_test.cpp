@@ -310,6 +310,18 @@ TEST_F(LoadingScreen, CloseLoadingPausesTheWorldThenGoes) {
     EXPECT_EQ(worldLoads, 0);
 }
 
+// A screen removed while its closing fill runs still gives the world its time back.
+TEST_F(LoadingScreen, AScreenGoneDuringItsCloseGivesTheWorldItsTimeBack) {
+    Prepareloading& screen = Add<Prepareloading>("Loading");
+    engine.StepFrame(0.1f);
+    screen.CloseLoading();
+    engine.StepFrame(0.2f);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    engine::Destroy(&screen.gameObject());
+    engine.StepFrame(0.1f);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 // The authored start scene loads without warnings and runs the chain: the launch is counted, the
 // log-in lets the loading screen fill and load the stored world, whose controller closes the
 // screen.

@@ -53,16 +53,6 @@ engine::Transform* FindSeatRoot(const engine::Transform& holder) {
     return model.Find("Seat");
 }
 
-bool Guiding() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game && game->m_bIsNewbieGuide;
-}
-
-int World() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->WorldID() : 1;
-}
-
 }  // namespace
 
 void Church::RemapReferences(const engine::CloneMap& map) {
@@ -100,8 +90,8 @@ ChurchSeat* Church::ChooseFreePew() {
     if (free == order.end()) return nullptr;
     // The guide takes its pew only while there is one and it is free: a family seated over
     // another would leave the earlier one unpaid.
-    if (Guiding() && kGuidePew < seatActors.size() && IsOpenAndFree(seatActors[kGuidePew]) &&
-        seatActors[kGuidePew].seat)
+    if (GameManager::GuideRunning() && kGuidePew < seatActors.size() &&
+        IsOpenAndFree(seatActors[kGuidePew]) && seatActors[kGuidePew].seat)
         return &seatActors[kGuidePew];
     return &seatActors[*free];
 }
@@ -276,7 +266,7 @@ bool Church::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         target = dataid == CameraView::Guide ? overview + kUnitGuideShift : overview;
         size = dataid == CameraView::Guide ? 24 : 22;
     } else {
-        switch (World()) {
+        switch (GameManager::CurrentWorld()) {
             case 2:
                 target = {15.8f, 20, 6.8f};
                 break;

@@ -39,18 +39,15 @@ void Factory::RegisterType() {
 }
 
 GameManager* Factory::Controller() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
+    return GameManager::Existing();
 }
 
 int Factory::World() {
-    const GameManager* game = Controller();
-    return game ? game->m_iWorldID : 1;
+    return GameManager::CurrentWorld();
 }
 
 bool Factory::NewbieGuideRuns() {
-    const GameManager* game = Controller();
-    return game && game->m_bIsNewbieGuide;
+    return GameManager::GuideRunning();
 }
 
 // ---- lifecycle and ticking ----

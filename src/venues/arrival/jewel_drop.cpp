@@ -18,11 +18,6 @@ constexpr float kPopTime = 0.2f;
 constexpr float kDriftTime = 0.4f;
 const std::string kHintKey = "RemainsGuide";
 
-const GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 void FlyTo(engine::Transform& relic, engine::Vector3 landing) {
     namespace tw = engine::tweens;
     tw::Scale(relic, 1.0f, kPopTime);
@@ -47,8 +42,7 @@ void Jewel::ShowJewel(const DressingRoomSeat& room, engine::Vector3 position) {
 
 void Jewel::IsShowJewel(int room, engine::Vector3 position) {
     buildnumber = room;
-    const GameManager* game = Game();
-    if (isStarttimer || (game && game->m_bIsNewbieGuide)) return;
+    if (isStarttimer || GameManager::GuideRunning()) return;
     if (Getjewels.empty()) return;
     const int draw = engine::Random::Current().Range(0, 100);
     if (!GetRatio()) return;
@@ -62,7 +56,7 @@ void Jewel::IsShowJewel(int room, engine::Vector3 position) {
 
 int Jewel::Cap() {
     const GameData* gd = DataCenter::Instance().gd.get();
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     const int star = game ? game->GetCurResources(ResourcesType::Star) : 0;
     if (gd)
         if (auto row = gd->starLevelRelationConfigDict.find(star);

@@ -17,12 +17,6 @@ namespace {
 
 const std::string kBookSection = "Relics";
 
-int World() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->m_iWorldID : 1;
-}
-
 // The collection book takes the relic by the name of its model, the relic's first child.
 void CollectInBook(const engine::GameObject& relic) {
     if (relic.transform().childCount() == 0) {
@@ -34,7 +28,7 @@ void CollectInBook(const engine::GameObject& relic) {
     HandBookCtrl::Instance().NewUnlock(kBookSection, id);
     if (const GameData* gd = DataCenter::Instance().gd.get())
         if (auto row = gd->collectionRelicsDict.find(id); row != gd->collectionRelicsDict.end()) {
-            GameGAEvent::Event(World(), "ShowJewel:" + row->second.Name);
+            GameGAEvent::Event(GameManager::CurrentWorld(), "ShowJewel:" + row->second.Name);
             return;
         }
     Log::Warn("Jewel: no relic row for the model '" + model + "'");

@@ -114,8 +114,7 @@ void Memorial::PayFarewell(const Actor& corpse, const MemorialRoom& room) {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
                                                 amount, vip, kIncomeScale);
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Memorial, true);
     else

@@ -20,22 +20,12 @@ constexpr int kTimeDataId = 13021;
 const engine::Vector3 kOffsetA{-18, 20, 18};
 const engine::Vector3 kRoomView{-15, 20, 15};  // from a room's upgrade point
 
-const GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
-int World() {
-    const GameManager* game = Game();
-    return game ? game->WorldID() : 1;
-}
-
 engine::Vector3 OffsetB() {
-    return World() == 3 ? engine::Vector3{-8, 20, 18} : kOffsetA;
+    return GameManager::CurrentWorld() == 3 ? engine::Vector3{-8, 20, 18} : kOffsetA;
 }
 
 float SizeB() {
-    return World() == 3 ? 30.0f : 25.0f;
+    return GameManager::CurrentWorld() == 3 ? 30.0f : 25.0f;
 }
 
 engine::Vector3 SlotPosition(const std::vector<BuildId>& slots, std::size_t k) {
@@ -53,8 +43,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
                                   CallBack<>& finish) {
     target = {};
     size = 13;
-    const GameManager* game = Game();
-    if (game && game->m_bIsNewbieGuide) {
+    if (GameManager::GuideRunning()) {
         target = SlotPosition(builds, 0) + kOffsetA;
         return true;
     }
@@ -66,7 +55,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         return true;
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
-        switch (World()) {
+        switch (GameManager::CurrentWorld()) {
             case 2:
                 target = {53.9f, 20, -1.4f};
                 break;
@@ -92,7 +81,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         target = reference + OffsetB();
         size = SizeB();
         const engine::Vector3 look =
-            World() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
+            GameManager::CurrentWorld() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
         finish += CallBack<>([look] {
             LogicNodeMgr& events = LogicNodeMgr::Instance();
             events.SendEventNow(GameEventKey::TaskGoGuide, {look});

@@ -27,16 +27,6 @@ constexpr float kCoffinRise = 1;
 const engine::Vector3 kEmojiWhileWorking{0, 4.5f, 0};
 const engine::Vector3 kEmojiAtRest{0, 3, 0};
 
-GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
-bool Guiding() {
-    const GameManager* game = Game();
-    return game && game->m_bIsNewbieGuide;
-}
-
 void ShowBar(const SeatActor& room, bool on) {
     if (engine::Transform* bar = room.bar.get()) bar->gameObject().SetActive(on);
 }
@@ -57,7 +47,7 @@ void RunOnce(CallBack<>& hook) {
 engine::Routine Morgue::PutOnMakeup(std::size_t room, engine::Ref<Actor> corpse,
                                     engine::Ref<NPC> doctor, bool vip) {
     float total = DressingRoomSeat::waitTime;
-    if (Guiding()) {
+    if (GameManager::GuideRunning()) {
         total = kGuideMakeupTime;
         Log::Debug("化妆时间再新手引导缩短至5秒");
     }
@@ -116,7 +106,7 @@ void Morgue::PayMakeup(const DressingRoomSeat& room, Actor& corpse, bool vip) {
                                            : barPoint;
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
-    if (GameManager* game = Game())
+    if (GameManager* game = GameManager::Existing())
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Morgue, true);
     else
         Log::Warn("Morgue: no game controller to take the morgue income");

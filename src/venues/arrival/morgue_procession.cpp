@@ -36,12 +36,6 @@ StaffLounge* TheLounge(const engine::Ref<StaffLounge>& own) {
     return FindVenue(&GameSceneManager::staffLounge);
 }
 
-bool Guiding() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game && game->m_bIsNewbieGuide;
-}
-
 void RunOnce(CallBack<>& hook) {
     if (!hook) return;
     const CallBack<> once = hook;
@@ -157,7 +151,7 @@ engine::Routine Morgue::ActorGather(engine::Ref<Actor> corpse) {
         Morgue* m = self.get();
         if (Actor* b = corpse.get(); m && b) m->HandOff(*b);
     };
-    if (Guiding()) co_await GuideProcessionPause(corpse);
+    if (GameManager::GuideRunning()) co_await GuideProcessionPause(corpse);
 }
 
 engine::Routine Morgue::GuideProcessionPause(const engine::Ref<Actor>& corpse) {

@@ -27,11 +27,6 @@ void CollectPositions(const engine::Transform& parent, bool activeOnly,
     }
 }
 
-GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 }  // namespace
 
 std::optional<float> ChanceAtLevel(const std::vector<float>& ratios, int level,
@@ -83,7 +78,7 @@ int BaseTip() {
 
 void PayPickup(int amount, const std::string& channel, engine::Vector3 position) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
-    if (GameManager* game = Game())
+    if (GameManager* game = GameManager::Existing())
         game->AddMoney(amount, channel, true);
     else
         Log::Warn("Pickup reward: no game controller to take " + channel);

@@ -14,12 +14,6 @@ namespace {
 constexpr int kHall = 11;
 const engine::Vector3 kViewOffset{-16.91f, 20, 16.87f};
 
-int World() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->WorldID() : 1;
-}
-
 engine::Vector3 HallView(int world) {
     if (world == 2) return {-7.9f, 20, 6.1f};
     if (world == 3) return {-15.9f, 20, 2.5f};
@@ -53,7 +47,7 @@ const engine::Transform* Reception::DeskObject(int unitId) const {
 
 bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& target,
                                      float& orthoSize, CallBack<>& finishCallback) {
-    const int world = World();
+    const int world = GameManager::CurrentWorld();
     const engine::Vector3 table = PositionOf(tableposition.get());
     target = table + kViewOffset;
     orthoSize = 12;

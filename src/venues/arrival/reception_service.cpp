@@ -17,17 +17,12 @@
 
 namespace {
 
-GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 void ShowProfit(engine::Vector3 at, int amount, bool vip) {
     if (!EffectManager::InstanceNull()) EffectManager::Instance().ShowProfitExp(at, amount, vip, 4);
 }
 
 void Pay(int amount, const std::string& channel) {
-    if (GameManager* game = Game())
+    if (GameManager* game = GameManager::Existing())
         game->AddMoney(amount, channel, true);
     else
         engine::LogWarning("Reception: no game controller to pay " + std::to_string(amount) +
@@ -71,8 +66,7 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
         return npc && npc->gameObject().activeInHierarchy();
     }};
     if (NPC* npc = staff()) npc->WorkAnimation();
-    const GameManager* game = Game();
-    const float serviceTime = game && game->m_bIsNewbieGuide ? 3 : DeskOf(desk)->waitTime;
+    const float serviceTime = GameManager::GuideRunning() ? 3 : DeskOf(desk)->waitTime;
 
     co_await holdWhileChurchFull();
     if (NPC* npc = staff()) npc->SetEmojiPostion({0, 5, 0});

@@ -23,11 +23,6 @@ constexpr float kReturnDelay = 1;
 constexpr float kFareEffectScale = 4;
 const engine::Vector3 kFareEffectOffset{0, 3, 0};
 
-GameManager* Controller() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 void SendToCar(Actor& leader) {
     ParkingLot* lot = FindVenue(&GameSceneManager::parkingLot);
     if (!lot || !lot->GetIntoParkingLotFromCemetery(leader, false))
@@ -160,7 +155,7 @@ void WhiteCar::DropOff(Bus& car) {
         Bus* back = vehicle.get();
         if (venue && back) venue->DriveBack(*back);
     };
-    GameManager* game = Controller();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->DelayAction(kReturnDelay, driveBack);
     else

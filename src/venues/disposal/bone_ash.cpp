@@ -85,9 +85,7 @@ void BoneAsh::OnDestroy() {
 }
 
 int BoneAsh::World() const {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->WorldID() : 1;
+    return GameManager::CurrentWorld();
 }
 
 void BoneAsh::Init() {

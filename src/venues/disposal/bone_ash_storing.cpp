@@ -111,8 +111,7 @@ void BoneAsh::PayStoring(const Actor& leader, const BoneAshRoom& room) const {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
                                                 amount, vip, kIncomeScale);
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::BoneAsh, true);
     else

@@ -30,17 +30,6 @@ const engine::Vector3 kEmojiWhileDigging{0, 5, 0};
 const engine::Vector3 kEmojiAtRest{0, 3, 0};
 const engine::Vector3 kDiggerRotation{0, 90, 0};
 
-bool Guiding() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game && game->m_bIsNewbieGuide;
-}
-
-GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 // One frame of a service timer of the cemetery.
 float ServiceStep() {
     return DirecotEffectData::TimerStep(DirecotEffectData::cemeteryEfficiency,
@@ -83,7 +72,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     head->walkSpeed = kFamilySpeed;
     head->actorModel.FaimlySpeed(kFamilySpeed);
     const engine::Ref<Actor> coffin = head->relatedPerson;
-    const bool guide = Guiding();
+    const bool guide = GameManager::GuideRunning();
     // A VIP family pays as one also when every VIP grave was taken and it got an ordinary one.
     const bool vipFamily = vip || head->IsVIP();
 
@@ -193,7 +182,7 @@ void Cemetery::PayBurial(const CemeteryList& row, Actor& leader, bool vip) {
     const engine::Vector3 at = bar ? bar->transform().position() : transform().position();
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
-    if (GameManager* game = Game())
+    if (GameManager* game = GameManager::Existing())
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Cemetery, true);
     else
         Log::Warn("Cemetery: no game controller to take the burial income");

@@ -45,12 +45,6 @@ const engine::Transform* LastWaypoint(const engine::Transform* group) {
     return group && group->childCount() > 0 ? group->GetChild(group->childCount() - 1) : nullptr;
 }
 
-bool Guiding() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game && game->m_bIsNewbieGuide;
-}
-
 // A leader whose walk ends where its coffin stands stops short of it, as in a waiting line;
 // otherwise it would wait behind the coffin and its bearers for good.
 void StopShortOfCoffin(Actor& leader) {
@@ -157,7 +151,7 @@ void Cemetery::ApplyGetIntoCemetery() {
             const engine::Ref<Actor> head = queue.front();
             if (ApllyIntoCemeterySeat(*head, rows, isSubsidiary)) {
                 queue.erase(queue.begin());
-                if (!isSubsidiary && Guiding()) SpeedManager::ActorSpeed = 1;
+                if (!isSubsidiary && GameManager::GuideRunning()) SpeedManager::ActorSpeed = 1;
             } else if (Actor* coffin = head->relatedPerson.get()) {
                 coffin->ShowEmoji(EmojiType::Cemetery);
             }

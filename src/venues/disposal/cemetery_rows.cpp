@@ -96,9 +96,7 @@ void Cemetery::Start() {
 }
 
 int Cemetery::World() const {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->WorldID() : 1;
+    return GameManager::CurrentWorld();
 }
 
 int Cemetery::MainSlotCount() const {

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kGrassWorld = 2;
 
-int World() {
-    const GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                          : &GameManager::Instance();
-    return game ? game->WorldID() : 1;
-}
-
 }  // namespace
 
 void CemeteryUpgrade::RegisterType() {
@@ -31,7 +25,7 @@ void CemeteryUpgrade::RemapReferences(const engine::CloneMap& map) {
 }
 
 void CemeteryUpgrade::Upgrade(int level) {
-    if (World() != kGrassWorld) return;
+    if (GameManager::CurrentWorld() != kGrassWorld) return;
     if (level < 0 || level >= static_cast<int>(grassTexture.size())) {
         Log::Error("CemeteryUpgrade on " + gameObject().name() + ": no grass texture for level " +
                    std::to_string(level + 1));

@@ -74,11 +74,6 @@ Vector3 AcrossForward(Vector3 target, Vector3 from) {
     return {target.x, target.y, from.z};
 }
 
-GameManager* Game() {
-    return GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                       : &GameManager::Instance();
-}
-
 void ShowModel(const Actor& actor, bool on) {
     if (engine::Transform* model = actor.actorModel.characterModel.get())
         model->gameObject().SetActive(on);
@@ -279,7 +274,7 @@ void Cemetery::FinishVipBurial(CemeteryList& row, int index, Actor& leader, bool
         offer->StartEnable();
     else
         Log::Warn("Cemetery: no VIP offer to restart");
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     const engine::Transform* first = row.FirstGrave();
     if (vipRow && first && game && !game->m_bIsLockMouse)
         if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
@@ -398,7 +393,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
         Actor* w = worshipper.get();
         if (!w) co_return;
         Vault* vault = FindVenue(&GameSceneManager::vault);
-        GameManager* game = Game();
+        GameManager* game = GameManager::Existing();
         if (!vault || !game) {
             Log::Warn("Cemetery: no tip box or game controller to take the worship of '" +
                       w->gameObject().name() + "'");

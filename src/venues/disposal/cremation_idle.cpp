@@ -207,8 +207,7 @@ void CremationIdle::PayFee(const Actor& leader) const {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(leader.transform().position() + kProfitAbove,
                                                 amount, vip, kIncomeScale);
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationIdle,
                        true);
