@@ -70,8 +70,7 @@ void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
                                                 amount, vip, kIncomeScale);
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
                        true);

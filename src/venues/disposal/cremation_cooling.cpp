@@ -42,8 +42,7 @@ bool Cremation::ResetFurnaceForDiamonds(std::size_t roomIndex) {
                   " has no cooling to end for diamonds");
         return false;
     }
-    GameManager* game = GameManager::InstanceNull() ? engine::FindObjectOfType<GameManager>()
-                                                    : &GameManager::Instance();
+    GameManager* game = GameManager::Existing();
     if (!game || !game->IsEnoughResources(ResourcesType::Diamond, values->price)) {
         Log::Warn("Cremation: too few diamonds to end the cooling of furnace " +
                   std::to_string(room->unitId) + " (" + std::to_string(values->price) + ")");

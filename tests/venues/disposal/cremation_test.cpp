@@ -30,7 +30,10 @@ using furnace_scene::Child;
 
 // A frame of 1/64 s keeps every timer sum exact in single precision.
 constexpr float kFrame = 1.0f / 64;
-const Vector3 kLoungeDoor{-12, 0, 0};
+const Vector3 kLoungeDoor{-12, 0, -2};
+// Where the ash porter hands over the urn of each seat group: the group's fourth point, a unit
+// toward the corner in line with the door.
+const Vector3 kHandOver[] = {{-19, 0, -1}, {-19, 0, 3}};
 
 // Two furnaces (18011 and 18012, locked), the waiting lounge with two seat groups of four points,
 // one open columbarium room of 9 places, and a spawner that ticks the actors. Burn 2 s, ash 2 s,
@@ -97,6 +100,10 @@ struct FurnaceScene : WalletScene {
         furnaces.StartCoroutine(furnaces.Burn(&body, room));
     }
     bool BarShown(std::size_t room) { return Room(room).bar->gameObject().activeSelf(); }
+    // In line or seated: the family has not had its urn yet.
+    bool Waiting(const Actor& leader) const {
+        return InLine(leader) || lounge.crematoriumIdleRoom.GetSeat(leader) >= 0;
+    }
     bool InLine(const Actor& leader) const {
         const auto& line = lounge.cremationIdleActorList;
         return std::any_of(line.begin(), line.end(),
@@ -243,12 +250,9 @@ TEST(Cremation, AFullColumbariumKeepsTheUrnInTheFurnaceAndAsksEverySecond) {
 
 TEST(Cremation, TheAshPorterHandsTheUrnToTheFamilyInLineOrSeated) {
     const struct {
-        bool seated;
+        bool seated;  // the lounge's tick seats the family in group 1; else that group is closed
         Vector3 handOver;  // where the porter stands when the urn changes hands
-    } cases[] = {
-        {false, kLoungeDoor},
-        {true, {-19, 0, 3}},  // the group's fourth point, a unit toward the corner before it
-    };
+    } cases[] = {{false, kLoungeDoor}, {true, kHandOver[1]}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seated);
         FurnaceScene s;
@@ -257,23 +261,27 @@ TEST(Cremation, TheAshPorterHandsTheUrnToTheFamilyInLineOrSeated) {
         Actor& stranger = FurnaceScene::MakeActor("Stranger", {-16, 0, 0});
         groups.use[0] = true;
         groups.actors[0] = &stranger;
+        groups.unlock[1] = c.seated;
         Actor& body = FurnaceScene::MakeBody();
         Actor& leader = *body.relatedPerson;
         s.StartBurn(body, 0);
-        ASSERT_GT(s.FramesUntil([&] { return s.InLine(leader); }), 0) << "the family queues";
-        if (c.seated) {
-            groups.use[1] = true;
-            groups.actors[1] = &leader;
-        }
+        ASSERT_GT(s.FramesUntil([&] { return s.Waiting(leader); }), 0) << "the family queues";
         NPC& porter = *s.Room(0).npcBoneAsh;
         ASSERT_GT(s.FramesUntil([&] { return porter.actorBehavior == ActorBehavior::SendAshes; }),
                   0);
-        ASSERT_GT(s.FramesUntil([&] { return !s.InLine(leader) && !groups.use[1]; }), 0);
+        EXPECT_EQ(groups.GetSeat(leader), c.seated ? 1 : -1);
+        EXPECT_EQ(s.InLine(leader), !c.seated);
+        ASSERT_GT(s.FramesUntil([&] { return !s.Waiting(leader); }), 0);
         EXPECT_LT((porter.transform().position() - c.handOver).Magnitude(), 0.2f);
+        EXPECT_EQ(body.transform().parent(), &leader.transform()) << "the leader holds the urn";
+        EXPECT_FALSE(groups.use[1]);
         EXPECT_TRUE(groups.use[0]) << "another family's group stays taken";
         EXPECT_EQ(porter.actorBehavior, ActorBehavior::Nothing);
-        EXPECT_EQ(s.columbarium.boneAshRooms.front().readyLoadCount, 1) << "kept for the family";
+        const BoneAshRoom& place = s.columbarium.boneAshRooms.front();
+        EXPECT_EQ(place.readyLoadCount, 1) << "kept for the family";
         ASSERT_GT(s.FramesUntil([&] { return porter.pathNode.empty(); }), 0) << "walks back";
+        ASSERT_GT(s.FramesUntil([&] { return place.count == 1; }), 0) << "the family stores it";
+        EXPECT_EQ(place.readyLoadCount, 0);
     }
 }
 
@@ -281,31 +289,37 @@ TEST(Cremation, AnUrnOnItsWayIsHandedOverThoughTheFurnaceBurnsTheNextBody) {
     FurnaceScene s;
     s.furnaces.InitCremationRoomCoolTime(0);
     s.furnaces.AddCremationRoom(18011, 10, true);
+    const CrematoriumIdleRoom& groups = s.lounge.crematoriumIdleRoom;
     Actor& first = FurnaceScene::MakeBody();
     Actor& firstLeader = *first.relatedPerson;
     s.StartBurn(first, 0);
     NPC& porter = *s.Room(0).npcBoneAsh;
+    ASSERT_GT(s.FramesUntil([&] { return groups.GetSeat(firstLeader) == 0; }), 0)
+        << "seated by the lounge's tick";
     ASSERT_GT(s.FramesUntil([&] { return porter.actorBehavior == ActorBehavior::SendAshes; }), 0);
     ASSERT_GT(s.FramesUntil([&] { return !s.Room(0).use; }), 0) << "cooled at once";
-    ASSERT_TRUE(s.InLine(firstLeader));
+    ASSERT_TRUE(s.Waiting(firstLeader));
     Actor& second = FurnaceScene::MakeBody();
+    Actor& secondLeader = *second.relatedPerson;
     s.StartBurn(second, 0);
     s.Wait(1.6f);  // the next burn has sent the family off and called the porter
-    ASSERT_TRUE(s.InLine(firstLeader)) << "the first urn is still on its way";
+    ASSERT_TRUE(s.Waiting(firstLeader)) << "the first urn is still on its way";
 
-    ASSERT_GT(s.FramesUntil([&] { return !s.InLine(firstLeader); }), 0);
-    EXPECT_LT((porter.transform().position() - kLoungeDoor).Magnitude(), 0.2f)
-        << "the porter finished its errand in the lounge";
-    ASSERT_GT(s.FramesUntil([&] { return s.InLine(*second.relatedPerson); }), 0);
-    ASSERT_GT(s.FramesUntil([&] { return !s.InLine(*second.relatedPerson); }), 0)
-        << "the next urn follows";
-    EXPECT_EQ(s.columbarium.boneAshRooms.front().readyLoadCount, 2);
+    ASSERT_GT(s.FramesUntil([&] { return !s.Waiting(firstLeader); }), 0);
+    EXPECT_LT((porter.transform().position() - kHandOver[0]).Magnitude(), 0.2f)
+        << "the porter finished its errand at the family's group";
+    EXPECT_EQ(first.transform().parent(), &firstLeader.transform());
+    ASSERT_GT(s.FramesUntil([&] { return s.Waiting(secondLeader); }), 0);
+    ASSERT_GT(s.FramesUntil([&] { return !s.Waiting(secondLeader); }), 0) << "the next urn follows";
+    EXPECT_EQ(second.transform().parent(), &secondLeader.transform());
+    const BoneAshRoom& place = s.columbarium.boneAshRooms.front();
+    EXPECT_EQ(place.count + place.readyLoadCount, 2) << "each urn has its place";
 }
 
 TEST(Cremation, AnUrnWhosePorterFamilyOrLoungeIsGoneIsLoggedAndReleased) {
     const struct {
         const char* gone;
-        int reserved;  // places still reserved afterwards
+        int stored;  // urns in the columbarium afterwards
         bool handedOver;
     } cases[] = {{"porter", 1, true}, {"leader", 0, false}, {"lounge", 0, false}};
     for (const auto& c : cases) {
@@ -315,10 +329,9 @@ TEST(Cremation, AnUrnWhosePorterFamilyOrLoungeIsGoneIsLoggedAndReleased) {
         Actor& body = FurnaceScene::MakeBody();
         Actor& leader = *body.relatedPerson;
         s.StartBurn(body, 0);
-        ASSERT_GT(s.FramesUntil([&] { return s.InLine(leader); }), 0);
         CrematoriumIdleRoom& groups = s.lounge.crematoriumIdleRoom;
-        groups.use[1] = true;
-        groups.actors[1] = &leader;
+        ASSERT_GT(s.FramesUntil([&] { return groups.GetSeat(leader) >= 0; }), 0);
+        const auto seat = static_cast<std::size_t>(groups.GetSeat(leader));
         NPC& porter = *s.Room(0).npcBoneAsh;
         ASSERT_GT(s.FramesUntil([&] { return porter.actorBehavior == ActorBehavior::SendAshes; }),
                   0);
@@ -328,9 +341,10 @@ TEST(Cremation, AnUrnWhosePorterFamilyOrLoungeIsGoneIsLoggedAndReleased) {
                                            : &s.lounge.gameObject());
         const BoneAshRoom& place = s.columbarium.boneAshRooms.front();
         s.Wait(20);
-        EXPECT_EQ(place.readyLoadCount, c.reserved);
+        EXPECT_EQ(place.readyLoadCount, 0) << "no place stays reserved";
+        EXPECT_EQ(place.count, c.stored);
         if (gone != "lounge") {
-            EXPECT_FALSE(groups.use[1]) << "the group is free again";
+            EXPECT_FALSE(groups.use[seat]) << "the group is free again";
             EXPECT_TRUE(s.lounge.cremationIdleActorList.empty());
         }
         EXPECT_EQ(CountConsole(c.handedOver ? "the urn is handed over without it"
