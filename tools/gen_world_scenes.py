@@ -1011,7 +1011,7 @@ def memorial(world):
     return v.build(v.levels() + [
         obj("Rooms", children=rooms),
         v.paths("Path", [
-            v.walk("procession_to_memorial") + [line],                # 0 procession to the line
+            v.walk("procession_to_memorial")[-1:] + [line],           # 0 procession to the line
             [line, (out_door[0], out_door[1] - 2)]
             + v.walk("memorial_to_furnaces"),                         # 1 family to the furnaces
             v.walk("memorial_to_staff"),                              # 2 pallbearers home

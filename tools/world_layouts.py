@@ -199,8 +199,8 @@ VISIT_CHAINS = {
 CHAINS_BY_WORLD = {
     "crematorium": {
         "cremation": [
-            "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Memorial/Path/Path_0",
-            "Memorial/Path/Path_1", "Cremation/Path/Path_1",
+            "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Morgue/Path/Path_1",
+            "Memorial/Path/Path_0", "Memorial/Path/Path_1", "Cremation/Path/Path_1",
             "BoneAsh/BoneAshRoom/Room_1/Path/Path_0", "BoneAsh/BoneAshRoom/Room_1/Path/Path_1",
             "WhiteCar/Path/Path_0",
         ],
