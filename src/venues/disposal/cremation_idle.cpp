@@ -96,10 +96,7 @@ void CremationIdle::IntoCrematoriumIdleRoom() {
     std::erase_if(cremationIdleActorList, [](const engine::Ref<Actor>& leader) { return !leader; });
     if (cremationIdleActorList.empty()) return;
     CrematoriumIdleRoom& room = crematoriumIdleRoom;
-    // A group counts only when its open and taken flags exist: records built by hand may lack them.
-    const std::size_t groups = std::min({room.seats.size(), room.unlock.size(), room.use.size(),
-                                         room.actors.size()});
-    for (std::size_t group = 0; group < groups; ++group) {
+    for (std::size_t group = 0; group < room.seats.size(); ++group) {
         if (!room.unlock[group] || room.use[group]) continue;
         room.use[group] = true;
         Actor& leader = *cremationIdleActorList.front().get();
