@@ -187,6 +187,10 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     EXPECT_TRUE(furnaceTaken && seated && stored == 1)
         << "furnace " << furnaceTaken << ", lounge " << seated << ", columbarium " << stored << "\n"
         << data_test::ConsoleText();
+    EXPECT_FALSE(farewell.memorialRooms.front().use || furnaces.cremationRooms.front().use ||
+                 lounge.crematoriumIdleRoom.use[0])
+        << "the farewell room, the furnace and the lounge group are free again";
+    EXPECT_EQ(columbarium.boneAshRooms.front().readyLoadCount, 0);
     EXPECT_TRUE(rode) << "the family rides the shuttle back";
     EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
     ASSERT_TRUE(body && body->actorModel.boneAshBox);
