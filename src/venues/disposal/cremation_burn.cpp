@@ -104,9 +104,12 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
     co_await engine::WaitForSeconds{1.5f};
     if (!(room = Room(roomIndex))) co_return;
 
-    // 2. The family goes to the lounge; the ash porter waits by the furnace.
+    // 2. The family goes to the lounge; the ash porter waits by the furnace. A family still on
+    // its way to mourn drops that errand, or it would turn back to the furnace from the lounge.
     if (Actor* family = leader.get()) {
         const std::vector<engine::Vector3> toLounge = GetActorPath(1);
+        family->ActionClear();
+        family->actorModel.FaimlyActionClear();
         family->StandCry(false);
         family->PlayAnimation("Walk");
         family->actorModel.FaimlyPlayAnimation("Walk");

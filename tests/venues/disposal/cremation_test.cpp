@@ -158,6 +158,38 @@ TEST(Cremation, TheFirstOpenFreeFurnaceFetchesTheCoffinAndBurnsIt) {
     EXPECT_FALSE(body.actorModel.coffin->gameObject().activeSelf()) << "inside the furnace";
 }
 
+TEST(Cremation, AFamilyStillOnItsWayToMournGoesStraightToTheLounge) {
+    FurnaceScene s;
+    s.furnaces.AddCremationRoom(18011, 10, true);
+    s.lounge.crematoriumIdleRoom.unlock = {false, false};  // the family waits in line
+    Memorial& memorial = engine::GameObject::Create("Memorial").AddComponent<Memorial>();
+    MemorialRoom& farewell = memorial.memorialRooms.emplace_back();
+    farewell.unitId = 17011;
+    farewell.use = true;
+    farewell.door = &Child(memorial.transform(), "Door", {0, 0, -8});
+    farewell.coffinSeat = &Child(memorial.transform(), "CoffinSeat", {0, 0, -12});
+    Actor& body = FurnaceScene::MakeBody();
+    body.transform().set_position({0, 0, -12});
+    Actor& leader = *body.relatedPerson;
+    Actor& member = FurnaceScene::MakeActor("Member", {0, 0, -12});
+    leader.actorModel.familys.emplace_back(&member);
+    leader.walkSpeed = member.walkSpeed = 0.2f;  // far from the furnace when the burn starts
+    ASSERT_TRUE(s.furnaces.ApplyIntoCremationRoom(body, farewell));
+    ASSERT_GT(s.FramesUntil(
+                  [&] { return body.transform().parent() == s.Room(0).stoveSeat->GetChild(0); }),
+              0);
+    leader.walkSpeed = member.walkSpeed = 3;
+    ASSERT_GT(s.FramesUntil([&] { return s.BarShown(0); }), 0);
+    const Vector3 cry = s.Room(0).cryNode->position();
+    ASSERT_GT((leader.transform().position() - cry).Magnitude(), 1) << "not there yet";
+
+    ASSERT_GT(s.FramesUntil([&] { return s.InLine(leader); }), 0);
+    s.Wait(3);
+    EXPECT_LT((member.transform().position() - leader.transform().position()).Magnitude(), 2)
+        << "the family stays with its leader in the lounge's line";
+    EXPECT_GT((member.transform().position() - cry).Magnitude(), 3) << "not back to mourn";
+}
+
 TEST(Cremation, BurnAshAndCoolingRunOnServiceTimeWithTheirBonuses) {
     const struct {
         float serviceSpeed, furnaceBonus, ashBonus, coolBonus;
