@@ -13,6 +13,9 @@ variant, whichever has more; the variants change no place counts):
         Prop/Sofa              the crematorium lounge only: two sofas per seat group
         AshesStorageCabinet    the columbarium only: one cabinet per room ("Cabinet_<r>"), each
                                with its 27 hidden urn boxes ("Box_<b>")
+        Prop/Prop_Incinerator  the furnaces only: one furnace per furnace unit row
+          Incinerator_<k>      its model, the flame "Fx_IncineratorFirePlane_1" (hidden) and
+                               "Pivot" holding the tray model that the furnace moves onto its tray
       Seat                     the staff lounge only: one cushion per sofa ("Sofa_<k>")
 
 The church finds its pews under "Seat" of the model's first child, the staff lounge its sofas
@@ -60,7 +63,8 @@ VENUES = {
     26: ("Bartizan", "BartizanTable"),
     27: ("Carriage", "CarriageTable"),
 }
-CHURCH, STAFF_LOUNGE = 12, 15
+CHURCH, STAFF_LOUNGE, CREMATION = 12, 15, 18
+FURNACE_UNIT = 1801
 PEW_UNIT_DATA, SOFA_UNIT_DATA = 12011, 15011
 SOFAS_PER_ROOM = 2
 CREMATION_IDLE, BONE_ASH = 19, 20
@@ -116,7 +120,15 @@ def urn_cabinets(rooms):
         for r in range(rooms)]}
 
 
-def model(venue, level, pews, sofas, lounge_sofas=0, urn_rooms=0):
+def incinerators(count, level):
+    return [box("Incinerator_%d" % k, "Incinerator_Level%d" % level, (k * 4, 1, 0), (2, 2, 2), [
+        {"name": "Fx_IncineratorFirePlane_1", "active": False,
+         "components": [{"type": "MeshRenderer", "material": "Fire"}]},
+        {"name": "Pivot", "children": [box("TrayModel", "Incinerator_Tray", (0, 0, 0),
+                                           (1, 0.1, 2.5))]}]) for k in range(count)]
+
+
+def model(venue, level, pews, sofas, lounge_sofas=0, urn_rooms=0, furnaces=0):
     material = "%s_Level%d" % (venue, level)
     parts = [box("Block_%d" % i, material, (0, 0.5 + i, 0), (6 - i * 0.5, 1, 6 - i * 0.5))
              for i in range(level + 1)]
@@ -127,6 +139,9 @@ def model(venue, level, pews, sofas, lounge_sofas=0, urn_rooms=0):
             {"name": "Sofa", "children": row_of("Sofa", "CremationIdle_Sofa", lounge_sofas, 2)}]})
     if urn_rooms:
         parts.append(urn_cabinets(urn_rooms))
+    if furnaces:
+        parts.append({"name": "Prop", "children": [
+            {"name": "Prop_Incinerator", "children": incinerators(furnaces, level)}]})
     root = {"name": "%s_%d" % (venue, level), "children": [{"name": "Building",
                                                             "children": parts}]}
     if sofas:
@@ -156,13 +171,15 @@ def outputs():
         pews = base["originBuildData"]["churchSeatCount"] + granted(base, PEW_UNIT_DATA)
         rooms = base["originBuildData"]["staffLoungeCount"] + granted(base, SOFA_UNIT_DATA)
         urn_rooms = sum(1 for row in base.get("unitData", []) if row["unitID"] == COLUMBARIUM_ROOM_UNIT)
+        furnaces = sum(1 for row in base.get("unitData", []) if row["unitID"] == FURNACE_UNIT)
         for building, (venue, table) in sorted(VENUES.items()):
             levels = most(data, lambda d: len(d.get(table, [])))
             for level in range(1, levels + 1):
                 obj = model(venue, level, pews if building == CHURCH else 0,
                             rooms * SOFAS_PER_ROOM if building == STAFF_LOUNGE else 0,
                             IDLE_SEAT_GROUPS * 2 if building == CREMATION_IDLE else 0,
-                            urn_rooms if building == BONE_ASH else 0)
+                            urn_rooms if building == BONE_ASH else 0,
+                            furnaces if building == CREMATION else 0)
                 rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
                 files[rel] = render(obj) + "\n"
     return files

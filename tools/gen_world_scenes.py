@@ -1005,7 +1005,7 @@ def memorial(world):
     return v.build(v.levels() + [
         obj("Rooms", children=rooms),
         v.paths("Path", [
-            v.walk("procession_to_memorial") + [line],                # 0 procession to the line
+            v.walk("procession_to_memorial")[-1:] + [line],           # 0 procession to the line
             [line, (out_door[0], out_door[1] - 2)]
             + v.walk("memorial_to_furnaces"),                         # 1 family to the furnaces
             v.walk("memorial_to_staff"),                              # 2 pallbearers home
@@ -1017,40 +1017,56 @@ def memorial(world):
 
 
 def cremation(world):
+    """The furnaces along the north wall, their mouths facing the aisle: each furnace object
+    under "BurnRoom" holds its mouth with the tray, door, mourning point, lock mask, coffin and
+    ash porters and its porter paths (0 out to the farewell rooms, 1 back to the furnace, 2 to
+    the waiting lounge, whose first point is where the ash porter waits). The venue's paths
+    bring the coffin in (0) and lead the family to the lounge (1)."""
     v = Venue(world, "Cremation")
     door = v.door("in")
+    aisle = door[1]
+    to_lounge = v.walk("furnaces_to_lounge")
+    rooms_door = world.venue_door("Memorial", "coffin")
+    facing_aisle = vec(0, 180, 0)
 
     def furnace(k):
-        return v.seat("Furnace_%d" % (k + 1), *v.inside(0.2 + 0.3 * k, 0.6), active=(k == 0),
-                      children=[obj("Fire", active=False),
-                                obj("Fx_IncineratorFirePlane_1", active=False),
-                                obj("Lock", [renderer("Furnace_Locked")]), obj("Door"),
-                                obj("Canvas", children=[obj("BarObj")]), obj("RedBar")])
+        x, z = v.inside(0.2 + 0.3 * k, 0.75)
+        group = "BurnRoom/Room_%d/Path" % (k + 1)
+        coffin_spot, ash_spot = (x + 1, aisle + 0.5), (x - 1, aisle + 0.5)
+        porter_paths = [
+            [coffin_spot, (x + 1, aisle), door, rooms_door],           # 0 to the farewell rooms
+            [rooms_door, door, (x + 1, aisle), coffin_spot],           # 1 back to the furnace
+            [ash_spot, (x - 1, aisle), door] + to_lounge[1:],          # 2 to the lounge
+        ]
+        here = (x, z)
+        return v.spot("Room_%d" % (k + 1), x, z, children=[
+            v.spot("StoveSeat", x, z - 1, origin=here, rotation=facing_aisle,
+                   children=[obj("Tray")]),
+            v.spot("Door", x, z - 1, origin=here, children=[obj("Frame", [renderer("Door")])]),
+            v.seat("CryNode", x, aisle - 1.5, origin=here, rotation=facing_aisle),
+            obj("blackmask", [renderer("Furnace_Locked")]),
+            obj("NPC", children=[
+                prefab("Prefabs/Staff/Cremator", "npcCoffin", position=v.at(*coffin_spot, origin=here)),
+                prefab("Prefabs/Staff/Cremator", "npcBoneAsh", position=v.at(*ash_spot, origin=here))]),
+            obj("Path", children=[v.route(group, "Path_%d" % i, points, here)
+                                  for i, points in enumerate(porter_paths)])])
 
-    furnaces = [furnace(k) for k in range(world.unit_count(FURNACE_UNIT))]
-    front = v.inside(0.5, 0.4)
-    ash_wait = v.inside(0.5, 0.7)
-    to_lounge = v.walk("furnaces_to_lounge")
-    rooms = world.venue_door("Memorial", "coffin")
-    porter_paths = [
-        [front, door, rooms],                                          # 0 to the farewell rooms
-        [rooms, door, front],                                          # 1 back to the furnace
-        [ash_wait, (door[0] - 1, ash_wait[1]), door] + to_lounge[1:],  # 2 to the lounge
-    ]
-    porters = obj("NPC", children=[
-        prefab("Prefabs/Staff/Cremator", "npcCoffin", position=v.at(*front)),
-        prefab("Prefabs/Staff/Cremator", "npcBoneAsh", position=v.at(*ash_wait)),
-        obj("Barrows", children=[obj("barrow", [renderer("Barrow")])]),
-        obj("Path", children=[v.route("NPC/Path", "Path_%d" % i, points)
-                              for i, points in enumerate(porter_paths)])])
+    count = world.unit_count(FURNACE_UNIT)
+    front = v.inside(0.5, 0.5)
+    cremation_component = v.component(
+        "Cremation",
+        buildIds=[{"build": "Cremation/BurnRoom/Room_%d" % (k + 1), "unitId": 18011 + k}
+                  for k in range(count)],
+        actorPath=["Cremation/Path/Path_0", "Cremation/Path/Path_1"],
+        cameraOffsetPoint="Cremation/CameraPoint")
     return v.build(v.levels() + [
-        obj("Furnaces", children=furnaces), porters,
+        obj("BurnRoom", children=[furnace(k) for k in range(count)]),
         v.paths("Path", [
             [door, (door[0] - 2, door[1]), front],                    # 0 the coffin in
             to_lounge,                                                # 1 family to the lounge
         ]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), cremation_component])
 
 
 def cremation_idle(world):

@@ -198,14 +198,15 @@ VISIT_CHAINS = {
 CHAINS_BY_WORLD = {
     "crematorium": {
         "cremation": [
-            "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Memorial/Path/Path_0",
-            "Memorial/Path/Path_1", "Cremation/Path/Path_1",
+            "Church/OutPath/Path_0", "Morgue/OutPath/Path_4", "Morgue/Path/Path_1",
+            "Memorial/Path/Path_0", "Memorial/Path/Path_1", "Cremation/Path/Path_1",
             "BoneAsh/BoneAshRoom/Room_1/Path/Path_0", "BoneAsh/BoneAshRoom/Room_1/Path/Path_1",
             "WhiteCar/Path/Path_0",
         ],
         "coffin to the furnaces": ["Memorial/Path/Path_3", "Cremation/Path/Path_0"],
-        "coffin porter": ["Cremation/NPC/Path/Path_0", "Cremation/NPC/Path/Path_1"],
-        "ash porter": ["Cremation/NPC/Path/Path_2"],
+        "coffin porter": ["Cremation/BurnRoom/Room_1/Path/Path_0",
+                          "Cremation/BurnRoom/Room_1/Path/Path_1"],
+        "ash porter": ["Cremation/BurnRoom/Room_1/Path/Path_2"],
         "pallbearers from the farewell rooms": ["Memorial/Path/Path_2"],
     },
     "port": {

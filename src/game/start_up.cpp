@@ -52,6 +52,7 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/disposal/cremation.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -111,6 +112,7 @@ void StartUpGame() {
     Memorial::RegisterType();
     CremationIdle::RegisterType();
     BoneAsh::RegisterType();
+    Cremation::RegisterType();
     Vault::RegisterType();
     WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();

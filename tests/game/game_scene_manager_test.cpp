@@ -91,7 +91,10 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.crematorium = &crematorium;
         registry.memorial = &memorial;
         registry.boneAsh = &boneAsh;
-        registry.cremation = &Add<Cremation>("Cremation");
+        Cremation& furnaces = Add<Cremation>("Cremation");
+        engine::GameObject::Create(
+            "Room_1", &engine::GameObject::Create("BurnRoom", &furnaces.transform()).transform());
+        registry.cremation = &furnaces;
         registry.cremationIdle = &lounge;
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
         prefs->DeleteAll();
@@ -110,7 +113,8 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         EXPECT_EQ(boneAsh.boneAshRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
         EXPECT_EQ(lounge.crematoriumIdleRoom.seats.size(), static_cast<std::size_t>(c.areaInits))
             << c.name;
-        for (int inits : {registry.cremation->initCount, registry.whiteCar->initCount})
+        EXPECT_EQ(furnaces.cremationRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
+        for (int inits : {registry.whiteCar->initCount})
             EXPECT_EQ(inits, c.areaInits) << c.name;
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }

@@ -21,6 +21,7 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"
+#include "venues/disposal/furnace_scene.hpp"
 
 namespace {
 
@@ -342,25 +343,18 @@ TEST(Memorial, OpeningARoomTwicePlaysOneUnlockEffectAndUnknownRoomsAreLogged) {
     EXPECT_EQ(s.memorial.GetMemorialRoomsCount(), 1);
 }
 
-TEST(Memorial, TheFinishedFarewellAsksForAFurnaceEveryHalfSecondUntilGranted) {
+TEST(Memorial, TheFinishedFarewellAsksForAFurnaceEveryHalfSecondUntilOneIsFree) {
     MemorialScene s(1, 3);
+    furnace_scene::Build(s.furnaces, 1, {-10, 0, 0}, 0);
     s.memorial.AddMemorialRoom(17011, 10, true);
     MemorialRoom::waitTime = 1;
     Actor& body = s.MakeCoffin(0);
     s.StartFarewell(body, 0);
-    ASSERT_GT(s.FramesUntil([&] { return !s.furnaces.furnaceRequests.empty(); }), 0);
-    EXPECT_GT(s.game.curMoney, 0) << "paid before the first request";
-    EXPECT_EQ(s.furnaces.furnaceRequests.front().corpse.get(), &body);
-    EXPECT_EQ(s.furnaces.furnaceRequests.front().roomUnitId, 17011);
-    for (std::size_t asked = 2; asked <= 4; ++asked) {
-        const int frames =
-            s.FramesUntil([&] { return s.furnaces.furnaceRequests.size() == asked; });
-        EXPECT_EQ(frames * kFrame, 0.5f) << asked;
-    }
-    s.furnaces.grantFurnace = true;
-    s.FramesUntil([&] { return s.furnaces.furnaceRequests.size() == 5; });
-    s.FramesUntil([] { return false; }, 128);
-    EXPECT_EQ(s.furnaces.furnaceRequests.size(), 5u) << "granted: no more requests";
+    ASSERT_GT(s.FramesUntil([&] { return s.game.curMoney > 0; }), 0)
+        << "paid, then refused: every furnace is locked";
+    s.furnaces.AddCremationRoom(18011, 10, true);
+    const int taken = s.FramesUntil([&] { return s.furnaces.cremationRooms[0].use; });
+    EXPECT_EQ(taken * kFrame, 0.5f) << "asked again half a second later";
     EXPECT_TRUE(s.memorial.memorialRooms[0].use) << "the room stays taken for the carrier";
 }
 

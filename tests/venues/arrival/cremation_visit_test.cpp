@@ -1,0 +1,219 @@
+// World 1 as shipped with the crematorium area opened by its own unlock and one place of each
+// venue open as the building models would open them: a customer's family chooses cremation
+// after the morgue, holds the farewell, watches the body burn, waits in the lounge for the urn,
+// stores it in the columbarium and rides a shuttle car back to its own car, every venue paid once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "data/data_test_support.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
+#include "game/game_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/world_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/memorial.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation.hpp"
+#include "venues/disposal/cremation_idle.hpp"
+#include "venues/disposal/crematorium.hpp"
+
+namespace {
+
+template <class T>
+T& Venue(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    if (!object || !object->GetComponent<T>()) throw std::runtime_error(name);
+    return *object->GetComponent<T>();
+}
+
+SeatActor Place(int unitId, int charge, float waitTime = 0) {
+    SeatActor place;
+    place.unitId = unitId;
+    place.level = 1;
+    place.charge = charge;
+    place.waitTime = waitTime;
+    return place;
+}
+
+class CremationVisit : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, 1);
+        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(1));
+        DirecotEffectData::Init({});
+        Church::full = false;
+        CemeteryList::ResetSettings();
+        GameGAEvent::Clear();
+        engine::Logger::ClearConsole();
+        engine::Random::Current().Seed(7);
+        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
+    }
+    void TearDown() override {
+        Church::full = false;
+        CemeteryList::ResetSettings();
+        DirecotEffectData::directorEffect.clear();
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+    void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+    // The number of earnings booked on `channel`.
+    static int PaidOn(const std::string& channel) {
+        int payments = 0;
+        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
+        return payments;
+    }
+};
+
+TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();  // wired by the scene
+    ASSERT_TRUE(game);
+    game->m_bIsNewbieGuide = false;
+    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    Factory& factory = Venue<Factory>("Factory");
+    ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
+    Crematorium& area = Venue<Crematorium>("Crematorium");
+    RunFixedSteps(1);  // everything starts
+    ASSERT_NE(area.crematoriumState, UnlockState::Unlock) << "a new world starts closed";
+    area.Unlock();
+    ASSERT_TRUE(Crematorium::IsUnlock());
+
+    for (int id : {10011, 10012, 10013})
+        lot.AddParking(Place(id, 10), true);
+    Venue<Reception>("Reception").AddReceptionistCount(Place(11011, 20, 2), true);
+    Venue<Church>("Church").SetChurchSeat(2, 30);
+    Morgue& morgue = Venue<Morgue>("Morgue");
+    morgue.AddMorgueRoom(Place(13011, 40), true);
+    morgue.MorgueRoomUpdataCharge(3);
+    StaffLounge& staff = Venue<StaffLounge>("StaffLounge");
+    staff.InitStaffLounge(2);
+    staff.SetBlackMenWalkSpeed(3);
+    Memorial& farewell = Venue<Memorial>("Memorial");
+    farewell.AddMemorialRoom(17011, 50, true);
+    farewell.InitMemorialRoomTime(3);
+    Cremation& furnaces = Venue<Cremation>("Cremation");
+    furnaces.AddCremationRoom(18011, 60, true);
+    furnaces.InitCremationRoomWaitTime(3);
+    furnaces.InitCremationRoomTidyCorpseTime(2);
+    furnaces.InitCremationRoomCoolTime(5);
+    CremationIdle& lounge = Venue<CremationIdle>("CremationIdle");
+    lounge.InitCrematoriumIdleRoom(1);
+    lounge.InitCrematoriumIdleRoomCharge(25);
+    BoneAsh& columbarium = Venue<BoneAsh>("BoneAsh");
+    columbarium.AddBoneAshRoom(20011, 35, true);
+    columbarium.InitBoneAshRoomSize(3, true);
+    WhiteCar& shuttle = Venue<WhiteCar>("WhiteCar");
+    shuttle.AddCar();
+    shuttle.InitWhiteCarCharge(15);
+
+    std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
+    for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
+        engine::GameObject* model =
+            engine::InstantiatePrefab(std::string("Asset/Placeholders/Model/NewCustomer/") + name);
+        ASSERT_TRUE(model);
+        model->SetActive(false);
+        models.emplace_back(*model);
+    }
+    factory.InitVisitor(models);
+    const int moneyBefore = game->curMoney;
+    Actor* customer = factory.VisitorCrossTheThreshold(false);
+    ASSERT_TRUE(customer);
+    const Actor* visitor = customer;  // identity only: the customer may be gone at the end
+    const engine::Ref<Actor> leader(*customer);
+    const engine::Ref<Actor> body = customer->relatedPerson;
+    const auto parked = [&] {
+        for (const ParkingSeat& s : lot.parkingSeat)
+            if (s.actor.get() == visitor) return true;
+        return false;
+    };
+
+    // Each stop of the way, seen as the visit passes it. From the farewell line on, the coffin
+    // walks into its room: it keeps near the line until the farewell is paid.
+    bool chose = false, furnaceTaken = false, seated = false, rode = false, wasParked = false;
+    int stored = 0;
+    std::optional<engine::Vector3> line;
+    float farthestFromLine = 0;
+    for (int step = 0; step < 900 * 50 && (!wasParked || parked()); ++step) {
+        RunFixedSteps(1);
+        wasParked = wasParked || parked();
+        chose = chose || (leader && leader->actorDemand == AcotrDemand::Cremation);
+        furnaceTaken = furnaceTaken || furnaces.cremationRooms.front().use;
+        seated = seated || (leader && lounge.crematoriumIdleRoom.GetSeat(*leader) == 0);
+        stored = columbarium.boneAshRooms.front().count;
+        for (const auto& car : shuttle.buses)
+            rode = rode || (car && car->actor.get() == visitor);
+        if (!line && !farewell.memorialActorList.empty() && body)
+            line = body->transform().position();
+        if (line && body && PaidOn(ResourcesChannel::Memorial) == 0)
+            farthestFromLine =
+                std::max(farthestFromLine, (body->transform().position() - *line).Magnitude());
+    }
+    ASSERT_TRUE(line) << "the coffin reaches the farewell rooms";
+    EXPECT_LT(farthestFromLine, 20) << "no detour between the farewell line and its room";
+    EXPECT_TRUE(chose) << "the disposal choice sends the family to cremation";
+    EXPECT_TRUE(furnaceTaken && seated && stored == 1)
+        << "furnace " << furnaceTaken << ", lounge " << seated << ", columbarium " << stored << "\n"
+        << data_test::ConsoleText();
+    EXPECT_FALSE(farewell.memorialRooms.front().use || furnaces.cremationRooms.front().use ||
+                 lounge.crematoriumIdleRoom.use[0])
+        << "the farewell room, the furnace and the lounge group are free again";
+    EXPECT_EQ(columbarium.boneAshRooms.front().readyLoadCount, 0);
+    EXPECT_TRUE(rode) << "the family rides the shuttle back";
+    EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
+    ASSERT_TRUE(body && body->actorModel.boneAshBox);
+    EXPECT_FALSE(body->actorModel.boneAshBox->gameObject().activeSelf()) << "the urn is stored";
+    for (const char* channel :
+         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
+          ResourcesChannel::Morgue, ResourcesChannel::Memorial, ResourcesChannel::CremationFurnace,
+          ResourcesChannel::CremationIdle, ResourcesChannel::BoneAsh,
+          ResourcesChannel::CrematoriumWhiteCar})
+        EXPECT_EQ(PaidOn(channel), 1) << channel;
+    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
+        << "no burial and no carry to a grave";
+    EXPECT_EQ(game->curMoney - moneyBefore, 10 + 20 + 30 + 40 + 50 + 60 + 25 + 35 + 15);
+    EXPECT_EQ(prefs->GetInt(PrefKeys::BoneAshUrns(20011, 1)), 1) << "the stored urn is kept";
+    // The building models are empty here, so their level look-ups and the missions fail;
+    // nothing else may log an error.
+    std::string errors;
+    for (const engine::LogLine& logged : engine::Logger::Console())
+        if (logged.level >= engine::LogLevel::Error &&
+            logged.text.find("等级获取失败") == std::string::npos &&
+            logged.text.find("的任务") == std::string::npos)
+            errors += logged.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
