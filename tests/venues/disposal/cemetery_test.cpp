@@ -423,27 +423,6 @@ TEST(Cemetery, ALeaderWithoutAWayIsLoggedOnceAndKeepsTrying) {
 
 // ---- the shipped world scenes ----
 
-class CemeteryWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
-        const std::string path =
-            GetParam() == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(GetParam());
-        const auto scene = engine::Resources::LoadText(path);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
-    }
-    void TearDown() override {
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-};
-
 TEST_P(CemeteryWorld, EveryGraveOfTheSceneHasItsOwnKeyAndLook) {
     const engine::GameObject* object = engine::GameObject::Find("Cemetery");
     ASSERT_TRUE(object);
