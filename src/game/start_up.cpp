@@ -155,4 +155,5 @@ void ResetGameStatics() {
     Vault::gratuityCoefficient_A = 1;
     Vault::gratuityCoefficient_B = 1;
     Cemetery::VIPnumber = 0;
+    CemeteryList::ResetSettings();
 }

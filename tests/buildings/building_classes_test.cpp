@@ -205,7 +205,6 @@ TEST_F(BuildingClasses, CemeteryStartsWithTheBasePlusTheCountPerLevelAboveOne) {
         Model(14).InitShowUnitBuilding();
         EXPECT_EQ(static_cast<int>(cemetery.cemeteryLists.size()), c.rows);
         EXPECT_EQ(CemeteryList::column, c.columns);
-        EXPECT_EQ(CemeteryList::resetCost, 100);
     }
     // From level 3 to 4 the rows grow once by the count of the level 4 row.
     const std::size_t rows = cemetery.cemeteryLists.size();

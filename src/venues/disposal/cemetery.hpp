@@ -55,7 +55,6 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     engine::Vector3 coffinBuryPoint{2, 1, 1.75f};
     engine::Vector3 actorBuryPoint{3, 1, -3};
     float cemeterySpacing = 3.85f;
-    int testid = 1403;
     int level = 1;
     CallBack<> CorpseBuryCallBack;
     CallBack<> CorpseBuryEndCallBack;
@@ -99,6 +98,7 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     static int VipSlotUnitId(int k);
 
     // ---- rows, set by the building model ----
+    // `resetCost` is not read: the reset board takes its price from the cost settings.
     void InitCemetery(int row, int column, int charge, float resetTime, int busCount,
                       float waitTime, float waitTime2, int resetCost);
     // A main row (uid -1) on the next main slot, or a second-cemetery row on the slot `uid`;
@@ -109,6 +109,7 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     void CemeTeryColumnUpGrade(CemeteryList& row, int column);
     void CemetertChargeUpgrade(int charge) { CemeteryList::charge = charge; }
     void CemetertResetTimeUpgrade(float time) { CemeteryList::resetTime = time; }
+    // One more bus on the line; `count`, the new bus level, is not read.
     void CemetertBusCountUpgrade(int count);
     void CemeteryDiggingTime(float time) { CemeteryList::diggingTime = time; }
     void CemeteryBuryTime(float time) { CemeteryList::buryTime = time; }
@@ -182,6 +183,8 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
 
   private:
     Row MakeRow(int unitId, bool isSubsidiary);
+    // A copy of the spawner's grave digger; nothing without a spawner or a digger template.
+    NPC* NewGraveDigger();
     void LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit);
     void PlaceRowWidgets(CemeteryList& row);
     int World() const;

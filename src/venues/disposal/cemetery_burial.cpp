@@ -16,6 +16,7 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
@@ -27,7 +28,6 @@ constexpr float kFamilySpeed = 2;
 constexpr float kFull = 100;
 const engine::Vector3 kEmojiWhileDigging{0, 5, 0};
 const engine::Vector3 kEmojiAtRest{0, 3, 0};
-const engine::Vector3 kDiggerRotation{0, 90, 0};
 
 // One frame of a service timer of the cemetery.
 float ServiceStep() {
@@ -196,7 +196,7 @@ void Cemetery::MoveOnOrClose(CemeteryList& row, int index) {
         digger->action += [npc] {
             if (NPC* n = npc.get()) {
                 n->PlayAnimation("Idle");
-                n->DOLocalRotate(kDiggerRotation);
+                n->DOLocalRotate(cemetery_shared::kDiggerRotation);
             }
         };
         return;

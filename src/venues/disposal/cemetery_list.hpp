@@ -40,7 +40,6 @@ struct CemeteryList : std::enable_shared_from_this<CemeteryList> {
     engine::Ref<NPC> npc;                      // the grave digger
     CemeteryListState state = CemeteryListState::Idle;
     int unitId = 0;
-    int level = 0;
     bool isSubsidiary = false;
     engine::Ref<BusStation> busStation;
     float barProgress = 0;  // what the bar shows, 0 to 1
@@ -51,8 +50,6 @@ struct CemeteryList : std::enable_shared_from_this<CemeteryList> {
     static inline int charge = 0;
     static inline int column = 0;
     static inline float resetTime = 10;
-    static inline int resetCost = 10;
-    static inline int busCount = 0;
 
     // The row's settings: the second cemetery's for one of its rows, else the main ones.
     int Column() const { return isSubsidiary ? SCemeteryList::column : column; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/actor_path.hpp"
 #include "framework/log.hpp"
 #include "game/speed_manager.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -33,6 +34,8 @@ const engine::Transform* Group(const std::vector<engine::Ref<engine::Transform>>
     return index >= 0 && index < static_cast<int>(groups.size()) ? groups[index].get() : nullptr;
 }
 
+// The waypoints under `group`, for the ways that need not lie in `actorPath` (which GetActorPath
+// reads): into the rows and out of the cemetery.
 std::vector<engine::Vector3> Points(const engine::Transform* group) {
     std::vector<engine::Vector3> points;
     if (group)
@@ -73,7 +76,9 @@ void Cemetery::GetIntoCemetery(Actor& leader) {
 engine::Routine Cemetery::QueueForCemetery(engine::Ref<Actor> leader) {
     co_await engine::NextFrame{};
     bool missingWayLogged = false;
-    const engine::Transform* group = nullptr;
+    const SceneBuildBase* venue = nullptr;  // the venue whose path `line` leads to the line
+    int line = 0;
+    const engine::Transform* end = nullptr;
     for (;;) {
         Actor* head = leader.get();
         if (!head) co_return;
@@ -86,14 +91,16 @@ engine::Routine Cemetery::QueueForCemetery(engine::Ref<Actor> leader) {
             head->actorDemand = AcotrDemand::Burial;
         if (main >= kMainBusy && head->actorDemand == AcotrDemand::Burial)
             head->actorDemand = AcotrDemand::SubsidiaryBurial;
-        group = nullptr;
+        venue = nullptr;
         if (head->actorDemand == AcotrDemand::SubsidiaryBurial) {
-            if (const SubsidiaryCemetery* area = OpenSecondCemetery())
-                group = Group(area->actorPath, kToSecondLine);
+            venue = OpenSecondCemetery();
+            line = kToSecondLine;
         } else if (head->actorDemand == AcotrDemand::Burial) {
-            group = Group(actorPath, kToMainLine);
+            venue = this;
+            line = kToMainLine;
         }
-        if (LastWaypoint(group)) break;
+        end = venue ? LastWaypoint(Group(venue->actorPath, line)) : nullptr;
+        if (end) break;
         if (!missingWayLogged) {
             Log::Warn("墓地缺失路径: " + head->gameObject().name());
             missingWayLogged = true;
@@ -101,8 +108,8 @@ engine::Routine Cemetery::QueueForCemetery(engine::Ref<Actor> leader) {
         co_await engine::NextFrame{};
     }
     Actor& head = *leader;
-    std::vector<engine::Vector3> way = Points(group);
-    const engine::Vector3 forward = LastWaypoint(group)->forward();
+    std::vector<engine::Vector3> way = venue->GetActorPath(line);
+    const engine::Vector3 forward = end->forward();
     head.actorModel.FamilyFollow(way, false, true, 1);
     if (Actor* coffin = head.relatedPerson.get()) {
         coffin->SetPath(way, false, false, true, 1);
@@ -146,15 +153,16 @@ void Cemetery::ApplyGetIntoCemetery() {
     const auto serve = [this](std::vector<engine::Ref<Actor>>& queue, std::vector<Row>& rows,
                               bool isSubsidiary) {
         std::erase_if(queue, [](const engine::Ref<Actor>& a) { return !a; });
-        for (std::size_t i = 0; i < queue.size(); ++i) {
-            if (!Standing(*queue[i])) continue;
+        // The line moves from its head: a head still walking holds those behind it.
+        while (!queue.empty() && Standing(*queue.front())) {
             const engine::Ref<Actor> head = queue.front();
-            if (ApllyIntoCemeterySeat(*head, rows, isSubsidiary)) {
-                queue.erase(queue.begin());
-                if (!isSubsidiary && GameManager::GuideRunning()) SpeedManager::ActorSpeed = 1;
-            } else if (Actor* coffin = head->relatedPerson.get()) {
-                coffin->ShowEmoji(EmojiType::Cemetery);
+            if (!ApllyIntoCemeterySeat(*head, rows, isSubsidiary)) {
+                if (Actor* coffin = head->relatedPerson.get())
+                    coffin->ShowEmoji(EmojiType::Cemetery);
+                break;
             }
+            queue.erase(queue.begin());
+            if (!isSubsidiary && GameManager::GuideRunning()) SpeedManager::ActorSpeed = 1;
         }
     };
     serve(actors, cemeteryLists, false);
@@ -242,12 +250,7 @@ std::vector<engine::Vector3> Cemetery::ApproachGrave(const engine::Transform& gr
     std::vector<engine::Vector3> way = Points(group);
     const engine::Vector3 a = grave.TransformPoint(approach);
     if (const engine::Transform* end = LastWaypoint(group)) {
-        const engine::Vector3 e = end->position();
-        const engine::Vector3 r = end->right();
-        const float rr = engine::Vector3::Dot(r, r);
-        way.push_back(rr < engine::mathf::kEpsilon
-                          ? a
-                          : e + (a - e) - r * (engine::Vector3::Dot(a - e, r) / rr));
+        way.push_back(ActorPath::ProjectOnPlane(end->position(), a, end->right()));
     } else {
         Log::Error("Cemetery: no way into the rows");
     }
@@ -273,10 +276,7 @@ std::vector<engine::Vector3> Cemetery::GetGraveDiggerOutPath(const engine::Trans
     const engine::Vector3 p = grave.position() + forward + engine::Vector3{0, 1, 0};
     std::vector<engine::Vector3> way{p};
     const std::vector<engine::Vector3> out = Points(Group(actorOutPath, 1));
-    if (!out.empty()) {
-        const engine::Vector3 d = out.front() - p;
-        way.push_back(p + d - forward * engine::Vector3::Dot(d, forward));
-    }
+    if (!out.empty()) way.push_back(ActorPath::ProjectOnPlane(p, out.front(), forward));
     way.insert(way.end(), out.begin(), out.end());
     return way;
 }

@@ -22,6 +22,7 @@
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_shared.hpp"
 
 namespace {
 
@@ -37,14 +38,6 @@ constexpr float kEndPieceSide = 3.5f;
 const engine::Vector3 kEndPieceLift{0, 1, 0};
 const engine::Vector3 kSoulLift{0, 1.03f, 0};
 constexpr float kSoulShift = 1.75f;
-const engine::Vector3 kDiggerOffset{0, 1, -2};
-const engine::Vector3 kDiggerRotation{0, 90, 0};
-
-SceneCanvas* Canvas() {
-    const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
-    if (registry && registry->sceneCanvas) return registry->sceneCanvas.get();
-    return engine::FindObjectOfType<SceneCanvas>();
-}
 
 engine::Vector3 CameraForward() {
     const CameraManager* manager = CameraManager::InstanceNull()
@@ -85,7 +78,7 @@ std::string Cemetery::CemeteryResetTimeKey(int world, int unitId) {
 }
 
 void Cemetery::MakeResetBoard(CemeteryList& row) {
-    SceneCanvas* canvas = Canvas();
+    SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     const engine::Transform* first = row.FirstGrave();
     if (!canvas || !first) {
         Log::Warn("Cemetery: row " + std::to_string(row.unitId) +
@@ -176,10 +169,8 @@ void Cemetery::CemeteryListReset(CemeteryList& row) {
                 EffectManager::Instance().GetSoulExp(grave->position() + kSoulLift + shift);
     }
     ShowDigger(row, true);
-    if (NPC* digger = row.npc.get(); digger && first) {
-        digger->transform().set_localPosition(first->localPosition() + kDiggerOffset);
-        digger->transform().set_localEulerAngles(kDiggerRotation);
-    }
+    if (NPC* digger = row.npc.get(); digger && first)
+        cemetery_shared::RestDigger(*digger, first->localPosition());
     row.state = CemeteryListState::Idle;
     ActorInOrOutUpdata();
 }
@@ -221,5 +212,4 @@ void Cemetery::HideCemeteryFence(const CemeteryList& row) {
 void Cemetery::DeveloperKey() {
     if (!GM::developerKeys || !engine::Input::GetKeyDown(engine::KeyCode::R)) return;
     if (!cemeteryLists.empty()) ShowCemeteryFence(*cemeteryLists[0]);
-    ++testid;
 }

@@ -15,13 +15,12 @@
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/cemetery_upgrade.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
 
-const engine::Vector3 kDiggerOffset{0, 1, -2};
-const engine::Vector3 kDiggerRotation{0, 90, 0};
 const engine::Vector3 kLevelUpLift{0, 1.5f, 0};
 const engine::Vector3 kWorld3BarPoint{0, 4, 0};
 
@@ -42,9 +41,8 @@ int CemeteryList::OpenCount() const {
 
 void CemeteryList::ResetSettings() {
     diggingTime = buryTime = 0;
-    charge = column = busCount = 0;
+    charge = column = 0;
     resetTime = 10;
-    resetCost = 10;
     SCemeteryList::diggingTime = SCemeteryList::buryTime = 0;
     SCemeteryList::charge = SCemeteryList::column = 0;
     SCemeteryList::resetTime = 10;
@@ -107,12 +105,10 @@ int Cemetery::MainSlotCount() const {
 }
 
 void Cemetery::InitCemetery(int row, int column, int charge, float resetTime, int busCount,
-                            float waitTime, float waitTime2, int resetCost) {
+                            float waitTime, float waitTime2, int /*resetCost*/) {
     CemeteryList::charge = charge;
     CemeteryList::column = column;
     CemeteryList::resetTime = resetTime;
-    CemeteryList::resetCost = resetCost;
-    CemeteryList::busCount = busCount;
     CemeteryList::diggingTime = waitTime;
     CemeteryList::buryTime = waitTime2;
     for (int i = 0; i < row; ++i)
@@ -146,15 +142,22 @@ Cemetery::Row Cemetery::MakeRow(int unitId, bool isSubsidiary) {
     auto row = std::make_shared<CemeteryList>();
     row->unitId = unitId;
     row->isSubsidiary = isSubsidiary;
-    if (Factory* factory = FindVenue(&GameSceneManager::factory))
-        if (engine::GameObject* digger = factory->GetGraveDigger()) {
-            digger->SetActive(true);
-            if (NPC* npc = digger->GetComponent<NPC>()) row->npc = npc;
-        }
+    if (NPC* digger = NewGraveDigger()) {
+        digger->gameObject().SetActive(true);
+        // A digger hired during a staff boost works at the boosted pace as the others do.
+        digger->set_AnimatorSpeed(npcAnimationSpeed);
+        row->npc = digger;
+    }
     if (!row->npc) Log::Warn("Cemetery: row " + std::to_string(unitId) + " has no grave digger");
     if (ElectricVehicle* line = electricVehicle.get())
         row->busStation = line->GetBusStation(unitId);
     return row;
+}
+
+NPC* Cemetery::NewGraveDigger() {
+    Factory* factory = FindVenue(&GameSceneManager::factory);
+    engine::GameObject* digger = factory ? factory->GetGraveDigger() : nullptr;
+    return digger ? digger->GetComponent<NPC>() : nullptr;
 }
 
 void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit) {
@@ -200,11 +203,9 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
     UnlockIconUpdata(row);
     if (NPC* digger = row.npc.get()) {
         digger->transform().SetParent(&slot, false);
-        const engine::Vector3 first =
-            row.FirstGrave() ? row.FirstGrave()->localPosition() : engine::Vector3{};
-        digger->transform().set_localPosition(first + engine::Vector3{nextGrave, 0, 0} +
-                                              kDiggerOffset);
-        digger->transform().set_localEulerAngles(kDiggerRotation);
+        cemetery_shared::RestDigger(
+            *digger, row.FirstGrave() ? row.FirstGrave()->localPosition() : engine::Vector3{},
+            nextGrave);
     }
     if (!isInit)
         for (int i = 0; i < open; ++i)
@@ -240,8 +241,7 @@ void Cemetery::CemeTeryColumnUpGrade(CemeteryList& row, int column) {
     UnlockIconUpdata(row);
 }
 
-void Cemetery::CemetertBusCountUpgrade(int count) {
-    CemeteryList::busCount = count;
+void Cemetery::CemetertBusCountUpgrade(int /*count*/) {
     ElectricVehicle* line = electricVehicle.get();
     if (!line) {
         Log::Warn("Cemetery: no bus line to add a bus to");
@@ -289,7 +289,7 @@ void Cemetery::ActorInOrOutUpdata() {
         std::count_if(cemeteryLists.begin(), cemeteryLists.end(),
                       [](const Row& row) { return row->state != CemeteryListState::Idle; }));
     capacityMax = static_cast<int>(cemeteryLists.size());
-    const SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>();
+    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(capacityUse, capacityMax, BuildType::Cemetery);
     // The second cemetery's rows are taken, buried and reset here too.

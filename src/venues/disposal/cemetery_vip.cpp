@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actors/actor_path.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
@@ -24,6 +25,7 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_shared.hpp"
 
 namespace {
 
@@ -46,28 +48,9 @@ constexpr int kLastNearVipSlot = 140108;  // world 3: the VIP slots above it lie
 const Vector3 kTombstoneLocal{1.5f, 1, -1.9f};
 const Vector3 kFenceLocal{1.75f, 1.01f, -1.75f};
 const Vector3 kAtGrave{0, -90, 0};
-const Vector3 kFacingRight{0, 90, 0};
-const Vector3 kDiggerOffset{0, 1, -2};
 const Vector3 kWorshipLift{0, 1.1f, 0};
 const Vector3 kMoneyLift{0, 3, 0};
 const char* const kFenceName = "vipFence";
-
-std::vector<Vector3> Points(const std::vector<engine::Ref<engine::Transform>>& groups, int index) {
-    std::vector<Vector3> points;
-    const engine::Transform* group =
-        index < static_cast<int>(groups.size()) ? groups[index].get() : nullptr;
-    if (group)
-        for (int i = 0; i < group->childCount(); ++i)
-            points.push_back(group->GetChild(i)->position());
-    return points;
-}
-
-// `point` moved onto the plane through `through` across `axis`.
-Vector3 OntoPlane(Vector3 point, Vector3 through, Vector3 axis) {
-    const float aa = Vector3::Dot(axis, axis);
-    if (aa < engine::mathf::kEpsilon) return point;
-    return point - axis * (Vector3::Dot(point - through, axis) / aa);
-}
 
 // The target with the z of `from`: the target seen across the world forward axis from there.
 Vector3 AcrossForward(Vector3 target, Vector3 from) {
@@ -154,9 +137,7 @@ void Cemetery::InitVIPCemetery() {
 Cemetery::Row Cemetery::MakeVipRow(const BuildId& slot, int slotIndex) {
     auto row = std::make_shared<CemeteryList>();
     row->unitId = slot.unitId;
-    if (Factory* factory = FindVenue(&GameSceneManager::factory))
-        if (engine::GameObject* digger = factory->GetGraveDigger())
-            row->npc = digger->GetComponent<NPC>();
+    row->npc = NewGraveDigger();
     if (!row->npc)
         Log::Warn("Cemetery: VIP row " + std::to_string(slotIndex + 1) + " has no grave digger");
     return row;
@@ -198,8 +179,8 @@ void Cemetery::IntoVipCemeterySeat(Actor& corpse) {
                 if (Cemetery* c = venue.get()) c->VipLeaderAtGrave(self, row, j);
             };
             if (NPC* digger = row->npc.get()) {
-                digger->transform().set_position(grave + kDiggerOffset);
-                digger->transform().set_eulerAngles(kFacingRight);
+                digger->transform().set_position(grave + cemetery_shared::kDiggerOffset);
+                digger->transform().set_eulerAngles(cemetery_shared::kDiggerRotation);
                 digger->gameObject().SetActive(true);
             }
             ActorInOrOutUpdataVIP();
@@ -226,7 +207,7 @@ void Cemetery::VipLeaderAtGrave(const engine::Ref<Actor>& leader, Row row, int g
 }
 
 std::vector<Vector3> Cemetery::GetVipBearersOutPath(const engine::Transform& grave) const {
-    const std::vector<Vector3> out = Points(actorPath, kBearersOut);
+    const std::vector<Vector3> out = GetActorPath(kBearersOut);
     if (out.empty()) return GetGraveDiggerOutPath(grave);
     std::vector<Vector3> way{
         {out.front().x, out.front().y, (grave.position() + coffinBuryPoint).z}};
@@ -240,7 +221,7 @@ void Cemetery::FinishVipBurial(CemeteryList& row, int index, Actor& leader, bool
     const bool farSide = vipRow && world == 3 && row.unitId > kLastNearVipSlot;
     const Vector3 q = at + (farSide ? kLeaveStep : -kLeaveStep) * Vector3::Forward();
     std::vector<Vector3> way{q};
-    const std::vector<Vector3> out = Points(actorPath, kFamilyOut);
+    const std::vector<Vector3> out = GetActorPath(kFamilyOut);
     if (!out.empty()) way.push_back(AcrossForward(out.front(), q));
     way.insert(way.end(), out.begin(), out.end());
     leader.SetPath(way, false, false, true, 1);
@@ -291,7 +272,7 @@ bool Cemetery::ActorInOrOutUpdataVIP() {
 }
 
 void Cemetery::CapacityUpdadtaVIP(int use, int max) {
-    const SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>();
+    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(use, max, BuildType::VipCemetery);
 }
@@ -314,7 +295,7 @@ int Cemetery::GetVipSeatCount() const {
 // ---- worship ----
 
 void Cemetery::ApplyIntoVipWorship(Actor& worshipper) {
-    const std::vector<Vector3> driveIn = Points(actorPath, kDriveIn);
+    const std::vector<Vector3> driveIn = GetActorPath(kDriveIn);
     if (driveIn.empty()) {
         Log::Warn("Cemetery: no drive to the VIP graves for '" + worshipper.gameObject().name() +
                   "'");
@@ -337,7 +318,7 @@ void Cemetery::WorshipperParked(const engine::Ref<Actor>& worshipper) {
     const engine::Transform& side = car ? *car : w->transform();
     w->transform().set_position(side.position() + side.right());
     w->actorModel.ShowFamily(*w, true, -side.forward());
-    const std::vector<Vector3> walk = Points(actorPath, kWalkIn);
+    const std::vector<Vector3> walk = GetActorPath(kWalkIn);
     w->SetPath(walk, false, false, true, 1);
     w->actorModel.FamilyFollow(walk, false, true, 1);
     const engine::Ref<Cemetery> venue(this);
@@ -368,7 +349,8 @@ void Cemetery::WorshipperAtGrave(const engine::Ref<Actor>& worshipper, Row row) 
     }
     const Vector3 a = first->position() + 2 * first->forward() + kWorshipLift;
     const Vector3 right = first->right();
-    const std::vector<Vector3> walk{OntoPlane(a, w->transform().position(), right), a + 3 * right};
+    const std::vector<Vector3> walk{ActorPath::ProjectOnPlane(w->transform().position(), a, right),
+                                    a + 3 * right};
     w->SetPath(walk, false, false, true, 1);
     w->actorModel.FamilyFollow(walk, false, true, 1);
     const engine::Ref<Cemetery> venue(this);
@@ -412,10 +394,11 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
     Actor* w = worshipper.get();
     const engine::Transform* grave = row->FirstGrave();
     if (!w) co_return;
-    const std::vector<Vector3> back = Points(actorPath, kWalkBack);
+    const std::vector<Vector3> back = GetActorPath(kWalkBack);
     std::vector<Vector3> walk;
     if (!back.empty() && grave)
-        walk.push_back(OntoPlane(back.front(), w->transform().position(), grave->forward()));
+        walk.push_back(
+            ActorPath::ProjectOnPlane(w->transform().position(), back.front(), grave->forward()));
     walk.insert(walk.end(), back.begin(), back.end());
     w->SetPath(walk, false, false, true, 1);
     w->actorModel.FamilyFollow(walk, true, true, 1);
@@ -428,7 +411,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
 void Cemetery::WorshipperDriveAway(const engine::Ref<Actor>& worshipper) {
     Actor* w = worshipper.get();
     if (!w) return;
-    w->SetPath(Points(actorPath, kDriveAway), true, true, true, 1);
+    w->SetPath(GetActorPath(kDriveAway), true, true, true, 1);
     w->actorModel.HideFamily();
     ShowModel(*w, false);
     w->action += [worshipper] {

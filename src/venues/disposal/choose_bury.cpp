@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/random.hpp"
@@ -17,17 +19,23 @@
 
 namespace {
 
-// One disposal as the rule weighs it: whether its area takes bodies and how many leaders it has
-// room for at once. An open area without any seat, room or row takes none: bodies sent there
+// One disposal as the rule weighs it: whether its area takes bodies, how many leaders it has room
+// for at once, and the share of a full world's customers it takes in whole percent (none when it
+// may take no overflow). An open area without any seat, room or row takes none: bodies sent there
 // would wait for good.
 struct Area {
     AcotrDemand demand;
     bool open;
     int capacity;
+    std::optional<long> overflowPercent;
 };
 
 Area Opened(AcotrDemand demand, bool unlocked, int capacity) {
-    return {demand, unlocked && capacity > 0, capacity};
+    return {demand, unlocked && capacity > 0, capacity, std::nullopt};
+}
+
+long Percent(float share) {
+    return std::lround(share * 100);
 }
 
 // A committed leader counts as load while its actor lives on, active and enabled.
@@ -36,81 +44,70 @@ bool CountsAsLoad(const engine::Ref<Actor>& leader) {
     return actor && actor->isActiveAndEnabled();
 }
 
-int SaluteSeats() {
+Area PortArea() {
     const SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand);
-    return stand ? static_cast<int>(stand->seats.size()) : 0;
+    Area area = Opened(AcotrDemand::Port, Port::IsUnlock(),
+                       stand ? static_cast<int>(stand->seats.size()) : 0);
+    if (const Port* venue = area.open ? FindVenue(&GameSceneManager::port) : nullptr)
+        area.overflowPercent = Percent(venue->GetActorIntoRatio());
+    return area;
 }
 
-int FarewellRooms() {
+Area CrematoriumArea() {
     const Memorial* rooms = FindVenue(&GameSceneManager::memorial);
-    return rooms ? rooms->GetMemorialRoomsCount() : 0;
+    Area area = Opened(AcotrDemand::Cremation, Crematorium::IsUnlock(),
+                       rooms ? rooms->GetMemorialRoomsCount() : 0);
+    const Crematorium* venue = area.open ? FindVenue(&GameSceneManager::crematorium) : nullptr;
+    if (venue && venue->crematoriumState == UnlockState::Unlock)
+        area.overflowPercent = Percent(venue->GetActorIntoCrematoriumRatio());
+    return area;
 }
 
-int SecondCemeteryRows() {
-    const SubsidiaryCemetery* second = FindVenue(&GameSceneManager::subsidiaryCemetery);
-    return second ? second->GetMemorialRoomsCount() : 0;
+Area SecondCemeteryArea() {
+    const SubsidiaryCemetery* venue = FindVenue(&GameSceneManager::subsidiaryCemetery);
+    Area area = Opened(AcotrDemand::SubsidiaryBurial, SubsidiaryCemetery::IsUnlock(),
+                       venue ? venue->GetMemorialRoomsCount() : 0);
+    if (area.open && venue->subsidiaryState == UnlockState::Unlock)
+        area.overflowPercent = Percent(venue->GetActorIntoCrematoriumRatio());
+    return area;
 }
 
-int MainCemeteryRows() {
+Area MainCemeteryArea() {
     const Cemetery* cemetery = FindVenue(&GameSceneManager::cemetery);
-    return cemetery ? static_cast<int>(cemetery->cemeteryLists.size()) : 0;
+    return {AcotrDemand::Burial, true,
+            cemetery ? static_cast<int>(cemetery->cemeteryLists.size()) : 0, std::nullopt};
 }
 
-// The overflow of a full world: the most advanced open area and its share of customers in whole
-// percent, or burial with no share when that area may not take this leader.
-struct Overflow {
-    AcotrDemand demand = AcotrDemand::Burial;
-    long percent = 0;
-};
-
-Overflow PickOverflow(const Actor& leader, const Area& port, const Area& crematorium,
-                      const Area& second) {
-    if (leader.IsVIP()) return {};
-    if (port.open) {
-        const Port* venue = FindVenue(&GameSceneManager::port);
-        if (!venue) return {};
-        return {AcotrDemand::Port, std::lround(venue->GetActorIntoRatio() * 100)};
-    }
-    if (crematorium.open) {
-        const Crematorium* venue = FindVenue(&GameSceneManager::crematorium);
-        if (!venue || venue->crematoriumState != UnlockState::Unlock) return {};
-        return {AcotrDemand::Cremation, std::lround(venue->GetActorIntoCrematoriumRatio() * 100)};
-    }
-    if (second.open) {
-        const SubsidiaryCemetery* venue = FindVenue(&GameSceneManager::subsidiaryCemetery);
-        if (!venue || venue->subsidiaryState != UnlockState::Unlock) return {};
-        return {AcotrDemand::SubsidiaryBurial,
-                std::lround(venue->GetActorIntoCrematoriumRatio() * 100)};
-    }
-    return {};
+// The overflow of a full world goes to the most advanced open area, which takes its share; burial,
+// with no share, when that area may not take this leader or takes no overflow.
+const Area* PickOverflow(const Actor& leader, std::span<const Area> areas) {
+    if (leader.IsVIP()) return nullptr;
+    for (const Area& area : areas)
+        if (area.open && area.demand != AcotrDemand::Burial)
+            return area.overflowPercent ? &area : nullptr;
+    return nullptr;
 }
 
 }  // namespace
 
-bool ChooseBury::SetBury(Actor& leader) {
+void ChooseBury::SetBury(Actor& leader) {
     leader.actorDemand = AcotrDemand::Burial;
-    const Area areas[] = {
-        Opened(AcotrDemand::Port, Port::IsUnlock(), SaluteSeats()),
-        Opened(AcotrDemand::Cremation, Crematorium::IsUnlock(), FarewellRooms()),
-        Opened(AcotrDemand::SubsidiaryBurial, SubsidiaryCemetery::IsUnlock(), SecondCemeteryRows()),
-        {AcotrDemand::Burial, true, MainCemeteryRows()},
-    };
-    if (!areas[0].open && !areas[1].open && !areas[2].open) return true;
+    const Area areas[] = {PortArea(), CrematoriumArea(), SecondCemeteryArea(), MainCemeteryArea()};
+    if (!areas[0].open && !areas[1].open && !areas[2].open) return;
     for (const Area& area : areas)
         if (area.open && BuryListCount(area.demand) == 0) {
             leader.actorDemand = area.demand;
-            return true;
+            return;
         }
     for (const Area& area : areas)
         if (area.open && BuryListCount(area.demand) < area.capacity) {
             leader.actorDemand = area.demand;
-            return true;
+            return;
         }
-    const Overflow overflow = PickOverflow(leader, areas[0], areas[1], areas[2]);
-    if (overflow.demand == AcotrDemand::Burial) return true;
+    const Area* overflow = PickOverflow(leader, areas);
+    if (!overflow) return;
     const int draw = engine::Random::Current().Range(0, 100);
-    if (overflow.percent >= draw) leader.actorDemand = overflow.demand;
-    return true;
+    if (*overflow->overflowPercent >= draw) leader.actorDemand = overflow->demand;
 }
 
 void ChooseBury::BattalionListAdd(Actor& leader, AcotrDemand demand) {

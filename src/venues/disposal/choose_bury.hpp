@@ -15,7 +15,7 @@ class ChooseBury : public SingleInstance<ChooseBury> {
     // Writes the leader's disposal: the first idle area of port, crematorium, second cemetery and
     // main cemetery, else the first of them with room, else a star-dependent share of the most
     // advanced open area and burial for the rest. Areas without any capacity count as closed.
-    bool SetBury(Actor& leader);
+    void SetBury(Actor& leader);
 
     // Appends the leader to the list of `demand`; any other value is ignored. Adding and deleting
     // also drop the entries of destroyed leaders.

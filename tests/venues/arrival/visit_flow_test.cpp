@@ -61,7 +61,6 @@ class VisitFlow : public WorldFixture {
         ASSERT_TRUE(DataCenter::Instance().Load(1));
         DirecotEffectData::Init({});
         Church::full = false;
-        CemeteryList::ResetSettings();
         GameGAEvent::Clear();
         engine::Random::Current().Seed(7);
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
@@ -70,7 +69,6 @@ class VisitFlow : public WorldFixture {
     }
     void TearDown() override {
         Church::full = false;
-        CemeteryList::ResetSettings();
         DirecotEffectData::directorEffect.clear();
         DataCenter::Instance().Reset();
         WorldFixture::TearDown();

@@ -153,7 +153,7 @@ TEST(CemeteryReset, TheResetEmptiesTheRowAndFreesItsKeys) {
     EXPECT_EQ(s.SavedCountdown(), 0) << "the ended countdown writes no more";
 }
 
-// The developer key R fences the first row.
+// The developer key R fences the first row, with the developer keys on only.
 TEST(CemeteryReset, TheFenceClosesAroundTheOpenGraves) {
     ResetScene s;
     Cemetery& cemetery = s.MakeCemetery(1, 5);
@@ -165,11 +165,17 @@ TEST(CemeteryReset, TheFenceClosesAroundTheOpenGraves) {
         Child(segments, "Segment_" + std::to_string(k));
     engine::Transform& end = Child(parts, "End");
 
+    const auto pressR = [&] {
+        engine::Input::System().Post(engine::InputEvent::Key(engine::KeyCode::R, true));
+        s.Step();
+        engine::Input::System().Post(engine::InputEvent::Key(engine::KeyCode::R, false));
+        s.Step();
+    };
+    pressR();
+    EXPECT_FALSE(row.fence->gameObject().activeSelf()) << "the key is dead without developer keys";
     GM::developerKeys = true;
-    engine::Input::System().Post(engine::InputEvent::Key(engine::KeyCode::R, true));
-    s.Step();
+    pressR();
     GM::developerKeys = false;
-    EXPECT_EQ(cemetery.testid, 1404);
     EXPECT_TRUE(row.fence->gameObject().activeSelf());
     EXPECT_EQ(row.fence->localPosition(), (Vector3{0, 1, -1.75f}));
     for (int k = 0; k < 4; ++k)

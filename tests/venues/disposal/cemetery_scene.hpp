@@ -1,17 +1,26 @@
 #pragma once
 
 // A world-1 scene for the cemetery's tests: the controller with its wallet, the spawner with the
-// digger template, the scene registry and a cemetery of plain slots and graves.
+// digger template, the scene registry and a cemetery of plain slots and graves; and a fixture
+// with the scene and tables of a world loaded.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/scenes.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
+#include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
+#include "game/world_fixture.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -135,11 +144,32 @@ struct CemeteryScene : WalletScene {
         }
         return done() ? limit : -1;
     }
-    int Paid(const std::string& channel) const {
+    static int Paid(const std::string& channel) {
         int payments = 0;
         for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
             payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
         return payments;
+    }
+};
+
+// World `GetParam()` as the game loads it: its tables and its world scene.
+class CemeteryWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
+        const std::string path = "Scenes/" + Scenes::GetSceneName(GetParam());
+        const auto scene = engine::Resources::LoadText(path);
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
+    }
+    void TearDown() override {
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
     }
 };
 

@@ -305,6 +305,46 @@ TEST(Cemetery, AFamilyThatVanishesMidBurialLeavesTheRowFreeAndUnpaid) {
     EXPECT_EQ(s.Prefs().GetInt(CemeteryGraveKey(1, 14011, 0)), 1) << "the grave was filled";
 }
 
+TEST(Cemetery, OnePollSeatsTheLineFromItsHeadAndStopsAtAHeadStillWalking) {
+    CemeteryScene s;
+    Cemetery& cemetery = s.MakeCemetery(3, 3);
+    cemetery.InitCemetery(3, 3, 100, 10, 0, 5, 5, 100);
+    Actor& first = s.MakeLeader();
+    Actor& second = s.MakeLeader();
+    Actor& third = s.MakeLeader();
+    first.pathNode.push_back({-20, 0, -6});  // still on its way
+    cemetery.actors = {engine::Ref<Actor>(first), engine::Ref<Actor>(second),
+                       engine::Ref<Actor>(third)};
+    const auto seated = [&](int row) { return cemetery.cemeteryLists[row]->actor.get(); };
+
+    cemetery.ApplyGetIntoCemetery();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(seated(row), nullptr) << "no one passes the walking head, nor is it seated";
+    ASSERT_EQ(cemetery.actors.size(), 3u);
+    EXPECT_EQ(cemetery.actors[0].get(), &first);
+
+    first.pathNode.clear();  // it has arrived
+    cemetery.ApplyGetIntoCemetery();
+    EXPECT_EQ(seated(0), &first);
+    EXPECT_EQ(seated(1), &second) << "the next head is served in the same poll";
+    EXPECT_EQ(seated(2), &third);
+    EXPECT_TRUE(cemetery.actors.empty());
+}
+
+TEST(Cemetery, ARowAddedDuringASpeedBoostGetsADiggerAtTheBoostedSpeed) {
+    CemeteryScene s;
+    Child(s.factory.graveDigger->transform(), "Model")
+        .gameObject()
+        .AddComponent<engine::Animator>();
+    Cemetery& cemetery = s.MakeCemetery(2, 3);
+    cemetery.InitCemetery(1, 3, 100, 10, 0, 5, 5, 100);
+    cemetery.SetNpcAniamtionSpeed(2);
+    const Cemetery::Row added = cemetery.AddCemetery(false, -1, false);
+    ASSERT_TRUE(added && added->npc);
+    EXPECT_EQ(added->npc->AnimatorSpeed(), 2);
+    EXPECT_EQ(cemetery.cemeteryLists[0]->npc->AnimatorSpeed(), 2);
+}
+
 TEST(Cemetery, WhileTheSecondCemeteryIsOpenTheQueuesBalanceAtFourAndTwo) {
     enum class Joins { Main, Second, Neither };
     const struct {
@@ -382,27 +422,6 @@ TEST(Cemetery, ALeaderWithoutAWayIsLoggedOnceAndKeepsTrying) {
 }
 
 // ---- the shipped world scenes ----
-
-class CemeteryWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
-        const std::string path =
-            GetParam() == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(GetParam());
-        const auto scene = engine::Resources::LoadText(path);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
-    }
-    void TearDown() override {
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-};
 
 TEST_P(CemeteryWorld, EveryGraveOfTheSceneHasItsOwnKeyAndLook) {
     const engine::GameObject* object = engine::GameObject::Find("Cemetery");

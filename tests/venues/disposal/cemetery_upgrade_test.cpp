@@ -4,15 +4,11 @@
 
 #include <string>
 
-#include "data/data_center.hpp"
-#include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
 #include "game/game_manager.hpp"
-#include "game/start_up.hpp"
 #include "game/world_fixture.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_scene.hpp"
 
 namespace {
 
@@ -27,26 +23,8 @@ engine::Material Grass(const std::string& name) {
 
 class CemeteryGrass : public WorldFixture {};
 
-class CemeteryGrassWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
-        const std::string path =
-            GetParam() == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(GetParam());
-        const auto scene = engine::Resources::LoadText(path);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
-    }
-    void TearDown() override {
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-};
+// The grass in each world as loaded.
+class CemeteryGrassWorld : public cemetery_test::CemeteryWorld {};
 
 }  // namespace
 

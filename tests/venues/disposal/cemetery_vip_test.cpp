@@ -21,27 +21,12 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cemetery_scene.hpp"
 #include "venues/disposal/choose_bury.hpp"
 
 namespace {
 
-using engine::Vector3;
-
-constexpr float kFrame = 0.02f;
-
-engine::Transform& Child(engine::Transform& parent, const std::string& name, Vector3 at = {}) {
-    engine::Transform& child = engine::GameObject::Create(name, &parent).transform();
-    child.set_localPosition(at);
-    return child;
-}
-
-engine::Transform& Path(engine::Transform& parent, const std::string& name,
-                        const std::vector<Vector3>& points) {
-    engine::Transform& group = Child(parent, name);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        Child(group, "P" + std::to_string(i)).set_position(points[i]);
-    return group;
-}
+using namespace cemetery_test;
 
 engine::Transform& Grave(engine::Transform& slot, int g, Vector3 at) {
     engine::Transform& grave = Child(slot, "Grave_" + std::to_string(g), at);
@@ -49,12 +34,9 @@ engine::Transform& Grave(engine::Transform& slot, int g, Vector3 at) {
     return grave;
 }
 
-// A world-1 scene with the spawner (it ticks the actors and holds the digger), a tip box whose
-// tip is 11, the road, the VIP offer and the capacity label of the VIP graves.
-struct VipScene : WalletScene {
-    Factory& factory = engine::GameObject::Create("Factory").AddComponent<Factory>();
-    GameSceneManager& registry =
-        engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
+// The cemetery scene with a tip box whose tip is 11, the road, the VIP offer and the capacity
+// label of the VIP graves.
+struct VipScene : CemeteryScene {
     Vault& vault = engine::GameObject::Create("Vault").AddComponent<Vault>();
     HighWay& road = engine::GameObject::Create("HighWay").AddComponent<HighWay>();
     AdsSceneInteraction& offer =
@@ -62,18 +44,11 @@ struct VipScene : WalletScene {
     engine::Text& label = engine::GameObject::Create("VipLabel").AddComponent<engine::Text>();
 
     VipScene() {
-        Reset();
-        game.gameSceneManager = &registry;
-        game.m_bIsNewbieGuide = false;
+        ResetPrices();
         game.SumOfAllUnits = 100;
-        registry.factory = &factory;
         registry.vault = &vault;
         registry.highWay = &road;
         vault.gratuityMax = 1000;
-        engine::GameObject& digger = engine::GameObject::Create("GraveDigger");
-        digger.AddComponent<NPC>();
-        digger.SetActive(false);
-        factory.graveDigger = &digger;
         ads.adsSceneInteractions.resize(AdsCtrl::kVipInteraction + 1);
         ads.adsSceneInteractions[AdsCtrl::kVipInteraction] = &offer;
         SceneCanvas& canvas = engine::GameObject::Create("SceneCanvas").AddComponent<SceneCanvas>();
@@ -81,22 +56,17 @@ struct VipScene : WalletScene {
         capacity.labels.resize(static_cast<std::size_t>(BuildType::VipCemetery) + 1);
         capacity.labels.back() = &label;
         canvas.capacityText = &capacity;
-        DirecotEffectData::Init({});
         engine::Random::Current().Seed(5);
     }
-    ~VipScene() { Reset(); }
-    static void Reset() {
-        CemeteryList::ResetSettings();
-        Cemetery::VIPnumber = 0;
-        SpeedManager::serviceSpeed = 1;
+    ~VipScene() { ResetPrices(); }
+    static void ResetPrices() {
         Vault::SetGratuityCoefficients(1, 1);
         UpgradeChargeTable::chargeRatio = 1;
-        DirecotEffectData::directorEffect.clear();
     }
 
     // A cemetery of `slots` VIP slots of `graves` graves each, 6 apart along z, and `rows`
     // ordinary rows of two graves; its waypoint groups 0 to 5 lead east of the graves.
-    Cemetery& MakeCemetery(int slots, int graves, int rows = 0) {
+    Cemetery& MakeVipCemetery(int slots, int graves, int rows = 0) {
         engine::GameObject& object = engine::GameObject::Create("Cemetery");
         object.SetActive(false);
         Cemetery& c = object.AddComponent<Cemetery>();
@@ -162,24 +132,6 @@ struct VipScene : WalletScene {
         return coffin;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.StepFrame(kFrame);
-    }
-    // Frames until `done` holds; the game time it took, or -1 after `limit` seconds.
-    float RunUntil(const std::function<bool()>& done, float limit = 60) {
-        for (float t = 0; t < limit; t += kFrame) {
-            if (done()) return t;
-            Step();
-        }
-        return done() ? limit : -1;
-    }
-    static int Paid(const std::string& channel) {
-        int payments = 0;
-        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
-            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
-        return payments;
-    }
     static bool Sent(const std::string& text) {
         for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
             if (e.text == text) return true;
@@ -216,7 +168,7 @@ TEST(VipGraves, TheRowsReadTheirUsedGravesBackAndCountGravesNotSlots) {
         VipScene s;
         for (const auto& [k, g] : c.used)
             s.Prefs().SetInt(CemeteryGraveKey(1, Cemetery::VipSlotUnitId(k), g), 1);
-        Cemetery& cemetery = s.MakeCemetery(c.slots, c.graves);
+        Cemetery& cemetery = s.MakeVipCemetery(c.slots, c.graves);
         ASSERT_EQ(cemetery.vipCemeteryLists.size(), static_cast<std::size_t>(c.slots));
         const int used = static_cast<int>(c.used.size());
         EXPECT_EQ(cemetery.GetVipUsedCount(), used);
@@ -259,7 +211,7 @@ TEST(VipGraves, AVipBurialFillsTheFirstFreeGraveAndEndsTheVisitOnce) {
     s.Prefs().SetInt(PrefKeys::VipGoin(1), 1);
     CemeteryList::charge = 100;
     CemeteryList::diggingTime = CemeteryList::buryTime = 2;
-    Cemetery& cemetery = s.MakeCemetery(3, 1);
+    Cemetery& cemetery = s.MakeVipCemetery(3, 1);
     Actor& coffin = VipScene::MakeVipFamily();
     const engine::Ref<Actor> leader = coffin.relatedPerson;
     const int before = s.game.curMoney;
@@ -295,7 +247,7 @@ TEST(VipGraves, WithEveryVipGraveUsedTheCoffinIsBuriedInAnOrdinaryGrave) {
     VipScene s;
     s.Prefs().SetInt(CemeteryGraveKey(1, Cemetery::VipSlotUnitId(0), 0), 1);
     s.Prefs().SetInt(PrefKeys::VipGoin(1), 1);
-    Cemetery& cemetery = s.MakeCemetery(1, 1, 1);
+    Cemetery& cemetery = s.MakeVipCemetery(1, 1, 1);
     cemetery.InitCemetery(1, 2, 100, 10, 0, 2, 2, 100);
     Actor& coffin = VipScene::MakeVipFamily();
     const engine::Ref<Actor> leader = coffin.relatedPerson;
@@ -321,7 +273,7 @@ TEST(VipGraves, WithEveryVipGraveUsedTheCoffinIsBuriedInAnOrdinaryGrave) {
 TEST(VipGraves, AWorshipperPraysAtAUsedGravePaysThreeTipsAndLeaves) {
     VipScene s;
     s.Prefs().SetInt(CemeteryGraveKey(1, Cemetery::VipSlotUnitId(2), 0), 1);
-    Cemetery& cemetery = s.MakeCemetery(3, 1);
+    Cemetery& cemetery = s.MakeVipCemetery(3, 1);
     engine::GameObject& object = engine::GameObject::Create("Worshipper");
     Actor& worshipper = object.AddComponent<Actor>();
     worshipper.walkSpeed = worshipper.driveSpeed = 8;

@@ -136,7 +136,7 @@ struct ChoiceScene {
     AcotrDemand Decide(bool vip = false) {
         Actor& leader = NewLeader(vip);
         leader.actorDemand = AcotrDemand::Cremation;  // overwritten by every decision
-        EXPECT_TRUE(choice.SetBury(leader));
+        choice.SetBury(leader);
         return leader.actorDemand;
     }
 };
@@ -242,7 +242,7 @@ TEST(ChooseBury, ALeaderCountsFromItsHandOffNotFromItsDecision) {
     s.OpenPort(2);
     s.OpenCrematorium(3);
     Actor& first = s.NewLeader();
-    ASSERT_TRUE(s.choice.SetBury(first));
+    s.choice.SetBury(first);
     EXPECT_EQ(first.actorDemand, kPort);
     EXPECT_EQ(s.Decide(), kPort) << "decided before the first coffin's hand-off";
     s.choice.BattalionListAdd(first, first.actorDemand);
