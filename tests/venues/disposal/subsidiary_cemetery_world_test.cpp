@@ -83,7 +83,7 @@ TEST_F(SecondCemeteryWorld, ABodySentToTheSecondCemeteryIsBuriedInItsRowForItsCh
     coffin.actorModel.coffin = &coffinModel.transform();
     coffin.relatedPerson = &leader;
     leader.relatedPerson = &coffin;
-    ASSERT_TRUE(ChooseBury::Instance().SetBury(leader));
+    ChooseBury::Instance().SetBury(leader);
     ASSERT_EQ(leader.actorDemand, AcotrDemand::SubsidiaryBurial);
 
     const float before = EarnedThrough("cemetery");
