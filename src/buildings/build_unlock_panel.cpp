@@ -88,7 +88,7 @@ void BuildUnlockPanel::ShowCrematoriumUnlockPanel() {
     engine::Ref<Crematorium> ref(area);
     engine::Ref<BuildUnlockPanel> self(this);
     ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->crematoriumState,
+        area->sceneModuleUnlockData, area->state,
         [ref] {
             if (Crematorium* a = ref.get()) a->UnlockPanel();
         },
@@ -97,7 +97,7 @@ void BuildUnlockPanel::ShowCrematoriumUnlockPanel() {
             if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
         },
         area->buildUnlock);
-    if (gameObject().activeSelf()) area->SetUITImeText(needTimeImage, compleButtonText);
+    if (gameObject().activeSelf()) area->SetUITimeText(needTimeImage, compleButtonText);
 }
 
 void BuildUnlockPanel::ShowSubsidiaryCemeteryUnlockPanel() {
@@ -107,7 +107,7 @@ void BuildUnlockPanel::ShowSubsidiaryCemeteryUnlockPanel() {
     engine::Ref<SubsidiaryCemetery> ref(area);
     engine::Ref<BuildUnlockPanel> self(this);
     ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->subsidiaryState,
+        area->sceneModuleUnlockData, area->state,
         [ref] {
             if (SubsidiaryCemetery* a = ref.get()) a->UnlockPanel();
         },
@@ -126,7 +126,7 @@ void BuildUnlockPanel::ShowPortUnlockPanel() {
     engine::Ref<Port> ref(area);
     engine::Ref<BuildUnlockPanel> self(this);
     ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->portState,
+        area->sceneModuleUnlockData, area->state,
         [ref] {
             if (Port* a = ref.get()) a->UnlockPanel();
         },
@@ -216,7 +216,7 @@ void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
 void BuildUnlockPanel::HideBuildUnlockPanel() {
     gameObject().SetActive(false);
     if (GameSceneManager* registry = Registry()) {
-        if (Crematorium* area = registry->crematorium.get()) area->SetUITImeText({}, {});
+        if (Crematorium* area = registry->crematorium.get()) area->SetUITimeText({}, {});
         if (SubsidiaryCemetery* area = registry->subsidiaryCemetery.get())
             area->SetUITimeText({}, {});
         if (Port* area = registry->port.get()) area->SetUITimeText({}, {});

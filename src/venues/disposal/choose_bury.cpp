@@ -73,14 +73,13 @@ Overflow PickOverflow(const Actor& leader, const Area& port, const Area& cremato
     }
     if (crematorium.open) {
         const Crematorium* venue = FindVenue(&GameSceneManager::crematorium);
-        if (!venue || venue->crematoriumState != UnlockState::Unlock) return {};
-        return {AcotrDemand::Cremation, std::lround(venue->GetActorIntoCrematoriumRatio() * 100)};
+        if (!venue || venue->state != UnlockState::Unlock) return {};
+        return {AcotrDemand::Cremation, std::lround(venue->GetActorIntoRatio() * 100)};
     }
     if (second.open) {
         const SubsidiaryCemetery* venue = FindVenue(&GameSceneManager::subsidiaryCemetery);
-        if (!venue || venue->subsidiaryState != UnlockState::Unlock) return {};
-        return {AcotrDemand::SubsidiaryBurial,
-                std::lround(venue->GetActorIntoCrematoriumRatio() * 100)};
+        if (!venue || venue->state != UnlockState::Unlock) return {};
+        return {AcotrDemand::SubsidiaryBurial, std::lround(venue->GetActorIntoRatio() * 100)};
     }
     return {};
 }

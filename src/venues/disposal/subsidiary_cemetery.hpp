@@ -1,22 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "buildings/scene_build_base.hpp"
-#include "data/progress_records.hpp"
 #include "engine/transform.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
-#include "framework/callback.hpp"
 #include "venues/disposal/cemetery_list.hpp"
-#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/timed_area.hpp"
 
 // The second cemetery (world 3): an area that opens on a countdown like the crematorium area,
 // under the global keys "subsidiaryCemetery_unlock" and "subsidiaryCemetery_unlock_time". So far
 // only its unlock, its place among the venues of a world scene and the price one visitor pays
 // along the second cemetery as its building model last set it.
-class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {
+class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, TimedArea> {
   public:
     int routeCharge = 0;
 
@@ -26,16 +22,10 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     // So far only its place in the world scenes that have one.
     static void RegisterType();
 
-    // ---- the area's unlock: its looks, the countdown and the open flag (see Crematorium) ----
-    SceneModuleUnlockData sceneModuleUnlockData;
-    engine::Ref<engine::Transform> unlockCameraPoint;
-    engine::Ref<engine::GameObject> lockModel, unlockingModel, unlockModel;
-    engine::Ref<SceneCanvas> sceneCanvas;
-    engine::Ref<engine::Image> uiNeedTimeImage;  // the dialog's time bar while it is linked
-    engine::Ref<engine::Text> uiCostText;        // the dialog's price text while it is linked
-    float unlockTime = 0;                        // seconds left
     static constexpr const char* kPlacement = "unlock_SubsidiaryCrematorium";
     static constexpr const char* kChannel = "subsidiary_crematorium_unlock";
+
+    engine::Ref<engine::Transform> unlockCameraPoint;
 
     template <class V>
     void Fields(V& v) {
@@ -44,35 +34,16 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     }
     void RemapReferences(const engine::CloneMap& map) override;
 
-    void Awake() override;
-    // Takes its tick out of the one-second list, then sets itself up (its only set-up).
+    // Sets itself up (its only set-up: the game controller's start pass leaves the second
+    // cemetery out).
     void Start() override;
-    void OnDestroy() override;
-    // Loads the row and the saved state (the closed time counting off a running countdown) and
-    // binds the widget; running it again leaves one tick and one binding.
-    void Init();
-    void UpdataSceneState(UnlockState state);
-    void UnlockPanel();
-    void Unlocking();
-    void UpdataUITimeText();
-    void SetUITimeText(engine::Ref<engine::Image> image, engine::Ref<engine::Text> costText);
-    void CostDiamondUnlock();
-    void UnlockComplet();
-    void Unlock();
+    // Opens the area: flag, look, building models, marker props and building messages.
+    void Unlock() override;
 
-  private:
-    CallBack<> Tick();
-
-  public:
     // So far only the rows the cemetery built for it; nothing builds them yet.
     std::vector<std::shared_ptr<CemeteryList>> cemeteryLists;
 
-    // The area's unlock state, the id of its unlock row and the share of customers sent here when
-    // every venue is full (the row's ratio at the world's star count, the last ratio past the end
-    // of the list); so far only its rows not resetting, with the resetting ones counted by hand.
-    UnlockState subsidiaryState = UnlockState::Lock;
-    int sceneModuleUnlockId = 1;
-    float GetActorIntoCrematoriumRatio() const;
+    // So far only its rows not resetting, with the resetting ones counted by hand.
     int resettingRows = 0;
     int GetMemorialRoomsCount() const { return rowCount + addedRows - resettingRows; }
 
@@ -98,4 +69,13 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     void CemeteryDiggingTime(float time) { diggingTime = time; }
     void CemeteryBuryTime(float time) { buryTime = time; }
     void SetUnlockIcon(bool show) { unlockIcon = show; }
+
+  protected:
+    const char* AreaName() const override { return "SubsidiaryCemetery"; }
+    std::string UnlockKey() const override;
+    std::string UnlockTimeKey() const override;
+    timed_area::WidgetBinding Binding() override;
+    std::string MoneyChannel() const override { return kChannel; }
+    std::string DiamondChannel() const override { return kChannel; }
+    void ReportOpen() override;
 };
