@@ -109,7 +109,7 @@ struct World1 {
         engine::GameObject* area = engine::GameObject::Find("Crematorium");
         if (!game || !registry || !area) return;
         Crematorium& crematorium = area->AddComponent<Crematorium>();
-        crematorium.crematoriumState = UnlockState::Unlock;
+        crematorium.state = UnlockState::Unlock;
         registry->crematorium = &crematorium;
         game->m_bIsNewbieGuide = false;  // a player past the guide
         factory = Venue<Factory>("Factory");

@@ -1,7 +1,6 @@
 #include "buildings/build_unlock.hpp"
 
-#include <cmath>
-#include <cstdio>
+#include <utility>
 
 #include "buildings/dialog_support.hpp"
 #include "data/enums.hpp"
@@ -10,8 +9,8 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
-#include "sdk/game_ga_event.hpp"
-#include "ui/toast_manager.hpp"
+#include "game/time_manager.hpp"
+#include "ui/scene_canvas.hpp"
 
 namespace {
 
@@ -45,24 +44,13 @@ void BuildUnlock::RemapReferences(const engine::CloneMap& map) {
 }
 
 int BuildUnlock::PriceAt(int remaining, int total, int fullPrice) {
-    if (total <= 0) return 0;
-    const float share = static_cast<float>(remaining) / static_cast<float>(total);
-    const float tenths = std::ceil(share * 10.0f);
-    const float price = std::ceil(tenths * 0.1f * static_cast<float>(fullPrice));
-    return static_cast<int>(std::ceil(price / 5.0f)) * 5;
-}
-
-std::string BuildUnlock::TimeText(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = seconds / 60 - hours * 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds % 60);
-    return text;
+    return SceneCanvas::PriceOfTimeLeft(static_cast<float>(remaining), static_cast<float>(total),
+                                        fullPrice, true);
 }
 
 void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
-                       const std::string& placement, const std::string& channel,
-                       const std::string& skipCountKey) {
+                       const std::string& placement, const std::string& skipCountKey,
+                       std::function<void()> finish) {
     if (engine::GameObject* root = buildUnlockObj.get()) {
         timeText = Part<engine::Text>(*root, "Unlock/Bar/BarBg/BarSlider/Image/TimeText");
         adButton = Part<engine::Button>(*root, "Unlock/Bg/AdButton");
@@ -80,7 +68,7 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
     adSkipKey = skipCountKey;
     const int saved = engine::PreferenceStore::Current().GetInt(adSkipKey, -1);
     if (saved >= 0) adSkipCount = saved;
-    if (saved == 0) SkipCountOverAction();
+    if (SkipCountOver()) SkipCountOverAction();
 
     engine::Ref<BuildUnlock> self(this);
     if (engine::Button* button = adButton.get()) {
@@ -90,7 +78,7 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
             if (!game || !self.get()) return;
             game->PlayAd(placement, CallBack<>([self, placement] {
                              if (BuildUnlock* widget = self.get()) {
-                                 widget->AdReward(placement);
+                                 widget->AdReward();
                                  if (widget->action) widget->action();
                              }
                          }));
@@ -99,9 +87,7 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
     curUnlockTime = unlockTime;
     if (engine::Button* button = costButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self, channel] {
-            if (BuildUnlock* widget = self.get()) widget->CostDiamondsUnlcok(channel);
-        });
+        if (finish) button->onClick.AddListener(std::move(finish));
     }
     dialog::SetText(curCostText, std::to_string(curCost));
     Language();
@@ -116,7 +102,7 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
 void BuildUnlock::BuildUnlockTimer() {
     curUnlockTime -= 1;
     const int remaining = curUnlockTime;
-    dialog::SetText(timeText, TimeText(remaining));
+    dialog::SetText(timeText, TimeManager::GetTimeWithHours(static_cast<float>(remaining)));
     if (engine::Image* fill = timeImage.get())
         fill->set_fillAmount(unlockTime > 0 ? static_cast<float>(remaining) / unlockTime : 0);
     curCost = PriceAt(remaining, unlockTime, cost);
@@ -128,27 +114,12 @@ void BuildUnlock::SkipCountOverAction() {
     if (engine::Button* b = costButton.get()) b->transform().set_localPosition({0, -75, 0});
 }
 
-void BuildUnlock::AdReward(const std::string& /*placement*/) {
+void BuildUnlock::AdReward() {
     if (SkipCountOver()) return;
     curUnlockTime -= adSkipTime;
     adSkipCount -= 1;
     if (SkipCountOver()) SkipCountOverAction();
     engine::PreferenceStore::Current().SetInt(adSkipKey, adSkipCount);
-}
-
-void BuildUnlock::CostDiamondsUnlcok(const std::string& channel) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!game) return;
-    if (game->curDiamonds < curCost) {
-        ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::None);
-        return;
-    }
-    game->UseDiamonds(curCost, channel);
-    curUnlockTime = 0;
-    if (engine::Button* b = costButton.get()) b->onClick.RemoveAllListeners();
-    dialog::SetActive(buildUnlockObj, false);
-    GameGAEvent::Event("DiamondsCost:" + std::to_string(game->m_iWorldID) + ":" + channel,
-                       static_cast<float>(curCost));
 }
 
 void BuildUnlock::Language() {

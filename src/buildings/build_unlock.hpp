@@ -35,29 +35,24 @@ class BuildUnlock : public engine::Cloneable<BuildUnlock> {
 
     // Binds the widget to the area's row: finds its parts under `buildUnlockObj`, takes the row's
     // countdown and ad skips (the count stored under `skipCountKey` when there is one) and binds
-    // the buttons. Binding again replaces the earlier binding.
+    // the buttons: the ad button plays an ad for `placement`, the diamond button runs `finish`,
+    // the area's diamond finish. With no ad left the ad button hides. Binding again replaces the
+    // earlier binding.
     void Init(int fullPrice, const SceneModuleUnlockData& row, const std::string& placement,
-              const std::string& channel, const std::string& skipCountKey);
+              const std::string& skipCountKey, std::function<void()> finish);
     // One second of countdown: the time text, the fill and the price follow.
     void BuildUnlockTimer();
-    bool UnlockCompleted() const { return curUnlockTime <= 0; }
     bool SkipCountOver() const { return adSkipCount <= 0; }
     // Hides the ad button and moves the diamond button to the middle.
     void SkipCountOverAction();
     // One ad skip: `adSkipTime` seconds less (possibly below 0) and one skip less, stored.
-    void AdReward(const std::string& placement);
-    // The widget's own diamond finish: pays the price and leaves no time; with too few diamonds
-    // only a toast.
-    void CostDiamondsUnlcok(const std::string& channel);
+    void AdReward();
     // The widget's texts in the player's language.
     void Language();
 
-    // The diamond price with `remaining` of `total` seconds left: the full price in tenths, each
-    // tenth rounded up, then up to a multiple of 5 (in single precision, as the price was always
-    // figured).
+    // The diamond price with `remaining` of `total` seconds left (see
+    // SceneCanvas::PriceOfTimeLeft, rounded up to a multiple of 5).
     static int PriceAt(int remaining, int total, int fullPrice);
-    // "HH:MM:SS", each at least two digits.
-    static std::string TimeText(int seconds);
 
     template <class V>
     void Fields(V& v) {

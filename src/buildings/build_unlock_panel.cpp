@@ -35,14 +35,6 @@ T* Part(engine::Component& panel, const char* path) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-void Activate(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void Write(engine::Text* text, const std::string& value) {
-    if (text) text->set_text(value);
-}
-
 GameSceneManager* Registry() {
     return engine::FindObjectOfType<GameSceneManager>();
 }
@@ -81,57 +73,17 @@ void BuildUnlockPanel::ReloadLanguage() {
     dialog::SetText(CrematoriumUnlockPanel_NeedText, dialog::Localized("Text_UnlockNeed"));
 }
 
-void BuildUnlockPanel::ShowCrematoriumUnlockPanel() {
-    GameSceneManager* registry = Registry();
-    Crematorium* area = registry ? registry->crematorium.get() : nullptr;
+void BuildUnlockPanel::ShowUnlockPanel(TimedArea* area) {
     if (!area) return;
-    engine::Ref<Crematorium> ref(area);
+    engine::Ref<TimedArea> ref(area);
     engine::Ref<BuildUnlockPanel> self(this);
     ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->crematoriumState,
+        area->sceneModuleUnlockData, area->state,
         [ref] {
-            if (Crematorium* a = ref.get()) a->UnlockPanel();
+            if (TimedArea* a = ref.get()) a->UnlockPanel();
         },
         [ref, self] {
-            if (Crematorium* a = ref.get()) a->CostDiamondUnlock();
-            if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
-        },
-        area->buildUnlock);
-    if (gameObject().activeSelf()) area->SetUITImeText(needTimeImage, compleButtonText);
-}
-
-void BuildUnlockPanel::ShowSubsidiaryCemeteryUnlockPanel() {
-    GameSceneManager* registry = Registry();
-    SubsidiaryCemetery* area = registry ? registry->subsidiaryCemetery.get() : nullptr;
-    if (!area) return;
-    engine::Ref<SubsidiaryCemetery> ref(area);
-    engine::Ref<BuildUnlockPanel> self(this);
-    ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->subsidiaryState,
-        [ref] {
-            if (SubsidiaryCemetery* a = ref.get()) a->UnlockPanel();
-        },
-        [ref, self] {
-            if (SubsidiaryCemetery* a = ref.get()) a->CostDiamondUnlock();
-            if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
-        },
-        area->buildUnlock);
-    if (gameObject().activeSelf()) area->SetUITimeText(needTimeImage, compleButtonText);
-}
-
-void BuildUnlockPanel::ShowPortUnlockPanel() {
-    GameSceneManager* registry = Registry();
-    Port* area = registry ? registry->port.get() : nullptr;
-    if (!area) return;
-    engine::Ref<Port> ref(area);
-    engine::Ref<BuildUnlockPanel> self(this);
-    ShowBuildUnlockPanel(
-        area->sceneModuleUnlockData, area->portState,
-        [ref] {
-            if (Port* a = ref.get()) a->UnlockPanel();
-        },
-        [ref, self] {
-            if (Port* a = ref.get()) a->CostDiamondUnlock();
+            if (TimedArea* a = ref.get()) a->CostDiamondUnlock();
             if (BuildUnlockPanel* panel = self.get()) panel->HideBuildUnlockPanel();
         },
         area->buildUnlock);
@@ -153,13 +105,13 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
         if (unlock) unlock();
     });
     Rebind(Part<engine::Button>(*this, "CompletButton"), finish);
-    Write(Part<engine::Text>(*this, "TopText"), dialog::Localized(row.NameLangId));
-    Write(Part<engine::Text>(*this, "Bg/ExplainTextBg/ExplainText"),
-          dialog::Localized(row.explainText));
+    dialog::SetText(Part<engine::Text>(*this, "TopText"), dialog::Localized(row.NameLangId));
+    dialog::SetText(Part<engine::Text>(*this, "Bg/ExplainTextBg/ExplainText"),
+                    dialog::Localized(row.explainText));
     if (auto* picture = Part<engine::Image>(*this, "Bg/BuildBg"))
         picture->sprite = "UI/Unlock/" + row.bgImageName;
     engine::Text* money = Part<engine::Text>(*this, "NeedImage/MoneyText");
-    Write(money, G::FormatNum(row.cost));
+    dialog::SetText(money, G::FormatNum(row.cost));
 
     // The skip refresh: the ad skip shows while counting down with skips left.
     auto refresh = [self, state, widget] {
@@ -173,7 +125,7 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
         if (engine::Button* ad = w->adButton.get()) ad->onClick.Invoke();
     });
     if (const BuildUnlock* w = widget.get())
-        Write(Part<engine::Text>(*this, "SkipButton/Text"), w->skipText);
+        dialog::SetText(Part<engine::Text>(*this, "SkipButton/Text"), w->skipText);
 
     engine::GameObject* moneyHolder = PartObject(*this, "NeedImage");
     engine::GameObject* timeHolder = PartObject(*this, "NeedImage/UnlockingBg");
@@ -188,27 +140,28 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
                      rect->sizeDelta().y});
         money->gameObject().SetActive(locked);
     }
-    Activate(moneyHolder, true);
-    Activate(timeHolder, !locked);
-    Activate(unlockButton, locked);
-    Activate(finishButton, !locked);
+    dialog::SetActive(moneyHolder, true);
+    dialog::SetActive(timeHolder, !locked);
+    dialog::SetActive(unlockButton, locked);
+    dialog::SetActive(finishButton, !locked);
 
     const GameManager* game = engine::FindObjectOfType<GameManager>();
     const int stars =
         game ? engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID)) : 0;
     const bool starsShort = stars < row.needStar;
-    Activate(PartObject(*this, "NeedStar"), starsShort);
+    dialog::SetActive(PartObject(*this, "NeedStar"), starsShort);
     if (starsShort) {
-        Write(Part<engine::Text>(*this, "NeedStar/StarText"), std::to_string(row.needStar));
-        Activate(unlockButton, false);
-        Activate(moneyHolder, false);
+        dialog::SetText(Part<engine::Text>(*this, "NeedStar/StarText"),
+                        std::to_string(row.needStar));
+        dialog::SetActive(unlockButton, false);
+        dialog::SetActive(moneyHolder, false);
     }
     PanelStatus::ShowPopQueue(*this);
 }
 
 void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
     const bool skip = state == UnlockState::Unlocking && widget && !widget->SkipCountOver();
-    Activate(PartObject(*this, "SkipButton"), skip);
+    dialog::SetActive(PartObject(*this, "SkipButton"), skip);
     if (engine::GameObject* finish = PartObject(*this, "CompletButton"))
         finish->transform().set_localPosition({skip ? 133.0f : 0.0f, -364, 0});
 }
@@ -216,10 +169,10 @@ void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
 void BuildUnlockPanel::HideBuildUnlockPanel() {
     gameObject().SetActive(false);
     if (GameSceneManager* registry = Registry()) {
-        if (Crematorium* area = registry->crematorium.get()) area->SetUITImeText({}, {});
-        if (SubsidiaryCemetery* area = registry->subsidiaryCemetery.get())
-            area->SetUITimeText({}, {});
-        if (Port* area = registry->port.get()) area->SetUITimeText({}, {});
+        for (TimedArea* area : {static_cast<TimedArea*>(registry->crematorium.get()),
+                                static_cast<TimedArea*>(registry->subsidiaryCemetery.get()),
+                                static_cast<TimedArea*>(registry->port.get())})
+            if (area) area->SetUITimeText({}, {});
     }
     PanelStatus::HidePanelInform(*this, false);
 }

@@ -9,6 +9,7 @@
 #include "ui/panel_haviour_handler.hpp"
 
 class BuildUnlock;
+class TimedArea;
 enum class UnlockState;
 
 // The unlock dialog of the areas that open on a countdown: the area's name, picture and
@@ -37,10 +38,8 @@ class BuildUnlockPanel : public engine::Cloneable<BuildUnlockPanel, PanelHaviour
     // Hides the dialog, binds the close button and writes the need label.
     void Start() override;
 
-    // Open the dialog for one area of the running world scene; nothing when it has none.
-    void ShowCrematoriumUnlockPanel();
-    void ShowSubsidiaryCemeteryUnlockPanel();
-    void ShowPortUnlockPanel();
+    // Opens the dialog for `area`, linked to its countdown; nothing without an area.
+    void ShowUnlockPanel(TimedArea* area);
     // Fills and shows the dialog for an area in `state`; an open area closes it at once.
     void ShowBuildUnlockPanel(const SceneModuleUnlockData& row, UnlockState state,
                               std::function<void()> unlock, std::function<void()> finish,

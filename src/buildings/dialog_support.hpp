@@ -16,12 +16,20 @@ inline std::string Localized(const std::string& key) {
     return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
 }
 
+inline void SetText(engine::Text* text, std::string value) {
+    if (text) text->set_text(std::move(value));
+}
+
 inline void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.get()) t->set_text(std::move(value));
+    SetText(text.get(), std::move(value));
+}
+
+inline void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
 }
 
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
+    SetActive(object.get(), active);
 }
 
 }  // namespace dialog

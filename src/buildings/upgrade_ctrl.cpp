@@ -105,7 +105,7 @@ void UpgradeCtrl::InitValue(int worldId) {
     InitShowUnitBuildings(kBase);
     if (GameSceneManager* scene = Registry()) {
         if (Crematorium* area = scene->crematorium.get();
-            area && area->crematoriumState == UnlockState::Unlock)
+            area && area->state == UnlockState::Unlock)
             InitCrematorium();
         if (SubsidiaryCemetery::IsUnlock()) InitSubsidiaryCemetery();
         if (Port::IsUnlock()) InitPort();

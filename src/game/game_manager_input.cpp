@@ -27,6 +27,9 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
 
@@ -206,11 +209,11 @@ void GameManager::TapOnBuildings(engine::Vector2 pos) {
     PlayUI* hud = playUI.get();
     BuildUnlockPanel* unlock = hud ? hud->buildUnlockPanel.get() : nullptr;
     if (tag == Tag::Crematorium) {
-        if (unlock) unlock->ShowCrematoriumUnlockPanel();
+        if (unlock && registry) unlock->ShowUnlockPanel(registry->crematorium.get());
     } else if (tag == Tag::SubsidiaryCemetery) {
-        if (unlock) unlock->ShowSubsidiaryCemeteryUnlockPanel();
+        if (unlock && registry) unlock->ShowUnlockPanel(registry->subsidiaryCemetery.get());
     } else if (tag == Tag::Port) {
-        if (unlock) unlock->ShowPortUnlockPanel();
+        if (unlock && registry) unlock->ShowUnlockPanel(registry->port.get());
     } else if (tag == Tag::UNIT) {
         TapOnUnit(*tapped);
     }

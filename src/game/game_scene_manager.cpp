@@ -91,7 +91,7 @@ void GameSceneManager::InitCrematoriumBuild(bool init) {
     Crematorium* area = crematorium.get();
     if (!area) return;
     if (init) area->Init();
-    if (area->crematoriumState != UnlockState::Unlock) return;
+    if (area->state != UnlockState::Unlock) return;
     if (Memorial* m = memorial.get()) m->Init();
     if (Cremation* c = cremation.get()) c->Init();
     if (CremationIdle* c = cremationIdle.get()) c->Init();

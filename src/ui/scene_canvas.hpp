@@ -72,6 +72,11 @@ class SceneCanvas : public engine::Component {
     // ceil(ceil(10 × seconds / full time) × 0.1 × full price), rounded up to a multiple of 5
     // with `isFive`. A board without a TimeText is logged and left alone.
     static void SetTimeText(engine::GameObject& board, float seconds, bool isFive);
+    // The price of `seconds` left of `timeMax` at `fullPrice`: the full price in tenths of the time
+    // left, each tenth rounded up, then (with `isFive`, for a positive price) up to a multiple of
+    // 5, in single precision; 0 without a full time. The timer boards and the area widgets price
+    // by it.
+    static int PriceOfTimeLeft(float seconds, float timeMax, int fullPrice, bool isFive);
     // The full time the board's price is a share of.
     static void SetTextMaxTime(engine::GameObject& board, float maxTime);
     // The board's button: with diamonds for the current price, spends them on the board's channel

@@ -37,10 +37,14 @@ void SceneCanvas::SetTimeText(engine::GameObject& board, float seconds, bool isF
         return;
     }
     values->text = seconds < 0 ? "00:00" : TimeManager::GetTimeWithHours(seconds);
-    const float share = values->timeMax > 0 ? std::ceil(10 * seconds / values->timeMax) : 0;
-    int price = static_cast<int>(std::ceil(share * 0.1f * static_cast<float>(values->cost)));
+    values->price = PriceOfTimeLeft(seconds, values->timeMax, values->cost, isFive);
+}
+
+int SceneCanvas::PriceOfTimeLeft(float seconds, float timeMax, int fullPrice, bool isFive) {
+    const float share = timeMax > 0 ? std::ceil(10 * seconds / timeMax) : 0;
+    int price = static_cast<int>(std::ceil(share * 0.1f * static_cast<float>(fullPrice)));
     if (isFive && price > 0) price = (price + 4) / 5 * 5;
-    values->price = price;
+    return price;
 }
 
 void SceneCanvas::SetTextMaxTime(engine::GameObject& board, float maxTime) {

@@ -113,7 +113,7 @@ TEST_F(UpgradeControl, AreasJoinOnlyWhenOpen) {
     EXPECT_FALSE(BuildingBase::IsUnlock(17)) << "the crematorium is locked";
     EXPECT_TRUE(BuildingBase::IsUnlock(10));
 
-    crematorium.crematoriumState = UnlockState::Unlock;
+    crematorium.state = UnlockState::Unlock;
     Prefs().SetInt(PrefKeys::CrematoriumUnlock(1), 1);
     UpgradeCtrl& open = Models(1);
     for (int id : Range(17, 21))

@@ -102,11 +102,11 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
             prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), 100);
         if (c.init && c.state == UnlockState::Unlock)
             prefs->SetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID), 1);
-        if (!c.init) crematorium.crematoriumState = c.state;
+        if (!c.init) crematorium.state = c.state;
         models.crematorium.joins = 0;
 
         registry.InitCrematoriumBuild(c.init);
-        EXPECT_EQ(crematorium.crematoriumState, c.state) << c.name;
+        EXPECT_EQ(crematorium.state, c.state) << c.name;
         EXPECT_EQ(crematorium.buildUnlock ? 1 : 0, c.crematoriumInits)
             << c.name << ": widget bound";
         EXPECT_EQ(memorial.memorialRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
@@ -151,12 +151,12 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     prefs->SetInt(PrefKeys::PortUnlock, 1);
     prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
     registry.InitPortBuild(false);
-    EXPECT_EQ(port.portState, UnlockState::Lock) << "no second set-up";
+    EXPECT_EQ(port.state, UnlockState::Lock) << "no second set-up";
     EXPECT_EQ(shipyard.initCount, 1);
     EXPECT_EQ(registry.carriage->initCount, 1);
     EXPECT_EQ(models.port.joins, 1);
     registry.InitSubsidiaryCemeteryBuild(true);
-    EXPECT_EQ(second.subsidiaryState, UnlockState::Unlock) << "set up from its flag";
+    EXPECT_EQ(second.state, UnlockState::Unlock) << "set up from its flag";
     EXPECT_EQ(models.secondCemetery.joins, 0) << "set-up only";
     registry.InitSubsidiaryCemeteryBuild(false);
     EXPECT_EQ(models.secondCemetery.joins, 1);

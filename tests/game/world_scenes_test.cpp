@@ -168,8 +168,8 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
         EXPECT_EQ(room.sofa->childCount(), static_cast<int>(2 * room.seats.size()));
         ASSERT_FALSE(columbarium->boneAshRooms.empty());
         for (const BoneAshRoom& ashRoom : columbarium->boneAshRooms) {
-            EXPECT_TRUE(ashRoom.door && ashRoom.lockMaskTop && ashRoom.storagePoint &&
-                        ashRoom.sizeText && ashRoom.paths.size() == 2)
+            EXPECT_TRUE(ashRoom.lockMaskTop && ashRoom.storagePoint && ashRoom.sizeText &&
+                        ashRoom.paths.size() == 2)
                 << ashRoom.unitId;
             ASSERT_TRUE(ashRoom.boxParent) << ashRoom.unitId;
             EXPECT_EQ(ashRoom.boxParent->childCount(), BoneAshRoom::kCabinetBoxes);

@@ -24,6 +24,7 @@
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/disposal/timed_area.hpp"
 
 namespace {
 
@@ -36,17 +37,13 @@ GameSceneManager* WorldScene() {
 // Entry "ratio" of the unlock row `rowId` at the world's star count; 0, with a log line naming the
 // area, when the world's tables hold no such row or entry.
 float IntoRatio(int rowId, const char* area) {
-    const GameData* gd = G::dc.gd.get();
     const GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!gd || !game) return 0;
-    const auto row = gd->sceneModuleUnlockDatasDict.find(rowId);
-    if (row == gd->sceneModuleUnlockDatasDict.end()) {
-        Log::Error(std::string(area) + ": no unlock row " + std::to_string(rowId));
-        return 0;
-    }
+    if (!G::dc.gd || !game) return 0;
+    SceneModuleUnlockData row;
+    if (!timed_area::FindRow(rowId, area, row)) return 0;
     const int stars =
         engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID));
-    const std::vector<float>& ratio = row->second.ratio;
+    const std::vector<float>& ratio = row.ratio;
     if (ratio.empty()) {
         Log::Error(std::string(area) + ": unlock row " + std::to_string(rowId) + " has no ratio");
         return 0;
@@ -75,16 +72,8 @@ bool Port::IsUnlock() {
            engine::PreferenceStore::Current().GetInt(PrefKeys::PortUnlock) == 1;
 }
 
-float Crematorium::GetActorIntoCrematoriumRatio() const {
-    return IntoRatio(sceneModuleUnlockId, "Crematorium");
-}
-
-float SubsidiaryCemetery::GetActorIntoCrematoriumRatio() const {
-    return IntoRatio(sceneModuleUnlockId, "SubsidiaryCemetery");
-}
-
-float Port::GetActorIntoRatio() const {
-    return IntoRatio(sceneModuleUnlockId, "Port");
+float TimedArea::GetActorIntoRatio() const {
+    return IntoRatio(sceneModuleUnlockId, AreaName());
 }
 
 int Crematorium::Charge() {

@@ -17,6 +17,7 @@
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/scene_venue.hpp"
 
 namespace {
 
@@ -41,12 +42,6 @@ void SetShown(const engine::Ref<engine::Transform>& object, bool shown) {
     if (engine::Transform* t = object.get()) t->gameObject().SetActive(shown);
 }
 
-SceneCanvas* Canvas() {
-    const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
-    if (registry && registry->sceneCanvas) return registry->sceneCanvas.get();
-    return engine::FindObjectOfType<SceneCanvas>();
-}
-
 }  // namespace
 
 int BoneAshRoom::BoxIndex(int place) {
@@ -64,7 +59,6 @@ void BoneAsh::RemapReferences(const engine::CloneMap& map) {
     for (auto& slot : buildIds)
         map.Remap(slot.build);
     for (auto& room : boneAshRooms) {
-        map.Remap(room.door);
         map.Remap(room.storagePoint);
         map.Remap(room.bar);
         map.Remap(room.lockMaskTop);
@@ -101,7 +95,7 @@ void BoneAsh::Init() {
     }
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = World();
-    SceneCanvas* canvas = Canvas();
+    SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     for (int i = 0; i < root->childCount(); ++i) {
         engine::Transform& object = *root->GetChild(i);
         if (Stem(object.gameObject().name()) != "Room") continue;
@@ -109,7 +103,6 @@ void BoneAsh::Init() {
         room.unitId = unitIdIndex + i;
         room.count = prefs.GetInt(PrefKeys::BoneAshUrns(room.unitId, world), 0);
         room.curCoolingTime = prefs.GetFloat(PrefKeys::BoneAshResetTime(room.unitId, world), 0);
-        room.door = Child(object, "Door");
         room.lockMaskTop = Child(object, "blackmask");
         SetShown(room.lockMaskTop, true);
         room.lockMaskParent = Child(object, "LockMask");

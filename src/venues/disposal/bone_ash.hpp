@@ -20,7 +20,6 @@ struct BoneAshRoom {
     static constexpr int kCabinetBoxes = 27;  // 3 columns of 9, ordered column by column
 
     int unitId = 0;
-    engine::Ref<engine::Transform> door;
     engine::Ref<engine::Transform> storagePoint;
     engine::Ref<engine::Transform> bar;
     engine::Ref<engine::Transform> lockMaskTop;     // shown while the room is not bought
@@ -33,7 +32,6 @@ struct BoneAshRoom {
     bool unlock = false;
     bool cooling = false;
     float curCoolingTime = 0;
-    float barProgress = 0;  // the bar's fill while an urn is stored, 0..1
     int charge = 0;
     std::vector<std::vector<engine::Vector3>> paths;  // 0 from the lounge in, 1 out to the cars
 

@@ -69,7 +69,6 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> leader, int unitId
             co_return;
         }
         remaining -= engine::Time::deltaTime();
-        room->barProgress = 1 - std::max(remaining, 0.0f) / kStoringTime;
     }
     SetShownBar(*room, false);
     if (Actor* corpse = leader->relatedPerson.get())
@@ -98,7 +97,6 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> leader, int unitId
 }
 
 void BoneAsh::SetShownBar(BoneAshRoom& room, bool shown) {
-    room.barProgress = 0;
     if (engine::Transform* bar = room.bar.get()) bar->gameObject().SetActive(shown);
 }
 

@@ -58,8 +58,8 @@ Area CrematoriumArea() {
     Area area = Opened(AcotrDemand::Cremation, Crematorium::IsUnlock(),
                        rooms ? rooms->GetMemorialRoomsCount() : 0);
     const Crematorium* venue = area.open ? FindVenue(&GameSceneManager::crematorium) : nullptr;
-    if (venue && venue->crematoriumState == UnlockState::Unlock)
-        area.overflowPercent = Percent(venue->GetActorIntoCrematoriumRatio());
+    if (venue && venue->state == UnlockState::Unlock)
+        area.overflowPercent = Percent(venue->GetActorIntoRatio());
     return area;
 }
 
@@ -67,8 +67,8 @@ Area SecondCemeteryArea() {
     const SubsidiaryCemetery* venue = FindVenue(&GameSceneManager::subsidiaryCemetery);
     Area area = Opened(AcotrDemand::SubsidiaryBurial, SubsidiaryCemetery::IsUnlock(),
                        venue ? venue->GetMemorialRoomsCount() : 0);
-    if (area.open && venue->subsidiaryState == UnlockState::Unlock)
-        area.overflowPercent = Percent(venue->GetActorIntoCrematoriumRatio());
+    if (area.open && venue->state == UnlockState::Unlock)
+        area.overflowPercent = Percent(venue->GetActorIntoRatio());
     return area;
 }
 

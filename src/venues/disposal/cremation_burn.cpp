@@ -53,13 +53,6 @@ void SlideTray(const CremationRoom& room, engine::Vector3 to) {
         engine::tweens::LocalMove(*tray, to, kTraySlideTime).SetEase(engine::EaseType::Linear);
 }
 
-// Frees every taken seat group whose leader is gone.
-void FreeGroupsOfGoneLeaders(CremationIdle& lounge) {
-    CrematoriumIdleRoom& groups = lounge.crematoriumIdleRoom;
-    for (std::size_t i = 0; i < groups.use.size() && i < groups.actors.size(); ++i)
-        if (groups.use[i] && !groups.actors[i]) groups.use[i] = false;
-}
-
 }  // namespace
 
 void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
@@ -299,11 +292,11 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
         if (leader) {
             const int seated = lounge->crematoriumIdleRoom.GetSeat(*leader);
             if (seated >= 0)
-                lounge->crematoriumIdleRoom.use[static_cast<std::size_t>(seated)] = false;
+                lounge->crematoriumIdleRoom.actors[static_cast<std::size_t>(seated)] = nullptr;
             std::erase_if(lounge->cremationIdleActorList,
                           [&leader](const engine::Ref<Actor>& a) { return a == leader; });
         } else {
-            FreeGroupsOfGoneLeaders(*lounge);
+            // a group whose leader is gone counts as free by itself
             std::erase_if(lounge->cremationIdleActorList,
                           [](const engine::Ref<Actor>& a) { return !a; });
         }

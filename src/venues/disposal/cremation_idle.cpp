@@ -29,6 +29,10 @@ std::string Stem(const std::string& name) {
 
 }  // namespace
 
+bool CrematoriumIdleRoom::InUse(std::size_t group) const {
+    return group < actors.size() && actors[group];
+}
+
 int CrematoriumIdleRoom::GetSeat(const Actor& leader) const {
     for (std::size_t i = 0; i < actors.size(); ++i)
         if (actors[i].get() == &leader) return static_cast<int>(i);
@@ -64,7 +68,6 @@ void CremationIdle::OnDestroy() {
 void CremationIdle::Init() {
     CrematoriumIdleRoom& room = crematoriumIdleRoom;
     room.seats.clear();
-    room.use.clear();
     room.unlock.clear();
     room.actors.clear();
     engine::Transform* root = transform().Find("CrematoriumIdleRoom/Room");
@@ -81,7 +84,6 @@ void CremationIdle::Init() {
         for (int p = 0; p < group.childCount(); ++p)
             points.emplace_back(group.GetChild(p));
         room.seats.push_back(std::move(points));
-        room.use.push_back(false);
         room.unlock.push_back(false);
         room.actors.emplace_back();
     }
@@ -96,8 +98,7 @@ void CremationIdle::IntoCrematoriumIdleRoom() {
     if (cremationIdleActorList.empty()) return;
     CrematoriumIdleRoom& room = crematoriumIdleRoom;
     for (std::size_t group = 0; group < room.seats.size(); ++group) {
-        if (!room.unlock[group] || room.use[group]) continue;
-        room.use[group] = true;
+        if (!room.unlock[group] || room.InUse(group)) continue;
         Actor& leader = *cremationIdleActorList.front().get();
         cremationIdleActorList.erase(cremationIdleActorList.begin());
         room.actors[group] = &leader;
@@ -190,8 +191,7 @@ void CremationIdle::ActorOutCremationIdleRoom(Actor& leader, BoneAshRoom& room, 
         leader.action += toColumbarium;
 
     CrematoriumIdleRoom& lounge = crematoriumIdleRoom;
-    if (indexSeat >= 0 && indexSeat < static_cast<int>(lounge.use.size())) {
-        lounge.use[static_cast<std::size_t>(indexSeat)] = false;
+    if (indexSeat >= 0 && indexSeat < static_cast<int>(lounge.actors.size())) {
         lounge.actors[static_cast<std::size_t>(indexSeat)] = nullptr;
     }
     PayFee(leader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "buildings/build_id.hpp"
@@ -12,17 +13,17 @@ class Actor;
 struct BoneAshRoom;
 
 // The seat groups of the waiting lounge: each group's seat points in scene order (the fourth is
-// where the urn is handed over), whether it is bought, whether a family sits there and the leader
-// last seated in it.
+// where the urn is handed over), whether it is bought and the leader seated in it.
 struct CrematoriumIdleRoom {
     std::vector<std::vector<engine::Ref<engine::Transform>>> seats;
-    std::vector<bool> use;
     std::vector<bool> unlock;
     std::vector<engine::Ref<Actor>> actors;
     engine::Ref<engine::Transform> door;
     engine::Ref<engine::Transform> sofa;  // group i owns its children 2i and 2i + 1
     int charge = 0;
 
+    // Whether a family sits in group `group`: its leader is seated there and still exists.
+    bool InUse(std::size_t group) const;
     // The first group whose leader is `leader`; -1 when he sits in none.
     int GetSeat(const Actor& leader) const;
 };

@@ -42,76 +42,43 @@ void Crematorium::RemapReferences(const engine::CloneMap& map) {
     map.Remap(cameraLookatPoint);
 }
 
-CallBack<> Crematorium::Tick() {
-    return CallBack<>::Bind<&Crematorium::Unlocking>(*this);
+std::string Crematorium::UnlockKey() const {
+    return PrefKeys::CrematoriumUnlock(World());
 }
 
-void Crematorium::FindLooks() {
-    const timed_area::Looks looks = timed_area::FindLooks(gameObject());
-    lockModel = looks.lock;
-    unlockingModel = looks.unlocking;
-    unlockModel = looks.unlock;
+std::string Crematorium::UnlockTimeKey() const {
+    return PrefKeys::CrematoriumUnlockTime(World());
 }
 
-void Crematorium::Awake() {
-    FindLooks();
-    if (GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>())
-        sceneCanvas = registry->sceneCanvas;
-}
-
-void Crematorium::Start() {
-    GameManager::perSecondUpdataAction -= Tick();
-    Init();
-}
-
-void Crematorium::OnDestroy() {
-    GameManager::perSecondUpdataAction -= Tick();
-}
-
-void Crematorium::Init() {
-    if (!timed_area::FindRow(sceneModuleUnlockId, "Crematorium", sceneModuleUnlockData)) return;
+void Crematorium::BeforeInit() {
     if (!lockModel || !unlockingModel || !unlockModel) FindLooks();
+    if (!Game()) return;
+    engine::PreferenceStore& prefs = Prefs();
+    if (prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1)
+        prefs.SetInt(PrefKeys::CrematoriumUnlock(1), 1);
+    const int legacyTime = prefs.GetInt(PrefKeys::LegacyCrematoriumUnlockTime);
+    if (legacyTime > 0) prefs.SetInt(PrefKeys::CrematoriumUnlockTime(1), legacyTime);
+}
+
+timed_area::WidgetBinding Crematorium::Binding() {
     const int world = World();
     engine::PreferenceStore& prefs = Prefs();
-    if (Game()) {
-        if (prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1)
-            prefs.SetInt(PrefKeys::CrematoriumUnlock(1), 1);
-        const int legacyTime = prefs.GetInt(PrefKeys::LegacyCrematoriumUnlockTime);
-        if (legacyTime > 0) prefs.SetInt(PrefKeys::CrematoriumUnlockTime(1), legacyTime);
-    }
-    unlockTime = static_cast<float>(
-        prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world), sceneModuleUnlockData.time));
-
-    GameManager::perSecondUpdataAction -= Tick();
-    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(world)) == 1) {
-        UpdataSceneState(UnlockState::Unlock);
-    } else if (prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world)) <= 0) {
-        UpdataSceneState(UnlockState::Lock);
-    } else {
-        UpdataSceneState(UnlockState::Unlocking);
-        GameManager::perSecondUpdataAction += Tick();
-        unlockTime = timed_area::AfterClosedTime(static_cast<int>(unlockTime));
-    }
-
-    // The ads allowed are counted per world: earlier saves kept one count for both worlds, which
-    // world 1 carries on.
     const std::string skipKey =
         PrefKeys::AdSkipCount(std::string(kPlacement) + "_" + std::to_string(world));
     if (world == 1 && !prefs.HasKey(skipKey)) {
         const int shared = prefs.GetInt(PrefKeys::AdSkipCount(kPlacement), -1);
         if (shared >= 0) prefs.SetInt(skipKey, shared);
     }
-    timed_area::BindWidget(
-        *this, {lockModel, unlockingModel, unlockModel}, sceneModuleUnlockData,
-        {G::dc.gd->costSettingData.crematoriumDiamondCost, kPlacement, kDiamondChannel, skipKey},
-        unlockTime);
+    return {G::dc.gd->costSettingData.crematoriumDiamondCost, kPlacement, skipKey};
 }
 
-void Crematorium::UpdataSceneState(UnlockState state) {
-    crematoriumState = state;
-    timed_area::ShowLooks({lockModel, unlockingModel, unlockModel}, state);
-    if (state == UnlockState::Unlock)
-        timed_area::ReportOpen({17}, MissionConditionType::UnlockCremation);
+void Crematorium::ReportOpen() {
+    timed_area::ReportOpen({17}, MissionConditionType::UnlockCremation);
+}
+
+void Crematorium::AfterCountdownBought() {
+    if (GameManager* game = Game(); game && game->m_upgradeCtrl)
+        game->m_upgradeCtrl->UpdateBuildingStatus();
 }
 
 bool Crematorium::IsUnlock() {
@@ -121,51 +88,6 @@ bool Crematorium::IsUnlock() {
     const engine::PreferenceStore& prefs = Prefs();
     if (prefs.GetInt(PrefKeys::CrematoriumUnlock(game->m_iWorldID)) == 1) return true;
     return game->m_iWorldID == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
-}
-
-void Crematorium::UnlockPanel() {
-    if (!timed_area::PayForCountdown(sceneModuleUnlockData, kMoneyChannel, "Crematorium")) return;
-    unlockTime = static_cast<float>(sceneModuleUnlockData.time);
-    GameManager::perSecondUpdataAction -= Tick();
-    GameManager::perSecondUpdataAction += Tick();
-    UpdataSceneState(UnlockState::Unlocking);
-    if (GameManager* game = Game(); game && game->m_upgradeCtrl)
-        game->m_upgradeCtrl->UpdateBuildingStatus();
-}
-
-void Crematorium::Unlocking() {
-    if (crematoriumState != UnlockState::Unlocking) return;
-    BuildUnlock* widget = buildUnlock.get();
-    if (!widget) return;
-    widget->BuildUnlockTimer();
-    unlockTime = static_cast<float>(widget->curUnlockTime);
-    UpdataUITimeText();
-    Prefs().SetInt(PrefKeys::CrematoriumUnlockTime(World()), static_cast<int>(unlockTime));
-    if (unlockTime <= 0) UnlockComplet();
-}
-
-void Crematorium::UpdataUITimeText() {
-    timed_area::WriteDialog(uiNeedTimeImage, uiCostText, unlockTime, sceneModuleUnlockData,
-                            buildUnlock.get());
-}
-
-void Crematorium::SetUITImeText(engine::Ref<engine::Image> image,
-                                engine::Ref<engine::Text> costText) {
-    uiNeedTimeImage = image;
-    uiCostText = costText;
-    UpdataUITimeText();
-    if (const BuildUnlock* widget = buildUnlock.get())
-        if (engine::GameObject* shown = widget->buildUnlockObj.get()) shown->SetActive(!image);
-}
-
-void Crematorium::CostDiamondUnlock() {
-    const BuildUnlock* widget = buildUnlock.get();
-    if (widget && timed_area::PayDiamondFinish(*widget, kDiamondChannel)) UnlockComplet();
-}
-
-void Crematorium::UnlockComplet() {
-    Unlock();
-    GameManager::perSecondUpdataAction -= Tick();
 }
 
 void Crematorium::Unlock() {

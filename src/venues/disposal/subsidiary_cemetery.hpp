@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buildings/build_id.hpp"
@@ -9,11 +10,8 @@
 #include "engine/math.hpp"
 #include "engine/mesh.hpp"
 #include "engine/transform.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
-#include "framework/callback.hpp"
 #include "venues/disposal/cemetery_list.hpp"
-#include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/timed_area.hpp"
 
 // The second cemetery (world 3): an area that opens on a countdown like the crematorium area,
 // under the global keys "subsidiaryCemetery_unlock" and "subsidiaryCemetery_unlock_time". Its
@@ -21,23 +19,17 @@
 // on the main cemetery's slots above Cemetery::kLastMainSlot; this venue keeps their list, their
 // shared settings (SCemeteryList), its capacity label, the looks of the closed area and the
 // camera views of building 23.
-class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBuildBase> {
+class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, TimedArea> {
   public:
     // True once the area's unlock has completed in the running world scene.
     static bool IsUnlock();
     // So far only its place in the world scenes that have one.
     static void RegisterType();
 
-    // ---- the area's unlock: its looks, the countdown and the open flag (see Crematorium) ----
-    SceneModuleUnlockData sceneModuleUnlockData;
-    engine::Ref<engine::Transform> unlockCameraPoint;
-    engine::Ref<engine::GameObject> lockModel, unlockingModel, unlockModel;
-    engine::Ref<SceneCanvas> sceneCanvas;
-    engine::Ref<engine::Image> uiNeedTimeImage;  // the dialog's time bar while it is linked
-    engine::Ref<engine::Text> uiCostText;        // the dialog's price text while it is linked
-    float unlockTime = 0;                        // seconds left
     static constexpr const char* kPlacement = "unlock_SubsidiaryCrematorium";
     static constexpr const char* kChannel = "subsidiary_crematorium_unlock";
+
+    engine::Ref<engine::Transform> unlockCameraPoint;
 
     template <class V>
     void Fields(V& v) {
@@ -48,32 +40,11 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     }
     void RemapReferences(const engine::CloneMap& map) override;
 
-    void Awake() override;
-    // Takes its tick out of the one-second list, then sets itself up (its only set-up).
+    // Sets itself up (its only set-up: the game controller's start pass leaves the second
+    // cemetery out).
     void Start() override;
-    void OnDestroy() override;
-    // Loads the row and the saved state (the closed time counting off a running countdown) and
-    // binds the widget; running it again leaves one tick and one binding.
-    void Init();
-    void UpdataSceneState(UnlockState state);
-    void UnlockPanel();
-    void Unlocking();
-    void UpdataUITimeText();
-    void SetUITimeText(engine::Ref<engine::Image> image, engine::Ref<engine::Text> costText);
-    void CostDiamondUnlock();
-    void UnlockComplet();
-    void Unlock();
-
-  private:
-    CallBack<> Tick();
-
-  public:
-    // The area's unlock state, the id of its unlock row and the share of customers sent here when
-    // every venue is full (the row's ratio at the world's star count, the last ratio past the end
-    // of the list).
-    UnlockState subsidiaryState = UnlockState::Lock;
-    int sceneModuleUnlockId = 1;
-    float GetActorIntoCrematoriumRatio() const;
+    // Opens the area: flag, look, building models, marker props and building messages.
+    void Unlock() override;
 
     // ---- the rows (subsidiary_cemetery_rows.cpp) ----
     // Row slots: row k is built on the main cemetery's slot with the unit id of entry k.
@@ -115,6 +86,15 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, SceneBui
     engine::Vector3 lastTargetPosition;
     bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
                               CallBack<>& finish) override;
+
+  protected:
+    const char* AreaName() const override { return "SubsidiaryCemetery"; }
+    std::string UnlockKey() const override;
+    std::string UnlockTimeKey() const override;
+    timed_area::WidgetBinding Binding() override;
+    std::string MoneyChannel() const override { return kChannel; }
+    std::string DiamondChannel() const override { return kChannel; }
+    void ReportOpen() override;
 
   private:
     void DressFences(const CemeteryList& row, int level) const;

@@ -78,8 +78,7 @@ void SubsidiaryCemetery::ActorInOrOutUpdata() {
         std::count_if(cemeteryLists.begin(), cemeteryLists.end(),
                       [](const auto& row) { return row->state != CemeteryListState::Idle; }));
     capacityMax = static_cast<int>(cemeteryLists.size());
-    const SceneCanvas* canvas =
-        sceneCanvas ? sceneCanvas.get() : engine::FindObjectOfType<SceneCanvas>();
+    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(capacityUse, capacityMax, BuildType::SubsidiaryCemetery);
 }
@@ -132,6 +131,5 @@ void SubsidiaryCemetery::ShowGraveLooks(UnlockState state) {
 }
 
 void SubsidiaryCemetery::Update() {
-    if (!closedLookShown_ && subsidiaryState == UnlockState::Lock)
-        ShowGraveLooks(UnlockState::Lock);
+    if (!closedLookShown_ && state == UnlockState::Lock) ShowGraveLooks(UnlockState::Lock);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "buildings/build_unlock.hpp"
 #include "buildings/building_level_data.hpp"
@@ -19,6 +20,7 @@
 #include "framework/timer.hpp"
 #include "game/game_manager.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/time_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/shop_panel.hpp"
@@ -83,7 +85,7 @@ float AfterClosedTime(int saved) {
 }
 
 BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
-                        const WidgetBinding& binding, float seconds) {
+                        const WidgetBinding& binding, float seconds, std::function<void()> finish) {
     BuildUnlock* widget = area.buildUnlock.get();
     if (!widget) {
         engine::Transform* parent =
@@ -96,8 +98,8 @@ BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneMod
         widget->buildUnlockObj = &object;
         area.buildUnlock = widget;
     }
-    widget->Init(binding.fullPrice, row, binding.placement, binding.diamondChannel,
-                 binding.skipCountKey);
+    widget->Init(binding.fullPrice, row, binding.placement, binding.skipCountKey,
+                 std::move(finish));
     widget->curUnlockTime = static_cast<int>(seconds);
     return widget;
 }
@@ -118,14 +120,10 @@ bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channe
                    " has the unknown cost type " + row.costType);
         return false;
     }
-    if (!game->IsEnoughResources(*type, row.cost)) {
+    if (!game->UseResources(*type, row.cost, channel)) {
         ToastManager::Show(dialog::Localized("Toast_NO_MONEY"), 1, *type);
         return false;
     }
-    if (*type == ResourcesType::Money)
-        game->UseMoney(row.cost, channel);
-    else
-        game->UseResources(*type, row.cost, channel);
     return true;
 }
 
@@ -136,7 +134,7 @@ void WriteDialog(const engine::Ref<engine::Image>& bar, const engine::Ref<engine
     if (engine::Transform* first =
             fill->transform().childCount() > 0 ? fill->transform().GetChild(0) : nullptr)
         if (auto* text = first->gameObject().GetComponent<engine::Text>())
-            text->set_text(BuildUnlock::TimeText(static_cast<int>(seconds)));
+            text->set_text(TimeManager::GetTimeWithHours(seconds));
     fill->set_fillAmount(row.time > 0 ? seconds / static_cast<float>(row.time) : 0);
     if (widget)
         if (const engine::Text* shown = widget->curCostText.get())
@@ -157,3 +155,103 @@ bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel) {
 }
 
 }  // namespace timed_area
+
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::PreferenceStore::Current();
+}
+
+}  // namespace
+
+CallBack<> TimedArea::Tick() {
+    return CallBack<>::Bind<&TimedArea::Unlocking>(*this);
+}
+
+void TimedArea::FindLooks() {
+    const timed_area::Looks looks = timed_area::FindLooks(gameObject());
+    lockModel = looks.lock;
+    unlockingModel = looks.unlocking;
+    unlockModel = looks.unlock;
+}
+
+void TimedArea::Awake() {
+    FindLooks();
+}
+
+void TimedArea::OnDestroy() {
+    GameManager::perSecondUpdataAction -= Tick();
+}
+
+void TimedArea::Init() {
+    if (!timed_area::FindRow(sceneModuleUnlockId, AreaName(), sceneModuleUnlockData)) return;
+    BeforeInit();
+    engine::PreferenceStore& prefs = Prefs();
+    const std::string timeKey = UnlockTimeKey();
+    const int saved = prefs.GetInt(timeKey, sceneModuleUnlockData.time);
+    unlockTime = static_cast<float>(saved);
+    GameManager::perSecondUpdataAction -= Tick();
+    if (prefs.GetInt(UnlockKey()) == 1) {
+        UpdataSceneState(UnlockState::Unlock);
+    } else if (prefs.GetInt(timeKey) <= 0) {
+        UpdataSceneState(UnlockState::Lock);
+    } else {
+        UpdataSceneState(UnlockState::Unlocking);
+        GameManager::perSecondUpdataAction += Tick();
+        unlockTime = timed_area::AfterClosedTime(saved);
+    }
+    const engine::Ref<TimedArea> self(this);
+    timed_area::BindWidget(*this, Looks(), sceneModuleUnlockData, Binding(), unlockTime, [self] {
+        if (TimedArea* area = self.get()) area->CostDiamondUnlock();
+    });
+}
+
+void TimedArea::UpdataSceneState(UnlockState next) {
+    state = next;
+    timed_area::ShowLooks(Looks(), next);
+    if (next == UnlockState::Unlock) ReportOpen();
+}
+
+void TimedArea::UnlockPanel() {
+    if (!timed_area::PayForCountdown(sceneModuleUnlockData, MoneyChannel(), AreaName())) return;
+    unlockTime = static_cast<float>(sceneModuleUnlockData.time);
+    GameManager::perSecondUpdataAction -= Tick();
+    GameManager::perSecondUpdataAction += Tick();
+    UpdataSceneState(UnlockState::Unlocking);
+    AfterCountdownBought();
+}
+
+void TimedArea::Unlocking() {
+    if (state != UnlockState::Unlocking) return;
+    BuildUnlock* widget = buildUnlock.get();
+    if (!widget) return;
+    widget->BuildUnlockTimer();
+    unlockTime = static_cast<float>(widget->curUnlockTime);
+    UpdataUITimeText();
+    Prefs().SetInt(UnlockTimeKey(), static_cast<int>(unlockTime));
+    if (unlockTime <= 0) UnlockComplet();
+}
+
+void TimedArea::UpdataUITimeText() {
+    timed_area::WriteDialog(uiNeedTimeImage, uiCostText, unlockTime, sceneModuleUnlockData,
+                            buildUnlock.get());
+}
+
+void TimedArea::SetUITimeText(engine::Ref<engine::Image> image,
+                              engine::Ref<engine::Text> costText) {
+    uiNeedTimeImage = image;
+    uiCostText = costText;
+    UpdataUITimeText();
+    if (const BuildUnlock* widget = buildUnlock.get())
+        if (engine::GameObject* shown = widget->buildUnlockObj.get()) shown->SetActive(!image);
+}
+
+void TimedArea::CostDiamondUnlock() {
+    const BuildUnlock* widget = buildUnlock.get();
+    if (widget && timed_area::PayDiamondFinish(*widget, DiamondChannel())) UnlockComplet();
+}
+
+void TimedArea::UnlockComplet() {
+    Unlock();
+    GameManager::perSecondUpdataAction -= Tick();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "engine/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/callback.hpp"
 #include "progression/mission_condition_type.hpp"
-#include "venues/disposal/crematorium.hpp"
+
+// Where an area that opens on a countdown stands.
+enum class UnlockState { Lock = 0, Unlocking = 1, Unlock = 2 };
 
 // What the three areas that open on a countdown (the crematorium area, the second cemetery and
 // the port area) share: their looks, the widget binding, the price check of the countdown, the
@@ -40,12 +44,13 @@ float AfterClosedTime(int saved);
 // What the widget of an area is bound with.
 struct WidgetBinding {
     int fullPrice = 0;
-    std::string placement, diamondChannel, skipCountKey;
+    std::string placement, skipCountKey;
 };
 // The area's widget ("BuildUnlockCanvas/BuildUnlock" under its lock-state look, made when the
-// scene holds none), bound to `row` and left with `seconds` to go.
+// scene holds none), bound to `row` and left with `seconds` to go; its diamond button runs
+// `finish`.
 BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
-                        const WidgetBinding& binding, float seconds);
+                        const WidgetBinding& binding, float seconds, std::function<void()> finish);
 
 // The countdown's price: with the stars of the row and its price in the row's currency, pays it
 // and returns true; otherwise a toast and false. `area` names the area in log lines.
@@ -61,3 +66,74 @@ void WriteDialog(const engine::Ref<engine::Image>& bar, const engine::Ref<engine
 bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel);
 
 }  // namespace timed_area
+
+// An area that opens on a countdown: its unlock row, its three looks, the countdown the player buys
+// and shortens with ads or diamonds, and the dialog's link. The open flag and the remaining time
+// live in the preference store under the keys the area names, so a countdown goes on across
+// restarts, the closed time included. Each area says what sets it apart through the seams below
+// and opens in its own `Unlock`.
+class TimedArea : public SceneBuildBase {
+  public:
+    int sceneModuleUnlockId = 1;
+    SceneModuleUnlockData sceneModuleUnlockData;
+    engine::Ref<engine::GameObject> lockModel, unlockingModel, unlockModel;
+    engine::Ref<engine::Image> uiNeedTimeImage;  // the dialog's time bar while it is linked
+    engine::Ref<engine::Text> uiCostText;        // the dialog's price text while it is linked
+    float unlockTime = 0;                        // seconds left
+    UnlockState state = UnlockState::Lock;
+
+    // Finds the three looks among its children.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Loads the row and the saved state (the closed time counting off a running countdown) and
+    // binds the widget. Running it again leaves one tick and one binding. The game controller's
+    // ordered start pass runs it (see GameSceneManager::InitCrematoriumBuild); an area that pass
+    // leaves out runs it from its own Start.
+    void Init();
+    // Enters `state` and shows its look; an open area also reports its unlock.
+    void UpdataSceneState(UnlockState state);
+    // The dialog's unlock: with the stars and the price, pays it and starts the countdown.
+    void UnlockPanel();
+    // The one-second tick while the countdown runs.
+    void Unlocking();
+    // Writes the remaining time, the fill and the price into the linked dialog.
+    void UpdataUITimeText();
+    // Links the dialog's time bar and price text (empty refs unlink); the widget in the scene
+    // shows only while nothing is linked.
+    void SetUITimeText(engine::Ref<engine::Image> image, engine::Ref<engine::Text> costText);
+    // The diamond finish at the widget's price, of the dialog and of the widget's own button;
+    // with too few diamonds a toast and the shop, and the countdown goes on.
+    void CostDiamondUnlock();
+    // Opens the area and takes its tick out of the list.
+    void UnlockComplet();
+    // Opens the area: look, flag and whatever else the area starts.
+    virtual void Unlock() = 0;
+    // The share of customers sent here when every venue is full: the row's ratio at the world's
+    // star count, the last ratio past the end of the list, 0 without a row.
+    float GetActorIntoRatio() const;
+
+  protected:
+    // The area's name in log lines.
+    virtual const char* AreaName() const = 0;
+    // The store keys of the open flag and of the seconds left.
+    virtual std::string UnlockKey() const = 0;
+    virtual std::string UnlockTimeKey() const = 0;
+    // What the widget is bound with.
+    virtual timed_area::WidgetBinding Binding() = 0;
+    // The channels the countdown's price and the diamond finish are paid on.
+    virtual std::string MoneyChannel() const = 0;
+    virtual std::string DiamondChannel() const = 0;
+    // The open report (see timed_area::ReportOpen).
+    virtual void ReportOpen() = 0;
+    // Runs in Init once the row is found, before the saved state is read.
+    virtual void BeforeInit() {}
+    // Runs once a bought countdown has started.
+    virtual void AfterCountdownBought() {}
+
+    void FindLooks();
+    timed_area::Looks Looks() const { return {lockModel, unlockingModel, unlockModel}; }
+
+  private:
+    CallBack<> Tick();
+};

@@ -107,7 +107,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
     Crematorium& area = Venue<Crematorium>("Crematorium");
     RunFixedSteps(1);  // everything starts
-    ASSERT_NE(area.crematoriumState, UnlockState::Unlock) << "a new world starts closed";
+    ASSERT_NE(area.state, UnlockState::Unlock) << "a new world starts closed";
     area.Unlock();
     ASSERT_TRUE(Crematorium::IsUnlock());
 
@@ -188,7 +188,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
         << "furnace " << furnaceTaken << ", lounge " << seated << ", columbarium " << stored << "\n"
         << data_test::ConsoleText();
     EXPECT_FALSE(farewell.memorialRooms.front().use || furnaces.cremationRooms.front().use ||
-                 lounge.crematoriumIdleRoom.use[0])
+                 lounge.crematoriumIdleRoom.InUse(0))
         << "the farewell room, the furnace and the lounge group are free again";
     EXPECT_EQ(columbarium.boneAshRooms.front().readyLoadCount, 0);
     EXPECT_TRUE(rode) << "the family rides the shuttle back";

@@ -14,21 +14,56 @@
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/time_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
 
 constexpr int kCountdown = 3600;
 
-// A world scene with the crematorium area registered and closed: its unlock row (an hour's
-// countdown for 100 money at no stars, three ad skips of 30 minutes), a full diamond price of 100
-// and a widget with its two buttons.
+// Where each area keeps its open flag and its seconds left, and its place in the registry.
+template <class Area>
+struct AreaKeys;
+
+template <>
+struct AreaKeys<Crematorium> {
+    static std::string Open(int world) { return PrefKeys::CrematoriumUnlock(world); }
+    static std::string Time(int world) { return PrefKeys::CrematoriumUnlockTime(world); }
+    static void Register(GameSceneManager& registry, Crematorium& area) {
+        registry.crematorium = &area;
+    }
+};
+
+template <>
+struct AreaKeys<Port> {
+    static std::string Open(int) { return PrefKeys::PortUnlock; }
+    static std::string Time(int) { return PrefKeys::PortUnlockTime; }
+    static void Register(GameSceneManager& registry, Port& area) { registry.port = &area; }
+};
+
+template <>
+struct AreaKeys<SubsidiaryCemetery> {
+    static std::string Open(int) { return PrefKeys::SubsidiaryCemeteryUnlock; }
+    static std::string Time(int) { return PrefKeys::SubsidiaryCemeteryUnlockTime; }
+    static void Register(GameSceneManager& registry, SubsidiaryCemetery& area) {
+        registry.subsidiaryCemetery = &area;
+    }
+};
+
+// A world scene with one area that opens on a countdown, registered and closed: its three looks,
+// its unlock row (an hour's countdown for 100 money at no stars, three ad skips of 30 minutes), a
+// full diamond price of 100 and a widget with its two buttons.
+template <class Area>
 struct AreaScene {
+    using Keys = AreaKeys<Area>;
+
     engine::Engine engine;
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     GameSceneManager& registry =
         engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
-    Crematorium& area = engine::GameObject::Create("Crematorium").AddComponent<Crematorium>();
+    Area& area = WithLooks(engine::GameObject::Create("Area")).template AddComponent<Area>();
     engine::Button& adButton = Widget("Unlock/Bg/AdButton");
     engine::Button& costButton = Widget("Unlock/Bg/CostButton");
 
@@ -38,16 +73,18 @@ struct AreaScene {
         OfflineRevenue::lastQuitTime = 0;
         game.m_iWorldID = world;
         game.curMoney = 1000;
-        registry.crematorium = &area;
+        Keys::Register(registry, area);
         auto gd = std::make_unique<GameData>();
-        SceneModuleUnlockData& row = gd->sceneModuleUnlockDatasDict[1];
-        row.id = 1;
+        SceneModuleUnlockData& row = gd->sceneModuleUnlockDatasDict[area.sceneModuleUnlockId];
+        row.id = area.sceneModuleUnlockId;
         row.costType = "Money";
         row.cost = 100;
         row.time = kCountdown;
         row.adSkipTime = 1800;
         row.adSkipCount = 3;
         gd->costSettingData.crematoriumDiamondCost = 100;
+        gd->costSettingData.subsidiaryCrematoriumDiamondCost = 100;
+        gd->costSettingData.PortDiamondCost = 100;
         DataCenter::Instance().gd = std::move(gd);
     }
     ~AreaScene() {
@@ -56,9 +93,14 @@ struct AreaScene {
         OfflineRevenue::lastQuitTime = 0;
         DataCenter::Instance().gd.reset();
     }
+    static engine::GameObject& WithLooks(engine::GameObject& object) {
+        for (const char* look : {"Lock", "Unlocking", "Unlock"})
+            engine::GameObject::Create(look, &object.transform());
+        return object;
+    }
     static engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
     SceneModuleUnlockData& Row() {
-        return DataCenter::Instance().gd->sceneModuleUnlockDatasDict[1];
+        return DataCenter::Instance().gd->sceneModuleUnlockDatasDict[area.sceneModuleUnlockId];
     }
 
     engine::Button& Widget(const std::string& path) {
@@ -82,23 +124,31 @@ struct AreaScene {
         for (int i = 0; i < seconds; ++i)
             if (GameManager::perSecondUpdataAction) GameManager::perSecondUpdataAction();
     }
-    int Stored() const { return Prefs().GetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID)); }
-    bool Open() const { return Prefs().GetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID)) == 1; }
+    int Stored() const { return Prefs().GetInt(Keys::Time(game.m_iWorldID)); }
+    bool Open() const { return Prefs().GetInt(Keys::Open(game.m_iWorldID)) == 1; }
     // A world start with `left` seconds of countdown saved.
     void StartWith(int left) {
-        Prefs().SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), left);
+        Prefs().SetInt(Keys::Time(game.m_iWorldID), left);
         area.Init();
     }
 };
 
-TEST(AreaUnlock, ABoughtCountdownIsStoredEachSecondAndOpensAtItsLastTick) {
-    AreaScene s;
+// What the three areas share runs once for each of them.
+template <class Area>
+class TimedAreas : public ::testing::Test {};
+using Areas = ::testing::Types<Crematorium, Port, SubsidiaryCemetery>;
+TYPED_TEST_SUITE(TimedAreas, Areas);
+
+using CrematoriumScene = AreaScene<Crematorium>;
+
+TYPED_TEST(TimedAreas, ABoughtCountdownIsStoredEachSecondAndOpensAtItsLastTick) {
+    AreaScene<TypeParam> s;
     s.Row().time = 3;
     s.area.Init();
-    ASSERT_EQ(s.area.crematoriumState, UnlockState::Lock);
+    ASSERT_EQ(s.area.state, UnlockState::Lock);
     s.area.UnlockPanel();
     EXPECT_EQ(s.game.curMoney, 900);
-    EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlocking);
+    EXPECT_EQ(s.area.state, UnlockState::Unlocking);
     for (int left : {2, 1}) {
         s.Tick();
         EXPECT_EQ(s.Stored(), left);
@@ -107,11 +157,11 @@ TEST(AreaUnlock, ABoughtCountdownIsStoredEachSecondAndOpensAtItsLastTick) {
     s.Tick();
     EXPECT_EQ(s.Stored(), 0);
     EXPECT_TRUE(s.Open());
-    EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlock);
+    EXPECT_EQ(s.area.state, UnlockState::Unlock);
     EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 0u) << "the tick left the list";
 }
 
-TEST(AreaUnlock, TheTimeTheGameStoodClosedCountsAndAClockSetBackAddsNone) {
+TYPED_TEST(TimedAreas, TheTimeTheGameStoodClosedCountsAndAClockSetBackAddsNone) {
     const struct {
         const char* name;
         float away;
@@ -123,7 +173,7 @@ TEST(AreaUnlock, TheTimeTheGameStoodClosedCountsAndAClockSetBackAddsNone) {
         {"clock set back", -500, false, 99},
     };
     for (const auto& c : cases) {
-        AreaScene s;
+        AreaScene<TypeParam> s;
         OfflineRevenue::lastQuitTime = c.away;
         s.StartWith(100);
         s.Tick();
@@ -134,12 +184,12 @@ TEST(AreaUnlock, TheTimeTheGameStoodClosedCountsAndAClockSetBackAddsNone) {
     }
 }
 
-TEST(AreaUnlock, AnAdSkipPastTheEndOpensAtTheNextTickNotAtOnce) {
-    AreaScene s;
+TYPED_TEST(TimedAreas, AnAdSkipPastTheEndOpensAtTheNextTickNotAtOnce) {
+    AreaScene<TypeParam> s;
     s.StartWith(1000);
-    s.area.buildUnlock->AdReward(Crematorium::kPlacement);
+    s.area.buildUnlock->AdReward();
     EXPECT_EQ(s.area.buildUnlock->curUnlockTime, -800);
-    EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlocking);
+    EXPECT_EQ(s.area.state, UnlockState::Unlocking);
     EXPECT_FALSE(s.Open());
     s.Tick();
     EXPECT_TRUE(s.Open());
@@ -147,10 +197,10 @@ TEST(AreaUnlock, AnAdSkipPastTheEndOpensAtTheNextTickNotAtOnce) {
 
 TEST(AreaUnlock, TheAdSkipsOfOneWorldLeaveTheOtherWorldsSkips) {
     {
-        AreaScene s(1);
+        CrematoriumScene s(1);
         s.StartWith(kCountdown);
         for (int i = 0; i < 3; ++i)
-            s.area.buildUnlock->AdReward(Crematorium::kPlacement);
+            s.area.buildUnlock->AdReward();
         EXPECT_TRUE(s.area.buildUnlock->SkipCountOver());
         s.area.Init();
         EXPECT_TRUE(s.area.buildUnlock->SkipCountOver()) << "the used skips survive a restart";
@@ -161,7 +211,7 @@ TEST(AreaUnlock, TheAdSkipsOfOneWorldLeaveTheOtherWorldsSkips) {
         EXPECT_EQ(s.area.buildUnlock->adSkipCount, 3);
     }
     {
-        AreaScene s(1);  // an earlier save kept one shared count, which world 1 carries on
+        CrematoriumScene s(1);  // an earlier save kept one shared count, which world 1 carries on
         s.Prefs().SetInt(PrefKeys::AdSkipCount(Crematorium::kPlacement), 1);
         s.StartWith(kCountdown);
         EXPECT_EQ(s.area.buildUnlock->adSkipCount, 1);
@@ -180,9 +230,9 @@ TEST(AreaUnlock, TheDiamondPriceFallsInTenthsRoundedUpToFives) {
     for (const auto& c : cases)
         EXPECT_EQ(BuildUnlock::PriceAt(c.remaining, c.total, c.fullPrice), c.price)
             << c.fullPrice << " at " << c.remaining << " of " << c.total;
-    EXPECT_EQ(BuildUnlock::TimeText(3909), "01:05:09");
+    EXPECT_EQ(TimeManager::GetTimeWithHours(3909), "01:05:09");
 
-    AreaScene s;  // the widget's tick prices what is left after it
+    CrematoriumScene s;  // the widget's tick prices what is left after it
     s.StartWith(1800);
     s.Tick();
     EXPECT_EQ(s.area.buildUnlock->curCost, 50);
@@ -190,35 +240,35 @@ TEST(AreaUnlock, TheDiamondPriceFallsInTenthsRoundedUpToFives) {
 
 TEST(AreaUnlock, AnEarlierSaveOpensWorldOneOnlyAndIsUnlockWritesNothing) {
     {
-        AreaScene s(1);
+        CrematoriumScene s(1);
         s.Prefs().SetInt(PrefKeys::LegacyCrematoriumUnlock, 1);
         EXPECT_TRUE(Crematorium::IsUnlock());
         EXPECT_FALSE(s.Prefs().HasKey(PrefKeys::CrematoriumUnlock(1))) << "a query stores nothing";
         s.area.Init();
-        EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlock);
+        EXPECT_EQ(s.area.state, UnlockState::Unlock);
         EXPECT_TRUE(s.Open());
         s.game.m_iWorldID = 2;
         EXPECT_FALSE(Crematorium::IsUnlock());
         s.area.Init();
-        EXPECT_EQ(s.area.crematoriumState, UnlockState::Lock);
+        EXPECT_EQ(s.area.state, UnlockState::Lock);
     }
     {
-        AreaScene s(1);
+        CrematoriumScene s(1);
         s.Prefs().SetInt(PrefKeys::LegacyCrematoriumUnlockTime, 300);
         s.area.Init();
-        EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlocking);
+        EXPECT_EQ(s.area.state, UnlockState::Unlocking);
         EXPECT_EQ(s.area.buildUnlock->curUnlockTime, 300);
     }
     {
-        AreaScene s(1);  // a world without the module
+        CrematoriumScene s(1);  // a world without the module
         s.Prefs().SetInt(PrefKeys::CrematoriumUnlock(1), 1);
         s.registry.crematorium = nullptr;
         EXPECT_FALSE(Crematorium::IsUnlock());
     }
 }
 
-TEST(AreaUnlock, ASecondInitLeavesOneTickAndOneBindingPerButton) {
-    AreaScene s;
+TYPED_TEST(TimedAreas, ASecondInitLeavesOneTickAndOneBindingPerButton) {
+    AreaScene<TypeParam> s;
     s.StartWith(500);
     s.area.Init();
     EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 1u);
@@ -228,26 +278,67 @@ TEST(AreaUnlock, ASecondInitLeavesOneTickAndOneBindingPerButton) {
     EXPECT_EQ(s.Stored(), 499) << "one second per tick";
 }
 
-TEST(AreaUnlock, APriceInAnotherCurrencyIsPaidInItBeforeTheCountdownStarts) {
-    AreaScene s;
+TYPED_TEST(TimedAreas, APriceInAnotherCurrencyIsPaidInItBeforeTheCountdownStarts) {
+    AreaScene<TypeParam> s;
     s.Row().costType = "Diamond";
     s.area.Init();
     s.area.UnlockPanel();
-    EXPECT_EQ(s.area.crematoriumState, UnlockState::Lock) << "no diamonds, no countdown";
+    EXPECT_EQ(s.area.state, UnlockState::Lock) << "no diamonds, no countdown";
     EXPECT_EQ(s.game.curMoney, 1000);
     s.game.curDiamonds = 150;
     s.area.UnlockPanel();
-    EXPECT_EQ(s.area.crematoriumState, UnlockState::Unlocking);
+    EXPECT_EQ(s.area.state, UnlockState::Unlocking);
     EXPECT_EQ(s.game.curDiamonds, 50);
     EXPECT_EQ(s.game.curMoney, 1000);
 }
 
-TEST(AreaUnlock, AStarCountPastTheRatioListTakesTheLastRatio) {
-    AreaScene s;
+TYPED_TEST(TimedAreas, AStarCountPastTheRatioListTakesTheLastRatio) {
+    AreaScene<TypeParam> s;
     s.Row().ratio = {0, 0.25f, 0.5f};
     for (const auto& [stars, ratio] : {std::pair{1, 0.25f}, {2, 0.5f}, {5, 0.5f}}) {
         s.Prefs().SetInt(PrefKeys::SceneStar(1), stars);
-        EXPECT_FLOAT_EQ(s.area.GetActorIntoCrematoriumRatio(), ratio) << stars << " stars";
+        EXPECT_FLOAT_EQ(s.area.GetActorIntoRatio(), ratio) << stars << " stars";
+    }
+}
+
+TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonFinishesAsTheDialogsDoes) {
+    AreaScene<TypeParam> s;
+    s.StartWith(1800);
+    const int price = s.area.buildUnlock->curCost;
+    ASSERT_GT(price, 0);
+    s.game.curDiamonds = price - 1;
+    s.costButton.onClick.Invoke();
+    EXPECT_EQ(s.game.curDiamonds, price - 1) << "too few diamonds";
+    EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "the countdown goes on";
+    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 1u);
+
+    s.game.curDiamonds = price + 50;
+    s.costButton.onClick.Invoke();
+    EXPECT_EQ(s.game.curDiamonds, 50);
+    EXPECT_TRUE(s.Open()) << "open at once, not at the next tick";
+    EXPECT_EQ(s.area.state, UnlockState::Unlock);
+    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 0u);
+}
+
+TYPED_TEST(TimedAreas, TheAdButtonHidesWhenNoSkipIsLeftStoredOrNot) {
+    const struct {
+        const char* name;
+        int rowSkips, storedSkips;  // -1: nothing stored
+        bool shown;
+    } cases[] = {
+        {"skips left", 3, -1, true},
+        {"a row without skips", 0, -1, false},
+        {"skips used up", 3, 0, false},
+    };
+    for (const auto& c : cases) {
+        AreaScene<TypeParam> s;
+        s.Row().adSkipCount = c.rowSkips;
+        s.StartWith(kCountdown);
+        if (c.storedSkips >= 0) {
+            s.Prefs().SetInt(s.area.buildUnlock->adSkipKey, c.storedSkips);
+            s.area.Init();
+        }
+        EXPECT_EQ(s.adButton.gameObject().activeSelf(), c.shown) << c.name;
     }
 }
 

@@ -87,7 +87,7 @@ struct ChoiceScene {
     void OpenCrematorium(int rooms, UnlockState state = UnlockState::Unlock) {
         if (rooms == kClosed) return;
         Prefs().SetInt(PrefKeys::CrematoriumUnlock(3), 1);
-        crematorium.crematoriumState = state;
+        crematorium.state = state;
         for (int k = 0; k < rooms; ++k) {
             MemorialRoom room;
             room.unitId = 17011 + k;
@@ -100,7 +100,7 @@ struct ChoiceScene {
     void OpenSecond(int rows, int resetting = 0, UnlockState state = UnlockState::Unlock) {
         if (rows == kClosed) return;
         Prefs().SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
-        second.subsidiaryState = state;
+        second.state = state;
         for (int k = 0; k < rows; ++k) {
             second.cemeteryLists.push_back(std::make_shared<CemeteryList>());
             second.cemeteryLists.back()->isSubsidiary = true;

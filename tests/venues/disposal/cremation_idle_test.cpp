@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,9 @@ struct LoungeScene : WalletScene {
     }
     int Used() const {
         int n = 0;
-        for (bool used : lounge.crematoriumIdleRoom.use)
-            n += used;
+        const CrematoriumIdleRoom& room = lounge.crematoriumIdleRoom;
+        for (std::size_t group = 0; group < room.seats.size(); ++group)
+            n += room.InUse(group);
         return n;
     }
 };
@@ -114,7 +116,7 @@ TEST(CremationIdle, OneFamilyPerSecondSitsInTheFirstOpenFreeGroup) {
     EXPECT_NEAR(secondIn * kFrame, 1.0f, 0.05f) << "one family per second";
     EXPECT_EQ(room.GetSeat(second), 1);
     s.FramesUntil([] { return false; }, 130);
-    EXPECT_FALSE(room.use[2]) << "the closed group stays empty";
+    EXPECT_FALSE(room.InUse(2)) << "the closed group stays empty";
     ASSERT_EQ(s.lounge.cremationIdleActorList.size(), 1u) << "no free group: the family waits";
 
     // The family sits on three of the group's four points, one point each.
@@ -130,7 +132,7 @@ TEST(CremationIdle, OneFamilyPerSecondSitsInTheFirstOpenFreeGroup) {
     EXPECT_TRUE(taken[0] < taken[1] && taken[1] < taken[2]) << "in point order";
 
     s.lounge.ActorOutCremationIdleRoom(first, s.columbarium.boneAshRooms[0], room.GetSeat(first));
-    EXPECT_FALSE(room.use[0]);
+    EXPECT_FALSE(room.InUse(0));
     ASSERT_GT(s.FramesUntil([&] { return s.Used() == 2; }, 200), 0);
     EXPECT_EQ(room.GetSeat(third), 0) << "the freed group takes the waiting family";
 }
@@ -185,10 +187,26 @@ TEST(CremationIdle, AnUrnForAFamilyStillInLineFreesNoOtherFamilysGroup) {
     const int seat = room.GetSeat(waiting);
     EXPECT_EQ(seat, -1);
     s.lounge.ActorOutCremationIdleRoom(waiting, s.columbarium.boneAshRooms[0], seat);
-    EXPECT_TRUE(room.use[0] && room.use[1]) << "the seated families keep their groups";
+    EXPECT_TRUE(room.InUse(0) && room.InUse(1)) << "the seated families keep their groups";
     EXPECT_EQ(room.GetSeat(seatedA), 0);
     EXPECT_TRUE(s.lounge.cremationIdleActorList.empty()) << "the family leaves the line";
     EXPECT_FALSE(waiting.PathZero()) << "and walks out with its urn";
+}
+
+TEST(CremationIdle, ADestroyedSeatedLeaderFreesHisGroup) {
+    LoungeScene s(1);
+    s.lounge.InitCrematoriumIdleRoom(1);
+    Actor& gone = LoungeScene::MakeLeader(0);
+    Actor& next = LoungeScene::MakeLeader(0);
+    s.lounge.ApplyIntoCrematoriumIdleRoom(gone);
+    s.lounge.ApplyIntoCrematoriumIdleRoom(next);
+    s.lounge.IntoCrematoriumIdleRoom();
+    const CrematoriumIdleRoom& room = s.lounge.crematoriumIdleRoom;
+    ASSERT_EQ(room.GetSeat(gone), 0);
+    engine::Destroy(&gone.gameObject());
+    s.engine.StepFrame(kFrame);
+    s.lounge.IntoCrematoriumIdleRoom();
+    EXPECT_EQ(room.GetSeat(next), 0) << "the waiting family takes the group";
 }
 
 TEST(CremationIdle, CameraViewsFrameTheLoungeAndGuideToItsUnits) {

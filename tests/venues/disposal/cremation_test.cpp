@@ -64,7 +64,6 @@ struct FurnaceScene : WalletScene {
             for (int p = 0; p < 4; ++p)
                 seats.emplace_back(&Child(lounge.transform(), "Seat", {-16.0f - p, 0, 4.0f * g}));
         }
-        groups.use = {false, false};
         groups.unlock = {true, true};
         groups.actors.resize(2);
         BoneAshRoom& room = columbarium.boneAshRooms.emplace_back();
@@ -291,7 +290,6 @@ TEST(Cremation, TheAshPorterHandsTheUrnToTheFamilyInLineOrSeated) {
         s.furnaces.AddCremationRoom(18011, 10, true);
         CrematoriumIdleRoom& groups = s.lounge.crematoriumIdleRoom;
         Actor& stranger = FurnaceScene::MakeActor("Stranger", {-16, 0, 0});
-        groups.use[0] = true;
         groups.actors[0] = &stranger;
         groups.unlock[1] = c.seated;
         Actor& body = FurnaceScene::MakeBody();
@@ -306,8 +304,8 @@ TEST(Cremation, TheAshPorterHandsTheUrnToTheFamilyInLineOrSeated) {
         ASSERT_GT(s.FramesUntil([&] { return !s.Waiting(leader); }), 0);
         EXPECT_LT((porter.transform().position() - c.handOver).Magnitude(), 0.2f);
         EXPECT_EQ(body.transform().parent(), &leader.transform()) << "the leader holds the urn";
-        EXPECT_FALSE(groups.use[1]);
-        EXPECT_TRUE(groups.use[0]) << "another family's group stays taken";
+        EXPECT_FALSE(groups.InUse(1));
+        EXPECT_TRUE(groups.InUse(0)) << "another family's group stays taken";
         EXPECT_EQ(porter.actorBehavior, ActorBehavior::Nothing);
         const BoneAshRoom& place = s.columbarium.boneAshRooms.front();
         EXPECT_EQ(place.readyLoadCount, 1) << "kept for the family";
@@ -376,7 +374,7 @@ TEST(Cremation, AnUrnWhosePorterFamilyOrLoungeIsGoneIsLoggedAndReleased) {
         EXPECT_EQ(place.readyLoadCount, 0) << "no place stays reserved";
         EXPECT_EQ(place.count, c.stored);
         if (gone != "lounge") {
-            EXPECT_FALSE(groups.use[seat]) << "the group is free again";
+            EXPECT_FALSE(groups.InUse(seat)) << "the group is free again";
             EXPECT_TRUE(s.lounge.cremationIdleActorList.empty());
         }
         EXPECT_EQ(CountConsole(c.handedOver ? "the urn is handed over without it"

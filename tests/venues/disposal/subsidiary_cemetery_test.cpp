@@ -26,7 +26,7 @@ struct SecondScene : CemeteryScene {
     SecondScene() {
         game.m_iWorldID = 3;
         registry.subsidiaryCemetery = &second;
-        second.subsidiaryState = UnlockState::Unlock;
+        second.state = UnlockState::Unlock;
         second.builds = {cemetery.builds[5], cemetery.builds[6]};
         second.fences = {{"SecondFence_1"}, {"SecondFence_2"}};
         LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
@@ -93,7 +93,7 @@ TEST(SubsidiaryCemetery, RowsTakeItsSlotsWithItsSettingsAndExtraRowsAreSkipped) 
 
 TEST(SubsidiaryCemetery, TheClosedAreaLooksFullAndOpeningClosesTheSlotsBeforeTheRowsOpen) {
     SecondScene s;
-    s.second.subsidiaryState = UnlockState::Lock;
+    s.second.state = UnlockState::Lock;
     s.Step();
     for (int k = 5; k < 7; ++k) {
         EXPECT_FALSE(MarkerShown(s.Slot(k)));
@@ -104,7 +104,7 @@ TEST(SubsidiaryCemetery, TheClosedAreaLooksFullAndOpeningClosesTheSlotsBeforeThe
     }
     EXPECT_EQ(Look(*s.Slot(4).GetChild(0)).sharedMesh.name, "") << "main slots untouched";
 
-    s.second.subsidiaryState = UnlockState::Unlock;
+    s.second.state = UnlockState::Unlock;
     s.Open(1, 2);
     s.Step();
     for (int g = 0; g < 4; ++g)

@@ -63,7 +63,7 @@ TEST_F(SecondCemeteryWorld, ABodySentToTheSecondCemeteryIsBuriedInItsRowForItsCh
     ASSERT_TRUE(registry.subsidiaryCemetery && registry.cemetery);
     SubsidiaryCemetery& second = *registry.subsidiaryCemetery;
     Cemetery& cemetery = *registry.cemetery;
-    ASSERT_EQ(second.subsidiaryState, UnlockState::Unlock);
+    ASSERT_EQ(second.state, UnlockState::Unlock);
     ASSERT_EQ(second.cemeteryLists.size(), 2u) << data_test::ConsoleText();
     for (const auto& row : second.cemeteryLists) {
         EXPECT_GT(row->unitId, Cemetery::kLastMainSlot);
