@@ -94,6 +94,10 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.cremation = &Add<Cremation>("Cremation");
         registry.cremationIdle = &lounge;
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
+        engine::GameObject::Create(
+            "Car_1",
+            &engine::GameObject::Create("Bus", &registry.whiteCar->transform()).transform())
+            .AddComponent<Bus>();
         prefs->DeleteAll();
         if (c.init && c.state == UnlockState::Unlocking)
             prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), 100);
@@ -110,8 +114,9 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         EXPECT_EQ(boneAsh.boneAshRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
         EXPECT_EQ(lounge.crematoriumIdleRoom.seats.size(), static_cast<std::size_t>(c.areaInits))
             << c.name;
-        for (int inits : {registry.cremation->initCount, registry.whiteCar->initCount})
-            EXPECT_EQ(inits, c.areaInits) << c.name;
+        EXPECT_EQ(registry.cremation->initCount, c.areaInits) << c.name;
+        EXPECT_EQ(registry.whiteCar->buses.size(), static_cast<std::size_t>(c.areaInits))
+            << c.name << ": the shuttle collected its car";
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }
 
