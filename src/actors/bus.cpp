@@ -4,7 +4,6 @@
 
 #include "actors/actor.hpp"
 #include "actors/animation_name.hpp"
-#include "actors/bus_station.hpp"
 #include "actors/npc.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/game_util.hpp"
@@ -21,19 +20,16 @@ engine::Transform* Child(engine::Transform& parent, const char* name, const std:
 }  // namespace
 
 void Bus::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(seat);
     map.Remap(driver);
     map.Remap(busModel);
     for (auto& s : busSeat)
         map.Remap(s);
-    map.Remap(busStation);
     map.Remap(actor);
     map.Remap(lockIcon);
 }
 
 void Bus::Awake() {
     const std::string& name = gameObject().name();
-    seat = &transform();
     engine::Transform* body = Child(transform(), "Bus", name);
     driver = body ? body->gameObject().GetComponent<NPC>() : nullptr;
     if (body && !driver) Log::Error("Bus '" + name + "': its child Bus has no NPC");
@@ -56,7 +52,10 @@ void Bus::Start() {
     }
 }
 
-void Bus::UnlockBus() {
+void Bus::PutInService(float driverWeight) {
+    unlock = true;
+    if (NPC* npc = driver.get()) npc->meetWeight = driverWeight;
+    if (engine::Transform* model = busModel.get()) model->gameObject().SetActive(true);
     if (engine::GameObject* icon = lockIcon.get()) icon->SetActive(false);
 }
 
@@ -101,13 +100,6 @@ void Bus::Board(Actor& customer) {
 
 void Bus::BusDepart(const std::vector<engine::Vector3>& points, float delay) {
     if (NPC* npc = driver.get()) npc->DelaySetPath(points, delay);
-}
-
-bool Bus::IsCanManned(const BusStation& stop) const {
-    const BusStation* last = busStation.get();
-    if (!last || peopleNumber >= peopleNumberMax) return false;
-    const NPC* npc = driver.get();
-    return last->index < stop.index || (npc && npc->npcState == NPCState::Idle);
 }
 
 void Bus::RegisterType() {

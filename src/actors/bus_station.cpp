@@ -9,16 +9,7 @@
 
 void BusStation::RemapReferences(const engine::CloneMap& map) {
     map.Remap(electricVehicle);
-    for (auto& a : actors)
-        map.Remap(a);
     map.Remap(gotoBusStationPath);
-}
-
-void BusStation::Awake() {
-    actors.clear();
-    if (electricVehicle) return;
-    for (engine::Transform* up = transform().parent(); up && !electricVehicle; up = up->parent())
-        electricVehicle = up->gameObject().GetComponent<ElectricVehicle>();
 }
 
 void BusStation::ActorArrivalBusStation(Actor& actor) {
@@ -27,20 +18,7 @@ void BusStation::ActorArrivalBusStation(Actor& actor) {
         Log::Error("BusStation '" + gameObject().name() + "' belongs to no bus line");
         return;
     }
-    actors.emplace_back(actor);
-    line->applyByBus.emplace_back(*this);
-}
-
-Actor* BusStation::ActorByBus() {
-    while (!actors.empty()) {
-        Actor* first = actors.front().get();
-        actors.erase(actors.begin());
-        if (first) {
-            waitTime = 0;
-            return first;
-        }
-    }
-    return nullptr;
+    line->applyByBus.push_back({*this, actor});
 }
 
 std::vector<engine::Vector3> BusStation::GetGotoBusStationPath() const {

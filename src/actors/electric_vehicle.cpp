@@ -2,19 +2,16 @@
 
 #include <string>
 
-#include "actors/npc.hpp"
-#include "data/data_center.hpp"
+#include "actors/actor.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/g.hpp"
 #include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 
 void ElectricVehicle::RemapReferences(const engine::CloneMap& map) {
     SceneBuildBase::RemapReferences(map);
-    for (auto& unit : builds)
-        map.Remap(unit.build);
     map.Remap(busInPath);
     map.Remap(busOutPath);
     map.Remap(actorOutPath);
@@ -22,8 +19,10 @@ void ElectricVehicle::RemapReferences(const engine::CloneMap& map) {
         map.Remap(bus);
     for (auto& stop : busStations)
         map.Remap(stop);
-    for (auto& entry : applyByBus)
-        map.Remap(entry);
+    for (auto& rider : applyByBus) {
+        map.Remap(rider.stop);
+        map.Remap(rider.customer);
+    }
 }
 
 void ElectricVehicle::Awake() {
@@ -54,7 +53,6 @@ void ElectricVehicle::Awake() {
 }
 
 void ElectricVehicle::Start() {
-    if (const GameData* gd = G::dc.gd.get()) maxWaitTIme = gd->timeSettingData.busWaitTime;
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&ElectricVehicle::ApplyByBus>(*this);
     GameManager::perSecondUpdataAction +=
         CallBack<>::Bind<&ElectricVehicle::CheckWaitingCustomers>(*this);
@@ -75,30 +73,24 @@ float ElectricVehicle::LoadedDriverWeight(const BusStation& stop) const {
 }
 
 void ElectricVehicle::InitElectricVehicle(int count) {
-    carCount = count;
-    for (std::size_t i = 0; i < buses.size(); ++i) {
-        Bus* bus = buses[i].get();
+    carCount = 0;
+    for (const auto& ref : buses) {
+        Bus* bus = ref.get();
         if (!bus) continue;
-        if (static_cast<int>(i) < count) {
-            bus->unlock = true;
-            if (NPC* driver = bus->driver.get()) driver->meetWeight = IdleDriverWeight();
-            bus->UnlockBus();
+        if (carCount < count) {
+            bus->PutInService(IdleDriverWeight());
+            ++carCount;
         } else if (engine::Transform* model = bus->busModel.get()) {
             model->gameObject().SetActive(false);
         }
     }
-    haveCar = count > 0;
 }
 
 int ElectricVehicle::AddBus() {
-    haveCar = true;
     for (std::size_t i = 0; i < buses.size(); ++i) {
         Bus* bus = buses[i].get();
         if (!bus || bus->unlock) continue;
-        bus->unlock = true;
-        if (NPC* driver = bus->driver.get()) driver->meetWeight = IdleDriverWeight();
-        if (engine::Transform* model = bus->busModel.get()) model->gameObject().SetActive(true);
-        bus->UnlockBus();
+        bus->PutInService(IdleDriverWeight());
         ++carCount;
         return static_cast<int>(i);
     }
@@ -108,13 +100,13 @@ int ElectricVehicle::AddBus() {
 void ElectricVehicle::BusPerform() {
     if (buses.empty() || busStations.empty()) return;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    if (prefs.GetInt(FirstBusPerform) == 1) return;
+    if (prefs.GetInt(PrefKeys::FirstBusPerform) == 1) return;
     Bus* bus = buses.front().get();
     BusStation* stop = busStations.front().get();
     if (!bus || !stop) return;
     bus->IsPerform = true;
     bus->BusDepart(OutRoute(*bus, *stop), 0);
-    prefs.SetInt(FirstBusPerform, 1);
+    prefs.SetInt(PrefKeys::FirstBusPerform, 1);
 }
 
 BusStation* ElectricVehicle::GetBusStation(int unitId) {

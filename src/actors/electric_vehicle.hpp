@@ -4,7 +4,6 @@
 
 #include "actors/bus.hpp"
 #include "actors/bus_station.hpp"
-#include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
@@ -12,30 +11,31 @@
 
 class Actor;
 
+// A customer waiting at a stop for the line to send him a bus.
+struct BusRider {
+    engine::Ref<BusStation> stop;
+    engine::Ref<Actor> customer;
+};
+
 // The cemetery's bus line. Its buses park at the depot (the children of the venue object's first
 // child), its stops stand beside the cemetery rows (among the children of the second child). Once
-// a second the first customer waiting at a stop is sent the first idle bus; the customer and his
-// family board, ride back to the depot, the line earns its fare and the group walks on to its car.
+// a second the customer who has waited longest, at whichever stop, is sent the first idle bus; the
+// customer and his family board, ride back to the depot, the line earns its fare and the group
+// walks on to its car.
 class ElectricVehicle : public engine::Cloneable<ElectricVehicle, SceneBuildBase> {
   public:
-    static constexpr const char* FirstBusPerform = "first_bus_perform";
-
-    std::vector<BuildId> builds;
     engine::Ref<engine::Transform> busInPath;     // children 0 and 1: back to the depot
     engine::Ref<engine::Transform> busOutPath;    // children 0 and 1: out from the depot
     engine::Ref<engine::Transform> actorOutPath;  // children 0 and 1: from the depot to the cars
     std::vector<engine::Ref<Bus>> buses;
     std::vector<engine::Ref<BusStation>> busStations;
-    std::vector<engine::Ref<BusStation>> applyByBus;  // one entry per waiting customer
-    float maxWaitTIme = 30;
-    bool haveCar = false;
-    int profit = 0;  // the base fare of one ride, set by the cemetery's building model
-    int carCount = 0;
+    std::vector<BusRider> applyByBus;  // the waiting customers, first come first served
+    int profit = 0;    // the base fare of one ride, set by the cemetery's building model
+    int carCount = 0;  // buses in service
 
     template <class V>
     void Fields(V& v) {
         SceneBuildBase::Fields(v);
-        v("builds", builds);
         v("busInPath", busInPath);
         v("busOutPath", busOutPath);
         v("actorOutPath", actorOutPath);
@@ -44,15 +44,15 @@ class ElectricVehicle : public engine::Cloneable<ElectricVehicle, SceneBuildBase
 
     // Collects the buses and the stops, numbering the stops 1, 2, 3, ...
     void Awake() override;
-    // Reads the wait time and joins the one-second list: the dispatch, then the waiting check.
+    // Joins the one-second list: the dispatch, then the waiting check.
     void Start() override;
     void OnDestroy() override;
 
-    // The first `count` buses are in service, the others' models hidden.
+    // The first `count` buses (as many as there are) are in service, the others' models hidden.
     void InitElectricVehicle(int count);
     // Puts the first locked bus in service; its index, or -1 when every bus already is.
     int AddBus();
-    // Once ever (the preference "first_bus_perform"): bus 0 drives out to the first stop and waits
+    // Once ever (PrefKeys::FirstBusPerform): bus 0 drives out to the first stop and waits
     // there for its first customer.
     void BusPerform();
     // The stop of cemetery unit `unitId`; nothing, with an error line, when there is none.
@@ -62,11 +62,12 @@ class ElectricVehicle : public engine::Cloneable<ElectricVehicle, SceneBuildBase
     // The fare of one ride with the manager bonuses.
     int GetEleccticCharge() const { return ElectricVehicleCharge(profit); }
     static int ElectricVehicleCharge(int baseCharge);
-    bool IsHaveCar() const { return haveCar; }
+    bool IsHaveCar() const { return carCount > 0; }
     void SetProfit(int value) { profit = value; }
 
     // One-second handlers, in this order.
     void ApplyByBus();
+    // The first customer arrived at each stop shows the bus bubble.
     void CheckWaitingCustomers();
 
     static void RegisterType();

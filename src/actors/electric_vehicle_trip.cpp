@@ -6,21 +6,17 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "actors/animation_name.hpp"
+#include "actors/bus_ride.hpp"
 #include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
-#include "venues/arrival/factory.hpp"
-#include "venues/arrival/parking_lot.hpp"
-#include "venues/arrival/scene_venue.hpp"
 
 namespace {
 
 constexpr float kReturnDelay = 0.5f;
-constexpr float kFareEffectScale = 4;
-const engine::Vector3 kFareEffectOffset{0, 3, 0};
+const std::string kOwner = "ElectricVehicle";
 
 // Children 0 and 1 of a route; false, with an error line, when the route lacks them.
 bool TwoPoints(const engine::Transform* route, const char* name, engine::Vector3& first,
@@ -32,29 +28,6 @@ bool TwoPoints(const engine::Transform* route, const char* name, engine::Vector3
     first = route->GetChild(0)->position();
     second = route->GetChild(1)->position();
     return true;
-}
-
-bool HasWaitingCustomer(BusStation& stop) {
-    std::erase_if(stop.actors, [](const engine::Ref<Actor>& a) { return !a; });
-    return !stop.actors.empty();
-}
-
-// The riders leave the bus: the customer keeps his place in the world, the family its placement
-// under the spawn point (or its place in the world without one).
-void SetDown(Actor& customer, engine::Transform* spawn) {
-    customer.transform().SetParent(spawn, true);
-    if (spawn) {
-        customer.actorModel.SetParentFamily(*spawn);
-        return;
-    }
-    for (const auto& ref : customer.actorModel.familys)
-        if (Actor* member = ref.get()) member->transform().SetParent(nullptr, true);
-}
-
-void SendToCar(Actor& customer) {
-    ParkingLot* lot = FindVenue(&GameSceneManager::parkingLot);
-    if (!lot || !lot->GetIntoParkingLotFromCemetery(customer, false))
-        Log::Warn("ElectricVehicle: '" + customer.gameObject().name() + "' finds no car");
 }
 
 }  // namespace
@@ -86,8 +59,7 @@ std::vector<engine::Vector3> ElectricVehicle::InRoute(const Bus& bus) const {
 
 void ElectricVehicle::ApplyByBus() {
     ReturnStrandedBuses();
-    while (!applyByBus.empty() && !(applyByBus.front() && HasWaitingCustomer(*applyByBus.front())))
-        applyByBus.erase(applyByBus.begin());
+    std::erase_if(applyByBus, [](const BusRider& r) { return !r.stop || !r.customer; });
     if (applyByBus.empty()) return;
     if (buses.empty() || busStations.empty()) {
         if (!noCarLogged_) Log::Warn("没车");
@@ -101,7 +73,9 @@ void ElectricVehicle::ApplyByBus() {
     if (free == buses.end()) return;
     Bus& bus = **free;
     NPC& driver = *bus.driver;
-    BusStation& stop = *applyByBus.front();
+    BusStation& stop = *applyByBus.front().stop;
+    Actor& customer = *applyByBus.front().customer;
+    applyByBus.erase(applyByBus.begin());
     driver.npcState = NPCState::Walk;
     if (bus.IsPerform) {
         bus.IsPerform = false;
@@ -109,8 +83,7 @@ void ElectricVehicle::ApplyByBus() {
     } else {
         bus.BusDepart(OutRoute(bus, stop), 0);
     }
-    Actor* customer = stop.ActorByBus();
-    bus.actor = customer;
+    bus.actor = &customer;
     const engine::Ref<ElectricVehicle> self(*this);
     const engine::Ref<Bus> vehicle(bus);
     const engine::Ref<BusStation> at(stop);
@@ -124,7 +97,6 @@ void ElectricVehicle::ApplyByBus() {
         else
             line->DriveBack(*arrived);
     };
-    applyByBus.erase(applyByBus.begin());
 }
 
 void ElectricVehicle::ReturnStrandedBuses() {
@@ -136,13 +108,12 @@ void ElectricVehicle::ReturnStrandedBuses() {
             if (Actor* customer = bus->actor.get()) {
                 Log::Warn("ElectricVehicle: bus '" + bus->gameObject().name() +
                           "' lost its driver; '" + customer->gameObject().name() + "' walks");
-                SendToCar(*customer);
+                BusRide::SendToCar(*customer, kOwner);
             }
             bus->actor = nullptr;
             continue;
         }
-        if (driver->npcState != NPCState::Walk || bus->actor) continue;
-        if (!driver->pathNode.empty() || driver->action) continue;
+        if (!BusRide::LostItsRider(*bus)) continue;
         Log::Warn("ElectricVehicle: bus '" + bus->gameObject().name() +
                   "' lost its customer and drives back");
         DriveBack(*bus);
@@ -185,10 +156,7 @@ void ElectricVehicle::DropOff(Bus& bus) {
     bus.actor = nullptr;
     if (!customer) return;
 
-    const Factory* factory = FindVenue(&GameSceneManager::factory);
-    engine::Transform* spawn = factory ? factory->visitorCreatePoint.get() : nullptr;
-    if (!spawn) Log::Warn("ElectricVehicle: no visitor spawn point to set the riders down at");
-    SetDown(*customer, spawn);
+    BusRide::SetDown(*customer, kOwner);
     customer->PlayAnimation(AnimationName::Idle);
     customer->actorModel.FaimlyPlayAnimation(AnimationName::Idle);
     customer->transform().set_position(depot.position() + depot.forward() - depot.right() * 2);
@@ -209,26 +177,22 @@ void ElectricVehicle::DropOff(Bus& bus) {
             game->AddMoney(amount, ResourcesChannel::WhiteCar, true);
         else
             Log::Warn("ElectricVehicle: no game controller to take the fare");
-        if (!EffectManager::InstanceNull())
-            EffectManager::Instance().ShowProfitExp(depot.position() + kFareEffectOffset, amount,
-                                                    false, kFareEffectScale);
+        BusRide::ShowFare(depot.position(), amount, false);
     }
     const engine::Ref<Actor> rider(*customer);
     customer->action += [rider] {
-        if (Actor* home = rider.get()) SendToCar(*home);
+        if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
     };
 }
 
 void ElectricVehicle::CheckWaitingCustomers() {
-    for (const auto& entry : applyByBus) {
-        BusStation* stop = entry.get();
+    for (const auto& ref : busStations) {
+        const BusStation* stop = ref.get();
         if (!stop) continue;
-        stop->waitTime += 1;
-        for (const auto& waiting : stop->actors) {
-            Actor* first = waiting.get();
-            if (!first) continue;
-            if (first->PathZero()) first->ShowEmoji(EmojiType::Bus);
-            break;
-        }
+        const auto first =
+            std::find_if(applyByBus.begin(), applyByBus.end(),
+                         [stop](const BusRider& r) { return r.stop.get() == stop && r.customer; });
+        if (first != applyByBus.end() && first->customer->PathZero())
+            first->customer->ShowEmoji(EmojiType::Bus);
     }
 }

@@ -9,6 +9,7 @@
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -127,7 +128,7 @@ TEST(BusLine, CustomersAreServedInQueueOrderOnePerSecondAndWaitWhileEveryBusIsOu
     Actor& second = s.Queue(0);
     Actor& third = s.Queue(1);
     ASSERT_EQ(s.line->applyByBus.size(), 3u) << "one entry per waiting customer";
-    EXPECT_EQ(s.line->applyByBus[0].get(), s.line->applyByBus[1].get());
+    EXPECT_EQ(s.line->applyByBus[0].stop.get(), s.line->applyByBus[1].stop.get());
     s.game.fixedUpdataCount = 0;
     const int moneyBefore = s.game.curMoney;
 
@@ -136,7 +137,8 @@ TEST(BusLine, CustomersAreServedInQueueOrderOnePerSecondAndWaitWhileEveryBusIsOu
     const int gap = s.FramesUntil([&] { return s.BusAt(1).actor.get() == &second; }, 60);
     EXPECT_NEAR(gap * kFrame, 1.0f, 0.03f);
     ASSERT_EQ(s.line->applyByBus.size(), 1u);
-    EXPECT_EQ(s.line->applyByBus.front().get(), &s.Stop(1)) << "every bus out: the third waits";
+    EXPECT_EQ(s.line->applyByBus.front().stop.get(), &s.Stop(1))
+        << "every bus out: the third waits";
 
     // At the stop the driver gets lighter, the farther stop's the lightest: S - i + 1.
     ASSERT_GT(s.FramesUntil([&] { return first.transform().parent() == &s.Driver(0).transform(); }),
@@ -198,20 +200,6 @@ TEST(BusLine, TheGroupTakesTheSeatsInOrderAndTheBusLeavesHalfASecondAfterBoardin
     }
 }
 
-TEST(BusLine, IsCanMannedNeedsAReportedStopAndRoom) {
-    BusLineScene s(1, 2);
-    Bus& bus = s.BusAt(0);
-    EXPECT_FALSE(bus.IsCanManned(s.Stop(1))) << "no stop reported";
-    bus.ArriveBusStation(s.Stop(0));
-    s.Driver(0).npcState = NPCState::Walk;
-    EXPECT_TRUE(bus.IsCanManned(s.Stop(1))) << "a later stop";
-    EXPECT_FALSE(bus.IsCanManned(s.Stop(0))) << "the same stop, driving";
-    s.Driver(0).npcState = NPCState::Idle;
-    EXPECT_TRUE(bus.IsCanManned(s.Stop(0)));
-    bus.peopleNumber = bus.peopleNumberMax;
-    EXPECT_FALSE(bus.IsCanManned(s.Stop(1))) << "full";
-}
-
 TEST(BusLine, TheFareCarriesTheManagerBonusesAndAFareOfNothingPaysNothing) {
     const struct {
         int profit;
@@ -246,7 +234,7 @@ TEST(BusLine, TheDemonstrationRunsOnceEverAndItsBusServesTheFirstCustomerFromThe
     NPC& driver = s.Driver(0);
     EXPECT_TRUE(bus.IsPerform);
     EXPECT_EQ(driver.npcState, NPCState::Idle);
-    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ElectricVehicle::FirstBusPerform), 1);
+    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::FirstBusPerform), 1);
     const Vector3 firstStop = s.Stop(0).transform().position();
     ASSERT_FALSE(driver.pathNode.empty());
     EXPECT_LT(BusLineScene::Distance(driver.pathNode.back(), firstStop + Vector3{0, 0, 0.2f}),
@@ -273,14 +261,14 @@ TEST(BusLine, TheDemonstrationNeedsABusAndAStop) {
     for (const auto& [buses, stops] : {std::pair{0, 1}, std::pair{1, 0}}) {
         BusLineScene s(buses, stops);
         s.line->BusPerform();
-        EXPECT_EQ(engine::PreferenceStore::Current().GetInt(ElectricVehicle::FirstBusPerform), 0);
+        EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::FirstBusPerform), 0);
     }
 }
 
 TEST(BusLine, InitAndAddBusPutBusesInServiceInOrder) {
     BusLineScene s(3, 2);
     s.line->InitElectricVehicle(1);
-    EXPECT_TRUE(s.line->haveCar);
+    EXPECT_TRUE(s.line->IsHaveCar());
     EXPECT_FLOAT_EQ(s.Driver(0).meetWeight, 3.0f) << "S + 1";
     EXPECT_FALSE(s.BusAt(0).lockIcon->activeSelf());
     EXPECT_TRUE(s.BusAt(0).busModel->gameObject().activeSelf());
@@ -306,9 +294,29 @@ TEST(BusLine, InitAndAddBusPutBusesInServiceInOrder) {
 TEST(BusLine, ALineStartedWithoutBusesHasACarOnceOneIsAdded) {
     BusLineScene s(2, 1);
     s.line->InitElectricVehicle(0);
-    EXPECT_FALSE(s.line->haveCar);
+    EXPECT_FALSE(s.line->IsHaveCar());
     EXPECT_EQ(s.line->AddBus(), 0);
-    EXPECT_TRUE(s.line->haveCar);
+    EXPECT_TRUE(s.line->IsHaveCar());
+}
+
+TEST(BusLine, ALineHasACarOnlyWithABusInServiceSoNoFamilyWaitsForNone) {
+    const struct {
+        const char* name;
+        int buses, init, adds;
+        bool haveCar;
+    } cases[] = {
+        {"no bus to add", 0, 0, 1, false},
+        {"more asked for than there are", 0, 2, 0, false},
+        {"one of two in service", 2, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusLineScene s(c.buses, 1);
+        s.line->InitElectricVehicle(c.init);
+        for (int i = 0; i < c.adds; ++i)
+            s.line->AddBus();
+        EXPECT_EQ(s.line->IsHaveCar(), c.haveCar);
+    }
 }
 
 TEST(BusLine, StopsAreFoundByRowAndTheWalkEndsBesideTheStop) {
@@ -321,7 +329,10 @@ TEST(BusLine, StopsAreFoundByRowAndTheWalkEndsBesideTheStop) {
     BusStation& later = BusLineScene::Child(*s.Stop(1).transform().parent(), "Late", {})
                             .gameObject()
                             .AddComponent<BusStation>();
-    EXPECT_EQ(later.electricVehicle.get(), s.line) << "a stop finds the line it stands in";
+    EXPECT_FALSE(later.electricVehicle) << "only the line numbers its stops, once";
+    later.ActorArrivalBusStation(BusLineScene::MakeActor("Stray", later.transform().position()));
+    EXPECT_EQ(CountConsole("BusStation 'Late' belongs to no bus line"), 1);
+    EXPECT_TRUE(s.line->applyByBus.empty()) << "nobody waits for a stop without a number";
 
     BusStation& stop = s.Stop(0);
     const std::vector<Vector3> alone = stop.GetGotoBusStationPath();
@@ -348,10 +359,29 @@ TEST(BusLine, ALineWithoutBusesLogsOnceAndKeepsItsQueue) {
     s.FramesUntil([] { return false; }, 3 * 50 + 5);
     EXPECT_EQ(CountConsole("没车"), 1);
     EXPECT_EQ(s.line->applyByBus.size(), 1u);
-    EXPECT_FLOAT_EQ(s.Stop(0).waitTime, 3);
     ASSERT_TRUE(waiting.emoji);
     EXPECT_TRUE(waiting.emoji->activeSelf()) << "the bus bubble stays up while he waits";
     EXPECT_EQ(waiting.emojiType, EmojiType::Bus);
+}
+
+TEST(BusLine, EachStopBubblesOnlyItsFirstWaitingCustomerOnceASecond) {
+    BusLineScene s(0, 2);                     // no bus: everybody keeps waiting
+    engine::Destroy(&s.canvas.gameObject());  // without a canvas each bubble asked for is a line
+    s.engine.StepFrame(kFrame);
+    for (const auto& [stop, name] : {std::pair{0, "FirstAtOne"}, std::pair{0, "SecondAtOne"},
+                                     std::pair{0, "ThirdAtOne"}, std::pair{1, "FirstAtTwo"}})
+        s.Stop(stop).ActorArrivalBusStation(
+            BusLineScene::MakeActor(name, s.Stop(stop).transform().position()));
+    s.game.fixedUpdataCount = 0;
+    s.FramesUntil([] { return false; }, 2 * 50 + 5);
+    const struct {
+        const char* name;
+        int bubbles;
+    } expected[] = {{"FirstAtOne", 2}, {"SecondAtOne", 0}, {"ThirdAtOne", 0}, {"FirstAtTwo", 2}};
+    for (const auto& e : expected)
+        EXPECT_EQ(CountConsole(std::string("'") + e.name + "': no scene canvas for a bubble"),
+                  e.bubbles)
+            << e.name;
 }
 
 TEST(BusLine, ALostDriverOrPassengerNeitherCrashesNorStallsTheLine) {

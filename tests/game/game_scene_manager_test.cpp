@@ -97,6 +97,10 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         registry.cremation = &furnaces;
         registry.cremationIdle = &lounge;
         registry.whiteCar = &Add<WhiteCar>("WhiteCar");
+        engine::GameObject::Create(
+            "Car_1",
+            &engine::GameObject::Create("Bus", &registry.whiteCar->transform()).transform())
+            .AddComponent<Bus>();
         prefs->DeleteAll();
         if (c.init && c.state == UnlockState::Unlocking)
             prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), 100);
@@ -114,8 +118,8 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         EXPECT_EQ(lounge.crematoriumIdleRoom.seats.size(), static_cast<std::size_t>(c.areaInits))
             << c.name;
         EXPECT_EQ(furnaces.cremationRooms.size(), static_cast<std::size_t>(c.areaInits)) << c.name;
-        for (int inits : {registry.whiteCar->initCount})
-            EXPECT_EQ(inits, c.areaInits) << c.name;
+        EXPECT_EQ(registry.whiteCar->buses.size(), static_cast<std::size_t>(c.areaInits))
+            << c.name << ": the shuttle collected its car";
         EXPECT_EQ(models.crematorium.joins, c.modelJoins) << c.name;
     }
 

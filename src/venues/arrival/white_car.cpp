@@ -37,7 +37,6 @@ void WhiteCar::OnDestroy() {
 }
 
 void WhiteCar::Init() {
-    ++initCount;
     const engine::Transform* row = transform().Find("Bus");
     if (!row) {
         Log::Error("WhiteCar '" + gameObject().name() + "' has no child Bus with its cars");
@@ -74,13 +73,8 @@ void WhiteCar::AddCar() {
     for (std::size_t i = 0; i < buses.size(); ++i) {
         Bus* car = buses[i].get();
         if (!car || car->unlock) continue;
-        car->unlock = true;
-        if (NPC* driver = car->driver.get()) {
-            driver->meetWeight = static_cast<float>(i + 1);
-            driver->IdleAnimation();
-        }
-        if (engine::Transform* model = car->busModel.get()) model->gameObject().SetActive(true);
-        car->UnlockBus();
+        car->PutInService(static_cast<float>(i + 1));
+        if (NPC* driver = car->driver.get()) driver->IdleAnimation();
         return;
     }
     Log::Warn("WhiteCar '" + gameObject().name() + "' has no locked car left to open");

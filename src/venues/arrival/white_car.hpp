@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "actors/bus.hpp"
-#include "actors/bus_station.hpp"  // completes what bus.hpp needs
 #include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "engine/content_values.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
@@ -48,8 +49,7 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     float parkingSize = kParkingSize;  // how far a car drives straight out of its spot
     bool IsLock = false;               // closed in this scene: no vehicle unlocks and nobody rides
     engine::Vector3 lastTargetPosition{};
-    int initCount = 0;  // set-ups so far
-    int carCount = 0;   // cars granted by the building model
+    int carCount = 0;  // cars granted by the building model
 
     template <class V>
     void Fields(V& v) {
@@ -79,7 +79,6 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     // A leader on his way: queued for a ride while the venue takes riders, else on his arrival he
     // and his family walk path 0 and go to their car.
     void ApplyDriveCar(Actor& leader);
-    void InitWhiteCarCharge(int charge) { whiteCarCharge = charge; }
     // The fare with the manager bonuses: the carriage's alone, the buggy's with the shuttle-wide.
     int WhiteCharge(int baseCharge) const;
 

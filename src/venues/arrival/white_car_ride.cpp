@@ -6,28 +6,18 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "actors/animation_name.hpp"
+#include "actors/bus_ride.hpp"
 #include "actors/npc.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
-#include "venues/arrival/factory.hpp"
-#include "venues/arrival/parking_lot.hpp"
-#include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/white_car.hpp"
 
 namespace {
 
 constexpr float kBoardingDistance = 3;
 constexpr float kReturnDelay = 1;
-constexpr float kFareEffectScale = 4;
-const engine::Vector3 kFareEffectOffset{0, 3, 0};
-
-void SendToCar(Actor& leader) {
-    ParkingLot* lot = FindVenue(&GameSceneManager::parkingLot);
-    if (!lot || !lot->GetIntoParkingLotFromCemetery(leader, false))
-        Log::Warn("WhiteCar: '" + leader.gameObject().name() + "' finds no car");
-}
+const std::string kOwner = "WhiteCar";
 
 // The point `parkingSize` straight out of the car's spot.
 engine::Vector3 OutOfSpot(const Bus& car, float parkingSize) {
@@ -84,9 +74,8 @@ Bus* WhiteCar::FirstFreeCar() const {
 void WhiteCar::FreeAbandonedCars() {
     for (const auto& ref : buses) {
         Bus* car = ref.get();
-        NPC* driver = car ? car->driver.get() : nullptr;
-        if (!driver || driver->npcState != NPCState::Walk || car->actor) continue;
-        if (!driver->pathNode.empty() || driver->action) continue;
+        if (!car || !BusRide::LostItsRider(*car)) continue;
+        NPC* driver = car->driver.get();
         if ((driver->transform().position() - car->transform().position()).Magnitude() > 1e-3f)
             continue;
         Log::Warn("WhiteCar: the rider of car '" + car->gameObject().name() +
@@ -119,14 +108,14 @@ void WhiteCar::WalkToParkingLot(Actor& leader) {
         Actor* walker = rider.get();
         if (!walker) return;
         if (!venue) {
-            SendToCar(*walker);
+            BusRide::SendToCar(*walker, kOwner);
             return;
         }
         const std::vector<engine::Vector3> walk = venue->GetActorPath(0);
         walker->SetPath(walk, false, false, false);
         walker->actorModel.FamilyFollow(walk, false, false, 1);
         walker->action += [rider] {
-            if (Actor* home = rider.get()) SendToCar(*home);
+            if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
         };
     };
 }
@@ -169,31 +158,21 @@ void WhiteCar::DropOff(Bus& car) {
         const engine::Vector3 at = driver->transform().position();
         // A free ride (fare 0) drives all the same but reports no payment.
         if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
-            if (!EffectManager::InstanceNull())
-                EffectManager::Instance().ShowProfitExp(at + kFareEffectOffset, amount, vip,
-                                                        kFareEffectScale);
+            BusRide::ShowFare(at, amount, vip);
             if (game)
                 game->AddMoney(
                     amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
                     true);
         }
 
-        const Factory* factory = FindVenue(&GameSceneManager::factory);
-        engine::Transform* spawn = factory ? factory->visitorCreatePoint.get() : nullptr;
-        if (!spawn) Log::Warn("WhiteCar: no visitor spawn point to set the riders down at");
-        leader->transform().SetParent(spawn, true);
-        if (spawn)
-            leader->actorModel.SetParentFamily(*spawn);
-        else
-            for (const auto& ref : leader->actorModel.familys)
-                if (Actor* member = ref.get()) member->transform().SetParent(nullptr, true);
+        BusRide::SetDown(*leader, kOwner);
         leader->transform().set_position(at - driver->transform().right() * 2);
         leader->actorModel.ShowFamily(*leader, true, transform().forward());
         leader->PlayAnimation(AnimationName::Walk);
         leader->actorModel.FaimlyPlayAnimation(AnimationName::Walk);
         const engine::Ref<Actor> rider(*leader);
         leader->action += [rider] {
-            if (Actor* home = rider.get()) SendToCar(*home);
+            if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
         };
     }
     if (!game) driveBack();
