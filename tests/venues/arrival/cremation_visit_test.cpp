@@ -137,7 +137,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     columbarium.InitBoneAshRoomSize(3, true);
     WhiteCar& shuttle = Venue<WhiteCar>("WhiteCar");
     shuttle.AddCar();
-    shuttle.InitWhiteCarCharge(15);
+    shuttle.whiteCarCharge = 15;
 
     std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
     for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
