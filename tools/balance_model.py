@@ -64,7 +64,7 @@ class World:
         events = {e["id"]: e for e in wd["repairEventTable"]["repairEvents"]}
         self.repairs = [events[eid] for p in wd["repairTable"]["repairPoints"]
                         for eid in p["repairEventsId"]]
-        self.repairs.sort(key=lambda e: e["limitValue"])
+        self.repairs.sort(key=lambda e: e["id"])      # the generator orders them by when due
 
 
 class Player:
@@ -217,9 +217,16 @@ class Player:
                 out.append((a["cost"], "area", a["id"]))
         if self.repairs_done < len(self.w.repairs):
             e = self.w.repairs[self.repairs_done]
-            if self.points() >= e["limitValue"]:
+            if self.repair_due(e):
                 out.append((e["repairUsed"]["useValue"], "repair", e))
         return out
+
+    def repair_due(self, event):
+        if event["limitType"] == "Star":
+            return self.star >= event["limitValue"]
+        if event["limitType"] == "UpgradeValue":
+            return self.points() >= event["limitValue"]
+        return False          # a mission's repair: the missions are not played here
 
     def building_option(self):
         """The cheapest building level the stars allow: (coins, building) or None."""

@@ -319,9 +319,10 @@ STAR_REWARDS = [
 ]
 
 
-# Repairs: two broken props per venue, each fixed twice.  Every event waits on a progress sum
+# Repairs: two broken props per venue, each fixed twice.  Every event is due at a progress sum
 # (a share of the world's total progress points, spread evenly from the first event of the
-# world to the last), so each shows in its turn as the player progresses.
+# world to the last): a point's first fix waits on the star level of that sum, its second on
+# the sum itself, so each shows in its turn as the player progresses.
 REPAIR_VENUES = {1: [10, 11, 12, 13, 14, 15, 17, 18], 2: [10, 11, 12, 13, 14, 15, 17, 18],
                  3: [10, 11, 12, 13, 14, 15, 23, 24]}
 REPAIR_FIXES_PER_POINT = 2
@@ -676,7 +677,7 @@ def repair_point_names(bid):
     return (units + [BUILDINGS[bid][1]])[:2]
 
 
-def make_repairs(world, total_progress):
+def make_repairs(world, star_rows):
     w = WORLDS[world]
     slots = [(bid, n) for bid in REPAIR_VENUES[world] for n in range(2)]
     count = len(slots) * REPAIR_FIXES_PER_POINT
@@ -688,8 +689,15 @@ def make_repairs(world, total_progress):
     # Events are ordered round the venues, so every venue has a repair early and one late.
     order = [(fix, slot) for fix in range(REPAIR_FIXES_PER_POINT) for slot in range(len(slots))]
     event_id = {key: k + 1 for k, key in enumerate(order)}
+    total_progress = star_rows[-1]["LevelUpgradeRange"]
     for k, (fix, slot) in enumerate(order):
         f = k / max(1, count - 1)
+        points_due = int(total_progress * between(REPAIR_PROGRESS_SHARES, f, float))
+        # A point's first fix waits on the star level of that progress, the second on the sum.
+        if fix == 0:
+            limit = ("Star", sum(1 for r in star_rows[:5] if r["LevelUpgradeRange"] <= points_due))
+        else:
+            limit = ("UpgradeValue", points_due)
         events.append(dict(
             id=k + 1,
             repairUsed=dict(resourceTypeStr="Money",
@@ -698,8 +706,7 @@ def make_repairs(world, total_progress):
                 dict(resourceTypeStr="Coin",
                      rewardValue=int(between(REPAIR_COINS, f) * w["coin_mul"])),
                 dict(resourceTypeStr="Diamond", rewardValue=between(REPAIR_DIAMONDS, f))],
-            limitType="UpgradeValue",
-            limitValue=int(total_progress * between(REPAIR_PROGRESS_SHARES, f, float))))
+            limitType=limit[0], limitValue=limit[1]))
     for slot, (bid, n) in enumerate(slots):
         points.append(dict(id=slot + 1, name=repair_point_names(bid)[n], buildingId=bid,
                            des="broken prop %d of building %d" % (n + 1, bid),
@@ -750,7 +757,7 @@ def make_world_file(world):
     wu = make_world_units(world)
     star_rows = star_configs(world, wu)
     cm = w["charge_mul"]
-    repair_table, repair_events = make_repairs(world, star_rows[-1]["LevelUpgradeRange"])
+    repair_table, repair_events = make_repairs(world, star_rows)
     data = {}
     data["offlineConfig"] = dict(offlineMaxSeconds=OFFLINE["max_seconds"],
                                  offlineMinSeconds=OFFLINE["min_seconds"],
