@@ -234,7 +234,9 @@ def along(first, last, lv, max_level):
     f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
     return first + (last - first) * f
 
-# Area modules (sceneModuleUnlockDatas) per world: id -> group, stars, money.
+
+# Area modules (sceneModuleUnlockDatas) per world: id, group, stars needed, cost (money) and
+# time (seconds of the timed unlock, which also runs while the player is away).
 AREAS = {
     1: [dict(id=1, group=CREMATORIUM_GROUP, name="Area_Crematorium", star=2, cost=6000,
              time=1200, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
@@ -302,11 +304,9 @@ AD_RATIOS = dict(
     MoveSpeedAdd=1.0, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
     SpecialEvenCreateSecond=1.0)
 
-
 # Offline earnings: the shortest and longest absence counted (seconds) and the diamonds field
 # (not read); the money cap of one payout is set by offline_cap().
 OFFLINE = dict(max_seconds=4 * 3600, min_seconds=300, diamonds=30)
-
 
 # What reaching each star pays (star 1 first); coins in base coins, scaled by the world's coin
 # multiplier.
@@ -317,7 +317,6 @@ STAR_REWARDS = [
     [("RareChest", 1), ("Diamond", 50), ("Coin", 40)],
     [("EpicChest", 1), ("Coin", 60), ("Diamond", 80)],
 ]
-
 
 # Repairs: two broken props per venue, each fixed twice.  Every event is due at a progress sum
 # (a share of the world's total progress points, spread evenly from the first event of the
@@ -331,7 +330,6 @@ REPAIR_MONEY = (300, 6000)               # base money of the first and the last 
 REPAIR_COINS = (2, 6)                    # base coins of the first and the last repair
 REPAIR_DIAMONDS = (5, 15)                # diamonds of the first and the last repair
 
-
 # Shop prices.  Diamond exchanges (productType 2) cost diamonds; store products cost dollars.
 SHOP_DIAMONDS = dict(chest_rare=150, chest_epic=400)      # diamonds per chest
 SHOP_TICKET_PACKS = [(5, 1.99), (15, 4.99)]                # (ad tickets, dollars)
@@ -342,7 +340,6 @@ SHOP_TIME_MACHINES = [(1, 30), (4, 100), (12, 260)]        # (hours of income, d
 TIME_MACHINE_CUSTOMERS_PER_HOUR = 600
 OFFLINE_MANAGER_HOURS = [(1, 1.99, 300), (2, 2.99, 500), (4, 4.99, 800), (8, 7.99, 1200)]
 #                        (hours added to the offline cap, dollars, diamonds)
-
 
 BUILDING_UPGRADE_VALUE = 10   # progress points of a building level-up
 PURCHASE_VALUE = 2            # progress points of buying a unit item
