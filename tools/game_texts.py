@@ -143,7 +143,7 @@ ShopPanel_ContentText|Contents|内容
 ShopPanel_CompleteText|Complete|完成
 ShopPanel_AdsText|Watch an ad|观看广告
 ShopPanel_TicketsBuyText|Buy tickets|购买广告券
-ShopPanel_TimeMachinePlaneText|Income of|收入
+ShopPanel_TimeMachinePlaneText|The income of %s customers|%s位客户的收入
 ShopPanel_CoinPlaneText|Coins|金币
 UnitItem_cardTipText|Needs the manager at level|需要经理达到等级
 BulletinBoard_ResetText|Resetting|重置中
@@ -161,22 +161,22 @@ Ads_VIPexplain|A VIP customer pays much more.|贵宾客户支付更多费用。
 Ads_CoinsTitle|Coin delivery|金币速递
 Ads_Coinsexplain|Watch an ad to receive coins.|观看广告获得金币。
 Ads_SpeedTitle|Speed up|加速服务
-Ads_Speedexplain|All services run faster for a while.|一段时间内所有服务加速。
+Ads_Speedexplain|All services run ** faster for a while.|一段时间内所有服务加速**。
 Ads_FlowsTitle|More customers|更多客户
-Ads_Flowsexplain|Customers arrive more often for a while.|一段时间内客户来得更频繁。
+Ads_Flowsexplain|** more customers arrive for a while.|一段时间内客户增加**。
 Ads_DoubleTitle|Double income|双倍收入
 Ads_DoubleMoneyexplain|All income is doubled for a while.|一段时间内所有收入翻倍。
 Ads_DoubleDiamondsexplain|Keep it running to earn diamonds.|持续开启可获得钻石。
 Ads_DiscountTitle|Discount|折扣
 Ads_Discountexplain|Upgrades cost less for a while.|一段时间内升级更便宜。
-Ads_MoveSpeedTitle|Quick steps|快步行走
-Ads_MoveSpeedexplain|Everyone walks %s faster for a while.|一段时间内所有人行走速度提升%s。
+Ads_MoveSpeedTitle|Quick steps **|快步行走**
+Ads_MoveSpeedexplain|Everyone walks faster for a while.|一段时间内所有人行走速度提升。
 Ads_SpecialEventTitle|Bus tour|巴士团
-Ads_SpecialEventExplain|A bus brings %s customers at once.|巴士一次带来%s位客户。
-Ads_SpecialEventPercent|customers|位客户
+Ads_SpecialEventExplain|A bus brings ** customers at once.|巴士一次带来**位客户。
+Ads_SpecialEventPercent|** customers|**位客户
 Ads_SpecialEvent2Title|Rush hour|高峰时段
-Ads_SpecialEvent2Explain|A crowd of customers arrives now.|一大批客户马上到达。
-Ads_SpecialEvent2Percent|customers|位客户
+Ads_SpecialEvent2Explain|A crowd of ** customers arrives now.|**位客户马上到达。
+Ads_SpecialEvent2Percent|** customers|**位客户
 OfflinePanel_burialsbgTitleText|Burials while away|离线期间的安葬
 OfflinePanel_managerbg_Title|Offline manager|离线经理
 OfflinePanel_managerbg_Text|Hire an offline manager to earn more.|雇佣离线经理赚得更多。
@@ -206,21 +206,21 @@ Text_NextRefreshes|Next refresh|下次刷新
 Text_NextSpins|Next spin|下次旋转
 BuildUnlock_TtopText|Under construction|建造中
 BuildUnlock_FinishText|Finish now|立即完成
-BuildUnlock_Skip|Skip time|跳过时间
+BuildUnlock_Skip|Skip * min|跳过*分钟
 Chest_Skip|Skip|跳过
 Return_Yes|Yes|是
 Return_No|No|否
 Return_Content|Do you want to quit the game?|确定要退出游戏吗？
 Return_Title|Quit|退出
 ShopPanel_offlineTitleText|Offline manager|离线经理
-ShopPanel_Current_Offline_Reward|Current offline time|当前离线时长
-ShopPanel_Offline_Reward|Offline time|离线时长
+ShopPanel_Current_Offline_Reward|Offline earnings for up to * h * min|离线收益最长*小时*分钟
+ShopPanel_Offline_Reward|+* h of offline earnings|离线收益+*小时
 ShopPanel_Employed|Employed|已雇佣
 ShopPanel_IncomeTitleText|Sales manager|销售经理
 ShopPanel_Current_Income_Reward|Current income bonus|当前收入加成
-ShopPanel_Income_Reward|Income bonus|收入加成
+ShopPanel_Income_Reward|+*% income|收入+*%
 ShopPanel_AllDirectorTitleText|All managers|全部经理
-ShopPanel_WatchAdNumberText|Ads watched|已观看广告
+ShopPanel_WatchAdNumberText|Or watch * ads|或观看*次广告
 NewbiePackPanel_Title|Beginner offers|新手优惠
 NewbiePackPanel_PackTitle1|Beginner pack|入门礼包
 NewbiePackPanel_PackTitle2|Starter pack|起步礼包
@@ -230,7 +230,7 @@ ResourcePackPanel_Title|Resource pack|资源礼包
 HalloweenPackPanel_Title|Halloween pack|万圣节礼包
 ValentinePackPanel_Title|Valentine pack|情人节礼包
 EasterPackPanel_Title|Easter pack|复活节礼包
-Off60Text|60% OFF|六折
+Off60Text|60% OFF|四折
 """
 
 UI_TOASTS = """\
@@ -541,6 +541,10 @@ EFFECT_TEXTS = {
     "bartizan_efficiency": ("Firing speed +", "射击速度 +"),
     "carriage_income": ("Carriage income +", "马车收入 +"),
     "all_module_income": ("All income +", "全部收入 +"),
+    "cemetery_all_income": ("All burial income +", "全部安葬收入 +"),
+    "customer_walk_speed_addition": ("Customer walking speed +", "客户步行速度 +"),
+    "electric_vehicle_income": ("Bus line income +", "巴士收入 +"),
+    "upgrade_cost_reduction": ("Upgrade cost -", "升级费用 -"),
 }
 
 DIRECTORS = {

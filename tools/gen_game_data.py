@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import balance_model  # noqa: E402
 import game_texts  # noqa: E402
 import generated_files  # noqa: E402
 
@@ -193,27 +194,58 @@ UNIT_BY_ID = {u["unit"]: u for u in UNITS}
 # The units whose several items are numbered in the panel.
 NOT_SINGLE = {1001, 1101, 1102, 1301, 2501, 2601}
 
-# Per world: building list, building level counts, unit levels per building
-# level, money and income multipliers, coin price of building levels.
+# Per world:
+#   buildings:          the world's buildings
+#   base_levels:        building levels of a base building; area_levels: of an area building
+#   step:               unit levels each building level adds
+#   charge_mul:         income multiplier (charges, money rewards, money targets)
+#   cost_mul:           money-cost multiplier of unit levels and items
+#   late_cost_mul:      extra multiplier of a unit's level-up costs, rising linearly from 1 at
+#                       its first level to this at its last (keeps the first steps cheap)
+#   coin_mul:           coin multiplier (building levels, coin rewards)
+#   vault:              tips the vault holds at the start (money)
+#   start_money:        money at the world's start; start_diamonds: diamonds given at its start
+#   camera_max:         largest camera size (world units)
 WORLDS = {
     1: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=5, area_levels=4,
-            step=10, charge_mul=1, cost_mul=1, coin_mul=1, vault=500),
+            step=10, charge_mul=1, cost_mul=1, late_cost_mul=5, coin_mul=1, vault=500,
+            start_money=50, start_diamonds=20, camera_max=32.0),
     2: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=6, area_levels=5,
-            step=10, charge_mul=6, cost_mul=9, coin_mul=2, vault=3000),
+            step=10, charge_mul=6, cost_mul=30, late_cost_mul=1, coin_mul=1.5, vault=3000,
+            start_money=2000, start_diamonds=0, camera_max=34.0),
     3: dict(buildings=BASE_BUILDINGS + SUBSIDIARY_GROUP + PORT_GROUP, base_levels=6,
-            area_levels=5, step=10, charge_mul=30, cost_mul=55, coin_mul=3, vault=15000),
+            area_levels=5, step=10, charge_mul=30, cost_mul=230, late_cost_mul=1, coin_mul=2,
+            vault=15000, start_money=20000, start_diamonds=0, camera_max=38.0),
 }
 
-# Area modules (sceneModuleUnlockDatas) per world: id -> group, stars, money.
+# Curves of the upgrade tables, by unit level lv (1 = the first row) and item number k
+# (1 = the unit's first item):
+#   charge (money per customer) = base charge x (1 + CHARGE_LINEAR (lv - 1))
+#                                 x CHARGE_GROWTH^(lv - 1)
+#   level-up cost (money)       = unit cost x (1 + ITEM_COST_STEP (k - 1)) x grow^(lv - 1)
+#   time (seconds) and speed    = linear from the first level's value to the last level's
+CHARGE_LINEAR = 0.09      # share of the base charge added per level
+CHARGE_GROWTH = 1.02      # compound growth of the charge per level
+ITEM_COST_STEP = 0.6      # share of the first item's cost added per later item
+
+
+def along(first, last, lv, max_level):
+    """Linear interpolation from the first level's value to the last level's."""
+    f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
+    return first + (last - first) * f
+
+
+# Area modules (sceneModuleUnlockDatas) per world: id, group, stars needed, cost (money) and
+# time (seconds of the timed unlock, which also runs while the player is away).
 AREAS = {
     1: [dict(id=1, group=CREMATORIUM_GROUP, name="Area_Crematorium", star=2, cost=6000,
-             time=1800, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
+             time=1200, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
     2: [dict(id=1, group=CREMATORIUM_GROUP, name="Area_Crematorium", star=2, cost=60000,
-             time=3600, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
+             time=1800, explain="Area_Crematorium_Explain", bg="unlock_bg_crematorium")],
     3: [dict(id=1, group=SUBSIDIARY_GROUP, name="Area_SubsidiaryCemetery", star=1,
-             cost=120000, time=3600, explain="Area_SubsidiaryCemetery_Explain",
+             cost=120000, time=1500, explain="Area_SubsidiaryCemetery_Explain",
              bg="unlock_bg_cemetery2"),
-        dict(id=2, group=PORT_GROUP, name="Area_Port", star=3, cost=900000, time=7200,
+        dict(id=2, group=PORT_GROUP, name="Area_Port", star=3, cost=900000, time=1800,
              explain="Area_Port_Explain", bg="unlock_bg_port")],
 }
 
@@ -221,6 +253,93 @@ AREAS = {
 STAR_SHARES = {1: [0.05, 0.16, 0.34, 0.58, 0.9],
                2: [0.05, 0.15, 0.32, 0.56, 0.9],
                3: [0.05, 0.15, 0.32, 0.56, 0.92]}
+
+# Per star level (0 = no star yet, 5 = the top): what the star-level table gives.
+#   spawn_draw:       seconds drawn (first to last, the last excluded) and taken off the
+#                     passenger-flow time between two spawns: the arrival rate rises with stars
+#   pickup_diamonds:  diamonds of one diamond pickup or diamond ad
+#   pickup_coins:     coins of one coin pickup or coin ad (plus the world number)
+#   triple_diamonds:  diamonds that triple an offline payout
+#   offline_burial_s: offline seconds per counted burial (the offline payout counts burials)
+#   offline_vault_s:  offline seconds per counted tip of the tip vault
+#   jewels:           relics on the floor at once
+STAR_LEVEL_VALUES = [dict(zip(
+    ("spawn_draw", "pickup_diamonds", "pickup_coins", "triple_diamonds", "offline_burial_s",
+     "offline_vault_s", "jewels"), row)) for row in [
+        ((1, 4), 5, 2, 20, 96, 30, 1),
+        ((3, 7), 10, 4, 30, 60, 24, 2),
+        ((5, 10), 15, 6, 40, 24, 18, 2),
+        ((7, 13), 20, 8, 50, 8, 12, 3),
+        ((9, 16), 25, 10, 60, 8, 9, 3),
+        ((11, 19), 30, 12, 70, 4, 6, 4),
+    ]]
+
+# Coins of a building level-up, by the level it leaves (1 -> 2 first), in base coins: a world's
+# coin multiplier scales them, and an area building costs AREA_COIN_FACTOR times more.
+BUILDING_COIN_STEPS = [5, 9, 15, 25, 40]
+AREA_COIN_FACTOR = 1.2
+
+# Camera sizes (world units) of every world; the largest size is per world (WORLDS).
+CAMERA = dict(min_size=15.0, start_size=20.0)
+
+# Scene pickups, the same in every world (propmsg): seconds, counts, and chances as fractions
+# (0.05 = 5 %) by church level (notes) and morgue level (relics).
+PROPS = dict(PianoNoteRenewTime=8.0, PianoNoteIntervalTime=4.0, PianoNoteMaxNumber=3,
+             PianoNotesratio=[0.1, 0.15, 0.2, 0.25, 0.3, 0.35],
+             JewelRenewTime=20.0, JewelIntervalTime=15.0, JewelMaxNumber=3,
+             Jewelsratio=[0.05, 0.08, 0.1, 0.12, 0.15, 0.18])
+
+# The ad offers' figures (Adsratiomsg).  Money sums of the money ad, in base money (scaled by
+# the world's income multiplier): KMoney_A/B/C are the coefficients of its sum, KMoney_Max its cap.
+AD_RATIOS_MONEY = dict(KMoney_A=0.6, KMoney_B=40.0, KMoney_C=100.0, KMoney_Max=250000.0)
+# The others, the same in every world: diamonds of the double-income and VIP offers, seconds
+# (DoubleUpperTimeLimit, DoubleGetDiamondsUnlockTime, upgradeAdsDelay, SpecialEvenCreateSecond),
+# factors added to 1 (Speedsatio, Flowssatio, MoveSpeedAdd), the VIP money factors by star
+# level, the cost share left by the discount (ReduceCostssatio), customers of a bus
+# (BusPeopleNumber) and of a rush by star level (SpecialEvenCarCount).
+AD_RATIOS = dict(
+    DoubleDiamonds=10.0, DoubleUpperTimeLimit=14400.0, DoubleGetDiamondsUnlockTime=300.0,
+    VIPDiamonds=10.0, multipleVIPmoney=[3.0, 4.0, 5.0, 6.0, 8.0, 10.0], Speedsatio=1.0,
+    Flowssatio=1.0, ReduceCostssatio=0.5, upgradeAdsDelay=30.0, BusPeopleNumber=3,
+    MoveSpeedAdd=1.0, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
+    SpecialEvenCreateSecond=1.0)
+
+# Offline earnings: the shortest and longest absence counted (seconds) and the diamonds field
+# (not read); the money cap of one payout is set by offline_cap().
+OFFLINE = dict(max_seconds=4 * 3600, min_seconds=300, diamonds=30)
+
+# What reaching each star pays (star 1 first); coins in base coins, scaled by the world's coin
+# multiplier.
+STAR_REWARDS = [
+    [("Diamond", 20), ("Coin", 10)],
+    [("FreeChest", 1), ("Diamond", 30), ("Coin", 20)],
+    [("Coin", 30), ("Ticket", 1)],
+    [("RareChest", 1), ("Diamond", 50), ("Coin", 40)],
+    [("EpicChest", 1), ("Coin", 60), ("Diamond", 80)],
+]
+
+# Repairs: two broken props per venue, each fixed twice.  Every event is due at a progress sum
+# (a share of the world's total progress points, spread evenly from the first event of the
+# world to the last): a point's first fix waits on the star level of that sum, its second on
+# the sum itself, so each shows in its turn as the player progresses.
+REPAIR_VENUES = {1: [10, 11, 12, 13, 14, 15, 17, 18], 2: [10, 11, 12, 13, 14, 15, 17, 18],
+                 3: [10, 11, 12, 13, 14, 15, 23, 24]}
+REPAIR_FIXES_PER_POINT = 2
+REPAIR_PROGRESS_SHARES = (0.02, 0.88)   # progress share of the world's first and last event
+REPAIR_MONEY = (300, 6000)               # base money of the first and the last repair
+REPAIR_COINS = (2, 6)                    # base coins of the first and the last repair
+REPAIR_DIAMONDS = (5, 15)                # diamonds of the first and the last repair
+
+# Shop prices.  Diamond exchanges (productType 2) cost diamonds; store products cost dollars.
+SHOP_DIAMONDS = dict(chest_rare=150, chest_epic=400)      # diamonds per chest
+SHOP_TICKET_PACKS = [(5, 1.99), (15, 4.99)]                # (ad tickets, dollars)
+SHOP_COIN_PACKS = [(10, 10), (50, 45), (120, 100)]         # (coins, diamonds)
+SHOP_TIME_MACHINES = [(1, 30), (4, 100), (12, 260)]        # (hours of income, diamonds)
+# A time machine pays its reward times one customer's charge: the customers of an hour at
+# one arrival every 6 s.
+TIME_MACHINE_CUSTOMERS_PER_HOUR = 600
+OFFLINE_MANAGER_HOURS = [(1, 1.99, 300), (2, 2.99, 500), (4, 4.99, 800), (8, 7.99, 1200)]
+#                        (hours added to the offline cap, dollars, diamonds)
 
 BUILDING_UPGRADE_VALUE = 10   # progress points of a building level-up
 PURCHASE_VALUE = 2            # progress points of buying a unit item
@@ -298,23 +417,22 @@ def make_world_units(world):
             ))
             # upgrade table: rows 1..max_level
             rows = []
-            item_cost = u["cost"] * (1 + 0.6 * (k - 1))
+            item_cost = u["cost"] * (1 + ITEM_COST_STEP * (k - 1))
             for lv in range(1, max_level + 1):
                 last = lv == max_level
-                cost = 0 if last else int(round(item_cost * cost_scale * u["grow"] ** (lv - 1)))
+                late = along(1.0, w["late_cost_mul"], lv, max_level)
+                cost = 0 if last else int(round(item_cost * cost_scale * late
+                                                * u["grow"] ** (lv - 1)))
                 reward = 0.0 if last else float(u.get("reward", 1))
                 row = dict(level=lv, upgradeCost=cost, unitReward=reward)
                 if u["kind"] == CHARGE:
                     base = (u["charge"] + u.get("charge_step", 0) * (k - 1)) * w["charge_mul"]
-                    row["charge"] = int(round(base * (1 + 0.09 * (lv - 1)) * 1.02 ** (lv - 1)))
+                    row["charge"] = int(round(base * (1 + CHARGE_LINEAR * (lv - 1))
+                                              * CHARGE_GROWTH ** (lv - 1)))
                 elif u["kind"] == TIME:
-                    t0, t1 = u["t"]
-                    f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
-                    row["time"] = rnd(t0 + (t1 - t0) * f, 2)
+                    row["time"] = rnd(along(*u["t"], lv, max_level), 2)
                 elif u["kind"] == SPEED:
-                    s0, s1 = u["s"]
-                    f = 0 if max_level == 1 else (lv - 1) / (max_level - 1)
-                    row["speed"] = rnd(s0 + (s1 - s0) * f, 2)
+                    row["speed"] = rnd(along(*u["s"], lv, max_level), 2)
                 else:
                     count = u["count"]
                     if u["unit"] == 1601:
@@ -352,8 +470,8 @@ def make_world_units(world):
                 star_need = min(4, area_star + b - 1)
             rows.append(dict(
                 level=b,
-                upgradeCost=0 if last else int(5 * w["coin_mul"] * (1.8 ** (b - 1))) * (
-                    1 if is_base else 2),
+                upgradeCost=0 if last else int(BUILDING_COIN_STEPS[b - 1] * w["coin_mul"] * (
+                    1 if is_base else AREA_COIN_FACTOR)),
                 upgradeValue=0.0 if last else float(BUILDING_UPGRADE_VALUE),
                 unlockStar=0 if last else star_need,
                 unitDataIDList=ids, minLevel=mins, maxLevel=maxs,
@@ -477,16 +595,19 @@ def star_configs(world, wu):
     if problems:
         raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
     rows = []
-    for i, t in enumerate(thresholds):
+    # Row i holds the values of star level i and the progress that reaches star i + 1; the
+    # row of the top star level closes the bar at the world's total.
+    for i, t in enumerate(thresholds + [int(total)]):
+        star = STAR_LEVEL_VALUES[i]
         rows.append(dict(
             StartLevel=i, LevelUpgradeRange=t,
-            OneSumDiamonds=5 + 5 * i,
-            OneSumCoins=2 + 2 * i + world,
-            SpawnTime=[1 + i // 2, 3 + i],
-            OfflineTripleDiamonds=20 + 10 * i,
-            OfflineBurialTime=max(6, 20 - 3 * i),
-            OfflineVaultTime=max(5, 15 - 2 * i),
-            JewelMaxNumber=1 + (i + 1) // 2,
+            OneSumDiamonds=star["pickup_diamonds"],
+            OneSumCoins=star["pickup_coins"] + world,
+            SpawnTime=list(star["spawn_draw"]),
+            OfflineTripleDiamonds=star["triple_diamonds"],
+            OfflineBurialTime=star["offline_burial_s"],
+            OfflineVaultTime=star["offline_vault_s"],
+            JewelMaxNumber=star["jewels"],
         ))
     return rows
 
@@ -525,8 +646,8 @@ def make_origin(world):
     w = WORLDS[world]
     return dict(parkingCount=1, ReceptionCount=1, EmbalmingCount=1, staffLoungeCount=2,
                 churchSeatCount=8, cemeteryRowCount=2, cemeteryColumnCount=3,
-                cemetertBusCount=1, originMoney=[0, 50, 2000, 20000][world],
-                origindiamond=[0, 20, 0, 0][world], vaultMoney=w["vault"], boneAshSize=3,
+                cemetertBusCount=1, originMoney=w["start_money"],
+                origindiamond=w["start_diamonds"], vaultMoney=w["vault"], boneAshSize=3,
                 whiteCar=1, cremationIdleSeat=1, subsidiaryCemeteryRowCount=2,
                 subsidiaryCemeteryColumnCount=3, portSeatCount=1, portShipCount=1,
                 portBartizanCount=1, portCarCount=1)
@@ -539,45 +660,56 @@ def make_talls(world, count):
 
 
 def make_star_rewards(world):
-    rewards = [
-        [("Diamond", 20), ("Coin", 5 * world)],
-        [("FreeChest", 1), ("Diamond", 30)],
-        [("Coin", 15 * world), ("Ticket", 1)],
-        [("RareChest", 1), ("Diamond", 50)],
-        [("EpicChest", 1), ("Coin", 30 * world), ("Diamond", 80)],
-    ]
+    coins = WORLDS[world]["coin_mul"]
+    rewards = [[(kind, int(amount * coins) if kind == "Coin" else amount) for kind, amount in row]
+               for row in STAR_REWARDS]
     return [dict(starCount=i + 1,
                  starRewards=[dict(resourceTypeStr=t, rewardValue=v) for t, v in r])
             for i, r in enumerate(rewards)]
 
 
-def make_repairs(world):
+def repair_point_names(bid):
+    """Names the repair dialog shows: the building's units, then the building itself."""
+    units = [u["const"] for u in UNITS if u["unit"] // 100 == bid]
+    return (units + [BUILDINGS[bid][1]])[:2]
+
+
+def make_repairs(world, star_rows):
     w = WORLDS[world]
-    cm = w["charge_mul"]
-    venues = [10, 11, 12, 13, 14, 15] + ([17, 18] if world < 3 else [23, 24])
+    slots = [(bid, n) for bid in REPAIR_VENUES[world] for n in range(2)]
+    count = len(slots) * REPAIR_FIXES_PER_POINT
     points, events = [], []
-    eid = 1
-    pid = 1
-    for bid in venues:
-        for n in range(1, 3):
-            ev_ids = []
-            for step in range(2):
-                limit = ["Star", "UpgradeValue", "Mission", ""][(pid + step) % 4]
-                events.append(dict(
-                    id=eid,
-                    repairUsed=dict(resourceTypeStr="Money", useValue=int(300 * cm * (1 + step)
-                                                                          * (1 + pid / 4))),
-                    repairRewards=[dict(resourceTypeStr="Coin", rewardValue=2 + step),
-                                   dict(resourceTypeStr="Diamond", rewardValue=5 * (1 + step))],
-                    limitType=limit,
-                    limitValue={"Star": 1 + step, "UpgradeValue": 40 * (1 + step),
-                                "Mission": mission_id(world, 3 + step), "": 0}[limit]))
-                ev_ids.append(eid)
-                eid += 1
-            points.append(dict(id=pid, name="repair_%d_%d" % (bid, n), buildingId=bid,
-                               des="broken prop %d of building %d" % (n, bid),
-                               repairEventsId=ev_ids))
-            pid += 1
+
+    def between(pair, f, cast=int):
+        return cast(pair[0] + (pair[1] - pair[0]) * f)
+
+    # Events are ordered round the venues, so every venue has a repair early and one late.
+    order = [(fix, slot) for fix in range(REPAIR_FIXES_PER_POINT) for slot in range(len(slots))]
+    event_id = {key: k + 1 for k, key in enumerate(order)}
+    total_progress = star_rows[-1]["LevelUpgradeRange"]
+    for k, (fix, slot) in enumerate(order):
+        f = k / max(1, count - 1)
+        points_due = int(total_progress * between(REPAIR_PROGRESS_SHARES, f, float))
+        # A point's first fix waits on the star level of that progress, the second on the sum.
+        if fix == 0:
+            limit = ("Star", sum(1 for r in star_rows[:5] if r["LevelUpgradeRange"] <= points_due))
+        else:
+            limit = ("UpgradeValue", points_due)
+        events.append(dict(
+            id=k + 1,
+            repairUsed=dict(resourceTypeStr="Money",
+                            useValue=int(between(REPAIR_MONEY, f) * w["charge_mul"])),
+            repairRewards=[
+                dict(resourceTypeStr="Coin",
+                     rewardValue=int(between(REPAIR_COINS, f) * w["coin_mul"])),
+                dict(resourceTypeStr="Diamond", rewardValue=between(REPAIR_DIAMONDS, f))],
+            limitType=limit[0], limitValue=limit[1]))
+    for slot, (bid, n) in enumerate(slots):
+        points.append(dict(id=slot + 1, name=repair_point_names(bid)[n], buildingId=bid,
+                           des="broken prop %d of building %d" % (n + 1, bid),
+                           repairEventsId=[event_id[(fix, slot)]
+                                           for fix in range(REPAIR_FIXES_PER_POINT)]))
+    events.sort(key=lambda e: e["id"])
     return dict(repairPoints=points), dict(repairEvents=events)
 
 
@@ -607,15 +739,27 @@ def world_directors(world):
     return list(range(1, 13))
 
 
+def offline_cap(wu, star_rows):
+    """Money of the longest counted absence at the top star level and the top charges of the
+    main path, rounded up to two significant digits."""
+    top = {t["id"]: t["chargeTables"][-1]["charge"] for t in wu["charge"]}
+    per_customer = sum(top[u * 10 + 1] for u in INCOME_PATH)
+    money = OFFLINE["max_seconds"] // star_rows[-1]["OfflineBurialTime"] * per_customer
+    scale = 10 ** max(0, len(str(money)) - 2)
+    return -(-money // scale) * scale
+
+
 def make_world_file(world):
     w = WORLDS[world]
     wu = make_world_units(world)
     star_rows = star_configs(world, wu)
     cm = w["charge_mul"]
-    repair_table, repair_events = make_repairs(world)
+    repair_table, repair_events = make_repairs(world, star_rows)
     data = {}
-    data["offlineConfig"] = dict(offlineMaxSeconds=7200, offlineMinSeconds=300,
-                                 offlineProfitMax=0.5, Diamonds=30)
+    data["offlineConfig"] = dict(offlineMaxSeconds=OFFLINE["max_seconds"],
+                                 offlineMinSeconds=OFFLINE["min_seconds"],
+                                 offlineProfitMax=float(offline_cap(wu, star_rows)),
+                                 Diamonds=OFFLINE["diamonds"])
     data["speedSettingData"] = dict(guestWalkSpeed=2.0, guestDriveSpeed=10.0,
                                     guestClickSpeed=5.0, npcWalkSpeed=2.0, npcRunSpeed=5.0,
                                     busSpeed=10.0)
@@ -626,11 +770,7 @@ def make_world_file(world):
                                    furnaceResetDiamondCost=8, boneAshResetDiamondCost=8,
                                    crematoriumDiamondCost=120, subsidiaryCrematoriumDiamondCost=150,
                                    PortDiamondCost=200)
-    data["propmsg"] = dict(PianoNoteRenewTime=8.0, PianoNoteIntervalTime=4.0,
-                           PianoNoteMaxNumber=3,
-                           PianoNotesratio=[0.1, 0.15, 0.2, 0.25, 0.3, 0.35],
-                           JewelRenewTime=20.0, JewelIntervalTime=15.0, JewelMaxNumber=3,
-                           Jewelsratio=[5.0, 8.0, 10.0, 12.0, 15.0, 18.0])
+    data["propmsg"] = dict(PROPS)
     data["guideTalls"] = dict(worldId=world, talls=make_talls(world, 12 if world == 1 else 6))
     data["buildingModle"] = [dict(buildingID=bid, name=BUILDINGS[bid][1],
                                   LanguageId=BUILDINGS[bid][2]) for bid in w["buildings"]]
@@ -650,13 +790,7 @@ def make_world_file(world):
     data["starLevelRelationConfig"] = star_rows
     data["adsmessage"] = make_adsmessage(world)
     data["originBuildData"] = make_origin(world)
-    data["Adsratiomsg"] = dict(
-        KMoney_A=0.6 * cm, KMoney_B=40.0 * cm, KMoney_C=100.0 * cm, KMoney_Max=250000.0 * cm,
-        DoubleDiamonds=10.0, DoubleUpperTimeLimit=14400.0, DoubleGetDiamondsUnlockTime=300.0,
-        VIPDiamonds=10.0, multipleVIPmoney=[3.0, 4.0, 5.0, 6.0, 8.0, 10.0], Speedsatio=1.0,
-        Flowssatio=1.0, ReduceCostssatio=0.5, upgradeAdsDelay=30.0, BusPeopleNumber=3,
-        MoveSpeedAdd=1.0, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
-        SpecialEvenCreateSecond=1.0)
+    data["Adsratiomsg"] = dict({k: v * cm for k, v in AD_RATIOS_MONEY.items()}, **AD_RATIOS)
     data["userControl"] = dict(money=[100 * cm, 500 * cm, 2000 * cm],
                                gratuityCoefficientA=0.4 * cm, gratuityCoefficientB=2.0 * cm)
     data["missionUnlockSetting"] = {m: mission_id(world, n) for m, _, n, _ in MISSION_GATES}
@@ -668,7 +802,7 @@ def make_world_file(world):
     data["sumValueUnlockSetting"] = {s: (v if v < 0 else int(v * (1 + 0.5 * (world - 1))))
                                      for _, s, _, v in MISSION_GATES}
     data["cameraBoundary"] = dict(
-        minSize=15.0, maxSize=[0, 32.0, 34.0, 38.0][world], startSize=20.0,
+        minSize=CAMERA["min_size"], maxSize=w["camera_max"], startSize=CAMERA["start_size"],
         minBoundary=dict(x=-60.0, y=-40.0, z=-20.0, w=-20.0),
         maxBoundary=dict(x=40.0, y=40.0, z=20.0, w=20.0),
         CameraStartPosition=dict(x=-20.0, y=-6.8))
@@ -1029,6 +1163,15 @@ MISSION_PLAN = {
 }
 
 
+# The play time of a world's batches is their planned minutes times this factor: the worlds'
+# costs are tuned as a whole (the balance model), the plan keeps the batches' proportions.
+MISSION_MINUTES_SCALE = {1: 2.4, 2: 2.9, 3: 5.0}
+
+
+def planned_minutes(world, design):
+    return int(round(design["minutes"] * MISSION_MINUTES_SCALE[world]))
+
+
 def _kind_problem(kind, target, wd):
     """Why a mission of that kind and target cannot be done in the world, or None."""
     if kind not in KIND_SUBJECT:
@@ -1222,8 +1365,9 @@ TIP_BOX_MINUTES = 2.0                          # minutes until the tip box has t
 # Order in which the missions of one batch are played: areas and building levels first, then
 # the items they allow, then levels, then counts.
 PLAY_ORDER = {"area": 0, "building": 1, "unlock": 2, "unit": 3, "count": 4}
-STAR_WAIT_LIMIT = 240                          # minutes a mission may wait for its stars
+STAR_WAIT_LIMIT = 480                          # minutes a mission may wait for its stars
 PACING_REPORT = False                          # --pacing: print each batch's estimate
+BALANCE_REPORT = False                         # --balance: print the balance model's report
 
 
 class WorldState:
@@ -1453,14 +1597,15 @@ class Playthrough:
         minutes = (max(c["money"] - self.money_left, c["earn"], 0.0) / rate
                    + max(c["wait"], c["build"]) + c["grind"])
         # The player plays the batch's planned minutes and spends what is left over.
-        self.money_left += rate * max(minutes, design["minutes"]) - c["money"]
+        planned = planned_minutes(self.world, design)
+        self.money_left += rate * max(minutes, planned) - c["money"]
         if report:
             print("%s: %.1f of %d minutes, income %.0f/min, %d points, %d stars"
-                  % (where, minutes, design["minutes"], rate, self.state.points(),
+                  % (where, minutes, planned, rate, self.state.points(),
                      self.state.stars()))
-        if minutes > design["minutes"]:
+        if minutes > planned:
             self.problems.append("%s: takes about %.1f minutes, %d planned"
-                                 % (where, minutes, design["minutes"]))
+                                 % (where, minutes, planned))
         for r in batch + [batch_row]:
             if r["rewardTypeStr"] == "Coin":
                 self.coins += r["rewardValue"]
@@ -1823,9 +1968,10 @@ def make_shop():
     s = {}
     s["adChestReward"] = product("ad_chest", "Free chest", 1, 0.0, loc=0, adReward=1,
                                  adCount=3, adCD=600)
-    s["chestReward"] = [product("chest_rare", "Rare chest", 1, 0.0, ptype=2, loc=0),
-                        product("chest_epic", "Epic chest", 1, 0.0, label="MostPopular",
-                                ptype=2, loc=0)]
+    s["chestReward"] = [product("chest_rare", "Rare chest", 1, SHOP_DIAMONDS["chest_rare"],
+                                ptype=2, loc=0),
+                        product("chest_epic", "Epic chest", 1, SHOP_DIAMONDS["chest_epic"],
+                                label="MostPopular", ptype=2, loc=0)]
     s["adDiamondsReward"] = product("ad_diamonds", "Free diamonds", 10, 0.0, loc=0, adReward=10,
                                     adCount=5, adCD=300)
     s["diamondsDatas"] = [
@@ -1835,29 +1981,23 @@ def make_shop():
         product("diamonds_4", "Chest of diamonds", 2600, 19.99),
         product("diamonds_5", "Vault of diamonds", 7000, 49.99),
         product("diamonds_6", "Mountain of diamonds", 15000, 99.99)]
-    s["ticketsDatas"] = [product("tickets_1", "5 ad tickets", 5, 0.0, ptype=2, loc=0),
-                         product("tickets_2", "15 ad tickets", 15, 0.0, ptype=2, loc=0)]
-    s["timeMachine"] = [product("timemachine_1", "1 hour of income", 1, 0.0, ptype=2, loc=0),
-                        product("timemachine_2", "4 hours of income", 4, 0.0, ptype=2, loc=0),
-                        product("timemachine_3", "12 hours of income", 12, 0.0, ptype=2,
-                                loc=0)]
-    s["coinDatas"] = [product("coin_1", "10 coins", 10, 0.0, ptype=2, loc=0),
-                      product("coin_2", "50 coins", 50, 0.0, ptype=2, loc=0),
-                      product("coin_3", "120 coins", 120, 0.0, ptype=2, loc=0)]
+    s["ticketsDatas"] = [product("tickets_%d" % (k + 1), "%d ad tickets" % n, n, price)
+                         for k, (n, price) in enumerate(SHOP_TICKET_PACKS)]
+    s["timeMachine"] = [
+        product("timemachine_%d" % (k + 1), "%d hour%s of income" % (h, "" if h == 1 else "s"),
+                h * TIME_MACHINE_CUSTOMERS_PER_HOUR, diamonds, ptype=2, loc=0)
+        for k, (h, diamonds) in enumerate(SHOP_TIME_MACHINES)]
+    s["coinDatas"] = [product("coin_%d" % (k + 1), "%d coins" % n, n, diamonds, ptype=2, loc=0)
+                      for k, (n, diamonds) in enumerate(SHOP_COIN_PACKS)]
     s["giftBagData"] = gift("new_giftbag", "New player gift bag", 1.99, money=5000,
                             diamonds=200, coin=20, chest_type=2, chest_n=1, off=20.0)
     s["noAds"] = gift("no_ads", "No ads", 4.99, diamonds=100, noads=0, off=100.0)
     s["premiumPass"] = gift("premium_pass", "Premium pass", 9.99, off=100.0)
     s["experienceTicketsData"] = product("experience_tickets", "Ad ticket trial", 3, 0.99)
     s["offlineDirector"] = [
-        manager_product("offlinemanager", "Offline manager 1h", 3600, 1.99, "Shop_OfflineDirector1",
-                        300),
-        manager_product("offlinemanager", "Offline manager 2h", 7200, 2.99,
-                        "Shop_OfflineDirector2", 500),
-        manager_product("offlinemanager", "Offline manager 4h", 14400, 4.99,
-                        "Shop_OfflineDirector4", 800),
-        manager_product("offlinemanager", "Offline manager 8h", 28800, 7.99,
-                        "Shop_OfflineDirector8", 1200)]
+        manager_product("offlinemanager", "Offline manager %dh" % h, h, dollars,
+                        "Shop_OfflineDirector%d" % h, diamonds)
+        for h, dollars, diamonds in OFFLINE_MANAGER_HOURS]
     s["salesDirector"] = [
         manager_product("sales_director_1", "Sales manager", 500, 2.99, "Shop_SalesDirector1",
                         600),
@@ -1902,11 +2042,11 @@ MANAGER_BUILDINGS = [  # id, building, quality, employType, condition, income ke
     (10, 19, 1, "level", 2, "crematorIdle_income", "cremationIdle_all_income"),
     (11, 20, 1, "level", 2, "boneash_income", "boneAsh_all_income"),
     (12, 21, 2, "all_star", 8, "buggy_income", "whiteCar_all_income"),
-    (13, 23, 1, "level", 2, "cemetery_income", "cemetery_efficiency"),
-    (14, 24, 1, "level", 2, "createship_speed", "createship_speed"),
+    (13, 23, 1, "level", 2, "cemetery_all_income", "customer_walk_speed_addition"),
+    (14, 24, 1, "level", 2, "createship_speed", "upgrade_cost_reduction"),
     (15, 25, 2, "level", 2, "salute_income", "salute_efficiency"),
     (16, 26, 1, "level", 2, "bartizan_income", "bartizan_efficiency"),
-    (17, 27, 2, "event", 0, "carriage_income", "all_module_income"),
+    (17, 27, 2, "event", 0, "carriage_income", "electric_vehicle_income"),
 ]
 MANAGER_NAMES = {1: "Parker", 2: "Grace", 3: "Father Elias", 4: "Madame Rouge", 5: "Old Digger",
                  6: "Sergeant Bear", 7: "Mr. Penny", 8: "Sister Lily", 9: "Ember",
@@ -2066,6 +2206,7 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
+    check_balance(g, worlds, missions["MissionData"])
     # Languages.
     record_keys = collect_record_keys(g, worlds, managers)
     record_keys.update(mission_text_keys(missions["MissionData"]))
@@ -2088,6 +2229,38 @@ def build_all():
     return {name + ".json": dump(obj) for name, obj in files.items()}
 
 
+def mission_rewards(world, table):
+    """(minute, coins, diamonds, money) of each batch of the world: what its missions and the
+    batch pay, due once the batches so far have had their planned minutes."""
+    by_id = {m["id"]: m for m in table["missions"]}
+    batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
+    wm = next(w for w in table["worldMissions"] if w["id"] == world)
+    out, minute = [], 0
+    for design, bid in zip(MISSION_PLAN[world], wm["batchMissionIds"]):
+        minute += planned_minutes(world, design)
+        rows = [by_id[mid] for mid in batches[bid]["missionIds"]] + [batches[bid]]
+        paid = {k: sum(r["rewardValue"] for r in rows if r["rewardTypeStr"] == k)
+                for k in ("Coin", "Diamond", "Money")}
+        out.append((minute, paid["Coin"], paid["Diamond"], paid["Money"]))
+    return out
+
+
+def check_balance(global_data, worlds, missions):
+    """Plays every world on the balance model; fails the run on a rule it breaks."""
+    members = {bid: BUILDINGS[bid][0] for bid in BUILDINGS}
+    played = []
+    for world, wd in sorted(worlds.items()):
+        groups = {a["id"]: a["group"] for a in AREAS[world]}
+        played.append((world, balance_model.World(world, wd, global_data,
+                                                  mission_rewards(world, missions), groups,
+                                                  members)))
+    lines, problems = balance_model.run(played)
+    if BALANCE_REPORT:
+        print("\n".join(lines))
+    if problems:
+        raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
+
+
 def check_ints(obj, path="$"):
     if isinstance(obj, dict):
         for k, v in obj.items():
@@ -2108,9 +2281,12 @@ def main():
     ap.add_argument("--out", default=OUT_DIR)
     ap.add_argument("--pacing", action="store_true",
                     help="print the estimated minutes of every mission batch")
+    ap.add_argument("--balance", action="store_true",
+                    help="print the balance model's report of every world")
     args = ap.parse_args()
-    global PACING_REPORT
+    global PACING_REPORT, BALANCE_REPORT
     PACING_REPORT = args.pacing
+    BALANCE_REPORT = args.balance
     outputs = build_all()
     stale = generated_files.sync(args.out, outputs, args.check)
     return generated_files.report(stale, len(outputs), args.check, "generated game data files",

@@ -1,7 +1,9 @@
 // No dead end in the shipped tables: playing greedily (every unit to its cap, every building
 // level-up the stars allow, every area once its stars are reached) reaches all five stars of
-// each world and the last level of every building. Progress points follow the building model's count.
+// each world and the last level of every building. Progress points follow the building model's
+// count.
 
+#include <limits>
 #include <set>
 
 #include "data_test_support.hpp"
@@ -78,9 +80,11 @@ TEST_P(Balance, EveryStarBuildingLevelAndAreaIsReachable) {
     for (bool changed = true; changed;) {
         changed = false;
         const double progress = Progress(gd, levels) * kstar;
+        // The first five rows hold the thresholds of stars 1 to 5 (the last row is star 5's).
         int s = 0;
-        for (const auto& row : gd.starLevelRelationConfig)
-            s += progress >= row.LevelUpgradeRange;
+        for (std::size_t i = 0; i < std::min<std::size_t>(5, gd.starLevelRelationConfig.size());
+             ++i)
+            s += progress >= gd.starLevelRelationConfig[i].LevelUpgradeRange;
         if (s > stars) {
             stars = s;
             changed = true;
@@ -114,6 +118,177 @@ TEST_P(Balance, EveryStarBuildingLevelAndAreaIsReachable) {
         const double chargeGrowth = double(rows.back().charge) / rows[0].charge;
         EXPECT_GT(costGrowth, chargeGrowth) << "charge table " << id;
     }
+}
+
+// The rewards of the mission table, read apart from the mission system (a layer above).
+struct RewardRow {
+    int id = 0;
+    std::vector<int> missionIds;
+    std::string rewardTypeStr;
+    int rewardValue = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("missionIds", missionIds);
+        v("rewardTypeStr", rewardTypeStr);
+        v("rewardValue", rewardValue);
+    }
+};
+struct RewardGroup {
+    std::vector<RewardRow> batchMissions;
+    template <class V>
+    void Fields(V& v) {
+        v("batchMissions", batchMissions);
+    }
+};
+struct WorldRewards {
+    int id = 0;
+    int municipalMissionId = 0;
+    std::vector<int> batchMissionIds;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("municipalMissionId", municipalMissionId);
+        v("batchMissionIds", batchMissionIds);
+    }
+};
+struct Track {
+    int id = 0;
+    std::vector<RewardRow> missions;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("missions", missions);
+    }
+};
+struct MissionRewards {
+    std::vector<WorldRewards> worldMissions;
+    RewardGroup batchMissionGroup;
+    std::vector<RewardRow> missions;
+    std::vector<Track> municipalMissionGroup;
+    template <class V>
+    void Fields(V& v) {
+        v("worldMissions", worldMissions);
+        v("batchMissionGroup", batchMissionGroup);
+        v("missions", missions);
+        v("municipalMissionGroup", municipalMissionGroup);
+    }
+};
+
+// What the missions of a world pay in all, by reward type.
+std::map<std::string, int> MissionPay(int world) {
+    auto table = DataManager::GetInstance().ReadObject<MissionRewards>("GameData/MissionData");
+    EXPECT_TRUE(table);
+    std::map<std::string, int> pay;
+    if (!table) return pay;
+    std::map<int, const RewardRow*> missions, batches;
+    for (const auto& m : table->missions)
+        missions[m.id] = &m;
+    for (const auto& b : table->batchMissionGroup.batchMissions)
+        batches[b.id] = &b;
+    for (const auto& w : table->worldMissions) {
+        if (w.id != world) continue;
+        for (int id : w.batchMissionIds) {
+            const RewardRow& batch = *batches.at(id);
+            pay[batch.rewardTypeStr] += batch.rewardValue;
+            for (int m : batch.missionIds)
+                pay[missions.at(m)->rewardTypeStr] += missions.at(m)->rewardValue;
+        }
+        for (const auto& track : table->municipalMissionGroup)
+            if (track.id == w.municipalMissionId)
+                for (const auto& step : track.missions)
+                    pay[step.rewardTypeStr] += step.rewardValue;
+    }
+    return pay;
+}
+
+int TimeAt(const GameData& gd, int dataId, int level) {
+    const auto& rows = gd.idTimeTableDict.at(dataId).timeTables;
+    return static_cast<int>(rows[std::min<std::size_t>(level, rows.size()) - 1].time);
+}
+
+// Customers per minute the spawner sends at a star level with the passenger-flow time of a
+// level of its billboard: one spawn per (flow time - the row's draw), at least 1 s apart.
+double ArrivalsPerMinute(const GameData& gd, int star, int flowLevel) {
+    const std::vector<int>& draw = gd.starLevelRelationConfigDict.at(star).SpawnTime;
+    const int flow = TimeAt(gd, 11031, flowLevel);
+    double seconds = 0;
+    for (int d = draw.front(); d < std::max(draw.front() + 1, draw.back()); ++d)
+        seconds += std::max(1, flow - d >= 2 ? flow - d : 1);
+    return 60.0 * std::max(1, draw.back() - draw.front()) / seconds;
+}
+
+// The highest level of the billboard (data id 11031) that the hall's levels open at a star level.
+int FlowLevelAt(const GameData& gd, int star) {
+    const auto& hall = *gd.BuildingTable(11);
+    std::size_t reach = 0;
+    while (reach + 1 < hall.size() && hall[reach].unlockStar <= star)
+        ++reach;
+    const BuildingDataTable& row = hall[reach];
+    for (std::size_t i = 0; i < row.unitDataIDList.size(); ++i)
+        if (row.unitDataIDList[i] == 11031) return row.maxLevel[i];
+    return 1;
+}
+
+// A player who watches no ads never runs out of coins: the coins of every building level are
+// covered by the coins and diamonds (at the world's coin price) of star rewards, repairs and
+// missions, without the daily login, chests or ads.
+TEST_P(Balance, CoinsOfEveryBuildingLevelHaveSourcesWithoutAds) {
+    const int world = GetParam();
+    prefs().SetInt("World", world);
+    ASSERT_TRUE(dc().Load(world));
+    const GameData& gd = *dc().gd;
+    int need = 0;
+    for (const auto& b : gd.buildingModle)
+        for (const auto& row : *gd.BuildingTable(b.buildingID))
+            need += row.upgradeCost;
+    std::map<std::string, int> pay = MissionPay(world);
+    for (const auto& star : gd.starRewards)
+        for (const auto& r : star.starRewards)
+            pay[r.resourceTypeStr] += r.rewardValue;
+    for (const auto& e : gd.repairEventTable.repairEvents)
+        for (const auto& r : e.repairRewards)
+            pay[r.resourceTypeStr] += r.rewardValue;
+    const int diamonds = pay["Diamond"] + gd.originBuildData.origindiamond;
+    ASSERT_GT(gd.diamondsValue.coin, 0);
+    EXPECT_GE(pay["Coin"] + diamonds / gd.diamondsValue.coin, need)
+        << "coins " << pay["Coin"] << ", diamonds " << diamonds;
+}
+
+// Coming back after 8 h pays at least the burials of half an hour of the fastest arrivals the
+// star level allows; the payout's money cap is no lower than that many customers at the first
+// charges.
+TEST_P(Balance, EightHoursAwayPayHalfAnHourOfPlay) {
+    const int world = GetParam();
+    prefs().SetInt("World", world);
+    ASSERT_TRUE(dc().Load(world));
+    const GameData& gd = *dc().gd;
+    const int counted = std::min(8 * 3600, gd.offlineConfig.offlineMaxSeconds);
+    for (int star = 0; star <= 5; ++star) {
+        SCOPED_TRACE(star);
+        const int burials = counted / gd.starLevelRelationConfigDict.at(star).OfflineBurialTime;
+        EXPECT_GE(burials, 30 * ArrivalsPerMinute(gd, star, FlowLevelAt(gd, star)));
+    }
+}
+
+// The first purchase is within a minute of the start, and at the top star level the arrivals
+// outrun a reception at its first level, so the service times are worth upgrading.
+TEST_P(Balance, FirstUpgradeIsQuickAndServiceTimesCanLimitIncome) {
+    const int world = GetParam();
+    prefs().SetInt("World", world);
+    ASSERT_TRUE(dc().Load(world));
+    const GameData& gd = *dc().gd;
+    int perCustomer = 0;
+    for (int d : {10011, 11011, 12021, 13011, 14031})
+        perCustomer += gd.idChargeTableDict.at(d).chargeTables.front().charge;
+    const double firstMinute =
+        gd.originBuildData.originMoney + ArrivalsPerMinute(gd, 0, 1) * perCustomer;
+    int cheapest = std::numeric_limits<int>::max();
+    for (int d : {10011, 11011, 12021, 13011, 14031})
+        cheapest = std::min(cheapest, gd.idChargeTableDict.at(d).chargeTables.front().upgradeCost);
+    EXPECT_LE(cheapest, firstMinute);
+    const double receptionAtFirstLevel = 60.0 / TimeAt(gd, 11021, 1);
+    EXPECT_GT(ArrivalsPerMinute(gd, 5, FlowLevelAt(gd, 5)), receptionAtFirstLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, Balance, ::testing::Values(1, 2, 3));

@@ -150,9 +150,9 @@ TEST_P(ShippedWorld, LoadsAndCrossReferences) {
             EXPECT_EQ(gd.idUnitDict.at(d.predecessorDataID).unitID, 1101);
         }
     }
-    // Star levels 0 to 4, thresholds rising.
-    ASSERT_EQ(gd.starLevelRelationConfig.size(), 5u);
-    for (int s = 0; s < 5; ++s) {
+    // Star levels 0 to 5, thresholds rising.
+    ASSERT_EQ(gd.starLevelRelationConfig.size(), 6u);
+    for (int s = 0; s < 6; ++s) {
         ASSERT_TRUE(gd.starLevelRelationConfigDict.count(s));
         if (s > 0) {
             EXPECT_GT(gd.starLevelRelationConfig[s].LevelUpgradeRange,

@@ -71,6 +71,9 @@ TEST_F(DirecotEffectDataTest, InitFromTheShippedManagerTableStartsTheWorldFromZe
     std::vector<DirectorData> managers = ShippedManagers();
     managers.emplace_back();                                     // no level rows
     managers.emplace_back().directorUpgradeData.emplace_back();  // a first row without effects
+    DirectorData& late = managers.emplace_back();  // shares the cemetery manager's first key
+    late.effectSpriteName = "gain_late_cemetery";
+    late.directorUpgradeData.emplace_back().effect = {Effects::cemeteryIncome};
     Effects::Init(managers);
 
     EXPECT_EQ(Effects::directorEffect.size(), 45u);
@@ -83,6 +86,8 @@ TEST_F(DirecotEffectDataTest, InitFromTheShippedManagerTableStartsTheWorldFromZe
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::parkinglotIncome),
               "UI/DirectorEffect/gain_parking");
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::cemeteryIncome),
+              "UI/DirectorEffect/gain_late_cemetery");
+    EXPECT_EQ(Effects::directorEffectSprite.at(Effects::CemeteryAllIncome),
               "UI/DirectorEffect/gain_subsidiarycemetery");
     EXPECT_EQ(Effects::directorEffectSprite.at(Effects::createShipEfficiency),
               "UI/DirectorEffect/gain_shipyar");

@@ -1,0 +1,459 @@
+"""Balance model of the generated tables: a greedy player plays each world over money, coins,
+diamonds and time, with no ads and with a modest number of ads.
+
+The player reinvests at once: every building level the stars and coins allow, then the cheapest
+money purchase (an item, an item level, an area, a repair), waiting for income when it is short.
+Play comes in sessions; between two the player is away and collects the offline payout when
+coming back.  Coins come from star rewards, repairs, missions (each batch's rewards once its
+planned minutes have been played), the daily login and, with ads, the coin ad; when a building
+level lacks coins the player exchanges diamonds at the world's coin price.  Chest contents are
+random and left out, so the model errs on the slow side.
+
+Used by gen_game_data.py: balance_problems() fails the generation, report() prints the figures
+(`gen_game_data.py --balance`).  Standard library only.
+"""
+
+import math
+
+# How the model player plays.
+SESSION_MINUTES = 60          # active minutes of one session
+AWAY_HOURS = 4                # hours away between two sessions
+SESSIONS_PER_DAY = 3          # sessions of one day: a daily login each day
+# The modest ad player: per hour of play, this many double-income ads (each doubles income for
+# the ad's effective time) and coin ads (each pays the star level's coins); the offline payout is
+# doubled by an ad.
+ADS_PER_HOUR = dict(Double=2, ASumOfCoin=1)
+# Share of the customers that the open area venues take after the morgue (the rest is buried in
+# the first cemetery), by the area's first building.
+AREA_SHARE = {17: 0.5, 23: 0.3, 24: 0.3}
+
+# Rules the tables must keep (no-ads player unless said otherwise).
+FIRST_UPGRADE_LIMIT_S = 60            # seconds until the first purchase
+LONGEST_WAIT_LIMIT_MIN = 30           # minutes of active play between two purchases
+OFFLINE_8H_MIN_ACTIVE_MIN = 30        # 8 h away pay at least this many minutes of active income
+WORLD_HOURS = {1: (6, 12), 2: (15, 30), 3: (25, 50)}   # hours to complete, no ads
+ADS_SPEED_UP = (0.5, 0.95)            # with ads a world takes this share of the no-ads time
+
+# The units on the main path whose items charge every customer, and where each area's
+# customers pay instead of the first cemetery.
+PATH_UNITS = [1001, 1101, 1105, 1202, 1301, 1504]
+CEMETERY_UNITS = [1403, 1406]
+AREA_UNITS = {17: [1701, 1801, 1902, 2001, 2102], 23: [2303], 24: [2501, 2601, 2702]}
+
+
+class World:
+    """The tables of one world, indexed."""
+
+    def __init__(self, world, wd, global_data, mission_rewards, area_groups, building_member):
+        self.world, self.wd = world, wd
+        self.units = {d["id"]: d for d in wd["unitData"]}
+        self.rows = {}
+        for member, field in (("upgradeChargeTables", "chargeTables"),
+                              ("upgradeTimeTables", "timeTables"),
+                              ("upgradeSpeedTables", "speedTables"),
+                              ("upgradeUnlockCountTables", "unlockCountTableMsgs")):
+            for t in wd[member]:
+                self.rows[t["id"]] = t[field]
+        self.buildings = {b["buildingID"]: wd[building_member[b["buildingID"]]]
+                          for b in wd["buildingModle"]}
+        self.areas = [(a, area_groups[a["id"]]) for a in wd["sceneModuleUnlockDatas"]]
+        self.stars = wd["starLevelRelationConfig"]
+        self.coin_price = global_data["diamondsValue"]["coin"]
+        self.login = global_data["dailyLoginData"][0]["dailyReward"]
+        self.mission_rewards = mission_rewards      # [(minute, coins, diamonds, money)]
+        events = {e["id"]: e for e in wd["repairEventTable"]["repairEvents"]}
+        self.repairs = [events[eid] for p in wd["repairTable"]["repairPoints"]
+                        for eid in p["repairEventsId"]]
+        self.repairs.sort(key=lambda e: e["id"])      # the generator orders them by when due
+
+
+class Player:
+    """One playthrough of a world."""
+
+    def __init__(self, w, ads):
+        self.w, self.ads = w, ads
+        origin = w.wd["originBuildData"]
+        self.money = float(origin["originMoney"])
+        self.diamonds = origin["origindiamond"]
+        self.coins = 0
+        self.t = 0.0                       # seconds of active play
+        self.level = {}                    # data id -> level (0: not bought)
+        self.building = {}
+        self.open_areas, self.building_areas = set(), {}   # area id -> seconds when it opens
+        self.star = 0
+        self.star_times, self.area_times = {}, {}
+        self.last_purchase, self.longest_wait = 0.0, 0.0
+        self.longest_wait_for = ""
+        self.first_purchase = None
+        self.next_reward = 0               # index into the mission rewards
+        self.repairs_done = 0
+        self.sessions = 0
+        self.service_limited = 0.0         # seconds in which a service, not arrivals, limits
+        self.offline_checks = []           # (star, pay 1 h, pay 8 h, income per minute)
+        self.dead_end = None
+        self.pts = 0.0                     # progress points, kept as purchases add them
+        for bid in w.buildings:
+            if not any(bid in group for _, group in w.areas):
+                self.set_building(bid, 1)
+
+    # ---- tables ----
+
+    def caps(self, bid):
+        row = self.w.buildings[bid][self.building[bid] - 1]
+        return dict(zip(row["unitDataIDList"], row["maxLevel"]))
+
+    def set_building(self, bid, level):
+        self.building[bid] = level
+        for did in self.caps(bid):
+            self.level.setdefault(did, 0)
+        self.open_free_items()
+
+    def open_free_items(self):
+        changed = True
+        while changed:
+            changed = False
+            for did, lv in self.level.items():
+                if lv == 0 and self.w.units[did]["unlockCost"] == 0 and self.buyable(did):
+                    self.level[did], changed = 1, True
+                    self.pts += self.w.units[did]["unlockValue"]
+
+    def buyable(self, did):
+        u = self.w.units[did]
+        pred = u["predecessorDataID"]
+        return did in self.caps(did // 1000) and (pred == 0 or self.level.get(pred, 0) > 0)
+
+    def value(self, did, field):
+        rows = self.w.rows[did]
+        return rows[min(max(1, self.level.get(did, 0)), len(rows)) - 1][field]
+
+    def opened(self, unit):
+        return [did for did, lv in self.level.items() if did // 10 == unit and lv > 0]
+
+    def mean_charge(self, unit):
+        items = self.opened(unit)
+        return sum(self.value(d, "charge") for d in items) / len(items) if items else 0.0
+
+    def seconds(self, unit):
+        did = unit * 10 + 1
+        return self.value(did, "time") if did in self.w.rows else 0.0
+
+    def count(self, unit, origin):
+        did = unit * 10 + 1
+        return origin + max(0, self.level.get(did, 0) - 1) * self.value(did, "count") \
+            if did in self.w.rows else origin
+
+    def points(self):
+        return self.pts
+
+    # ---- rates ----
+
+    def arrivals_per_minute(self):
+        lo, hi = self.w.stars[self.star]["SpawnTime"]
+        flow = int(self.seconds(1103))
+        draws = range(lo, max(lo + 1, hi))
+        mean = sum(max(1, flow - d if flow - d >= 2 else 1) for d in draws) / len(draws)
+        return 60.0 / mean
+
+    def services_per_minute(self):
+        origin = self.w.wd["originBuildData"]
+        desks = max(1, len(self.opened(1101)))
+        rooms = max(1, len(self.opened(1301)))
+        graves = self.count(1401, origin["cemeteryRowCount"]) * \
+            self.count(1402, origin["cemeteryColumnCount"])
+        staff = self.count(1501, origin["staffLoungeCount"])
+        grave_cycle = self.seconds(1407) + self.seconds(1408) + self.seconds(1404) / max(
+            1, self.count(1402, origin["cemeteryColumnCount"]))
+        # Buried share: the others go to the area venues, which are not the limit here.
+        buried = 1.0 - sum(AREA_SHARE[g[0]] for a, g in self.w.areas if a["id"] in self.open_areas)
+        return min(60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
+                   60.0 * staff / max(1.0, self.seconds(1502)),
+                   60.0 * graves / grave_cycle / max(0.1, buried))
+
+    def customers_per_minute(self):
+        return min(self.arrivals_per_minute(), self.services_per_minute())
+
+    def per_customer(self):
+        charge = sum(self.mean_charge(u) for u in PATH_UNITS)
+        buried = 1.0
+        for a, group in self.w.areas:
+            if a["id"] in self.open_areas:
+                share = AREA_SHARE[group[0]]
+                buried -= share
+                charge += share * sum(self.mean_charge(u) for u in AREA_UNITS[group[0]])
+        return charge + buried * sum(self.mean_charge(u) for u in CEMETERY_UNITS)
+
+    def income_per_second(self, with_ads=None):
+        ads = self.ads if with_ads is None else with_ads
+        boost = 1.0
+        if ads:
+            effective = next(a["EffectiveTime"] for a in self.w.wd["adsmessage"]
+                             if a["AdsType"] == "Double")
+            boost += min(1.0, ADS_PER_HOUR["Double"] * effective / 3600.0)
+        return self.customers_per_minute() * self.per_customer() * boost / 60.0
+
+    def offline_pay(self, seconds):
+        cfg = self.w.wd["offlineConfig"]
+        counted = min(seconds, cfg["offlineMaxSeconds"])
+        if counted < cfg["offlineMinSeconds"]:
+            return 0
+        burials = int(counted / self.w.stars[self.star]["OfflineBurialTime"])
+        base_charge = sum(self.mean_charge(u) for u in PATH_UNITS + CEMETERY_UNITS[:1])
+        return min(cfg["offlineProfitMax"], math.floor(base_charge * burials))
+
+    # ---- purchases ----
+
+    def money_options(self):
+        """(cost, kind, ref) of everything money buys now."""
+        out = []
+        for did, lv in self.level.items():
+            if lv == 0:
+                if self.buyable(did):
+                    out.append((self.w.units[did]["unlockCost"], "item", did))
+            elif lv < self.caps(did // 1000).get(did, 0):
+                out.append((self.w.rows[did][lv - 1]["upgradeCost"], "level", did))
+        for a, group in self.w.areas:
+            if a["id"] not in self.open_areas and a["id"] not in self.building_areas \
+                    and self.star >= a["needStar"]:
+                out.append((a["cost"], "area", a["id"]))
+        if self.repairs_done < len(self.w.repairs):
+            e = self.w.repairs[self.repairs_done]
+            if self.repair_due(e):
+                out.append((e["repairUsed"]["useValue"], "repair", e))
+        return out
+
+    def repair_due(self, event):
+        if event["limitType"] == "Star":
+            return self.star >= event["limitValue"]
+        if event["limitType"] == "UpgradeValue":
+            return self.points() >= event["limitValue"]
+        return False          # a mission's repair: the missions are not played here
+
+    def building_option(self):
+        """The cheapest building level the stars allow: (coins, building) or None."""
+        best = None
+        for bid, b in self.building.items():
+            rows = self.w.buildings[bid]
+            if b < len(rows) and rows[b - 1]["unlockStar"] <= self.star:
+                cost = rows[b - 1]["upgradeCost"]
+                if best is None or cost < best[0]:
+                    best = (cost, bid)
+        return best
+
+    def bought(self, what):
+        if self.first_purchase is None:
+            self.first_purchase = self.t
+        if self.t - self.last_purchase > self.longest_wait:
+            self.longest_wait = self.t - self.last_purchase
+            self.longest_wait_for = "%s at %.1f h" % (what, hours(self.t))
+        self.last_purchase = self.t
+
+    def buy_buildings(self):
+        while True:
+            option = self.building_option()
+            if option is None:
+                return
+            cost, bid = option
+            short = max(0, cost - self.coins)
+            if short * self.w.coin_price > self.diamonds:
+                return
+            self.diamonds -= short * self.w.coin_price
+            self.coins += short - cost
+            self.pts += self.w.buildings[bid][self.building[bid] - 1]["upgradeValue"]
+            self.set_building(bid, self.building[bid] + 1)
+            self.bought("a level of building %d (coins)" % bid)
+            self.update_stars()
+
+    def buy(self, option):
+        cost, kind, ref = option
+        self.money -= cost
+        if kind == "item":
+            self.level[ref] = 1
+            self.pts += self.w.units[ref]["unlockValue"]
+            self.open_free_items()
+        elif kind == "level":
+            self.pts += self.w.rows[ref][self.level[ref] - 1]["unitReward"]
+            self.level[ref] += 1
+        elif kind == "area":
+            area = next(a for a, _ in self.w.areas if a["id"] == ref)
+            self.building_areas[ref] = self.t + area["time"]
+        else:
+            self.repairs_done += 1
+            for r in ref["repairRewards"]:
+                self.credit(r["resourceTypeStr"], r["rewardValue"])
+        self.bought("%s (money)" % kind)
+        self.update_stars()
+
+    def credit(self, kind, amount):
+        if kind == "Coin":
+            self.coins += amount
+        elif kind == "Diamond":
+            self.diamonds += amount
+        elif kind == "Money":
+            self.money += amount
+
+    def update_stars(self):
+        points = self.points()
+        while self.star < 5 and points >= self.w.stars[self.star]["LevelUpgradeRange"]:
+            self.star += 1
+            self.star_times[self.star] = self.t
+            for r in self.w.wd["starRewards"][self.star - 1]["starRewards"]:
+                self.credit(r["resourceTypeStr"], r["rewardValue"])
+            income = self.income_per_second(with_ads=False) * 60
+            self.offline_checks.append((self.star, self.offline_pay(3600),
+                                        self.offline_pay(8 * 3600), income))
+
+    def complete(self):
+        if len(self.open_areas) < len(self.w.areas):
+            return False
+        if any(b < len(self.w.buildings[bid]) for bid, b in self.building.items()):
+            return False
+        return all(lv >= self.caps(did // 1000).get(did, 0) for did, lv in self.level.items())
+
+    # ---- time ----
+
+    def advance(self, seconds):
+        """Plays on for the seconds, with the timed sources that fall due on the way."""
+        end = self.t + seconds
+        while self.t < end - 1e-6:
+            step = min(end - self.t, self.next_event() - self.t)
+            rate = self.income_per_second()
+            if self.services_per_minute() < self.arrivals_per_minute():
+                self.service_limited += step
+            self.money += rate * step
+            self.t += step
+            self.timed_sources()
+
+    def next_event(self):
+        times = [(self.sessions + 1) * SESSION_MINUTES * 60.0]
+        times += list(self.building_areas.values())
+        if self.next_reward < len(self.w.mission_rewards):
+            times.append(self.w.mission_rewards[self.next_reward][0] * 60.0)
+        return max(self.t + 1e-6, min(times))
+
+    def timed_sources(self):
+        while self.next_reward < len(self.w.mission_rewards) and \
+                self.w.mission_rewards[self.next_reward][0] * 60.0 <= self.t + 1e-9:
+            _, coins, diamonds, money = self.w.mission_rewards[self.next_reward]
+            self.coins += coins
+            self.diamonds += diamonds
+            self.money += money
+            self.next_reward += 1
+        for aid, at in list(self.building_areas.items()):
+            if at <= self.t + 1e-9:
+                del self.building_areas[aid]
+                self.open_areas.add(aid)
+                self.area_times[aid] = self.t
+                group = next(g for a, g in self.w.areas if a["id"] == aid)
+                for bid in group:
+                    self.set_building(bid, 1)
+        if self.t + 1e-9 >= (self.sessions + 1) * SESSION_MINUTES * 60.0:
+            self.sessions += 1
+            for aid in self.building_areas:         # a timed unlock runs on while away
+                self.building_areas[aid] = max(self.t, self.building_areas[aid] - AWAY_HOURS * 3600)
+            pay = self.offline_pay(AWAY_HOURS * 3600)
+            self.money += pay * (2 if self.ads else 1)
+            if self.sessions % SESSIONS_PER_DAY == 0:
+                day = self.w.login[(self.sessions // SESSIONS_PER_DAY) % len(self.w.login)]
+                self.credit(day["name"], day["reward"])
+            if self.ads:
+                coins = self.w.stars[self.star]["OneSumCoins"]
+                self.coins += ADS_PER_HOUR["ASumOfCoin"] * coins * SESSION_MINUTES // 60
+
+    def play(self, limit_hours=200):
+        self.update_stars()
+        while not self.complete():
+            if self.t > limit_hours * 3600:
+                self.dead_end = "not complete after %d h" % limit_hours
+                return self
+            self.buy_buildings()
+            options = self.money_options()
+            if not options:
+                if self.building_areas or self.next_reward < len(self.w.mission_rewards) \
+                        or self.building_option():
+                    self.advance(max(1.0, self.next_event() - self.t))
+                    continue
+                self.dead_end = "nothing to buy at %d stars" % self.star
+                return self
+            best = min(options, key=lambda o: o[0])
+            rate = self.income_per_second()
+            if best[0] > self.money:
+                if rate <= 0:
+                    self.dead_end = "no income"
+                    return self
+                self.advance(max(0.01, (best[0] - self.money) / rate))
+                continue
+            self.buy(best)
+        return self
+
+
+def play_world(w):
+    return Player(w, ads=False).play(), Player(w, ads=True).play()
+
+
+def hours(seconds):
+    return seconds / 3600.0
+
+
+def report_lines(world, plain, ads):
+    lines = ["world %d" % world]
+    for name, p in (("no ads", plain), ("ads", ads)):
+        if p.dead_end:
+            lines.append("  %-6s dead end: %s (at %.1f h)" % (name, p.dead_end, hours(p.t)))
+            continue
+        stars = " ".join("%d*:%.1fh" % (s, hours(t)) for s, t in sorted(p.star_times.items()))
+        areas = " ".join("area %d:%.1fh" % (a, hours(t)) for a, t in sorted(p.area_times.items()))
+        lines.append("  %-6s complete %.1f h; first upgrade %.0f s; longest wait %.1f min for %s; "
+                     "service-limited %.0f %%" % (name, hours(p.t), p.first_purchase or 0,
+                                                  p.longest_wait / 60, p.longest_wait_for,
+                                                  100 * p.service_limited / max(1, p.t)))
+        lines.append("         %s; %s" % (stars, areas))
+    for star, pay1, pay8, income in plain.offline_checks:
+        lines.append("  offline at %d*: 1 h away %d, 8 h away %d = %.0f min of active income"
+                     % (star, pay1, pay8, pay8 / income if income else 0))
+    return lines
+
+
+def world_problems(world, plain, ads, previous_hours):
+    problems = []
+    where = "world %d" % world
+    for name, p in (("no-ads", plain), ("ads", ads)):
+        if p.dead_end:
+            problems.append("%s: dead end for the %s player: %s" % (where, name, p.dead_end))
+    if plain.dead_end or ads.dead_end:
+        return problems
+    if plain.first_purchase is None or plain.first_purchase > FIRST_UPGRADE_LIMIT_S:
+        problems.append("%s: first upgrade after %.0f s" % (where, plain.first_purchase or -1))
+    if plain.longest_wait > LONGEST_WAIT_LIMIT_MIN * 60:
+        problems.append("%s: a wait of %.1f min between purchases" % (where,
+                                                                     plain.longest_wait / 60))
+    lo, hi = WORLD_HOURS[world]
+    if not lo <= hours(plain.t) <= hi:
+        problems.append("%s: completes in %.1f h, %d-%d h wanted" % (where, hours(plain.t), lo,
+                                                                    hi))
+    if previous_hours is not None and hours(plain.t) <= previous_hours:
+        problems.append("%s: %.1f h, not longer than the world before (%.1f h)"
+                        % (where, hours(plain.t), previous_hours))
+    share = ads.t / plain.t
+    if not ADS_SPEED_UP[0] <= share <= ADS_SPEED_UP[1]:
+        problems.append("%s: with ads the world takes %.0f %% of the no-ads time" % (where,
+                                                                                  100 * share))
+    for star, _, pay8, income in plain.offline_checks:
+        if pay8 < OFFLINE_8H_MIN_ACTIVE_MIN * income:
+            problems.append("%s: 8 h away at %d stars pay %d, below %d min of income (%.0f)"
+                            % (where, star, pay8, OFFLINE_8H_MIN_ACTIVE_MIN,
+                               OFFLINE_8H_MIN_ACTIVE_MIN * income))
+    if plain.service_limited <= 0:
+        problems.append("%s: arrivals limit income all the time; service upgrades earn nothing"
+                        % where)
+    return problems
+
+
+def run(worlds):
+    """worlds: [(world number, World)].  Gives (report lines, problems)."""
+    lines, problems, previous = [], [], None
+    for world, w in worlds:
+        plain, ads = play_world(w)
+        lines += report_lines(world, plain, ads)
+        problems += world_problems(world, plain, ads, previous)
+        previous = None if plain.dead_end else hours(plain.t)
+    return lines, problems
