@@ -3,9 +3,7 @@
 #include <string>
 
 #include "buildings/building_level_data.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cremation.hpp"
 
@@ -23,17 +21,6 @@ bool IsTimeUnit(int unitKey) {
 bool IsTimeDataId(int dataId) {
     return dataId == Cremation::kBurnTimeDataId || dataId == Cremation::kTidyTimeDataId ||
            dataId == Cremation::kCoolTimeDataId;
-}
-
-void GuideTo(CallBack<>& finish, engine::Vector3 lookAt, int guideId, bool queued) {
-    finish += CallBack<>([lookAt, guideId, queued] {
-        LogicNodeMgr& bus = LogicNodeMgr::Instance();
-        if (queued)
-            bus.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
-        else
-            bus.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-        bus.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {Cremation::kBuildingId, guideId});
-    });
 }
 
 }  // namespace
@@ -70,7 +57,8 @@ bool Cremation::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& t
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         size = 30;
-        if (dataid == CameraView::Guide) GuideTo(finish, look + kVenueHint, kBuildingId, false);
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look + kVenueHint, kBuildingId);
         return answer(look + kVenueView);
     }
     if (unitKey == kFurnaceUnit &&
@@ -80,12 +68,13 @@ bool Cremation::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& t
         const bool found = FindViewedUnitDataId(kBuildingId, kFurnaceUnit, next, furnaceId);
         const engine::Transform* slot = found ? SlotChild(furnaceId) : nullptr;
         if (!slot) return false;
-        GuideTo(finish, slot->position(), furnaceId, !next);
+        CameraView::GuideTo(finish, kBuildingId, slot->position(), furnaceId, !next);
         return answer(slot->position() + kFurnaceView);
     }
     if (IsTimeUnit(unitKey) && dataid == CameraView::Guide) {
         size = 25;
-        GuideTo(finish, look + kVenueHint, CameraView::GuideId(kBuildingId, unitKey), false);
+        CameraView::GuideTo(finish, kBuildingId, look + kVenueHint,
+                            CameraView::GuideId(kBuildingId, unitKey));
         return answer(look + kTimeView);
     }
     if (const engine::Transform* slot = SlotChild(dataid))
