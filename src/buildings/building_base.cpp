@@ -46,7 +46,7 @@ BuildingBase::~BuildingBase() {
 }
 
 GameManager* BuildingBase::Game() {
-    return engine::FindObjectOfType<GameManager>();
+    return GameManager::Existing();
 }
 
 int BuildingBase::World() {

@@ -25,12 +25,8 @@ using dialog::Localized;
 using dialog::SetActive;
 using dialog::SetText;
 
-GameManager* Game() {
-    return engine::FindObjectOfType<GameManager>();
-}
-
 std::string AmountText(ResourcesType type, int value) {
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     return game ? game->GetResourcesShowTips(type, value, 0) : std::to_string(value);
 }
 
@@ -125,7 +121,7 @@ void RepairPanel::ShowRewardRows() {
 void RepairPanel::RepairBtnOnClick() {
     RestorePoint* point = restorePoint.get();
     if (!point) return;
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     if (!game) {
         Log::Warn("RepairPanel::RepairBtnOnClick: no game controller, nothing repaired");
         return;
@@ -151,6 +147,6 @@ void RepairPanel::HideBtnOnClick() {
         });
     }
     SetActive(mask, false);
-    if (GameManager* game = Game()) game->BanMouseClick(kCloseSeconds);
+    if (GameManager* game = GameManager::Existing()) game->BanMouseClick(kCloseSeconds);
     PanelStatus::HidePanelInform(*this, false);
 }

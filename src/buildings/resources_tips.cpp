@@ -21,10 +21,6 @@ using dialog::Localized;
 using dialog::SetActive;
 using dialog::SetText;
 
-GameManager* Game() {
-    return engine::FindObjectOfType<GameManager>();
-}
-
 // What `shortfall` of a need costs in the paying resource; only diamonds buy another resource.
 int ExchangePrice(ResourcesType paying, int shortfall) {
     if (paying != ResourcesType::Diamond || shortfall <= 0) return 0;
@@ -60,7 +56,7 @@ void ResourcesTips::OnDestroy() {
 void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
                              const std::string& tipsStr,
                              const std::vector<ResourcesUsed>& needUsed) {
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     if (!game || needUsed.empty()) {
         Log::Warn("ResourcesTips::ShowTips: no game controller or nothing needed, no exchange");
         return;
@@ -97,7 +93,7 @@ void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
 
 void ResourcesTips::UsedBtnOnClick() {
     if (!curUsed) return;
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     if (!game) {
         Log::Warn("ResourcesTips::UsedBtnOnClick: no game controller, nothing exchanged");
         CloseBtnOnClick();

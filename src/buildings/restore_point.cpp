@@ -28,12 +28,8 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
-GameManager* Game() {
-    return engine::FindObjectOfType<GameManager>();
-}
-
 int World() {
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     return game ? game->WorldID() : 1;
 }
 
@@ -47,7 +43,7 @@ bool ConditionHolds(const RepairEvent& event) {
         case RepairLimitType::Star:
             return Prefs().GetInt(PrefKeys::SceneStar(World())) >= event.limitValue;
         case RepairLimitType::UpgradeValue: {
-            const GameManager* game = Game();
+            const GameManager* game = GameManager::Existing();
             return game && game->SumOfAllUnits >= static_cast<float>(event.limitValue);
         }
         case RepairLimitType::Mission:

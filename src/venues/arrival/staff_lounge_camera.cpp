@@ -16,11 +16,6 @@ constexpr int kFirstUnit = 1501, kLastUnit = 1504;
 const engine::Vector3 kCameraOffset{-15.7f, 20, 9.6f};
 const engine::Vector3 kGuideShift{5, 0, -5};
 
-int World() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->WorldID() : 1;
-}
-
 }  // namespace
 
 bool StaffLounge::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target,
@@ -28,7 +23,7 @@ bool StaffLounge::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
     const engine::Vector3 look =
         cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
     const engine::Vector3 base = look + kCameraOffset;
-    const int world = World();
+    const int world = GameManager::CurrentWorld();
     if (dataid == CameraView::Overview || dataid == CameraView::Back) {
         switch (world) {
             case 2:
@@ -76,7 +71,8 @@ bool StaffLounge::GetNextUpgradeTipPostion(engine::Vector3& position) {
     const engine::Transform* seat0 = Sofa(unlockRoom)->seat[0].get();
     if (!seat0) return false;
     position = seat0->position();
-    if (World() == 3 && unlockRoom % 2 == 0) position = position - engine::Vector3{1, 0, 0};
+    if (GameManager::CurrentWorld() == 3 && unlockRoom % 2 == 0)
+        position = position - engine::Vector3{1, 0, 0};
     return true;
 }
 

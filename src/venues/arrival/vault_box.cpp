@@ -21,22 +21,12 @@
 
 namespace {
 
-GameManager* Game() {
-    if (!GameManager::InstanceNull()) return &GameManager::Instance();
-    return engine::FindObjectOfType<GameManager>();
-}
-
-int World() {
-    const GameManager* game = Game();
-    return game ? game->WorldID() : 1;
-}
-
 engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
 void PostFeed(FeedMsgType type, int money) {
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     const PlayUI* hud = game ? game->playUI.get() : nullptr;
     if (NewFeedsCtrl* feed = hud ? hud->feedsCtrl.get() : nullptr)
         feed->CreateOneMsg(type, nullptr, money);
@@ -46,7 +36,7 @@ void PostFeed(FeedMsgType type, int money) {
 
 // The offline seconds one tip stands for at the world's star level; 0 (logged) without a row.
 float OfflineVaultTime() {
-    const int star = Prefs().GetInt(PrefKeys::SceneStar(World()), 0);
+    const int star = Prefs().GetInt(PrefKeys::SceneStar(GameManager::CurrentWorld()), 0);
     if (const GameData* gd = DataCenter::Instance().gd.get()) {
         const auto row = gd->starLevelRelationConfigDict.find(star);
         if (row != gd->starLevelRelationConfigDict.end())
@@ -60,7 +50,8 @@ float OfflineVaultTime() {
 }  // namespace
 
 void Vault::InitVault() {
-    GetGratuity(static_cast<float>(Prefs().GetInt(PrefKeys::VaultGratuity(World()), 0)));
+    GetGratuity(static_cast<float>(
+        Prefs().GetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()), 0)));
 }
 
 void Vault::GetGratuity(float value) {
@@ -69,7 +60,8 @@ void Vault::GetGratuity(float value) {
         MaxMsgOnce = false;
         PostFeed(FeedMsgType::Tip_Max, 0);
     }
-    Prefs().SetInt(PrefKeys::VaultGratuity(World()), static_cast<int>(gratuitySum));
+    Prefs().SetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()),
+                   static_cast<int>(gratuitySum));
     SetGratuityModel(gratuitySum > 0);
 }
 
@@ -102,13 +94,13 @@ void Vault::ReceiveGratuity() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickGetTips, 1);
     const int amount = static_cast<int>(gratuitySum);
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     if (game)
         game->AddMoney(amount, ResourcesChannel::Vault, true);
     else
         Log::Error("Vault: no game controller to pay " + std::to_string(amount) + " tips to");
     gratuitySum = 0;
-    Prefs().SetInt(PrefKeys::VaultGratuity(World()), 0);
+    Prefs().SetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()), 0);
     SetGratuityModel(false);
     ShowPayout(amount);
     MaxMsgOnce = true;

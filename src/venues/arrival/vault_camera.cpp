@@ -13,11 +13,6 @@ const engine::Vector3 kWorld3Shift{-4, 0, 4};
 const engine::Vector3 kCloserShift{5, 0, -5};
 const engine::Vector3 kGuideLookUp{0, 1, 0};
 
-int World() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->WorldID() : 1;
-}
-
 int GuideId(int unitKey) {
     return unitKey == kCapacityUnit || unitKey == kOfflineUnit
                ? CameraView::GuideId(kBuildingId, unitKey)
@@ -30,7 +25,7 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
                                  CallBack<>& finish) {
     const engine::Transform* anchor = cameraOffsetPoint.get();
     const engine::Vector3 look = anchor ? anchor->position() : transform().position();
-    const bool world3 = World() == 3;
+    const bool world3 = GameManager::CurrentWorld() == 3;
     const engine::Vector3 base = look + kCameraOffset + (world3 ? kWorld3Shift : engine::Vector3{});
     target = base;
     size = world3 ? 18 : 12;

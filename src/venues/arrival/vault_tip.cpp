@@ -12,8 +12,7 @@
 namespace {
 
 float SumOfAllUnits() {
-    if (!GameManager::InstanceNull()) return GameManager::Instance().SumOfAllUnits;
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const GameManager* game = GameManager::Existing();
     return game ? game->SumOfAllUnits : 0;
 }
 

@@ -22,12 +22,8 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
-GameManager* Game() {
-    return engine::FindObjectOfType<GameManager>();
-}
-
 int World() {
-    const GameManager* game = Game();
+    const GameManager* game = GameManager::Existing();
     return game ? game->m_iWorldID : 1;
 }
 
@@ -52,7 +48,7 @@ std::string Crematorium::UnlockTimeKey() const {
 
 void Crematorium::BeforeInit() {
     if (!lockModel || !unlockingModel || !unlockModel) FindLooks();
-    if (!Game()) return;
+    if (!GameManager::Existing()) return;
     engine::PreferenceStore& prefs = Prefs();
     if (prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1)
         prefs.SetInt(PrefKeys::CrematoriumUnlock(1), 1);
@@ -77,12 +73,12 @@ void Crematorium::ReportOpen() {
 }
 
 void Crematorium::AfterCountdownBought() {
-    if (GameManager* game = Game(); game && game->m_upgradeCtrl)
+    if (GameManager* game = GameManager::Existing(); game && game->m_upgradeCtrl)
         game->m_upgradeCtrl->UpdateBuildingStatus();
 }
 
 bool Crematorium::IsUnlock() {
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (!game || !registry || !registry->crematorium) return false;
     const engine::PreferenceStore& prefs = Prefs();
@@ -97,7 +93,7 @@ void Crematorium::Unlock() {
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())
             markers->SetCrematoriumProp(true);
-    GameManager* game = Game();
+    GameManager* game = GameManager::Existing();
     if (game && game->m_upgradeCtrl) game->m_upgradeCtrl->UpdateBuildingMessage();
     if (game && game->ClickCallBack) game->ClickCallBack();
     InitCrematoriumBuild();
