@@ -66,6 +66,8 @@
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/salute_stand.hpp"
+#include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -111,6 +113,8 @@ void StartUpGame() {
     Memorial::RegisterType();
     CremationIdle::RegisterType();
     BoneAsh::RegisterType();
+    Shipyard::RegisterType();
+    SaluteStand::RegisterType();
     Vault::RegisterType();
     WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();

@@ -38,7 +38,7 @@ bool CountsAsLoad(const engine::Ref<Actor>& leader) {
 
 int SaluteSeats() {
     const SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand);
-    return stand ? static_cast<int>(stand->seats.size()) : 0;
+    return stand ? static_cast<int>(stand->portSeats.size()) : 0;
 }
 
 int FarewellRooms() {
