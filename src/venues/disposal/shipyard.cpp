@@ -1,5 +1,6 @@
 #include "venues/disposal/shipyard.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene_loader.hpp"
@@ -16,9 +17,13 @@ constexpr float kUnlockSize = 0.7f;
 }  // namespace
 
 int ShipSeat::FirstFreeSlot() const {
-    for (std::size_t i = 0; i < unlock.size() && i < use.size(); ++i)
+    for (std::size_t i = 0; i < unlock.size() && i < use.size() && i < shipActor.size(); ++i)
         if (unlock[i] && !use[i]) return static_cast<int>(i);
     return -1;
+}
+
+bool ShipSeat::ShipComingIn() const {
+    return !use.empty() && use[0] && !shipActor.empty() && !shipActor[0];
 }
 
 Shipyard::Shipyard(const Shipyard& other)
@@ -77,13 +82,17 @@ void Shipyard::InitShipyard(float time, int count) {
     dock.madeTime = time;
     dock.seat = transform().Find("CreateSeat");
     if (!dock.seat) Log::Error("Shipyard '" + gameObject().name() + "' has no CreateSeat");
-    for (std::size_t i = 0; i < builds.size(); ++i) {
-        dock.shipSeat.push_back(builds[i].build);
-        dock.id = builds[i].unitId;
-        dock.unlock.push_back(false);
-        dock.use.push_back(false);
-        if (static_cast<int>(i) < count) AddShipSeat(true);
-    }
+    if (dock.shipSeat.empty())
+        for (const BuildId& entry : builds) {
+            dock.shipSeat.push_back(entry.build);
+            dock.id = entry.unitId;
+            dock.unlock.push_back(false);
+            dock.use.push_back(false);
+        }
+    const int slots = static_cast<int>(dock.unlock.size());
+    for (int open = static_cast<int>(std::count(dock.unlock.begin(), dock.unlock.end(), true));
+         open < std::min(count, slots); ++open)
+        AddShipSeat(true);
     if (!dock.bar) {
         const engine::Transform* point = dock.seat.get();
         engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());

@@ -79,16 +79,13 @@ void Shipyard::Mechanic(const char* state) {
 }
 
 engine::Routine Shipyard::ShipGotoSeatFromPort() {
+    // A ship still on its way into slot 0 holds no entry yet, so the shift could not move it.
     int slot = shipSeats->FirstFreeSlot();
-    while (slot < 0) {
+    while (slot < 0 || shipSeats->ShipComingIn()) {
         co_await engine::WaitForSeconds{kNoSlotRetry};
         slot = shipSeats->FirstFreeSlot();
     }
     ShipSeat& dock = *shipSeats;
-    if (static_cast<std::size_t>(slot) >= dock.shipActor.size()) {
-        Log::Error("ShipBuilds缺失");
-        co_return;
-    }
     engine::GameObject* ship = dock.newShip.get();
     if (!ship) co_return;
     dock.use[static_cast<std::size_t>(slot)] = true;
@@ -121,7 +118,12 @@ engine::Routine Shipyard::ShipGotoSeatFromPort() {
             engine::GameObject* moored = launched.get();
             if (!yard || !yard->shipSeats || !moored) return;
             Actor* actor = moored->GetComponent<Actor>();
-            if (!actor) Log::Error("Shipyard: ship '" + moored->name() + "' has no Actor");
+            if (!actor) {
+                Log::Error("Shipyard: ship '" + moored->name() + "' has no Actor; slot 0 freed");
+                yard->shipSeats->use[0] = false;
+                engine::Destroy(moored);
+                return;
+            }
             yard->shipSeats->shipActor[0] = actor;
         });
     voyage.SetTarget(ship);

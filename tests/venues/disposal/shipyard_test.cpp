@@ -115,6 +115,33 @@ TEST(Shipyard, AFullDockKeepsTheYardIdleUntilTheStandTakesAShip) {
         << "the freed slot starts the next ship";
 }
 
+// Open slots that are never filled, or two ships sharing one, leave the yard stuck.
+TEST(Shipyard, EveryOpenSlotTakesItsOwnShipAndTheYardResumesAfterASecondSetUp) {
+    const struct {
+        const char* name;
+        int setUps;
+        float makeTime;  // below the 3 s a ship needs to moor, the next one is done before it
+    } cases[] = {
+        {"ships done while the last is still mooring", 1, 1},
+        {"the dock set up twice", 2, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortDockScene s(3, 3);
+        s.OpenSeats();
+        for (int k = 0; k < c.setUps; ++k)
+            s.yard.InitShipyard(c.makeTime, 3);
+        s.Seconds(8 * c.makeTime + 8);
+        EXPECT_EQ(s.Docked(), "Ship_3,Ship_2,Ship_1");
+        EXPECT_EQ(s.dock().use, (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(s.dock().madeTime, ShipSeat::kIdle);
+
+        ASSERT_TRUE(s.stand.ShipGotoBurySeatFromPort());
+        s.Seconds(2 * c.makeTime + 4);
+        EXPECT_EQ(s.Docked(), "Ship_4,Ship_2,Ship_1") << "Ship_3 left slot 0, the yard built again";
+    }
+}
+
 TEST(Shipyard, ALevelWithoutItsOwnTemplateLaunchesTheFirstLevelsShip) {
     const struct {
         int level;
@@ -133,6 +160,18 @@ TEST(Shipyard, ALevelWithoutItsOwnTemplateLaunchesTheFirstLevelsShip) {
         ASSERT_TRUE(s.dock().newShip);
         EXPECT_NE(s.dock().newShip->transform().Find(c.template_), nullptr);
     }
+}
+
+TEST(Shipyard, AShipWithoutItsActorFreesTheSlotItWasMooringAt) {
+    PortDockScene s(1, 0);
+    engine::Destroy(s.yard.shipModel[0]->GetComponent<Actor>());
+    s.yard.InitShipyard(1, 1);
+    s.Seconds(4.2f);
+    EXPECT_EQ(CountConsole("has no Actor; slot 0 freed"), 1);
+    EXPECT_EQ(s.dock().use, std::vector<bool>{false});
+    EXPECT_EQ(s.yard.shipSeats->newShip.get(), nullptr);
+    EXPECT_GT(s.SecondsUntil([&] { return s.yard.shipCount == 2; }, 1.5f), 0)
+        << "the freed slot starts the next ship";
 }
 
 TEST(Shipyard, OpeningSlotsFollowsTheCountAndASlotWithoutPadlockIsLogged) {
