@@ -141,6 +141,9 @@ void ResetGameStatics() {
     GameManager::perSecondUpdataAction = nullptr;
     GameManager::dailyRefreshDataAction = nullptr;
     GameManager::isDailyRefresh = false;
+    ShipSeat::isInterchange = false;
+    ShipSeat::makeTime = 0;
+    PortSeat::mournTime = 0;
     GameManager::isShowShop = true;
     GameManager::login = false;
     TimeManager::isFirstLogin = false;
