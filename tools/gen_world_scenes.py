@@ -1239,22 +1239,51 @@ def port(world):
     ], tag=AREA_TAGS["Port"])
 
 
+def ship_template(level):
+    """The burial ship of a shipyard level: a mover with the coffin's place "Corpse", the hit
+    points bar "Canvas/BarObj" ("Bar" full, "RedBar" lost) and the fire of a burning ship."""
+    bar = obj("BarObj", children=[obj("Bar", [renderer("Bar")]), obj("RedBar", [renderer("RedBar")])])
+    return obj("Ship_Level_%d" % level, [{"type": "Actor", "speed": 4}], [
+        obj("Model", [renderer("Ship_%d" % level)]),
+        obj("Corpse", position=vec(0, 1, 0)),
+        obj("Canvas", children=[bar], position=vec(0, 4, 0)),
+        obj("Fire", [renderer("Fire")], active=False),
+    ], active=False)
+
+
 def shipyard(world):
+    """The shipyard: its dock slots, each with its padlock "Lock", the building point "CreateSeat"
+    with the launched ship's way "CreateSeat/Path" to the dock, the half-built model's three
+    stages, and one ship template per level."""
     v = Venue(world, "Shipyard")
     slots = [v.spot("ShipSlot_%d" % (i + 1), *v.inside(0.25 + 0.25 * i, 0.6), active=(i == 0),
-                    children=[obj("Lock", [renderer("Mask")]), obj("Bar")])
+                    children=[obj("Lock", children=[obj("Mask", [renderer("Mask")])]),
+                              obj("Bar")])
              for i in range(SHIP_SLOTS)]
     dock = v.walk("dock_to_quay")[0]
     build_point = v.inside(0.5, 0.3)
     stages = obj("ShipModel", children=[obj("Model", children=[
         obj("Stage_%d" % i, [renderer("Ship_Stage_%d" % i)], active=False) for i in range(3)])],
         position=v.at(*build_point))
+    levels = world.level_count(v.building_id)
+    slot_ids = [unit_data_id(2401, i) for i in range(SHIP_SLOTS)]
+    component = v.component(
+        "Shipyard",
+        builds=[{"build": "Shipyard/ShipSlots/ShipSlot_%d" % (i + 1), "unitId": slot_ids[i]}
+                for i in range(SHIP_SLOTS)],
+        shipPartiallyPreparedProductsModel="Shipyard/ShipModel",
+        shipModel=["Shipyard/ShipTemplates/Ship_Level_%d" % lv for lv in range(1, levels + 1)],
+        cameraOffsetPoint="Shipyard/CameraPoint",
+        upgradePointList=[{"build": "Shipyard/ShipSlots/ShipSlot_%d" % (i + 1),
+                           "unitId": slot_ids[i]} for i in range(SHIP_SLOTS)],
+        centerPoint="Shipyard/CreateSeat")
     return v.build(v.levels() + [
         obj("ShipSlots", children=slots), stages,
         v.spot("CreateSeat", *build_point, children=[
             v.route("CreateSeat", "Path", [build_point, dock], build_point)]),
+        obj("ShipTemplates", children=[ship_template(lv) for lv in range(1, levels + 1)]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), component])
 
 
 def salute_stand(world):
@@ -1268,13 +1297,22 @@ def salute_stand(world):
             v.seat("Seat", *stand, origin=stand, children=[obj("Lock", [renderer("Mask")])]),
             v.spot("ShipSeat", *mooring, origin=stand, children=[obj("Ship")]),
             v.route("SeatItems/SeatItem_%d" % (i + 1), "Path", out_to_sea, stand)]))
+    seat_ids = [unit_data_id(SALUTE_SEAT_UNIT, i) for i in range(len(seats))]
+    component = v.component(
+        "SaluteStand",
+        actorPath=["SaluteStand/Path/Path_0"],
+        builds=[{"build": "SaluteStand/SeatItems/SeatItem_%d" % (i + 1), "unitId": seat_ids[i]}
+                for i in range(len(seats))],
+        cameraOffsetPoint="SaluteStand/CameraPoint",
+        upgradePointList=[{"build": "SaluteStand/UpgradePoints/Point_%d" % (i + 1),
+                           "unitId": seat_ids[i]} for i in range(len(seats))])
     return v.build(v.levels() + [
         obj("SeatItems", children=seats),
         v.paths("Path", [v.walk("dock_to_quay")]),                    # 0 dock to the quay
         obj("UpgradePoints", children=[v.spot("Point_%d" % (i + 1), *stand, y=3)
                                        for i, (stand, _) in enumerate(salute_seats(world))]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), component])
 
 
 def bartizan(world):

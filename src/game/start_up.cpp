@@ -52,7 +52,6 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
-#include "venues/disposal/cremation.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -65,8 +64,11 @@
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/salute_stand.hpp"
+#include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -113,6 +115,8 @@ void StartUpGame() {
     CremationIdle::RegisterType();
     BoneAsh::RegisterType();
     Cremation::RegisterType();
+    Shipyard::RegisterType();
+    SaluteStand::RegisterType();
     Vault::RegisterType();
     WhiteCar::RegisterType();
     ObjectsShowOrHide::RegisterType();
@@ -139,6 +143,9 @@ void ResetGameStatics() {
     GameManager::perSecondUpdataAction = nullptr;
     GameManager::dailyRefreshDataAction = nullptr;
     GameManager::isDailyRefresh = false;
+    ShipSeat::isInterchange = false;
+    ShipSeat::makeTime = 0;
+    PortSeat::mournTime = 0;
     GameManager::isShowShop = true;
     GameManager::login = false;
     TimeManager::isFirstLogin = false;

@@ -47,7 +47,7 @@ bool CountsAsLoad(const engine::Ref<Actor>& leader) {
 Area PortArea() {
     const SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand);
     Area area = Opened(AcotrDemand::Port, Port::IsUnlock(),
-                       stand ? static_cast<int>(stand->seats.size()) : 0);
+                       stand ? static_cast<int>(stand->portSeats.size()) : 0);
     if (const Port* venue = area.open ? FindVenue(&GameSceneManager::port) : nullptr)
         area.overflowPercent = Percent(venue->GetActorIntoRatio());
     return area;

@@ -485,7 +485,7 @@ struct MorgueWithAreas : MorgueScene {
                 registry.port = &port;
                 registry.saluteStand = &stand;
                 prefs.SetInt(PrefKeys::PortUnlock, 1);
-                stand.seats.push_back(21011);
+                stand.portSeats.emplace_back().id = 25011;
                 break;
             case AcotrDemand::SubsidiaryBurial:
                 registry.subsidiaryCemetery = &second;

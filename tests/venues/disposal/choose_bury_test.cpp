@@ -81,7 +81,7 @@ struct ChoiceScene {
         if (seats == kClosed) return;
         Prefs().SetInt(PrefKeys::PortUnlock, 1);
         for (int k = 0; k < seats; ++k)
-            stand.seats.push_back(21011 + k);
+            stand.portSeats.emplace_back().id = 25011 + k;
     }
     // Opens the crematorium with `rooms` farewell rooms; kClosed leaves it closed.
     void OpenCrematorium(int rooms, UnlockState state = UnlockState::Unlock) {
@@ -123,7 +123,7 @@ struct ChoiceScene {
     // Every open area and the main cemetery at exactly their capacity.
     void Fill() {
         Commit({kMainRows, second.GetMemorialRoomsCount(), memorial.GetMemorialRoomsCount(),
-                static_cast<int>(stand.seats.size())});
+                static_cast<int>(stand.portSeats.size())});
     }
     // Seeds the engine's source so that its next draw from 0 to 99 is `draw`.
     void NextDraw(int draw) {

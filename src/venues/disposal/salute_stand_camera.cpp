@@ -1,0 +1,87 @@
+// The camera views of the salute stand and the upgrade effect points of its seats.
+
+#include "buildings/building_level_data.hpp"
+#include "game/game_manager.hpp"
+#include "venues/disposal/salute_stand.hpp"
+
+namespace {
+
+const engine::Vector3 kMournTimeView{-20, 20, 22};       // from the camera point
+const engine::Vector3 kMournTimeGuideView{-12, 20, 14};  // from the camera point
+const engine::Vector3 kSeatView{-20, 20, 18};            // from a seat's upgrade point
+const engine::Vector3 kWorldThreeView{60, 20, -60};
+constexpr int kPortWorld = 3;
+
+}  // namespace
+
+const engine::Transform* SaluteStand::UpgradePoint(int dataid) const {
+    for (const BuildId& point : upgradePointList)
+        if (point.unitId == dataid && point.build) return point.build.get();
+    return nullptr;
+}
+
+bool SaluteStand::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
+    const engine::Transform* point = UpgradePoint(dataid);
+    position = point ? point->position() : engine::Vector3{};
+    return point != nullptr;
+}
+
+bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target,
+                                       float& size, CallBack<>& finish) {
+    target = {};
+    size = 16;
+    const engine::Vector3 look =
+        cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
+    const engine::Transform* first =
+        upgradePointList.empty() ? nullptr : upgradePointList.front().build.get();
+    const auto seatView = [&](const engine::Transform* point) {
+        const engine::Transform* shown = point ? point : first;
+        target = (shown ? shown->position() : engine::Vector3{}) + kSeatView;
+        size = 18;
+    };
+    if (unitKey == kMournTimeUnit) {
+        const bool guided = dataid == CameraView::Guide;
+        target = look + (guided ? kMournTimeGuideView : kMournTimeView);
+        size = guided ? 24 : 32;
+        if (guided)
+            CameraView::GuideTo(finish, kBuildingId, look,
+                                CameraView::GuideId(kBuildingId, unitKey));
+        lastTargetPosition = target;
+    } else if (unitKey == kSeatUnit && dataid == CameraView::Guide) {
+        seatView(first);
+    } else if (unitKey == kSeatUnit && dataid == CameraView::NextUnlock) {
+        const BuildId* next = nullptr;
+        for (const BuildId& point : upgradePointList)
+            if (point.build && BuildingLevelData::GetLevelByDataID(point.unitId) == 0) {
+                next = &point;
+                break;
+            }
+        seatView(next ? next->build.get() : nullptr);
+        if (next)
+            CameraView::GuideTo(finish, kBuildingId, next->build->position(), next->unitId, true);
+    } else if (unitKey == kSeatUnit && dataid == CameraView::MaxLevel) {
+        const int top = BuildingLevelData::GetMaxLvDataIdInUnit(kSeatUnit);
+        const engine::Transform* point = UpgradePoint(top);
+        seatView(point);
+        if (top > 0) {
+            const engine::Transform* shown = point ? point : first;
+            CameraView::GuideTo(finish, kBuildingId, shown ? shown->position() : engine::Vector3{},
+                                top, true);
+        }
+    } else if (unitKey == kSeatUnit) {
+        const engine::Transform* point = UpgradePoint(dataid);
+        seatView(point);
+        if (point) size = 15;
+    } else if (unitKey == kBuildingId && dataid == CameraView::Back) {
+        target = lastTargetPosition;
+        size = CameraView::BackViewSize;
+    } else if (unitKey == kBuildingId &&
+               (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+        target = GameManager::CurrentWorld() == kPortWorld ? kWorldThreeView : engine::Vector3{};
+        size = 32;
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
+        lastTargetPosition = target;
+    }
+    return true;
+}
