@@ -124,7 +124,7 @@ class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
 
   private:
     BartizanSeat* ArcherOf(int unitId);
-    // The target farthest out; targets whose ship is gone leave the list on the way.
+    // The target farthest out (the first of equals); targets whose ship is gone leave the list.
     std::shared_ptr<BartizanShipSeat> ChooseTarget();
     void Shoot(BartizanSeat& archer, std::shared_ptr<BartizanShipSeat> target);
     const engine::Transform* UpgradePoint(int dataId) const;

@@ -55,19 +55,11 @@ void ShowHit(engine::Transform& ship, const BartizanShipSeat& target) {
 }  // namespace
 
 std::shared_ptr<BartizanShipSeat> Bartizan::ChooseTarget() {
-    auto& targets = bartizanShipSeats;
-    std::size_t best = 0;
-    for (std::size_t k = 1; k < targets.size();) {
-        const engine::Transform* ship = targets[k]->ship.get();
-        if (!ship) {
-            targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(k));
-            continue;
-        }
-        const engine::Transform* candidate = targets[best]->ship.get();
-        if (!candidate || ship->position().z < candidate->position().z) best = k;
-        ++k;
-    }
-    return targets[best]->ship ? targets[best] : nullptr;
+    std::erase_if(bartizanShipSeats, [](const auto& target) { return !target->ship; });
+    std::shared_ptr<BartizanShipSeat> best;
+    for (const auto& target : bartizanShipSeats)
+        if (!best || target->ship->position().z < best->ship->position().z) best = target;
+    return best;
 }
 
 void Bartizan::Archery() {

@@ -153,12 +153,20 @@ TEST(Bartizan, ShipsSailWhileFewerAreTargetedThanThereAreArchers) {
         }
         EXPECT_EQ(canSail, c.canSailAfterEachTarget);
     }
-    // With one archer, the second ship sails once the first has sunk.
+    // With one archer, the next ship sails once the first has sunk, or once a ship out of reach
+    // is gone.
     TowerScene s;
     s.AddArchers(1);
     const auto first = s.Sail();
     EXPECT_FALSE(s.tower.IsCanSail());
     EXPECT_GT(s.FramesUntil([&] { return first->hp <= 0; }), 0);
+    EXPECT_TRUE(s.tower.IsCanSail());
+    s.tower.ArcheryRangeMin = {0, 0, 0};
+    const auto unreached = s.Sail();
+    s.FramesUntil([] { return false; }, 64);
+    EXPECT_FALSE(s.tower.IsCanSail());
+    engine::Destroy(&unreached->ship->gameObject());
+    s.FramesUntil([] { return false; }, 2);
     EXPECT_TRUE(s.tower.IsCanSail());
 }
 
