@@ -102,7 +102,8 @@ class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
     // Registers the seat's ship as a target with full hit points.
     std::shared_ptr<BartizanShipSeat> SetPortSeatAim(const PortSeat& seat);
 
-    // One frame of reloading and shooting, archer by archer in list order.
+    // One frame of reloading and shooting, archer by archer in list order; targets whose ship is
+    // gone leave the list first.
     void Archery();
     // One arrow's flight, impact and, for the shot that sank the ship, its pay.
     engine::Routine ArcheryAnimation_(int archerId, std::shared_ptr<BartizanShipSeat> target,
@@ -124,8 +125,8 @@ class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
 
   private:
     BartizanSeat* ArcherOf(int unitId);
-    // The target farthest out (the first of equals); targets whose ship is gone leave the list.
-    std::shared_ptr<BartizanShipSeat> ChooseTarget();
+    // The target farthest out, the first of equals.
+    std::shared_ptr<BartizanShipSeat> ChooseTarget() const;
     void Shoot(BartizanSeat& archer, std::shared_ptr<BartizanShipSeat> target);
     const engine::Transform* UpgradePoint(int dataId) const;
     static void SetShown(const engine::Ref<engine::Transform>& object, bool shown);

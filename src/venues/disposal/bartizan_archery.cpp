@@ -54,8 +54,7 @@ void ShowHit(engine::Transform& ship, const BartizanShipSeat& target) {
 
 }  // namespace
 
-std::shared_ptr<BartizanShipSeat> Bartizan::ChooseTarget() {
-    std::erase_if(bartizanShipSeats, [](const auto& target) { return !target->ship; });
+std::shared_ptr<BartizanShipSeat> Bartizan::ChooseTarget() const {
     std::shared_ptr<BartizanShipSeat> best;
     for (const auto& target : bartizanShipSeats)
         if (!best || target->ship->position().z < best->ship->position().z) best = target;
@@ -63,6 +62,8 @@ std::shared_ptr<BartizanShipSeat> Bartizan::ChooseTarget() {
 }
 
 void Bartizan::Archery() {
+    // A ship gone without sinking (its rite ended) is no longer a target.
+    std::erase_if(bartizanShipSeats, [](const auto& target) { return !target->ship; });
     const float step = DirecotEffectData::TimerStep(DirecotEffectData::bartizanEfficiency,
                                                     engine::Time::deltaTime());
     for (std::size_t i = 0; i < bartizanSeats.size(); ++i) {
