@@ -1316,13 +1316,42 @@ def salute_stand(world):
 
 
 def bartizan(world):
-    """The archer tower: each archer entry holds the archer and, beside it, its lock."""
+    """The archer tower: each archer entry holds the archer (an NPC whose first child is its
+    figure) and, beside it, its lock; the platform templates by level stand the archer on their
+    child 1; the arrow template; each archer's range line, beyond the whole way out to sea of
+    the salute seats' ships."""
     v = Venue(world, "Bartizan")
-    archers = [v.spot("ArcherItem_%d" % (i + 1), v.cx - 2 + 2 * i, v.cz, 6, active=(i == 0),
-                      children=[obj("Archer", children=[obj("Figure", [renderer("Archer")])]),
-                                obj("Lock", [renderer("Mask")])])
-               for i in range(world.unit_count(ARCHER_UNIT))]
-    return v.build(v.levels() + [obj("Archers", children=archers), v.camera_point()])
+    range_line_z = 80
+    count = world.unit_count(ARCHER_UNIT)
+    places = [(v.cx - 2 + 2 * i, v.cz) for i in range(count)]
+    archers = [v.spot("ArcherItem_%d" % (i + 1), x, z, 6, children=[
+        obj("Archer", [{"type": "NPC"}], [
+            obj("Figure", [renderer("Archer"), {"type": "Animator", "controller": "Animators/Staff"}],
+                active=False)]),
+        obj("Lock", [renderer("Mask")])]) for i, (x, z) in enumerate(places)]
+    levels = world.level_count(v.building_id)
+    platforms = [obj("Platform_%d" % lv, children=[
+        obj("Model", [renderer("Bartizan_Platform_%d" % lv)]),
+        obj("Stand", position=vec(0, 1 + 0.5 * lv, 0))], active=False)
+        for lv in range(1, levels + 1)]
+    points = [v.spot("Point_%d" % (i + 1), x, z, 8) for i, (x, z) in enumerate(places)]
+    component = v.component(
+        "Bartizan",
+        builds=[{"build": "Bartizan/Archers/ArcherItem_%d" % (i + 1),
+                 "unitId": unit_data_id(ARCHER_UNIT, i)} for i in range(count)],
+        PagodaModel=["Bartizan/Platforms/Platform_%d" % lv for lv in range(1, levels + 1)],
+        arrow="Bartizan/Arrow",
+        cameraOffsetPoint="Bartizan/CameraPoint",
+        upgradePointList=[{"build": "Bartizan/UpgradePoints/Point_%d" % (i + 1),
+                           "unitId": unit_data_id(ARCHER_UNIT, i)} for i in range(count)],
+        ArcheryRangeMin=[range_line_z] * 3)
+    return v.build(v.levels() + [
+        obj("Archers", children=archers),
+        obj("Platforms", children=platforms),
+        obj("Arrow", [renderer("Arrow")], active=False),
+        obj("UpgradePoints", children=points),
+        v.camera_point(),
+    ], components=[v.collider(), component])
 
 
 def carriage(world):

@@ -62,6 +62,7 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bartizan.hpp"
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation.hpp"
@@ -114,6 +115,7 @@ void StartUpGame() {
     Memorial::RegisterType();
     CremationIdle::RegisterType();
     BoneAsh::RegisterType();
+    Bartizan::RegisterType();
     Cremation::RegisterType();
     Shipyard::RegisterType();
     SaluteStand::RegisterType();
