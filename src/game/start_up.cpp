@@ -52,7 +52,6 @@
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/memorial.hpp"
-#include "venues/disposal/cremation.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -64,9 +63,12 @@
 #include "venues/arrival/vault.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/carriage.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 void StartUpGame() {
@@ -125,6 +127,8 @@ void StartUpGame() {
     ElectricVehicle::RegisterType();
     SubsidiaryCemetery::RegisterType();
     Crematorium::RegisterType();
+    Port::RegisterType();
+    Carriage::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

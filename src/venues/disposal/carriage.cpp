@@ -1,6 +1,7 @@
 // The carriage venue's set-up, fare, level models and tip points over its shuttle venue.
 #include "venues/disposal/carriage.hpp"
 
+#include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 
@@ -90,4 +91,8 @@ bool Carriage::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPos
         }
     }
     return false;
+}
+
+void Carriage::RegisterType() {
+    engine::ComponentRegistry::Register<Carriage>("Carriage");
 }

@@ -47,4 +47,6 @@ class Carriage : public engine::Cloneable<Carriage, SceneBuildBase> {
     // The upgrade tip of a carriage item: in each shuttle entry of `dataId`, the first child whose
     // own first child shows. Only for the carriages unit.
     bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
+
+    static void RegisterType();
 };

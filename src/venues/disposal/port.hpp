@@ -64,6 +64,8 @@ class Port : public engine::Cloneable<Port, TimedArea> {
     // The family leader and its family leave: by the shuttle when it is open, else to their car.
     void ActorLeave(Actor& leader);
 
+    static void RegisterType();
+
   protected:
     const char* AreaName() const override { return "Port"; }
     std::string UnlockKey() const override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/parking_lot.hpp"
@@ -151,4 +152,8 @@ void Port::ActorLeave(Actor& leader) {
         else
             Log::Warn("Port: no parking lot for '" + walker->gameObject().name() + "' to leave by");
     };
+}
+
+void Port::RegisterType() {
+    engine::ComponentRegistry::Register<Port>("Port");
 }
