@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bartizan.hpp"
+#include "venues/disposal/carriage.hpp"
 #include "venues/disposal/cemetery_scene.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
@@ -186,7 +187,7 @@ TEST(PortRite, TheSeatIsFreedAtHalfHpAndTheShipRemovedOnceSunkAndAtItsRouteEnd) 
     EXPECT_EQ(s.Seat(0).shipState, ShipState::NoShip);
     ASSERT_TRUE(ship);
     EXPECT_FLOAT_EQ(ship->speed, 1.8f);  // min(45 / (5 × 5), 2)
-    s.Step(300);                      // at the route's end but afloat
+    s.Step(300);                         // at the route's end but afloat
     EXPECT_TRUE(ship && ship->PathZero());
     target.hp = 0;
     s.Step(60);
@@ -238,5 +239,32 @@ TEST(PortLeave, FamiliesTakeTheCarriageWhenItIsOpenElseWalkToTheirCars) {
         EXPECT_EQ(leader.pathNode.back(), open ? (Vector3{30, 0, -30}) : (Vector3{0, 0, -30}));
     }
 }
+
+}  // namespace
+
+namespace {
+
+using PortWorld = cemetery_test::CemeteryWorld;
+
+TEST_P(PortWorld, ThePortHasItsWaysAndTheCarriageItsShuttleAndModels) {
+    const Port* port = engine::FindObjectOfType<Port>();
+    const Carriage* carriage = engine::FindObjectOfType<Carriage>();
+    ASSERT_TRUE(port && carriage);
+    ASSERT_EQ(port->actorPath.size(), 4u);
+    for (int path = 1; path <= 3; ++path)
+        EXPECT_FALSE(port->GetActorPath(path).empty()) << path;
+    ASSERT_FALSE(port->seatInPath.empty());
+    for (std::size_t seat = 0; seat < port->seatInPath.size(); ++seat)
+        EXPECT_FALSE(port->GetActorInPath(static_cast<int>(seat)).empty()) << seat;
+    ASSERT_TRUE(carriage->whiteCar);
+    EXPECT_EQ(port->whiteCar.get(), carriage->whiteCar.get());
+    EXPECT_EQ(carriage->whiteCar->whiteCarType, WhiteCarType::Carriage);
+    const engine::Transform* models =
+        carriage->transform().Find("Bus/Carriage_1/Bus/Car_Minibus_1/Carrow");
+    ASSERT_TRUE(models);
+    EXPECT_EQ(models->childCount(), static_cast<int>(carriage->scenes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(World3, PortWorld, ::testing::Values(3));
 
 }  // namespace
