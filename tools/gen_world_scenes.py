@@ -1236,7 +1236,11 @@ def port(world):
         ]),
         v.spot("BartizanPoint", *world.layout["venues"]["Bartizan"][2][:2]),
         v.camera_point(),
-    ], tag=AREA_TAGS["Port"])
+    ], tag=AREA_TAGS["Port"], components=[v.collider(), {
+        "type": "Port",
+        "actorPath": ["Port/Path/Path_%d" % i for i in range(4)],
+        "seatInPath": ["Port/SeatInPath/Seat_%d" % i for i in range(len(seat_ways))],
+        "whiteCar": "Carriage"}])
 
 
 def ship_template(level):
@@ -1360,9 +1364,17 @@ def carriage(world):
     v = Venue(world, "Carriage")
     spot = v.door("in")
     levels = world.level_count(v.building_id)
-    vehicles = [vehicle("Carriage_%d" % (i + 1), "Carriage", levels,
-                        v.at(v.cx - 2 + 2 * i, v.cz), i == 0) for i in range(CARRIAGES)]
+    vehicles = [shuttle_car(vehicle("Carriage_%d" % (i + 1), "Carriage", levels,
+                                    v.at(v.cx - 2 + 2 * i, v.cz), i == 0))
+                for i in range(CARRIAGES)]
     drive = v.walk("carriage_drive")
+    shuttle = {"type": "WhiteCar", "whiteCarType": 1,
+               "actorPath": ["Carriage/Path/Path_%d" % i for i in range(3)],
+               "buildIds": [{"build": "Carriage/Bus/Carriage_1", "unitId": 2701},
+                            {"build": "Carriage/CameraPoint", "unitId": 2702}],
+               "cameraOffsetPoint": "Carriage/CameraPoint"}
+    venue = v.component("Carriage", whiteCar="Carriage",
+                        cameraOffsetPoint="Carriage/CameraPoint")
     return v.build(v.levels() + [
         obj("Bus", children=vehicles),
         v.paths("Path", [
@@ -1371,7 +1383,7 @@ def carriage(world):
             list(reversed(drive)),                                    # 2 drive back
         ]),
         v.camera_point(),
-    ])
+    ], components=[v.collider(), shuttle, venue])
 
 
 # The venues of each kind of world, in scene order.

@@ -64,10 +64,12 @@
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bartizan.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/disposal/carriage.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
 #include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -131,6 +133,8 @@ void StartUpGame() {
     ElectricVehicle::RegisterType();
     SubsidiaryCemetery::RegisterType();
     Crematorium::RegisterType();
+    Port::RegisterType();
+    Carriage::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
 

@@ -138,6 +138,7 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     registry.port = &port;
     registry.shipyard = &shipyard;
     registry.carriage = &Add<Carriage>("Carriage");
+    registry.carriage->whiteCar = &Add<WhiteCar>("CarriageShuttle");
     SubsidiaryCemetery& second = Add<SubsidiaryCemetery>("SubsidiaryCemetery");
     registry.subsidiaryCemetery = &second;
 
@@ -157,7 +158,7 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     registry.InitPortBuild(false);
     EXPECT_EQ(port.state, UnlockState::Lock) << "no second set-up";
     EXPECT_EQ(shipyard.initCount, 1);
-    EXPECT_EQ(registry.carriage->initCount, 1);
+    EXPECT_EQ(registry.carriage->whiteCar->whiteCarType, WhiteCarType::Carriage);
     EXPECT_EQ(models.port.joins, 1);
     registry.InitSubsidiaryCemeteryBuild(true);
     EXPECT_EQ(second.state, UnlockState::Unlock) << "set up from its flag";

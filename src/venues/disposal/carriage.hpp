@@ -1,24 +1,52 @@
 #pragma once
 
+#include <vector>
+
+#include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
+#include "venues/arrival/white_car.hpp"
 
-// The carriage that brings coffins to the port. So far only its place among the venues of a world
-// scene and its set-up, which only counts its calls.
+// The port area's shuttle: horse carriages that take families from the port towards the parking
+// lot. The riding, queueing and paying are the wrapped shuttle venue's, switched to its carriage
+// variant; this venue adds the building's set-up, level models, fare, camera and tip points.
 class Carriage : public engine::Cloneable<Carriage, SceneBuildBase> {
   public:
-    int initCount = 0;
+    static constexpr int kBuildingId = 27;
+    static constexpr int kCarsUnit = 2701, kFareUnit = 2702;
 
-    void Init() { ++initCount; }
+    engine::Ref<WhiteCar> whiteCar;
+    engine::Ref<engine::Transform> cameraOffsetPoint;
+    std::vector<BuildId> upgradePointList;
+    engine::Vector3 lastTargetPosition{};
 
-    // ---- set by the building model; so far only recorded ----
-    int carCount = 0, charge = 0;
-
-    void AddCar(bool /*init*/) { ++carCount; }
-    void SetCharge(int value) { charge = value; }
-    bool TryGetUpgradeFxPosition(int /*dataid*/, engine::Vector3& position) const {
-        position = {};
-        return upgradeFxShown;
+    template <class V>
+    void Fields(V& v) {
+        SceneBuildBase::Fields(v);
+        v("whiteCar", whiteCar);
+        v("cameraOffsetPoint", cameraOffsetPoint);
+        v("upgradePointList", upgradePointList);
     }
-    bool upgradeFxShown = false;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // Sets up the wrapped shuttle venue and switches it to carriages.
+    void Init();
+    // One more carriage comes into service; `init` changes nothing.
+    void AddCar(bool init);
+    // The base fare of one ride.
+    void SetCharge(int charge);
+    int Charge() override;
+    // Shows the building level's model and, on every vehicle, the carriage model of that level
+    // (the last one past the end); a real upgrade plays the level-up effect.
+    void UpgradeScene(int level, bool isInit) override;
+    bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                              CallBack<>& finish) override;
+    bool TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const;
+    // The upgrade tip of a carriage item: in each shuttle entry of `dataId`, the first child whose
+    // own first child shows. Only for the carriages unit.
+    bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
+
+    static void RegisterType();
 };

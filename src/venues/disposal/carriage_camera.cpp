@@ -1,0 +1,41 @@
+// Where the camera looks at the carriages.
+#include "game/game_manager.hpp"
+#include "venues/disposal/carriage.hpp"
+
+namespace {
+
+const engine::Vector3 kWorld3Overview{60, 20, -2};
+const engine::Vector3 kUnitView{-18, 20, 18};
+const engine::Vector3 kUnitGuideView{-13, 20, 13};
+
+}  // namespace
+
+bool Carriage::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
+                                    CallBack<>& finish) {
+    const engine::Vector3 look =
+        cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
+    target = {};
+    size = 13;
+    bool remember = false;
+    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+        target = lastTargetPosition;
+        size = CameraView::BackViewSize;
+    } else if (unitKey == kBuildingId &&
+               (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+        if (GameManager::CurrentWorld() == 3) target = kWorld3Overview;
+        size = 22;
+        remember = true;
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
+    } else if (unitKey == kCarsUnit || unitKey == kFareUnit) {
+        const bool guide = dataid == CameraView::Guide;
+        target = look + (guide ? kUnitGuideView : kUnitView);
+        size = guide ? 24 : 18;
+        remember = true;
+        if (guide)
+            CameraView::GuideTo(finish, kBuildingId, look,
+                                CameraView::GuideId(kBuildingId, unitKey));
+    }
+    if (remember) lastTargetPosition = target;
+    return true;
+}
