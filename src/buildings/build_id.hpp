@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
 
@@ -15,3 +18,19 @@ struct BuildId {
         v("unitId", unitId);
     }
 };
+
+// The scene object of the entry of `entries` whose unit id is `unitId`; null when none is set.
+inline const engine::Transform* FindBuild(const std::vector<BuildId>& entries, int unitId) {
+    for (const BuildId& entry : entries)
+        if (entry.unitId == unitId && entry.build) return entry.build.get();
+    return nullptr;
+}
+
+// Where the upgrade effect of `unitId` shows: the position of its entry of `points`, true; else
+// (0, 0, 0), false.
+inline bool UpgradeFxPosition(const std::vector<BuildId>& points, int unitId,
+                              engine::Vector3& position) {
+    const engine::Transform* point = FindBuild(points, unitId);
+    position = point ? point->position() : engine::Vector3{};
+    return point != nullptr;
+}

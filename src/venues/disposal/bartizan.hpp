@@ -128,6 +128,5 @@ class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
     // The target farthest out, the first of equals.
     std::shared_ptr<BartizanShipSeat> ChooseTarget() const;
     void Shoot(BartizanSeat& archer, std::shared_ptr<BartizanShipSeat> target);
-    const engine::Transform* UpgradePoint(int dataId) const;
     static void SetShown(const engine::Ref<engine::Transform>& object, bool shown);
 };

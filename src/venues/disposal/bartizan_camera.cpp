@@ -16,16 +16,8 @@ constexpr float kArcherSize = 18, kArcherCloseSize = 15;
 
 }  // namespace
 
-const engine::Transform* Bartizan::UpgradePoint(int dataId) const {
-    for (const BuildId& point : upgradePointList)
-        if (point.unitId == dataId && point.build) return point.build.get();
-    return nullptr;
-}
-
 bool Bartizan::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
-    const engine::Transform* point = UpgradePoint(dataid);
-    position = point ? point->position() : engine::Vector3{};
-    return point != nullptr;
+    return UpgradeFxPosition(upgradePointList, dataid, position);
 }
 
 bool Bartizan::TryGetCameraPosition(int unitKey, int dataId, engine::Vector3& target, float& size,
@@ -78,13 +70,13 @@ bool Bartizan::TryGetCameraPosition(int unitKey, int dataId, engine::Vector3& ta
             }
     } else if (dataId == CameraView::MaxLevel) {
         const int highest = BuildingLevelData::GetMaxLvDataIdInUnit(kArcherUnit);
-        if (const engine::Transform* point = UpgradePoint(highest)) {
+        if (const engine::Transform* point = FindBuild(upgradePointList, highest)) {
             target = point->position() + kArcherView;
             if (highest > 0)
                 CameraView::GuideTo(finish, kBuildingId, point->position(), highest, true);
         }
     } else if (dataId != CameraView::Guide) {
-        if (const engine::Transform* point = UpgradePoint(dataId)) {
+        if (const engine::Transform* point = FindBuild(upgradePointList, dataId)) {
             target = point->position() + kArcherCloseView;
             size = kArcherCloseSize;
         }

@@ -67,13 +67,7 @@ void Carriage::UpgradeScene(int level, bool isInit) {
 }
 
 bool Carriage::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
-    for (const BuildId& point : upgradePointList)
-        if (point.unitId == dataid && point.build) {
-            position = point.build->position();
-            return true;
-        }
-    position = {};
-    return false;
+    return UpgradeFxPosition(upgradePointList, dataid, position);
 }
 
 bool Carriage::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const {

@@ -77,7 +77,4 @@ class SaluteStand : public engine::Cloneable<SaluteStand, SceneBuildBase> {
     bool TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const;
 
     static void RegisterType();
-
-  private:
-    const engine::Transform* UpgradePoint(int dataid) const;
 };

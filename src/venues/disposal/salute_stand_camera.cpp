@@ -14,16 +14,8 @@ constexpr int kPortWorld = 3;
 
 }  // namespace
 
-const engine::Transform* SaluteStand::UpgradePoint(int dataid) const {
-    for (const BuildId& point : upgradePointList)
-        if (point.unitId == dataid && point.build) return point.build.get();
-    return nullptr;
-}
-
 bool SaluteStand::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
-    const engine::Transform* point = UpgradePoint(dataid);
-    position = point ? point->position() : engine::Vector3{};
-    return point != nullptr;
+    return UpgradeFxPosition(upgradePointList, dataid, position);
 }
 
 bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target,
@@ -61,7 +53,7 @@ bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
             CameraView::GuideTo(finish, kBuildingId, next->build->position(), next->unitId, true);
     } else if (unitKey == kSeatUnit && dataid == CameraView::MaxLevel) {
         const int top = BuildingLevelData::GetMaxLvDataIdInUnit(kSeatUnit);
-        const engine::Transform* point = UpgradePoint(top);
+        const engine::Transform* point = FindBuild(upgradePointList, top);
         seatView(point);
         if (top > 0) {
             const engine::Transform* shown = point ? point : first;
@@ -69,7 +61,7 @@ bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
                                 top, true);
         }
     } else if (unitKey == kSeatUnit) {
-        const engine::Transform* point = UpgradePoint(dataid);
+        const engine::Transform* point = FindBuild(upgradePointList, dataid);
         seatView(point);
         if (point) size = 15;
     } else if (unitKey == kBuildingId && dataid == CameraView::Back) {

@@ -152,13 +152,7 @@ void Shipyard::ChangeShipModel(float time) {
 }
 
 bool Shipyard::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
-    for (const BuildId& point : upgradePointList)
-        if (point.unitId == dataid && point.build) {
-            position = point.build->position();
-            return true;
-        }
-    position = {};
-    return false;
+    return UpgradeFxPosition(upgradePointList, dataid, position);
 }
 
 void Shipyard::RegisterType() {
