@@ -5,6 +5,7 @@
 // its own car.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
@@ -160,6 +162,7 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     bool chose = false, queued = false, seated = false, boarded = false, paid = false;
     bool freedAtHalf = false, rode = false, wasParked = false;
     engine::Ref<engine::Transform> ship;
+    float lowestHpBar = 1;  // the fill of the hit-point bar of the ship under fire
     for (int step = 0; step < 900 * 50 && (!wasParked || parked()); ++step) {
         RunFixedSteps(1);
         wasParked = wasParked || parked();
@@ -170,6 +173,11 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
         if (seat.ship && seat.shipState == ShipState::Using) {
             boarded = true;
             ship = seat.ship;
+        }
+        for (const auto& target : tower.bartizanShipSeats) {
+            const engine::Transform* fill = target->bar ? target->bar->Find("Bar") : nullptr;
+            const auto* image = fill ? fill->gameObject().GetComponent<engine::Image>() : nullptr;
+            if (image) lowestHpBar = std::min(lowestHpBar, image->fillAmount());
         }
         paid = paid || PaidOn(ResourcesChannel::SaluteStand) > 0;
         if (ship && !seat.use && !tower.bartizanShipSeats.empty())
@@ -184,6 +192,7 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     EXPECT_TRUE(boarded) << "a ship from the shipyard moors at the seat";
     EXPECT_TRUE(paid) << "the family mourns and pays";
     EXPECT_TRUE(freedAtHalf) << "the seat frees while the ship sails at half its hit points";
+    EXPECT_LT(lowestHpBar, 0.5f) << "the ship's hit-point bar shows its losses";
     EXPECT_FALSE(ship) << "the sunk ship is removed";
     EXPECT_FALSE(stand.portSeats.front().use || stand.portSeats.front().user);
     EXPECT_TRUE(tower.bartizanShipSeats.empty()) << "no ship is left under fire";
