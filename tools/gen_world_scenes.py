@@ -1246,7 +1246,9 @@ def port(world):
 def ship_template(level):
     """The burial ship of a shipyard level: a mover with the coffin's place "Corpse", the hit
     points bar "Canvas/BarObj" ("Bar" full, "RedBar" lost) and the fire of a burning ship."""
-    bar = obj("BarObj", children=[obj("Bar", [renderer("Bar")]), obj("RedBar", [renderer("RedBar")])])
+    fill = {"type": "Image", "imageType": 3, "fillAmount": 1}
+    bar = obj("BarObj", children=[obj("Bar", [renderer("Bar"), dict(fill)]),
+                                  obj("RedBar", [renderer("RedBar"), dict(fill)])])
     return obj("Ship_Level_%d" % level, [{"type": "Actor", "speed": 4}], [
         obj("Model", [renderer("Ship_%d" % level)]),
         obj("Corpse", position=vec(0, 1, 0)),

@@ -1,0 +1,221 @@
+// World 3 as shipped with the port area opened by its own unlock and one place of each venue
+// open as the building models would open them: a customer's family chooses sea burial after the
+// morgue, its coffin is carried to the port, put on a ship built by the shipyard, the family
+// mourns at a salute seat, the archers sink the ship, and the family rides the carriage back to
+// its own car.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "actors/actor.hpp"
+#include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "data/data_test_support.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "engine/ui/image.hpp"
+#include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
+#include "game/game_manager.hpp"
+#include "game/start_up.hpp"
+#include "game/world_fixture.hpp"
+#include "rewards/direcot_effect_data.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "venues/arrival/church.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/parking_lot.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/arrival/staff_lounge.hpp"
+#include "venues/arrival/white_car.hpp"
+#include "venues/disposal/bartizan.hpp"
+#include "venues/disposal/carriage.hpp"
+#include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/port.hpp"
+#include "venues/disposal/salute_stand.hpp"
+#include "venues/disposal/shipyard.hpp"
+
+namespace {
+
+template <class T>
+T& Venue() {
+    T* venue = engine::FindObjectOfType<T>();
+    if (!venue) throw std::runtime_error("a venue is missing from world 3");
+    return *venue;
+}
+
+SeatActor Place(int unitId, int charge, float waitTime = 0) {
+    SeatActor place;
+    place.unitId = unitId;
+    place.level = 1;
+    place.charge = charge;
+    place.waitTime = waitTime;
+    return place;
+}
+
+class SeaBurialVisit : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+        prefs->SetInt(PrefKeys::World, 3);
+        prefs->SetInt(PrefKeys::NewbieGuide(3), 1);
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(3));
+        DirecotEffectData::Init({});
+        Church::full = false;
+        CemeteryList::ResetSettings();
+        GameGAEvent::Clear();
+        engine::Logger::ClearConsole();
+        engine::Random::Current().Seed(7);
+        const auto scene = engine::Resources::LoadText("Scenes/PlayScene_3");
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene_3"));
+    }
+    void TearDown() override {
+        Church::full = false;
+        CemeteryList::ResetSettings();
+        DirecotEffectData::directorEffect.clear();
+        DataCenter::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+
+    // The number of earnings booked on `channel`.
+    static int PaidOn(const std::string& channel) {
+        int payments = 0;
+        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
+        return payments;
+    }
+};
+
+TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
+    GameManager* game = engine::FindObjectOfType<GameManager>();  // wired by the scene
+    ASSERT_TRUE(game);
+    game->m_bIsNewbieGuide = false;
+    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    Factory& factory = Venue<Factory>();
+    ParkingLot& lot = Venue<ParkingLot>();
+    Port& port = Venue<Port>();
+    RunFixedSteps(1);  // everything starts
+    ASSERT_NE(port.state, UnlockState::Unlock) << "a new world starts closed";
+    port.Unlock();
+    ASSERT_TRUE(Port::IsUnlock());
+
+    for (int id : {10011, 10012, 10013})
+        lot.AddParking(Place(id, 10), true);
+    Venue<Reception>().AddReceptionistCount(Place(11011, 20, 2), true);
+    Venue<Church>().SetChurchSeat(2, 30);
+    Morgue& morgue = Venue<Morgue>();
+    morgue.AddMorgueRoom(Place(13011, 40), true);
+    morgue.MorgueRoomUpdataCharge(3);
+    StaffLounge& staff = Venue<StaffLounge>();
+    staff.InitStaffLounge(2);
+    staff.SetBlackMenWalkSpeed(3);
+    SaluteStand& stand = Venue<SaluteStand>();
+    stand.AddPortSeat(25011, true);
+    stand.SetCharge(25011, 50);
+    stand.SetMournTime(3);
+    Shipyard& yard = Venue<Shipyard>();
+    yard.InitShipyard(2, 1);
+    Bartizan& tower = Venue<Bartizan>();
+    tower.AddBartizan(26011, true);
+    tower.SetCharge(26011, 60);
+    tower.BartizanArrowTime(1);
+    Carriage& carriage = Venue<Carriage>();
+    carriage.AddCar(true);
+    carriage.SetCharge(15);
+    ASSERT_TRUE(carriage.whiteCar);
+    const WhiteCar& shuttle = *carriage.whiteCar;
+
+    std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
+    for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
+        engine::GameObject* model =
+            engine::InstantiatePrefab(std::string("Asset/Placeholders/Model/NewCustomer/") + name);
+        ASSERT_TRUE(model);
+        model->SetActive(false);
+        models.emplace_back(*model);
+    }
+    factory.InitVisitor(models);
+    const int moneyBefore = game->curMoney;
+    Actor* customer = factory.VisitorCrossTheThreshold(false);
+    ASSERT_TRUE(customer);
+    const Actor* visitor = customer;  // identity only: the customer may be gone at the end
+    const engine::Ref<Actor> leader(*customer);
+    const engine::Ref<Actor> body = customer->relatedPerson;
+    const auto parked = [&] {
+        for (const ParkingSeat& s : lot.parkingSeat)
+            if (s.actor.get() == visitor) return true;
+        return false;
+    };
+
+    // Each stop of the way, seen as the visit passes it.
+    bool chose = false, queued = false, seated = false, boarded = false, paid = false;
+    bool freedAtHalf = false, rode = false, wasParked = false;
+    engine::Ref<engine::Transform> ship;
+    float lowestHpBar = 1;  // the fill of the hit-point bar of the ship under fire
+    for (int step = 0; step < 900 * 50 && (!wasParked || parked()); ++step) {
+        RunFixedSteps(1);
+        wasParked = wasParked || parked();
+        const PortSeat& seat = stand.portSeats.front();
+        chose = chose || (leader && leader->actorDemand == AcotrDemand::Port);
+        queued = queued || !port.actors.empty();
+        seated = seated || (body && seat.user.get() == body.get());
+        if (seat.ship && seat.shipState == ShipState::Using) {
+            boarded = true;
+            ship = seat.ship;
+        }
+        for (const auto& target : tower.bartizanShipSeats) {
+            const engine::Transform* fill = target->bar ? target->bar->Find("Bar") : nullptr;
+            const auto* image = fill ? fill->gameObject().GetComponent<engine::Image>() : nullptr;
+            if (image) lowestHpBar = std::min(lowestHpBar, image->fillAmount());
+        }
+        paid = paid || PaidOn(ResourcesChannel::SaluteStand) > 0;
+        if (ship && !seat.use && !tower.bartizanShipSeats.empty())
+            freedAtHalf = freedAtHalf || tower.bartizanShipSeats.front()->HalfSunk();
+        for (const auto& car : shuttle.buses)
+            rode = rode || (car && car->actor.get() == visitor);
+    }
+    EXPECT_TRUE(chose) << "the disposal choice sends the family to the port\n"
+                       << data_test::ConsoleText();
+    EXPECT_TRUE(queued) << "the morgue's procession hands the coffin to the port";
+    EXPECT_TRUE(seated) << "the coffin takes the salute seat";
+    EXPECT_TRUE(boarded) << "a ship from the shipyard moors at the seat";
+    EXPECT_TRUE(paid) << "the family mourns and pays";
+    EXPECT_TRUE(freedAtHalf) << "the seat frees while the ship sails at half its hit points";
+    EXPECT_LT(lowestHpBar, 0.5f) << "the ship's hit-point bar shows its losses";
+    EXPECT_FALSE(ship) << "the sunk ship is removed";
+    EXPECT_FALSE(stand.portSeats.front().use || stand.portSeats.front().user);
+    EXPECT_TRUE(tower.bartizanShipSeats.empty()) << "no ship is left under fire";
+    EXPECT_TRUE(rode) << "the family rides the carriage back";
+    EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
+    for (const char* channel :
+         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
+          ResourcesChannel::Morgue, ResourcesChannel::CrematoriumWhiteCar})
+        EXPECT_EQ(PaidOn(channel), 1) << channel;
+    EXPECT_EQ(PaidOn(ResourcesChannel::SaluteStand), 2)
+        << "the rite and the shot that sank its ship book on the salute stand";
+    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
+        << "no burial and no carry to a grave";
+    EXPECT_EQ(game->curMoney - moneyBefore, 10 + 20 + 30 + 40 + 50 + 60 + 15);
+    // The building models are empty here, so their level look-ups and the missions fail;
+    // nothing else may log an error.
+    std::string errors;
+    for (const engine::LogLine& logged : engine::Logger::Console())
+        if (logged.level >= engine::LogLevel::Error &&
+            logged.text.find("等级获取失败") == std::string::npos &&
+            logged.text.find("的任务") == std::string::npos)
+            errors += logged.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
