@@ -125,6 +125,10 @@ struct World3 {
         registry = engine::FindObjectOfType<GameSceneManager>();
         factory = engine::FindObjectOfType<Factory>();
         if (!registry || !factory) return;
+        // Loaded without a scene switch, the controller does not start the world's areas: the
+        // port area reads its saved flag and lays out its venues here, as the world 1 benchmark
+        // does for its crematorium area. The second cemetery starts itself.
+        registry->InitPortBuild(true);
         // The venues start, then the controller, whose start builds the models.
         engine.StepFrame(0.02f);
         std::vector<engine::Ref<engine::GameObject>> models;
