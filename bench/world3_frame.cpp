@@ -150,13 +150,12 @@ struct World3 {
         ResetGameStatics();
     }
 
-    // One frame. At the intervals of the spawner's own loop (its star row's draw taken from the
-    // passenger-flow time), a customer more while the live actors are below the target.
+    // One frame. At the spawner's top rate (the shortest draw of its star row's passenger-flow
+    // time), a customer more while the live actors are below the target.
     void Frame(float step, int& live) {
         engine.StepFrame(step);
         if (engine.time().time < nextSpawn) return;
-        const int draw = engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
-                                                         static_cast<int>(factory->maxspawntime));
+        const int draw = static_cast<int>(factory->minspawntime);
         nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
         live = LiveActors();
         if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
