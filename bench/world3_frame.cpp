@@ -227,8 +227,10 @@ void BM_World3HeadlessHour(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         {
             ResetGameStatics();
+            engine::Engine setup;  // the building models read the engine's services
             auto prefs = engine::PreferenceStore::OpenFile(dataDir / "prefs.db");
             if (!prefs) {
                 state.SkipWithError("the saved game could not be opened");
@@ -247,7 +249,6 @@ void BM_World3HeadlessHour(benchmark::State& state) {
             DataCenter::Instance().Reset();
             ResetGameStatics();
         }
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         game::RunOptions options;
         options.seconds = 3600;
         options.fps = static_cast<int>(state.range(0));
