@@ -270,6 +270,7 @@ void BM_World3HeadlessHour(benchmark::State& state) {
     ResetGameStatics();
 }
 
-BENCHMARK(BM_World3HeadlessHour)->Arg(60)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+// At 10 frames per second of game time: the hour's memory without six times the frames.
+BENCHMARK(BM_World3HeadlessHour)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
