@@ -23,6 +23,7 @@
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -39,9 +40,6 @@
 #include "venues/disposal/crematorium.hpp"
 
 namespace {
-
-constexpr int kTargetActors = 200;
-constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
 
 template <class T>
 T* Venue(const char* name) {
@@ -63,10 +61,6 @@ void SaveAllAtMaximum() {
             if (model->GetLevelMax() || !L::AddLevelByID(id, 1)) break;
         }
     }
-}
-
-int LiveActors() {
-    return static_cast<int>(engine::FindObjectsOfType<Actor>().size());
 }
 
 // The world of one run: engine, saved game and clock, the scene, its registry and controller.
@@ -150,8 +144,8 @@ struct World1 {
         const int draw = engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
                                                          static_cast<int>(factory->maxspawntime));
         nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
-        live = LiveActors();
-        if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
+        live = frame_timing::LiveActors();
+        if (live < frame_timing::kTargetActors) factory->VisitorCrossTheThreshold(false);
     }
     int OpenFarewellRooms() const {
         int open = 0;
@@ -168,33 +162,7 @@ void BM_World1Frame(benchmark::State& state, float step) {
         state.SkipWithError("world 1 did not load");
         return;
     }
-    int live = 0;
-    while (world.engine.time().time < kMaxWarmUpSeconds && live < kTargetActors)
-        world.Frame(step, live);
-    const double warmUp = world.engine.time().time;
-
-    std::vector<double> frames;
-    frames.reserve(state.max_iterations);
-    const double gameStart = world.engine.time().time;
-    double wall = 0;
-    int lowest = live, highest = live;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        world.Frame(step, live);
-        const double took =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(took);
-        wall += took;
-        lowest = std::min(lowest, live);
-        highest = std::max(highest, live);
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-    state.counters["x_realtime"] = (world.engine.time().time - gameStart) / wall;
-    state.counters["actors"] = LiveActors();
-    state.counters["actors_min"] = lowest;
-    state.counters["actors_max"] = highest;
-    state.counters["warmup_s"] = warmUp;
+    frame_timing::TimeFrames(state, world, step);
     // What the building models opened.
     state.counters["spaces"] = world.lot->parkingSeat.size();
     state.counters["desks"] = world.hall->seatActors.size();

@@ -29,6 +29,7 @@
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -44,8 +45,6 @@
 namespace {
 
 constexpr int kWorld = 3;
-constexpr int kTargetActors = 200;
-constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
 
 // Every building of the world's configuration and every unit of it at the maximum level of the
 // building's top row.
@@ -77,10 +76,6 @@ void SaveOpenedWorld3(engine::PreferenceStore& prefs) {
     DirecotEffectData::Init({});
     BuildingLevelData::InitUnitLevel(kWorld);
     SaveAllAtMaximum();
-}
-
-int LiveActors() {
-    return static_cast<int>(engine::FindObjectsOfType<Actor>().size());
 }
 
 // Peak resident set of this process in MB (VmHWM), or -1 when it cannot be read.
@@ -157,8 +152,8 @@ struct World3 {
         if (engine.time().time < nextSpawn) return;
         const int draw = static_cast<int>(factory->minspawntime);
         nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
-        live = LiveActors();
-        if (live < kTargetActors) factory->VisitorCrossTheThreshold(false);
+        live = frame_timing::LiveActors();
+        if (live < frame_timing::kTargetActors) factory->VisitorCrossTheThreshold(false);
     }
     // 1 for an open area, 0 for a closed one, -1 when the scene has none.
     template <class Area>
@@ -175,33 +170,7 @@ void BM_World3Frame(benchmark::State& state, float step) {
         state.SkipWithError("world 3 did not load");
         return;
     }
-    int live = 0;
-    while (world.engine.time().time < kMaxWarmUpSeconds && live < kTargetActors)
-        world.Frame(step, live);
-    const double warmUp = world.engine.time().time;
-
-    std::vector<double> frames;
-    frames.reserve(state.max_iterations);
-    const double gameStart = world.engine.time().time;
-    double wall = 0;
-    int lowest = live, highest = live;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        world.Frame(step, live);
-        const double took =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        frames.push_back(took);
-        wall += took;
-        lowest = std::min(lowest, live);
-        highest = std::max(highest, live);
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-    state.counters["x_realtime"] = (world.engine.time().time - gameStart) / wall;
-    state.counters["actors"] = LiveActors();
-    state.counters["actors_min"] = lowest;
-    state.counters["actors_max"] = highest;
-    state.counters["warmup_s"] = warmUp;
+    frame_timing::TimeFrames(state, world, step);
     state.counters["crematorium"] = World3::Open(world.registry->crematorium);
     state.counters["second_cemetery"] = World3::Open(world.registry->subsidiaryCemetery);
     state.counters["port"] = World3::Open(world.registry->port);
