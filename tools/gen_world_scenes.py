@@ -1203,11 +1203,26 @@ def subsidiary_cemetery(world):
                    components=[box((v.w, GROUND_HEIGHT, v.d), True), component])
 
 
+# The sea lies south of the salute stand, towards smaller z: the archers shoot at the ship with
+# the smallest z, the one farthest out.
+FACING_THE_SEA = vec(0, 180, 0)
+QUAY_CLEARANCE = 2  # metres out from the moorings where the archers' reach begins
+
+
 def salute_seats(world):
-    """Where the family of salute seat k stands, and the seat's mooring point on the quay."""
+    """Where the family of salute seat k stands, and the seat's mooring point on the quay at the
+    stand's south edge, towards the sea."""
     v = Venue(world, "SaluteStand")
-    return [((v.cx - v.w / 2 + 2 + i * 4, v.cz - 1), (v.cx - v.w / 2 + 2 + i * 4, v.cz + 3))
+    return [((v.cx - v.w / 2 + 2 + i * 4, v.cz + 1), (v.cx - v.w / 2 + 2 + i * 4, v.cz - 3))
             for i in range(world.unit_count(SALUTE_SEAT_UNIT))]
+
+
+def out_to_sea(mooring):
+    """A ship's way from its mooring out to sea, its z falling all the way: straight out from
+    the quay, east between the carriage and the shipyard to the south and past the port, then
+    south along the coast."""
+    x, z = mooring
+    return [mooring, (x + 4, z - 12), (112, z - 20), (114, z - 37)]
 
 
 def port(world):
@@ -1294,15 +1309,17 @@ def shipyard(world):
 
 def salute_stand(world):
     """The stand's seats: each with the family's place "Seat" (holding its "Lock"), the
-    mooring point "ShipSeat" with the moored "Ship", and the ship's way out to sea "Path"."""
+    mooring point "ShipSeat" with the moored "Ship", and the ship's way out to sea "Path"; the
+    family and the moored ship face the sea."""
     v = Venue(world, "SaluteStand")
     seats = []
     for i, (stand, mooring) in enumerate(salute_seats(world)):
-        out_to_sea = [mooring, (mooring[0], mooring[1] + 10), (mooring[0] + 20, mooring[1] + 30)]
         seats.append(v.spot("SeatItem_%d" % (i + 1), *stand, active=(i == 0), children=[
-            v.seat("Seat", *stand, origin=stand, children=[obj("Lock", [renderer("Mask")])]),
-            v.spot("ShipSeat", *mooring, origin=stand, children=[obj("Ship")]),
-            v.route("SeatItems/SeatItem_%d" % (i + 1), "Path", out_to_sea, stand)]))
+            v.seat("Seat", *stand, origin=stand, children=[obj("Lock", [renderer("Mask")])],
+                   rotation=FACING_THE_SEA),
+            v.spot("ShipSeat", *mooring, origin=stand, children=[obj("Ship")],
+                   rotation=FACING_THE_SEA),
+            v.route("SeatItems/SeatItem_%d" % (i + 1), "Path", out_to_sea(mooring), stand)]))
     seat_ids = [unit_data_id(SALUTE_SEAT_UNIT, i) for i in range(len(seats))]
     component = v.component(
         "SaluteStand",
@@ -1324,13 +1341,13 @@ def salute_stand(world):
 def bartizan(world):
     """The archer tower: each archer entry holds the archer (an NPC whose first child is its
     figure) and, beside it, its lock; the platform templates by level stand the archer on their
-    child 1; the arrow template; each archer's range line, beyond the whole way out to sea of
-    the salute seats' ships."""
+    child 1; the arrow template; each archer's range line, just out from the quay, so a ship is
+    in reach once it has left its mooring. The archers face the sea."""
     v = Venue(world, "Bartizan")
-    range_line_z = 80
+    range_line_z = max(mooring[1] for _, mooring in salute_seats(world)) - QUAY_CLEARANCE
     count = world.unit_count(ARCHER_UNIT)
     places = [(v.cx - 2 + 2 * i, v.cz) for i in range(count)]
-    archers = [v.spot("ArcherItem_%d" % (i + 1), x, z, 6, children=[
+    archers = [v.spot("ArcherItem_%d" % (i + 1), x, z, 6, rotation=FACING_THE_SEA, children=[
         obj("Archer", [{"type": "NPC"}], [
             obj("Figure", [renderer("Archer"), {"type": "Animator", "controller": "Animators/Staff"}],
                 active=False)]),
