@@ -187,6 +187,34 @@ TEST(Bartizan, ArchersAreCappedByEntriesAndRangeLinesAndEachKeepsToItsOwnLine) {
         EXPECT_LE(s.tower.bartizanSeats[i].curFireTime, 0) << "archer " << i << " never shot";
 }
 
+TEST(Bartizan, AnArcherShootsTheShipFarthestOutOnceItIsBelowItsLine) {
+    const struct {
+        const char* name;
+        int line;
+        float z[2];  // in the order the ships set sail
+        int farthest;
+        bool otherShotAfter;
+    } cases[] = {
+        {"both in reach, the nearer sailed first", 10, {3, -3}, 1, true},
+        {"both in reach, the farther sailed first", 10, {-3, 3}, 0, true},
+        {"the nearer above the line", 0, {3, -3}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TowerScene s;
+        s.tower.ArcheryRangeMin = {c.line, c.line, c.line};
+        s.AddArchers(1);
+        const std::shared_ptr<BartizanShipSeat> ships[] = {s.Sail({0, 0, c.z[0]}),
+                                                           s.Sail({0, 0, c.z[1]})};
+        const BartizanShipSeat& far = *ships[c.farthest];
+        const BartizanShipSeat& other = *ships[1 - c.farthest];
+        ASSERT_GT(s.FramesUntil([&] { return far.hp <= 0; }), 0);
+        EXPECT_EQ(other.hp, BartizanShipSeat::maxHp) << "every shot went to the ship farthest out";
+        s.FramesUntil([] { return false; }, 64 * 9);  // four more reloads
+        EXPECT_EQ(other.hp < BartizanShipSeat::maxHp, c.otherShotAfter);
+    }
+}
+
 TEST(Bartizan, EachHitGrowsTheFireAndLowersTheBarByTheShareOfHpLeft) {
     TowerScene s;
     s.AddArchers(1);

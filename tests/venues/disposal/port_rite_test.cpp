@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,36 @@ TEST_P(PortWorld, ThePortHasItsWaysAndTheCarriageItsShuttleAndModels) {
         carriage->transform().Find("Bus/Carriage_1/Bus/Car_Minibus_1/Carrow");
     ASSERT_TRUE(models);
     EXPECT_EQ(models->childCount(), static_cast<int>(carriage->scenes.size()));
+}
+
+// The archers shoot at the smallest z, so every ship's way out to sea runs towards smaller z: it
+// leaves its mooring out of reach and comes below every archer's range line on the way.
+TEST_P(PortWorld, EveryShipSailsOutTowardsSmallerZAndIntoTheArchersReach) {
+    const SaluteStand* stand = engine::FindObjectOfType<SaluteStand>();
+    const Bartizan* tower = engine::FindObjectOfType<Bartizan>();
+    ASSERT_TRUE(stand && tower);
+    ASSERT_FALSE(stand->builds.empty());
+    const std::size_t archers = std::min(tower->builds.size(), tower->ArcheryRangeMin.size());
+    ASSERT_GT(archers, 0u);
+    for (const BuildId& item : stand->builds) {
+        SCOPED_TRACE(item.unitId);
+        ASSERT_TRUE(item.build);
+        const engine::Transform* mooring = item.build->Find("ShipSeat");
+        const engine::Transform* route = item.build->Find("Path");
+        ASSERT_TRUE(mooring && route);
+        ASSERT_GE(route->childCount(), 2);
+        EXPECT_LT((route->GetChild(0)->position() - mooring->position()).Magnitude(), 1e-4f)
+            << "the way starts at the mooring";
+        for (int k = 1; k < route->childCount(); ++k)
+            EXPECT_LT(route->GetChild(k)->position().z, route->GetChild(k - 1)->position().z)
+                << "point " << k;
+        const float end = route->GetChild(route->childCount() - 1)->position().z;
+        for (std::size_t i = 0; i < archers; ++i) {
+            const auto line = static_cast<float>(tower->ArcheryRangeMin[i]);
+            EXPECT_GE(mooring->position().z, line) << "archer " << i << " reaches the quay";
+            EXPECT_LT(end, line) << "archer " << i << " never reaches the ship";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(World3, PortWorld, ::testing::Values(3));

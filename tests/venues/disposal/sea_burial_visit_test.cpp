@@ -163,6 +163,8 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     bool freedAtHalf = false, rode = false, wasParked = false;
     engine::Ref<engine::Transform> ship;
     float lowestHpBar = 1;  // the fill of the hit-point bar of the ship under fire
+    float shipZ = 0;        // the z of the boarded ship, last seen
+    bool shipTurnedBack = false;
     for (int step = 0; step < 900 * 50 && (!wasParked || parked()); ++step) {
         RunFixedSteps(1);
         wasParked = wasParked || parked();
@@ -170,9 +172,14 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
         chose = chose || (leader && leader->actorDemand == AcotrDemand::Port);
         queued = queued || !port.actors.empty();
         seated = seated || (body && seat.user.get() == body.get());
-        if (seat.ship && seat.shipState == ShipState::Using) {
+        if (seat.ship && seat.shipState == ShipState::Using && !boarded) {
             boarded = true;
             ship = seat.ship;
+            shipZ = ship->position().z;
+        }
+        if (ship) {
+            shipTurnedBack = shipTurnedBack || ship->position().z > shipZ + 1e-4f;
+            shipZ = ship->position().z;
         }
         for (const auto& target : tower.bartizanShipSeats) {
             const engine::Transform* fill = target->bar ? target->bar->Find("Bar") : nullptr;
@@ -193,6 +200,8 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     EXPECT_TRUE(paid) << "the family mourns and pays";
     EXPECT_TRUE(freedAtHalf) << "the seat frees while the ship sails at half its hit points";
     EXPECT_LT(lowestHpBar, 0.5f) << "the ship's hit-point bar shows its losses";
+    EXPECT_FALSE(shipTurnedBack) << "out to sea the ship's z only falls";
+    EXPECT_LT(shipZ, tower.ArcheryRangeMin[0]) << "the ship sailed into the archer's reach";
     EXPECT_FALSE(ship) << "the sunk ship is removed";
     EXPECT_FALSE(stand.portSeats.front().use || stand.portSeats.front().user);
     EXPECT_TRUE(tower.bartizanShipSeats.empty()) << "no ship is left under fire";
