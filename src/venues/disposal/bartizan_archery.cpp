@@ -138,13 +138,18 @@ engine::Routine Bartizan::ArcheryAnimation_(int archerId, std::shared_ptr<Bartiz
     flying->transform().SetParent(ship);
     ShowHit(*ship, *target);
 
-    engine::Image* red = target->bar ? BarImage(*target->bar, "RedBar") : nullptr;
+    const engine::Ref<engine::Image> red(target->bar ? BarImage(*target->bar, "RedBar") : nullptr);
     for (float barTime = kRedBarTime; barTime > 0;) {
         barTime -= engine::Time::deltaTime();
         const float c = engine::mathf::Clamp01(1 - barTime / kRedBarTime);
         const float before = HpShare(target->hp + 1);
-        if (red) red->set_fillAmount(before + c * (HpShare(target->hp) - before));
+        if (engine::Image* fill = red.get())
+            fill->set_fillAmount(before + c * (HpShare(target->hp) - before));
         co_await engine::NextFrame{};
+        if (!target->ship) {
+            Log::Warn("小船消失");
+            co_return;
+        }
     }
     if (sinkingShot) {
         SetShown(target->bar, false);

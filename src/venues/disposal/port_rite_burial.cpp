@@ -71,12 +71,12 @@ engine::Routine Port::SeaBurial(int index, engine::Ref<Actor> corpse) {
     co_await engine::NextFrame{};
 
     // A ship for this seat: asked for again whenever none is on its way here, as a request can
-    // send the docked ship to an earlier free seat.
+    // send the docked ship to an earlier free seat, and a ship can be destroyed on its way.
     for (;;) {
         PortSeat* seat = Seat(index);
         if (!seat || !corpse) co_return;
         if (seat->shipState == ShipState::CanUse && seat->ship) break;
-        if (seat->shipState == ShipState::NoShip || seat->shipState == ShipState::CanUse)
+        if (seat->shipState != ShipState::ShipGoing || !seat->ship)
             if (SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand))
                 stand->ShipGotoBurySeatFromPort();
         co_await engine::NextFrame{};
@@ -130,6 +130,8 @@ engine::Routine Port::SeaBurial(int index, engine::Ref<Actor> corpse) {
     if (engine::Transform* c = coffin.get(); c && holdRef) {
         c->SetParent(holdRef.get());
         c->set_rotation(holdRef->rotation());
+    } else if (c) {
+        c->gameObject().SetActive(false);  // its ship is gone
     }
     if (Actor* b = corpse.get()) {
         b->HideBoxCollider();
@@ -178,6 +180,7 @@ engine::Routine Port::SeaBurial(int index, engine::Ref<Actor> corpse) {
     for (;;) {
         Bartizan* tower = FindVenue(&GameSceneManager::bartizan);
         if (!tower || tower->bartizanSeats.empty()) break;  // no archer: the ship sails unfired
+        if (!shipActor) break;                              // no ship left to aim at
         if (tower->IsCanSail()) {
             if (const PortSeat* aimed = Seat(index)) target = tower->SetPortSeatAim(*aimed);
             break;

@@ -86,6 +86,9 @@ void SaluteStand::SetCharge(int unit, int charge) {
 }
 
 bool SaluteStand::ShipGotoBurySeatFromPort() {
+    for (PortSeat& s : portSeats)
+        if ((s.shipState == ShipState::ShipGoing || s.shipState == ShipState::CanUse) && !s.ship)
+            s.shipState = ShipState::NoShip;
     if (ShipSeat::isInterchange) return false;
     const Shipyard* yard = FindVenue(&GameSceneManager::shipyard);
     ShipSeat* dock = yard ? yard->shipSeats.get() : nullptr;
@@ -100,6 +103,7 @@ bool SaluteStand::ShipGotoBurySeatFromPort() {
         dock->shipActor[slot] = nullptr;
         dock->use[slot] = false;
         free->shipState = ShipState::ShipGoing;
+        free->ship = &ship->transform();
         const std::size_t index = static_cast<std::size_t>(free - portSeats.begin());
         const engine::Transform* mooring = free->shipSeat.get();
         ship->SetPath(GetActorPath(0), false, false, true, 1);

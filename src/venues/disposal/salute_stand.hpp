@@ -20,7 +20,7 @@ struct PortSeat : SeatBase {
     static inline float mournTime = 0;    // shared by every seat, seconds before bonuses
     int id = 0;                           // the unit data id the seat was opened for
     engine::Ref<engine::Transform> seat;  // "Seat": the coffin's and the family's place
-    engine::Ref<engine::Transform> ship;  // the moored ship, none while no ship is there
+    engine::Ref<engine::Transform> ship;  // the ship on its way here or moored; none once gone
     engine::Ref<engine::Transform> bar;   // the mourning bar, hidden until a rite shows it
     bool unlock = false;
     bool use = false;  // taken by a procession on its way or by a rite
@@ -65,7 +65,8 @@ class SaluteStand : public engine::Cloneable<SaluteStand, SceneBuildBase> {
     void SetMournTime(float time) { PortSeat::mournTime = time; }
 
     // Sends the docked ship of the lowest slot to the first free seat; false when no ship can
-    // leave or no seat is free.
+    // leave or no seat is free. A berth whose ship was destroyed on its way or at its mooring is
+    // free again.
     bool ShipGotoBurySeatFromPort();
     // `baseCharge` with "salute_income" and "all_module_income", truncated.
     int SaluteStandCharge(int baseCharge) const;

@@ -23,7 +23,12 @@ int ShipSeat::FirstFreeSlot() const {
 }
 
 bool ShipSeat::ShipComingIn() const {
-    return !use.empty() && use[0] && !shipActor.empty() && !shipActor[0];
+    return !use.empty() && use[0] && !shipActor.empty() && !shipActor[0] && incoming;
+}
+
+void ShipSeat::FreeLostSlots() {
+    for (std::size_t i = 0; i < use.size() && i < shipActor.size(); ++i)
+        if (use[i] && !shipActor[i] && !(i == 0 && incoming)) use[i] = false;
 }
 
 Shipyard::Shipyard(const Shipyard& other)

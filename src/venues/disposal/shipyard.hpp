@@ -29,7 +29,8 @@ struct ShipSeat {
     std::vector<engine::Ref<Actor>> shipActor;             // the docked ship of each slot
     std::vector<int> unitId;
     std::vector<bool> unlock, use;  // slot opened; slot taken by a docked or incoming ship
-    engine::Ref<engine::GameObject> newShip;  // the ship just finished, until 0.5 s on its way
+    engine::Ref<engine::GameObject> newShip;   // the ship just finished, until 0.5 s on its way
+    engine::Ref<engine::GameObject> incoming;  // the ship on its way into slot 0
 
     ShipSeat() = default;
     explicit ShipSeat(int count) : shipActor(static_cast<std::size_t>(count)) {}
@@ -38,6 +39,8 @@ struct ShipSeat {
     int FirstFreeSlot() const;
     // A ship is still on its way into slot 0.
     bool ShipComingIn() const;
+    // Frees the slots whose ship was destroyed elsewhere, docked or on its way in.
+    void FreeLostSlots();
 };
 
 // The shipyard (building 24) of the sea burials in world 3: builds one ship at a time (faster

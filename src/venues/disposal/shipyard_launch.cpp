@@ -38,6 +38,7 @@ void Shipyard::PortCreateShip(float time) {
         ShowBuilding(true);
     }
     if (dock.madeTime <= 0 && dock.madeTime > -1 && !dock.newShip) Launch();
+    dock.FreeLostSlots();
     if (dock.madeTime <= -1)
         dock.madeTime = dock.FirstFreeSlot() >= 0 ? ShipSeat::makeTime : ShipSeat::kIdle;
 }
@@ -80,9 +81,11 @@ void Shipyard::Mechanic(const char* state) {
 
 engine::Routine Shipyard::ShipGotoSeatFromPort() {
     // A ship still on its way into slot 0 holds no entry yet, so the shift could not move it.
+    shipSeats->FreeLostSlots();
     int slot = shipSeats->FirstFreeSlot();
     while (slot < 0 || shipSeats->ShipComingIn()) {
         co_await engine::WaitForSeconds{kNoSlotRetry};
+        shipSeats->FreeLostSlots();
         slot = shipSeats->FirstFreeSlot();
     }
     ShipSeat& dock = *shipSeats;
@@ -103,6 +106,7 @@ engine::Routine Shipyard::ShipGotoSeatFromPort() {
     }
     StartCoroutine(ClearInterchange());
     dock.shipActor[0] = nullptr;
+    dock.incoming = ship;
 
     const engine::Transform* slotZero = dock.shipSeat[0].get();
     const engine::Vector3 berth = slotZero ? slotZero->position() : ship->transform().position();
@@ -125,6 +129,7 @@ engine::Routine Shipyard::ShipGotoSeatFromPort() {
                 return;
             }
             yard->shipSeats->shipActor[0] = actor;
+            yard->shipSeats->incoming = nullptr;
         });
     voyage.SetTarget(ship);
     co_await engine::WaitForSeconds{kNewShipHold};

@@ -266,16 +266,23 @@ TEST(Bartizan, AShipGoneUnderAnArrowEndsItWithoutPay) {
         OneHitShips() { BartizanShipSeat::maxHp = 1; }
         ~OneHitShips() { BartizanShipSeat::maxHp = 5; }
     } oneHit;
-    TowerScene s;
-    s.game.curMoney = 0;
-    s.AddArchers(1);
-    const auto target = s.Sail({0, 0, 20});
-    s.engine.StepFrame(kFrame);
-    ASSERT_EQ(target->hp, 0);
-    engine::Destroy(&target->ship->gameObject());
-    s.FramesUntil([] { return false; }, 256);
-    EXPECT_EQ(CountConsole("小船消失"), 1);
-    EXPECT_EQ(s.game.curMoney, 0);
+    for (const bool hit : {false, true}) {
+        SCOPED_TRACE(hit ? "gone while its red bar shrinks" : "gone while the arrow flies");
+        TowerScene s;
+        s.game.curMoney = 0;
+        s.AddArchers(1);
+        const auto target = s.Sail({0, 0, 20});
+        s.engine.StepFrame(kFrame);
+        ASSERT_EQ(target->hp, 0);
+        const auto burning = [&] { return s.Part(*target, "Fire").gameObject().activeSelf(); };
+        if (hit) {
+            ASSERT_GT(s.FramesUntil(burning), 0) << "the arrow has hit";
+        }
+        engine::Destroy(&target->ship->gameObject());
+        s.FramesUntil([] { return false; }, 256);
+        EXPECT_EQ(CountConsole("小船消失"), 1);
+        EXPECT_EQ(s.game.curMoney, 0);
+    }
 }
 
 TEST(Bartizan, ANewArcherStandsOnItsPlatformAndEarnsItsLevelsChargeAtOnce) {

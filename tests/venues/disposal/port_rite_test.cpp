@@ -228,6 +228,46 @@ TEST(PortRite, ARiteWhoseShipWentToAnotherSeatAsksAgainItself) {
     EXPECT_GE(s.RunUntil([&] { return s.Seat(1).shipState == ShipState::Using; }), 0);
 }
 
+// A ship destroyed elsewhere (another handler, a scene reload) before boarding leaves its berth
+// to the next ship.
+TEST(PortRite, ABerthWhoseShipWasDestroyedBeforeBoardingTakesTheNextShip) {
+    const struct {
+        const char* name;
+        ShipState lostAt;
+    } cases[] = {{"on its way to the seat", ShipState::ShipGoing},
+                 {"moored before a rite", ShipState::CanUse}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortScene s(1, 1);
+        Actor& lost = s.DockShip();
+        lost.transform().set_position({0, 0, -20});  // a way to sail before it moors
+        if (c.lostAt == ShipState::ShipGoing)
+            s.StartRite(0);
+        else
+            ASSERT_TRUE(s.stand->ShipGotoBurySeatFromPort());
+        ASSERT_GE(s.RunUntil([&] { return s.Seat(0).shipState == c.lostAt; }), 0);
+        engine::Destroy(&lost.gameObject());
+        s.Step();
+        const engine::Ref<Actor> next(&s.DockShip());
+        if (c.lostAt == ShipState::CanUse) s.StartRite(0);
+        ASSERT_GE(s.RunUntil([&] { return s.Seat(0).shipState == ShipState::Using; }), 0);
+        EXPECT_EQ(s.Seat(0).ship.get(), &next->transform());
+    }
+}
+
+TEST(PortRite, AShipDestroyedAtItsRiteStillEndsTheRiteAndFreesTheSeat) {
+    PortScene s(1, 1);
+    const engine::Ref<engine::Transform> coffin(&s.Coffin(s.StartRite(0)));
+    Actor& ship = s.DockShip();
+    ASSERT_GE(s.RunUntil([&] { return s.Seat(0).shipState == ShipState::Using; }), 0);
+    engine::Destroy(&ship.gameObject());
+    EXPECT_GE(s.RunUntil([&] { return !s.Seat(0).use; }), 0);
+    EXPECT_EQ(CemeteryScene::Paid("salute_stand"), 1) << "the family mourned and paid";
+    EXPECT_EQ(s.Seat(0).shipState, ShipState::NoShip);
+    EXPECT_TRUE(s.tower->bartizanShipSeats.empty()) << "no target without a ship";
+    EXPECT_TRUE(!coffin || !coffin->gameObject().activeInHierarchy()) << "no coffin left behind";
+}
+
 TEST(PortLeave, FamiliesTakeTheCarriageWhenItIsOpenElseWalkToTheirCars) {
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open);

@@ -142,6 +142,35 @@ TEST(Shipyard, EveryOpenSlotTakesItsOwnShipAndTheYardResumesAfterASecondSetUp) {
     }
 }
 
+// A ship destroyed elsewhere (another handler, a scene reload) gives its slot back.
+TEST(Shipyard, ASlotWhoseShipWasDestroyedFreesAndTheYardBuildsAgain) {
+    const struct {
+        const char* name;
+        int slots;
+        float afterLaunch;  // seconds from the last launch to the loss; a ship moors in 3 s
+        const char* lost;
+        const char* docked;  // once the yard has built again
+    } cases[] = {
+        {"a docked ship", 1, 3.5f, "Ship_1", "Ship_2"},
+        {"a ship on its way into slot 0", 1, 1, "Ship_1", "Ship_2"},
+        {"the ship moved up to slot 1", 2, 3.5f, "Ship_1", "Ship_3,Ship_2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortDockScene s(c.slots, 0);
+        s.yard.InitShipyard(1, c.slots);
+        ASSERT_GT(s.SecondsUntil([&] { return s.yard.shipCount == c.slots; }, 10), 0);
+        s.Seconds(c.afterLaunch);
+        engine::GameObject* lost = engine::GameObject::Find(c.lost);
+        ASSERT_TRUE(lost);
+        engine::Destroy(lost);
+        EXPECT_GT(s.SecondsUntil([&] { return s.yard.shipCount == c.slots + 1; }, 3), 0)
+            << "the freed slot starts the next ship";
+        s.Seconds(5);
+        EXPECT_EQ(s.Docked(), c.docked);
+    }
+}
+
 TEST(Shipyard, ALevelWithoutItsOwnTemplateLaunchesTheFirstLevelsShip) {
     const struct {
         int level;
