@@ -1218,9 +1218,9 @@ def salute_seats(world):
 
 
 def out_to_sea(mooring):
-    """A ship's way from its mooring out to sea, its z falling all the way: straight out from
-    the quay, east between the carriage and the shipyard to the south and past the port, then
-    south along the coast."""
+    """A ship's way from its mooring out to sea, its z falling all the way: out from the quay
+    past the carriage, east between the shipyard and the port building, then south along the
+    coast to where the ship is removed."""
     x, z = mooring
     return [mooring, (x + 4, z - 12), (112, z - 20), (114, z - 37)]
 
