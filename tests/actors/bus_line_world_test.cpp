@@ -10,7 +10,6 @@
 #include "actors/npc.hpp"
 #include "data/data_test_support.hpp"
 #include "game/game_manager.hpp"
-#include "venues/arrival/factory.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/shipped_world.hpp"
 
@@ -48,12 +47,8 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     Actor& leader = body.AddComponent<Actor>();
     stop.ActorArrivalBusStation(leader);
     const int before = game->curMoney;
-    const engine::Transform* spawn =
-        engine::GameObject::Find("Factory")->GetComponent<Factory>()->visitorCreatePoint.get();
-    int frames = 0;
-    for (; frames < 60 * 50 && leader.transform().parent() != spawn; ++frames)
-        RunFixedSteps(1);
-    ASSERT_EQ(leader.transform().parent(), spawn) << data_test::ConsoleText();
+    RunUntilAtSpawnPoint(leader, 60 * 50);
+    ASSERT_EQ(leader.transform().parent(), SpawnPoint()) << data_test::ConsoleText();
     EXPECT_EQ(game->curMoney - before, 10);
     ASSERT_FALSE(leader.PathZero());
     EXPECT_LT((leader.pathNode.back() - line->actorOutPath->GetChild(1)->position()).Magnitude(),

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "actors/actor.hpp"
 #include "buildings/seats/seat_actor.hpp"
+#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
@@ -67,6 +70,28 @@ class ShippedWorld : public WorldFixture {
         ASSERT_NO_FATAL_FAILURE(LoadShippedWorld(world, saved));
         ASSERT_TRUE(game) << "world " << world << " has no controller";
         RunFixedSteps(1);
+    }
+
+    // The loaded world with its guide off and building models that open nothing, so that the
+    // test opens the places by hand.
+    void OpenPlacesByHand() {
+        ASSERT_TRUE(game) << "the scene has no controller";
+        game->m_bIsNewbieGuide = false;
+        game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+    }
+
+    // The spawner's point, where customers appear and families leave.
+    static const engine::Transform* SpawnPoint() {
+        return Venue<Factory>("Factory").visitorCreatePoint.get();
+    }
+    // Runs frames until `actor` is taken in at the spawn point or `limit` frames have run; the
+    // frames run.
+    int RunUntilAtSpawnPoint(const Actor& actor, int limit) {
+        const engine::Transform* spawn = SpawnPoint();
+        int frames = 0;
+        for (; frames < limit && actor.transform().parent() != spawn; ++frames)
+            RunFixedSteps(1);
+        return frames;
     }
 
     // The venue `T` on the scene object `name`, or the first venue `T` without a name; a missing

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "actors/actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
@@ -41,9 +39,7 @@ class CremationVisit : public ShippedWorld {
 };
 
 TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack) {
-    ASSERT_TRUE(game);  // wired by the scene
-    game->m_bIsNewbieGuide = false;
-    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    ASSERT_NO_FATAL_FAILURE(OpenPlacesByHand());
     Factory& factory = Venue<Factory>("Factory");
     ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
     Crematorium& area = Venue<Crematorium>("Crematorium");

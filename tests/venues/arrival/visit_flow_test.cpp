@@ -5,12 +5,10 @@
 // or, with a bus in service, by bus.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
@@ -54,9 +52,7 @@ class VisitFlow : public ShippedWorld {
 };
 
 void VisitFlow::VisitUpToTheCemetery() {
-    ASSERT_TRUE(game);  // wired by the scene
-    game->m_bIsNewbieGuide = false;
-    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    ASSERT_NO_FATAL_FAILURE(OpenPlacesByHand());
     Factory& factory = Venue<Factory>("Factory");
     lot = &Venue<ParkingLot>("ParkingLot");
     Reception& hall = Venue<Reception>("Reception");

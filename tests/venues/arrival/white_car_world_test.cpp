@@ -9,7 +9,6 @@
 #include "data/data_test_support.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "venues/arrival/factory.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/shipped_world.hpp"
 
@@ -43,12 +42,8 @@ TEST_P(ShuttleWorld, TheCarsAreFoundAndOneCarriesAFamilyToTheDropOffForItsFare) 
     Actor& leader = body.AddComponent<Actor>();
     venue.ApplyDriveCar(leader);
     const int before = game->curMoney;
-    const engine::Transform* spawn =
-        engine::GameObject::Find("Factory")->GetComponent<Factory>()->visitorCreatePoint.get();
-    int frames = 0;
-    for (; frames < 60 * 50 && leader.transform().parent() != spawn; ++frames)
-        RunFixedSteps(1);
-    ASSERT_EQ(leader.transform().parent(), spawn) << data_test::ConsoleText();
+    int frames = RunUntilAtSpawnPoint(leader, 60 * 50);
+    ASSERT_EQ(leader.transform().parent(), SpawnPoint()) << data_test::ConsoleText();
     EXPECT_EQ(game->curMoney - before, 10);
     EXPECT_EQ(data_test::CountConsole("WhiteCar"), 0) << data_test::ConsoleText();
     NPC& driver = *venue.buses[0]->driver;

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "actors/actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/pref_keys.hpp"
@@ -42,9 +40,7 @@ class SeaBurialVisit : public ShippedWorld {
 };
 
 TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
-    ASSERT_TRUE(game);  // wired by the scene
-    game->m_bIsNewbieGuide = false;
-    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    ASSERT_NO_FATAL_FAILURE(OpenPlacesByHand());
     Factory& factory = Venue<Factory>();
     ParkingLot& lot = Venue<ParkingLot>();
     Port& port = Venue<Port>();
