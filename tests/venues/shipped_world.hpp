@@ -1,7 +1,5 @@
 #pragma once
 
-// A fixture for the tests that play venues on a world scene as the game ships it.
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -35,6 +33,8 @@ struct SavedFlag {
     int value = 1;
 };
 
+// A world scene as the game ships it, loaded on the fresh engine and save of WorldFixture, with
+// the helpers the tests that play a visit on it share.
 class ShippedWorld : public WorldFixture {
   protected:
     void TearDown() override {
