@@ -8,54 +8,18 @@
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
-#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
-#include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "venues/arrival/factory.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-class BusLineWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
-  protected:
-    void TearDown() override {
-        DirecotEffectData::directorEffect.clear();
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-    void LoadWorld(int world) {
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, world);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(world));
-        DirecotEffectData::Init({});
-        engine::Random::Current().Seed(7);
-        const std::string name =
-            world == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(world);
-        const auto scene = engine::Resources::LoadText(name);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, name));
-        game = engine::FindObjectOfType<GameManager>();  // the scene's controller
-        ASSERT_TRUE(game);
-        ASSERT_EQ(game->m_iWorldID, world);
-        RunFixedSteps(1);  // everything starts
-    }
-    GameManager* game = nullptr;
-};
+class BusLineWorld : public ShippedWorld, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
-    engine::Logger::ClearConsole();
-    LoadWorld(GetParam());
+    ASSERT_NO_FATAL_FAILURE(StartShippedWorld(GetParam()));
+    ASSERT_EQ(game->m_iWorldID, GetParam());
     engine::GameObject* object = engine::GameObject::Find("ElectricVehicle");
     ASSERT_TRUE(object);
     ElectricVehicle* line = object->GetComponent<ElectricVehicle>();
@@ -83,12 +47,8 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     Actor& leader = body.AddComponent<Actor>();
     stop.ActorArrivalBusStation(leader);
     const int before = game->curMoney;
-    const engine::Transform* spawn =
-        engine::GameObject::Find("Factory")->GetComponent<Factory>()->visitorCreatePoint.get();
-    int frames = 0;
-    for (; frames < 60 * 50 && leader.transform().parent() != spawn; ++frames)
-        RunFixedSteps(1);
-    ASSERT_EQ(leader.transform().parent(), spawn) << data_test::ConsoleText();
+    RunUntilAtSpawnPoint(leader, 60 * 50);
+    ASSERT_EQ(leader.transform().parent(), SpawnPoint()) << data_test::ConsoleText();
     EXPECT_EQ(game->curMoney - before, 10);
     ASSERT_FALSE(leader.PathZero());
     EXPECT_LT((leader.pathNode.back() - line->actorOutPath->GetChild(1)->position()).Magnitude(),

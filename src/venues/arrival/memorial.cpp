@@ -7,11 +7,11 @@
 #include "actors/actor_path.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
+#include "venues/arrival/venue_rooms.hpp"
 
 namespace {
 
@@ -94,24 +94,11 @@ void Memorial::Init() {
 }
 
 MemorialRoom* Memorial::RoomOf(int unitId) {
-    const auto room = std::find_if(memorialRooms.begin(), memorialRooms.end(),
-                                   [unitId](const MemorialRoom& r) { return r.unitId == unitId; });
-    return room == memorialRooms.end() ? nullptr : &*room;
+    return FindRoom(memorialRooms, unitId);
 }
 
 void Memorial::AddMemorialRoom(int unitId, int charge, bool isInit) {
-    MemorialRoom* room = RoomOf(unitId);
-    if (!room) {
-        Log::Error("追悼室解锁数量超标");
-        return;
-    }
-    if (room->unlock) return;
-    room->unlock = true;
-    room->charge = charge;
-    engine::Transform* mask = room->lockMask.get();
-    if (mask) mask->gameObject().SetActive(false);
-    if (!isInit && mask && !EffectManager::InstanceNull())
-        EffectManager::Instance().GetUnlockExp(mask->position(), kUnlockEffectAngles, 1);
+    OpenRoom(memorialRooms, unitId, charge, &MemorialRoom::lockMask, kUnlockEffectAngles, isInit);
 }
 
 void Memorial::InitMemorialRoomCharge(int unitId, int charge) {

@@ -93,7 +93,6 @@ class Memorial : public engine::Cloneable<Memorial, SceneBuildBase> {
 
   private:
     MemorialRoom* RoomOf(int unitId);
-    const engine::Transform* RoomObject(int unitId) const;
     void SeatMourners(Actor& corpse, const MemorialRoom& room);
     void SendBearersHome(Actor& corpse, const MemorialRoom& room);
     void PayFarewell(const Actor& corpse, const MemorialRoom& room);

@@ -18,6 +18,7 @@
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/venue_rooms.hpp"
 
 namespace {
 
@@ -156,24 +157,11 @@ void BoneAsh::MakeBoards(BoneAshRoom& room, SceneCanvas* canvas) {
 }
 
 BoneAshRoom* BoneAsh::RoomOf(int unitId) {
-    const auto room = std::find_if(boneAshRooms.begin(), boneAshRooms.end(),
-                                   [unitId](const BoneAshRoom& r) { return r.unitId == unitId; });
-    return room == boneAshRooms.end() ? nullptr : &*room;
+    return FindRoom(boneAshRooms, unitId);
 }
 
 void BoneAsh::AddBoneAshRoom(int unitId, int charge, bool isInit) {
-    BoneAshRoom* room = RoomOf(unitId);
-    if (!room) {
-        Log::Error("追悼室解锁数量超标");
-        return;
-    }
-    if (room->unlock) return;
-    room->unlock = true;
-    room->charge = charge;
-    SetShown(room->lockMaskTop, false);
-    const engine::Transform* cover = room->lockMaskTop.get();
-    if (!isInit && cover && !EffectManager::InstanceNull())
-        EffectManager::Instance().GetUnlockExp(cover->position(), kRoomUnlockAngles, 1);
+    OpenRoom(boneAshRooms, unitId, charge, &BoneAshRoom::lockMaskTop, kRoomUnlockAngles, isInit);
 }
 
 void BoneAsh::InitBoneAshRoom(int unitId, int charge) {

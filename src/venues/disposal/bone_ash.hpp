@@ -121,5 +121,4 @@ class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
     void MakeBoards(BoneAshRoom& room, SceneCanvas* canvas);
     static void SetShownBar(BoneAshRoom& room, bool shown);
     void PayStoring(const Actor& leader, const BoneAshRoom& room) const;
-    const engine::Transform* Slot(int unitId) const;
 };

@@ -1,9 +1,8 @@
 // The camera views of the columbarium and the upgrade effect points of its rooms.
 
-#include <string>
+#include <optional>
 
-#include "framework/log.hpp"
-#include "venues/arrival/scene_venue.hpp"
+#include "venues/arrival/room_row_camera.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
 namespace {
@@ -14,63 +13,31 @@ const engine::Vector3 kSettingView{-21.6f, 20, 21.4f};    // from the camera poi
 const engine::Vector3 kRoomView{-21.6f, 20, 12.4f};       // from a room slot
 const engine::Vector3 kRoomHint{-3.8f, 0, -4.2f};         // from a room slot
 const engine::Vector3 kUpgradeFx{-5, 0, -4.2f};           // from a room slot
+const RoomRowViews kViews{kVenueView, {}, kRoomView, kRoomHint};
 
 }  // namespace
 
-const engine::Transform* BoneAsh::Slot(int unitId) const {
-    for (const BuildId& slot : buildIds)
-        if (slot.unitId == unitId && slot.build) return slot.build.get();
-    return nullptr;
-}
-
 bool BoneAsh::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
-    const engine::Transform* slot = Slot(dataid);
+    const engine::Transform* slot = FindBuild(buildIds, dataid);
     position = slot ? slot->position() + kUpgradeFx : engine::Vector3{};
     return slot != nullptr;
 }
 
 bool BoneAsh::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
                                    CallBack<>& finish) {
-    target = {};
-    size = 13;
-    const engine::Vector3 look =
-        cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
-    const auto stored = [this, &target](engine::Vector3 at) {
-        target = at;
-        lastTargetPosition = at;
-        return true;
-    };
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
-        target = lastTargetPosition;
-        size = CameraView::BackViewSize;
-        return true;
-    }
-    if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
-        size = 30;
-        if (dataid == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
-        return stored(look + kVenueView);
-    }
-    if (unitKey == kRoomUnit &&
-        (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
-        const bool next = dataid == CameraView::NextUnlock;
-        int roomId = 0;
-        const engine::Transform* slot =
-            FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId) ? Slot(roomId) : nullptr;
-        if (!slot) return false;
-        CameraView::GuideTo(finish, kBuildingId, slot->position() + kRoomHint, roomId, !next);
-        return stored(slot->position() + kRoomView);
-    }
+    const auto slot = [this](int id) { return FindBuild(buildIds, id); };
+    const engine::Vector3 look = CameraPoint(cameraOffsetPoint, transform());
+    const RoomRowCamera rows{kBuildingId, kRoomUnit, kViews, look, slot, lastTargetPosition};
+    if (const std::optional<bool> answered = rows.Answer(unitKey, dataid, target, size, finish))
+        return *answered;
     if ((unitKey == kSizeUnit || unitKey == kResetUnit) && dataid == CameraView::Guide) {
         size = 23;
         CameraView::GuideTo(finish, kBuildingId, look, CameraView::GuideId(kBuildingId, unitKey));
-        return stored(look + kUnitGuideView);
+        return rows.LookAt(look + kUnitGuideView, target);
     }
-    if (const engine::Transform* slot = Slot(dataid)) return stored(slot->position() + kRoomView);
     if (dataid == kSizeDataId || dataid == kResetDataId) {
         size = 22;
-        return stored(look + kSettingView);
+        return rows.LookAt(look + kSettingView, target);
     }
-    Log::Error("无法根据ID " + std::to_string(dataid) + ",找到相机的偏移位置，请检查配置！");
-    return false;
+    return RoomRowCamera::NoView(dataid);
 }

@@ -7,7 +7,6 @@
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/effect_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
@@ -15,6 +14,7 @@
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/arrival/venue_rooms.hpp"
 
 namespace {
 
@@ -149,9 +149,7 @@ void Cremation::Init() {
 }
 
 CremationRoom* Cremation::RoomOf(int unitId) {
-    const auto room = std::find_if(cremationRooms.begin(), cremationRooms.end(),
-                                   [unitId](const CremationRoom& r) { return r.unitId == unitId; });
-    return room == cremationRooms.end() ? nullptr : &*room;
+    return FindRoom(cremationRooms, unitId);
 }
 
 CremationRoom* Cremation::Room(std::size_t index) {
@@ -159,24 +157,15 @@ CremationRoom* Cremation::Room(std::size_t index) {
 }
 
 void Cremation::AddCremationRoom(int unitId, int charge, bool isInit) {
-    CremationRoom* room = RoomOf(unitId);
-    if (!room) {
-        Log::Error("追悼室解锁数量超标");
-        return;
-    }
-    if (room->unlock) return;
-    room->unlock = true;
-    room->charge = charge;
-    engine::Transform* mask = room->lockMask.get();
-    if (mask) mask->gameObject().SetActive(false);
+    CremationRoom* room = OpenRoom(cremationRooms, unitId, charge, &CremationRoom::lockMask,
+                                   kUnlockEffectAngles, isInit);
+    if (!room) return;
     for (NPC* porter : {room->npcCoffin.get(), room->npcBoneAsh.get()})
         if (porter) {
             porter->gameObject().SetActive(true);
             porter->PlayAnimation("Idle");
         }
     SetFlame(*room, true);
-    if (!isInit && mask && !EffectManager::InstanceNull())
-        EffectManager::Instance().GetUnlockExp(mask->position(), kUnlockEffectAngles, 1);
 }
 
 void Cremation::InitCremationCharge(int unitId, int charge) {

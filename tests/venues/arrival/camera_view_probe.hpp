@@ -8,12 +8,24 @@
 #include "framework/event_payload.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_interfaces.hpp"
+#include "framework/logic_node_mgr.hpp"
 
 // Records what the camera views' finish steps send: "look x,z" for a guide target, "select
 // building,unit" for a forced selection.
 class EventProbe : public IEventListener {
   public:
     std::vector<std::string> seen;
+    // Listens to both events the finish steps send.
+    void Listen() {
+        LogicNodeMgr& events = LogicNodeMgr::Instance();
+        events.AttachListener(GameEventKey::TaskGoGuide, this);
+        events.AttachListener(GameEventKey::SetForceSelecteUnitUI, this);
+    }
+    void StopListening() {
+        LogicNodeMgr& events = LogicNodeMgr::Instance();
+        events.DetachListener(GameEventKey::TaskGoGuide, this);
+        events.DetachListener(GameEventKey::SetForceSelecteUnitUI, this);
+    }
     bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
         if (key == GameEventKey::TaskGoGuide) {
             const engine::Vector3 p = payload.Get<engine::Vector3>(0);

@@ -16,9 +16,7 @@
 #include "engine/random.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/temp_resources.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/logic_interfaces.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
@@ -321,8 +319,7 @@ TEST(Church, CameraViewsFollowTheTableOfKeysAndWorlds) {
         ChurchScene s(1);
         s.game.m_iWorldID = c.world;
         EventProbe probe;
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        probe.Listen();
         s.engine.StepFrame(ChurchScene::kFrame);
         Vector3 target;
         float size = 0;

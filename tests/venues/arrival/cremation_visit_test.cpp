@@ -5,28 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "actors/actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
-#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/log.hpp"
-#include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "sdk/game_ga_event.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/memorial.hpp"
@@ -36,73 +22,24 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
-#include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-template <class T>
-T& Venue(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object || !object->GetComponent<T>()) throw std::runtime_error(name);
-    return *object->GetComponent<T>();
-}
-
-SeatActor Place(int unitId, int charge, float waitTime = 0) {
-    SeatActor place;
-    place.unitId = unitId;
-    place.level = 1;
-    place.charge = charge;
-    place.waitTime = waitTime;
-    return place;
-}
-
-class CremationVisit : public WorldFixture {
+// World 1 on a save whose newbie guide is done.
+class CremationVisit : public ShippedWorld {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, 1);
-        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(1));
-        DirecotEffectData::Init({});
-        Church::full = false;
-        CemeteryList::ResetSettings();
-        GameGAEvent::Clear();
-        engine::Logger::ClearConsole();
-        engine::Random::Current().Seed(7);
-        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
-    }
-    void TearDown() override {
-        Church::full = false;
-        CemeteryList::ResetSettings();
-        DirecotEffectData::directorEffect.clear();
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-    void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
-
-    // The number of earnings booked on `channel`.
-    static int PaidOn(const std::string& channel) {
-        int payments = 0;
-        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
-            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
-        return payments;
+        ShippedWorld::SetUp();
+        LoadShippedWorld(1, {{PrefKeys::NewbieGuide(1)}});
     }
 };
 
 TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();  // wired by the scene
-    ASSERT_TRUE(game);
-    game->m_bIsNewbieGuide = false;
-    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    ASSERT_NO_FATAL_FAILURE(OpenPlacesByHand());
     Factory& factory = Venue<Factory>("Factory");
     ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
     Crematorium& area = Venue<Crematorium>("Crematorium");
@@ -139,26 +76,14 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     shuttle.AddCar();
     shuttle.whiteCarCharge = 15;
 
-    std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
-    for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
-        engine::GameObject* model =
-            engine::InstantiatePrefab(std::string("Asset/Placeholders/Model/NewCustomer/") + name);
-        ASSERT_TRUE(model);
-        model->SetActive(false);
-        models.emplace_back(*model);
-    }
-    factory.InitVisitor(models);
+    ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
     const int moneyBefore = game->curMoney;
     Actor* customer = factory.VisitorCrossTheThreshold(false);
     ASSERT_TRUE(customer);
     const Actor* visitor = customer;  // identity only: the customer may be gone at the end
     const engine::Ref<Actor> leader(*customer);
     const engine::Ref<Actor> body = customer->relatedPerson;
-    const auto parked = [&] {
-        for (const ParkingSeat& s : lot.parkingSeat)
-            if (s.actor.get() == visitor) return true;
-        return false;
-    };
+    const auto parked = [&] { return ParkedIn(lot, visitor); };
 
     // Each stop of the way, seen as the visit passes it. From the farewell line on, the coffin
     // walks into its room: it keeps near the line until the farewell is paid.
@@ -205,15 +130,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
         << "no burial and no carry to a grave";
     EXPECT_EQ(game->curMoney - moneyBefore, 10 + 20 + 30 + 40 + 50 + 60 + 25 + 35 + 15);
     EXPECT_EQ(prefs->GetInt(PrefKeys::BoneAshUrns(20011, 1)), 1) << "the stored urn is kept";
-    // The building models are empty here, so their level look-ups and the missions fail;
-    // nothing else may log an error.
-    std::string errors;
-    for (const engine::LogLine& logged : engine::Logger::Console())
-        if (logged.level >= engine::LogLevel::Error &&
-            logged.text.find("等级获取失败") == std::string::npos &&
-            logged.text.find("的任务") == std::string::npos)
-            errors += logged.text + "\n";
-    EXPECT_EQ(errors, "");
+    EXPECT_EQ(ErrorsButEmptyModels(), "");
 }
 
 }  // namespace

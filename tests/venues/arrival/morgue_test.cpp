@@ -15,9 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
-#include "framework/game_event_key.hpp"
 #include "framework/logic_interfaces.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
@@ -597,8 +595,7 @@ TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
         s.game.m_iWorldID = c.world;
         s.game.m_bIsNewbieGuide = c.guide;
         EventProbe probe;
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        probe.Listen();
         s.engine.StepFrame(MorgueScene::kFrame);
         Vector3 target;
         float size = 0;
@@ -640,8 +637,7 @@ TEST(Morgue, CameraViewsOfTheNextAndTheHighestRoomAskTheBuildingModel) {
     };
     MorgueScene s(3);
     EventProbe probe;
-    LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
-    LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.Listen();
     Vector3 target;
     float size = 0;
     CallBack<> finish;
@@ -664,8 +660,7 @@ TEST(Morgue, CameraViewsOfTheNextAndTheHighestRoomAskTheBuildingModel) {
         s.engine.StepFrame(MorgueScene::kFrame);
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"select 13,13011", "look 0,0"}))
         << "the look is queued";
-    LogicNodeMgr::Instance().DetachListener(GameEventKey::TaskGoGuide, &probe);
-    LogicNodeMgr::Instance().DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.StopListening();
 }
 
 }  // namespace

@@ -5,46 +5,23 @@
 #include <string>
 
 #include "actors/actor.hpp"
-#include "data/data_center.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
-#include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
-#include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-class LoungeWorld : public WorldFixture {
+class LoungeWorld : public ShippedWorld {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, 1);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(1));
-        DirecotEffectData::Init({});
-        engine::Random::Current().Seed(7);
-        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
+        ShippedWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadShippedWorld(1));
         Add<GameManager>("GameManager").m_iWorldID = 1;
         engine::GameObject* object = engine::GameObject::Find("StaffLounge");
         ASSERT_TRUE(object);
         lounge = object->GetComponent<StaffLounge>();
         ASSERT_TRUE(lounge);
         RunFixedSteps(1);  // everything starts
-    }
-    void TearDown() override {
-        DirecotEffectData::directorEffect.clear();
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
     }
     // Runs until every man of the team has stood still for ten frames.
     void WalkUntilStill(const ActorModel::Lifters& team) {

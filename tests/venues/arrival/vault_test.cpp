@@ -12,8 +12,6 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
-#include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/start_up.hpp"
@@ -244,9 +242,7 @@ TEST(VaultCamera, ViewsByWorldUnitAndView) {
         GameObject& anchor = GameObject::Create("CameraPoint");
         s.vault->cameraOffsetPoint = &anchor.transform();
         EventProbe probe;
-        LogicNodeMgr& events = LogicNodeMgr::Instance();
-        events.AttachListener(GameEventKey::TaskGoGuide, &probe);
-        events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        probe.Listen();
         s.engine.StepFrame(0.02f);
 
         Vector3 target;

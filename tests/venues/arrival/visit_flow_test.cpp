@@ -5,28 +5,15 @@
 // or, with a bus in service, by bus.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
-#include "buildings/upgrade_ctrl.hpp"
-#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "sdk/game_ga_event.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -38,61 +25,25 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-template <class T>
-T& Venue(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object || !object->GetComponent<T>()) throw std::runtime_error(name);
-    return *object->GetComponent<T>();
-}
-
-class VisitFlow : public WorldFixture {
+// World 1 on a save whose newbie guide is done.
+class VisitFlow : public ShippedWorld {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, 1);
-        prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(1));
-        DirecotEffectData::Init({});
-        Church::full = false;
-        GameGAEvent::Clear();
-        engine::Random::Current().Seed(7);
-        const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
-    }
-    void TearDown() override {
-        Church::full = false;
-        DirecotEffectData::directorEffect.clear();
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
+        ShippedWorld::SetUp();
+        LoadShippedWorld(1, {{PrefKeys::NewbieGuide(1)}});
     }
     void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    // The number of earnings booked on `channel`.
-    static int PaidOn(const std::string& channel) {
-        int payments = 0;
-        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
-            payments += e.kind == "Earn" && e.itemId == channel ? 1 : 0;
-        return payments;
-    }
-    bool Parked() const {
-        for (const ParkingSeat& s : lot->parkingSeat)
-            if (s.actor.get() == visitor) return true;
-        return false;
-    }
+    bool Parked() const { return ParkedIn(*lot, visitor); }
 
     // Opens the places of the arrival venues by hand, spawns one customer and follows the visit
     // until the cemetery holds the family leader, every venue on the way paid once.
     void VisitUpToTheCemetery();
 
-    GameManager* game = nullptr;
     ParkingLot* lot = nullptr;
     StaffLounge* lounge = nullptr;
     Cemetery* cemetery = nullptr;
@@ -101,10 +52,7 @@ class VisitFlow : public WorldFixture {
 };
 
 void VisitFlow::VisitUpToTheCemetery() {
-    game = engine::FindObjectOfType<GameManager>();  // wired by the scene
-    ASSERT_TRUE(game);
-    game->m_bIsNewbieGuide = false;
-    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // places are opened by hand below
+    ASSERT_NO_FATAL_FAILURE(OpenPlacesByHand());
     Factory& factory = Venue<Factory>("Factory");
     lot = &Venue<ParkingLot>("ParkingLot");
     Reception& hall = Venue<Reception>("Reception");
@@ -126,15 +74,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     desk.waitTime = 2;
     hall.AddReceptionistCount(desk, true);
     church.SetChurchSeat(2, 30);
-    std::vector<engine::Ref<engine::GameObject>> models;  // three collected customers
-    for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
-        engine::GameObject* model =
-            engine::InstantiatePrefab(std::string("Asset/Placeholders/Model/NewCustomer/") + name);
-        ASSERT_TRUE(model);
-        model->SetActive(false);
-        models.emplace_back(*model);
-    }
-    factory.InitVisitor(models);
+    ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
 
     const int moneyBefore = game->curMoney;
     Actor* customer = factory.VisitorCrossTheThreshold(false);

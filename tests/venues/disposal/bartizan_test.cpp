@@ -339,9 +339,7 @@ TEST(Bartizan, CameraViewsOfTheTowerItsArchersAndItsReloadTime) {
         {27, 0, {}, 20, {}},
     };
     EventProbe probe;
-    LogicNodeMgr& events = LogicNodeMgr::Instance();
-    events.AttachListener(GameEventKey::TaskGoGuide, &probe);
-    events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.Listen();
     s.engine.StepFrame(kFrame);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.unitKey) + "/" + std::to_string(c.dataId));
@@ -355,8 +353,7 @@ TEST(Bartizan, CameraViewsOfTheTowerItsArchersAndItsReloadTime) {
         EXPECT_EQ(size, c.size);
         EXPECT_EQ(probe.seen, c.sent);
     }
-    events.DetachListener(GameEventKey::TaskGoGuide, &probe);
-    events.DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.StopListening();
     s.engine.StepFrame(kFrame);
 }
 

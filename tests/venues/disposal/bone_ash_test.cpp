@@ -271,9 +271,7 @@ TEST(BoneAsh, CameraViewsFrameTheVenueItsRoomsAndItsSettings) {
         {2001, 20019, false, {}, 13, {}},
     };
     EventProbe probe;
-    LogicNodeMgr& events = LogicNodeMgr::Instance();
-    events.AttachListener(GameEventKey::TaskGoGuide, &probe);
-    events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.Listen();
     s.engine.StepFrame(kFrame);
     for (const auto& c : cases) {
         probe.seen.clear();
@@ -288,8 +286,7 @@ TEST(BoneAsh, CameraViewsFrameTheVenueItsRoomsAndItsSettings) {
         EXPECT_EQ(probe.seen, c.sent) << c.unitKey << "/" << c.dataid;
     }
     EXPECT_EQ(CountConsole("无法根据ID 20019,找到相机的偏移位置，请检查配置！"), 1);
-    events.DetachListener(GameEventKey::TaskGoGuide, &probe);
-    events.DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.StopListening();
     s.engine.StepFrame(kFrame);
 }
 

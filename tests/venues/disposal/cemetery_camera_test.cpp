@@ -7,7 +7,6 @@
 #include "actors/bus.hpp"
 #include "actors/electric_vehicle.hpp"
 #include "engine/game_object.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/wallet_fixture.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -45,8 +44,7 @@ struct CameraScene : WalletScene {
         }
         cemetery->busCameraOffsetPoint = &Point(kBusAnchor);
         cemetery->cemeteryCameraOffsetPoint = &Point(kBuildingAnchor);
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        probe.Listen();
     }
     ~CameraScene() { CemeteryList::ResetSettings(); }
     static engine::Transform& Point(Vector3 at) {

@@ -10,22 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_center.hpp"
-#include "engine/builtin_components.hpp"
 #include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
-#include "framework/scenes.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
-#include "game/world_fixture.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace cemetery_test {
 
@@ -153,23 +147,11 @@ struct CemeteryScene : WalletScene {
 };
 
 // World `GetParam()` as the game loads it: its tables and its world scene.
-class CemeteryWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
+class CemeteryWorld : public ShippedWorld, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
-        const std::string path = "Scenes/" + Scenes::GetSceneName(GetParam());
-        const auto scene = engine::Resources::LoadText(path);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
-    }
-    void TearDown() override {
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
+        ShippedWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadShippedWorld(GetParam()));
     }
 };
 

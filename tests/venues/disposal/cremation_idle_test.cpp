@@ -225,9 +225,7 @@ TEST(CremationIdle, CameraViewsFrameTheLoungeAndGuideToItsUnits) {
     };
     LoungeScene s(1);
     EventProbe probe;
-    LogicNodeMgr& events = LogicNodeMgr::Instance();
-    events.AttachListener(GameEventKey::TaskGoGuide, &probe);
-    events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.Listen();
     s.engine.StepFrame(kFrame);
     for (const auto& c : cases) {
         probe.seen.clear();
@@ -240,8 +238,7 @@ TEST(CremationIdle, CameraViewsFrameTheLoungeAndGuideToItsUnits) {
         EXPECT_EQ(size, c.size) << c.unitKey << "/" << c.dataid;
         EXPECT_EQ(probe.seen, c.sent) << c.unitKey << "/" << c.dataid;
     }
-    events.DetachListener(GameEventKey::TaskGoGuide, &probe);
-    events.DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.StopListening();
     s.engine.StepFrame(kFrame);
 }
 

@@ -5,41 +5,22 @@
 #include <string>
 
 #include "data/data_center.hpp"
-#include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
-#include "framework/pref_keys.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
 #include "venues/disposal/cremation.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-class CremationWorld : public WorldFixture, public ::testing::WithParamInterface<int> {
+class CremationWorld : public ShippedWorld, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, GetParam());
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(GetParam()));
-        const std::string path =
-            GetParam() == 1 ? "Scenes/PlayScene" : "Scenes/PlayScene_" + std::to_string(GetParam());
-        const auto scene = engine::Resources::LoadText(path);
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, path));
+        ShippedWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(LoadShippedWorld(GetParam()));
         engine::GameObject* object = engine::GameObject::Find("Cremation");
         ASSERT_TRUE(object);
         furnaces = object->GetComponent<Cremation>();
         ASSERT_TRUE(furnaces);
-    }
-    void TearDown() override {
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
     }
     Cremation* furnaces = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/data_test_support.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/disposal/port_dock_scene.hpp"
 
@@ -224,9 +223,7 @@ TEST(Shipyard, CameraViewsOfTheYardAndItsUnits) {
     PortDockScene::Child(s.yard.transform(), "CenterPoint", {3, 0, 4});
     s.yard.centerPoint = s.yard.transform().Find("CenterPoint");
     EventProbe probe;
-    LogicNodeMgr& events = LogicNodeMgr::Instance();
-    events.AttachListener(GameEventKey::TaskGoGuide, &probe);
-    events.AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.Listen();
     const std::vector<std::string> none;
     const struct {
         int unitKey, mode;
@@ -258,8 +255,7 @@ TEST(Shipyard, CameraViewsOfTheYardAndItsUnits) {
         EXPECT_EQ(probe.seen, c.arrival);
     }
     EXPECT_EQ(CountConsole("找到相机的偏移位置"), 2);
-    events.DetachListener(GameEventKey::TaskGoGuide, &probe);
-    events.DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+    probe.StopListening();
 }
 
 }  // namespace

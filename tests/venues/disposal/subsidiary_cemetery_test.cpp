@@ -7,7 +7,6 @@
 
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/disposal/cemetery_scene.hpp"
 
@@ -29,13 +28,9 @@ struct SecondScene : CemeteryScene {
         second.state = UnlockState::Unlock;
         second.builds = {cemetery.builds[5], cemetery.builds[6]};
         second.fences = {{"SecondFence_1"}, {"SecondFence_2"}};
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::TaskGoGuide, &probe);
-        LogicNodeMgr::Instance().AttachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
+        probe.Listen();
     }
-    ~SecondScene() {
-        LogicNodeMgr::Instance().DetachListener(GameEventKey::TaskGoGuide, &probe);
-        LogicNodeMgr::Instance().DetachListener(GameEventKey::SetForceSelecteUnitUI, &probe);
-    }
+    ~SecondScene() { probe.StopListening(); }
     // `rows` second-cemetery rows with `column` open graves, its charge 60 and times 2 s.
     void Open(int rows, int column) {
         second.InitSubsidiaryCemeteryData(rows, column, 60, 3, 2, 2);

@@ -5,60 +5,30 @@
 #include <string>
 
 #include "actors/actor.hpp"
-#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/random.hpp"
-#include "engine/resources.hpp"
-#include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
-#include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/shipped_world.hpp"
 
 namespace {
 
-class SecondCemeteryWorld : public WorldFixture {
+class SecondCemeteryWorld : public ShippedWorld {
   protected:
-    void TearDown() override {
-        CemeteryList::ResetSettings();
-        DataCenter::Instance().Reset();
-        WorldFixture::TearDown();
-    }
-    void LoadWorld3() {
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
-        prefs->SetInt(PrefKeys::World, 3);
-        prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
-        DataCenter::Instance().Reset();
-        ASSERT_TRUE(DataCenter::Instance().Load(3));
-        DirecotEffectData::Init({});
-        engine::Random::Current().Seed(7);
-        const auto scene = engine::Resources::LoadText("Scenes/PlayScene_3");
-        ASSERT_TRUE(scene);
-        ASSERT_TRUE(engine::LoadSceneContent(*scene, "Scenes/PlayScene_3"));
-        game = engine::FindObjectOfType<GameManager>();
-        ASSERT_TRUE(game);
-        RunFixedSteps(1);  // everything starts
-    }
     float EarnedThrough(const std::string& channel) const {
         float sum = 0;
         for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
             if (e.kind == "Earn" && e.itemId == channel) sum += e.amount;
         return sum;
     }
-    GameManager* game = nullptr;
 };
 
 TEST_F(SecondCemeteryWorld, ABodySentToTheSecondCemeteryIsBuriedInItsRowForItsCharge) {
-    LoadWorld3();
+    ASSERT_NO_FATAL_FAILURE(StartShippedWorld(3, {{PrefKeys::SubsidiaryCemeteryUnlock}}));
     GameSceneManager& registry = *engine::FindObjectOfType<GameSceneManager>();
     ASSERT_TRUE(registry.subsidiaryCemetery && registry.cemetery);
     SubsidiaryCemetery& second = *registry.subsidiaryCemetery;
