@@ -11,15 +11,42 @@
 
 #include "actors/actor.hpp"
 #include "engine/engine.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/spawn_interval.hpp"
 
 namespace frame_timing {
 
 constexpr int kTargetActors = 200;
 constexpr double kMaxWarmUpSeconds = 1800;  // game time allowed to reach the target
+// Customers sent at one spawn interval while the crowd is below the target. With one at a time
+// the arrivals and the visit times settle at about 120 live actors; with three the crowd reaches
+// 200 and then drains to about 150 while the first visits end.
+constexpr int kCustomersPerSpawn = 6;
+constexpr int kActorsPerCustomer = 2;  // the visitor and the body
 
 inline int LiveActors() {
     return static_cast<int>(engine::FindObjectsOfType<Actor>().size());
 }
+
+// The crowd's spawner of a world's benchmark. At each interval of the spawner's own loop (its
+// star row's draw of the passenger-flow time, from `draw()`), customers while the live actors
+// are below the target: enough to reach it, up to kCustomersPerSpawn.
+class CrowdSpawner {
+  public:
+    template <class Draw>
+    void Frame(engine::Engine& engine, Factory& factory, float step, int& live, Draw draw) {
+        engine.StepFrame(step);
+        if (engine.time().time < nextSpawn_) return;
+        nextSpawn_ = engine.time().time + SpawnInterval(factory.reduceSpawntime, draw(), false, 0);
+        live = LiveActors();
+        const int wanted = (kTargetActors - live + kActorsPerCustomer - 1) / kActorsPerCustomer;
+        for (int k = 0; k < std::min(wanted, kCustomersPerSpawn); ++k)
+            factory.VisitorCrossTheThreshold(false);
+    }
+
+  private:
+    double nextSpawn_ = 0;  // game time of the next customers
+};
 
 // `world` has `engine` and `Frame(step, live)`, which plays one frame and writes the live actors.
 template <class World>

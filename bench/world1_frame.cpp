@@ -35,7 +35,6 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
-#include "venues/arrival/spawn_interval.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/crematorium.hpp"
 
@@ -76,7 +75,7 @@ struct World1 {
     Morgue* morgue = nullptr;
     StaffLounge* lounge = nullptr;
     Memorial* memorial = nullptr;
-    double nextSpawn = 0;  // game time of the next customer
+    frame_timing::CrowdSpawner crowd;
     bool ready = false;
 
     World1() {
@@ -136,16 +135,13 @@ struct World1 {
         ResetGameStatics();
     }
 
-    // One frame. At the intervals of the spawner's own loop (its star row's draw taken from the
-    // passenger-flow time), a customer more while the live actors are below the target.
+    // One frame, with customers at the intervals of the spawner's own loop (its star row's draw
+    // taken from the passenger-flow time).
     void Frame(float step, int& live) {
-        engine.StepFrame(step);
-        if (engine.time().time < nextSpawn) return;
-        const int draw = engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
-                                                         static_cast<int>(factory->maxspawntime));
-        nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
-        live = frame_timing::LiveActors();
-        if (live < frame_timing::kTargetActors) factory->VisitorCrossTheThreshold(false);
+        crowd.Frame(engine, *factory, step, live, [this] {
+            return engine::Random::Current().Range(static_cast<int>(factory->minspawntime),
+                                                   static_cast<int>(factory->maxspawntime));
+        });
     }
     int OpenFarewellRooms() const {
         int open = 0;

@@ -37,7 +37,6 @@
 #include "game/start_up.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
-#include "venues/arrival/spawn_interval.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -101,7 +100,7 @@ struct World3 {
     engine::Engine engine;
     GameSceneManager* registry = nullptr;
     Factory* factory = nullptr;
-    double nextSpawn = 0;  // game time of the next customer
+    frame_timing::CrowdSpawner crowd;
     bool ready = false;
 
     World3() {
@@ -145,15 +144,11 @@ struct World3 {
         ResetGameStatics();
     }
 
-    // One frame. At the spawner's top rate (the shortest draw of its star row's passenger-flow
-    // time), a customer more while the live actors are below the target.
+    // One frame, with customers at the spawner's top rate (the shortest draw of its star row's
+    // passenger-flow time).
     void Frame(float step, int& live) {
-        engine.StepFrame(step);
-        if (engine.time().time < nextSpawn) return;
-        const int draw = static_cast<int>(factory->minspawntime);
-        nextSpawn = engine.time().time + SpawnInterval(factory->reduceSpawntime, draw, false, 0);
-        live = frame_timing::LiveActors();
-        if (live < frame_timing::kTargetActors) factory->VisitorCrossTheThreshold(false);
+        crowd.Frame(engine, *factory, step, live,
+                    [this] { return static_cast<int>(factory->minspawntime); });
     }
     // 1 for an open area, 0 for a closed one, -1 when the scene has none.
     template <class Area>

@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -12,6 +13,11 @@ Engine* g_current = nullptr;
 }
 
 std::size_t detail::NextSubsystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+std::size_t detail::NextTypeIndexSlot() {
     static std::size_t next = 0;
     return next++;
 }
@@ -54,6 +60,8 @@ void Engine::Register(Component& component) {
         component.frameHookIndex_[slot] = frameHookLists_[slot].members.size();
         frameHookLists_[slot].members.push_back(&component);
     }
+    for (TypeIndex& index : typeIndexes_)
+        if (index.matches && index.matches(component)) index.members.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
@@ -69,6 +77,13 @@ void Engine::Unregister(Component& component) {
             list.members[index] = nullptr;
             list.hasHoles = true;
         }
+    }
+    for (TypeIndex& index : typeIndexes_) {
+        if (!index.matches || !index.matches(component)) continue;
+        const auto at = std::find(index.members.begin(), index.members.end(), &component);
+        if (at == index.members.end()) continue;
+        *at = nullptr;
+        index.hasHoles = true;
     }
 }
 
@@ -373,6 +388,11 @@ void Engine::CompactBehaviours() {
         for (std::size_t i = 0; i < list.members.size(); ++i)
             list.members[i]->frameHookIndex_[slot] = i;
         list.hasHoles = false;
+    }
+    for (TypeIndex& index : typeIndexes_) {
+        if (!index.hasHoles) continue;
+        std::erase(index.members, static_cast<Component*>(nullptr));
+        index.hasHoles = false;
     }
 }
 

@@ -35,6 +35,12 @@ std::size_t SubsystemSlot() {
     static const std::size_t slot = NextSubsystemSlot();
     return slot;
 }
+std::size_t NextTypeIndexSlot();
+template <class T>
+std::size_t TypeIndexSlot() {
+    static const std::size_t slot = NextTypeIndexSlot();
+    return slot;
+}
 }  // namespace detail
 
 // Owns the scene objects and runs the frame loop. One engine is current at a time; the game's code
@@ -145,6 +151,14 @@ class Engine {
     void DestroyComponentNow(Component& component);
     void CompactBehaviours();
     void Unregister(Component& component);
+    // The components that are a T, in creation order, kept from the first search for a T on.
+    struct TypeIndex {
+        bool (*matches)(const Component&) = nullptr;  // null for a type never searched
+        std::vector<Component*> members;              // null where one was removed
+        bool hasHoles = false;
+    };
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const;
     GameObject& CloneTree(const GameObject& original, Transform* parent, class CloneMap& map);
     void ForAllComponents(const std::function<void(Component&)>& fn);
 
@@ -161,6 +175,7 @@ class Engine {
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where one was removed
     bool behavioursHaveHoles_ = false;
+    mutable std::vector<TypeIndex> typeIndexes_;  // by detail::TypeIndexSlot
     FrameHookList frameHookLists_[3] = {{Component::kFixedUpdateHook, {}, false},
                                         {Component::kUpdateHook, {}, false},
                                         {Component::kLateUpdateHook, {}, false}};
@@ -174,22 +189,35 @@ class Engine {
 };
 
 template <class T>
+const std::vector<Component*>& Engine::ComponentsOfType() const {
+    const std::size_t slot = detail::TypeIndexSlot<T>();
+    if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
+    TypeIndex& index = typeIndexes_[slot];
+    if (!index.matches) {
+        index.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        for (Component* c : behaviours_)
+            if (c && index.matches(*c)) index.members.push_back(c);
+    }
+    return index.members;
+}
+
+template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : behaviours_) {
+    for (Component* c : ComponentsOfType<T>()) {
         if (!c || c->IsDestroying()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(dynamic_cast<T*>(c));
     }
     return out;
 }
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : behaviours_) {
+    for (Component* c : ComponentsOfType<T>()) {
         if (!c || c->IsDestroying()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        return dynamic_cast<T*>(c);
     }
     return nullptr;
 }

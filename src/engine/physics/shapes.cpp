@@ -63,9 +63,8 @@ float PointBoxDistance2(const WorldShape& box, Vector3 p) {
 }
 
 bool BoxBox(const WorldShape& a, const WorldShape& b) {
-    Vector3 A[3], B[3];
-    Axes(a.rotation, A);
-    Axes(b.rotation, B);
+    const Vector3* A = a.axes;
+    const Vector3* B = b.axes;
     const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
     const float eb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
     float R[3][3], AbsR[3][3];
@@ -204,6 +203,7 @@ WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 halfExte
     s.kind = Kind::Box;
     s.center = center;
     s.rotation = rotation;
+    Axes(rotation, s.axes);
     s.halfExtents = halfExtents;
     return s;
 }
@@ -229,8 +229,7 @@ WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
 Aabb WorldShape::Bounds() const {
     switch (kind) {
         case Kind::Box: {
-            Vector3 ax[3];
-            Axes(rotation, ax);
+            const Vector3* ax = axes;
             Vector3 e(std::fabs(ax[0].x) * halfExtents.x + std::fabs(ax[1].x) * halfExtents.y +
                           std::fabs(ax[2].x) * halfExtents.z,
                       std::fabs(ax[0].y) * halfExtents.x + std::fabs(ax[1].y) * halfExtents.y +

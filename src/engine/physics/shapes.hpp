@@ -24,6 +24,7 @@ struct WorldShape {
     Kind kind = Kind::Sphere;
     Vector3 center;              // box and sphere
     Quaternion rotation;         // box
+    Vector3 axes[3];             // box: its local axes in world space, from the rotation
     Vector3 halfExtents;         // box
     Vector3 segmentA, segmentB;  // capsule: the axis between the centres of its end caps
     float radius = 0;            // sphere and capsule

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+namespace {
+
+class Marker : public Cloneable<Marker> {};
+class Special : public Cloneable<Special, Marker> {};
+class Other : public Cloneable<Other> {};
+
+// The searches keep an index per type from the first search on: what they find must follow the
+// components made, copied, switched off and destroyed after it, in creation order.
+TEST(FindObjects, FollowTheComponentsMadeAndRemovedAfterTheFirstSearch) {
+    Engine e;
+    Marker& first = GameObject::Create("first").AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), &first);
+    EXPECT_EQ(FindObjectOfType<Special>(), nullptr);
+
+    GameObject& later = GameObject::Create("later");
+    later.AddComponent<Other>();
+    Special& special = later.AddComponent<Special>();
+    Marker& copy = *Instantiate(first.gameObject()).GetComponent<Marker>();
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&first, &special, &copy}));
+    EXPECT_EQ(FindObjectOfType<Special>(), &special);
+
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marker>(), &special);
+    EXPECT_EQ(FindObjectOfType<Marker>(true), &first);
+    special.set_enabled(false);
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&copy}));
+    EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{&first, &special, &copy}));
+
+    special.set_enabled(true);
+    Destroy(&later);
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&copy}));
+    e.StepFrame(0.02f);  // the destroyed object goes and the lists close their gaps
+    EXPECT_EQ(FindObjectOfType<Special>(true), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{&first, &copy}));
+    Marker& last = GameObject::Create("last").AddComponent<Marker>();
+    EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{&first, &copy, &last}));
+    e.DestroyImmediate(&copy.gameObject());
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&last}));
+}
+
+// A new engine starts without the components of the one before.
+TEST(FindObjects, AnEngineSeesOnlyItsOwnComponents) {
+    {
+        Engine e;
+        GameObject::Create("a").AddComponent<Marker>();
+        ASSERT_NE(FindObjectOfType<Marker>(), nullptr);
+    }
+    Engine e;
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    Marker& b = GameObject::Create("b").AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), &b);
+}
+
+}  // namespace
+}  // namespace engine
