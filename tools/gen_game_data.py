@@ -1995,7 +1995,7 @@ def make_shop():
     s["premiumPass"] = gift("premium_pass", "Premium pass", 9.99, off=100.0)
     s["experienceTicketsData"] = product("experience_tickets", "Ad ticket trial", 3, 0.99)
     s["offlineDirector"] = [
-        manager_product("offlinemanager", "Offline manager %dh" % h, h, dollars,
+        manager_product("offlinemanager_%dh" % h, "Offline manager %dh" % h, h, dollars,
                         "Shop_OfflineDirector%d" % h, diamonds)
         for h, dollars, diamonds in OFFLINE_MANAGER_HOURS]
     s["salesDirector"] = [
