@@ -9,6 +9,9 @@ planned minutes have been played), the daily login and, with ads, the coin ad; w
 level lacks coins the player exchanges diamonds at the world's coin price.  Chest contents are
 random and left out, so the model errs on the slow side.
 
+The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
+(playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
+
 Used by gen_game_data.py: balance_problems() fails the generation, report() prints the figures
 (`gen_game_data.py --balance`).  Standard library only.
 """
@@ -33,6 +36,10 @@ LONGEST_WAIT_LIMIT_MIN = 30           # minutes of active play between two purch
 OFFLINE_8H_MIN_ACTIVE_MIN = 30        # 8 h away pay at least this many minutes of active income
 WORLD_HOURS = {1: (6, 12), 2: (15, 30), 3: (25, 50)}   # hours to complete, no ads
 ADS_SPEED_UP = (0.5, 0.95)            # with ads a world takes this share of the no-ads time
+
+# The start income of the continuous player: money the services earn in this window of minutes,
+# per minute (from the third minute, once the first customers have passed every venue).
+START_INCOME_MINUTES = (2, 7)
 
 # The units on the main path whose items charge every customer, and where each area's
 # customers pay instead of the first cemetery.
@@ -70,8 +77,8 @@ class World:
 class Player:
     """One playthrough of a world."""
 
-    def __init__(self, w, ads):
-        self.w, self.ads = w, ads
+    def __init__(self, w, ads, sessions=True):
+        self.w, self.ads, self.in_sessions = w, ads and sessions, sessions
         origin = w.wd["originBuildData"]
         self.money = float(origin["originMoney"])
         self.diamonds = origin["origindiamond"]
@@ -92,6 +99,8 @@ class Player:
         self.offline_checks = []           # (star, pay 1 h, pay 8 h, income per minute)
         self.dead_end = None
         self.pts = 0.0                     # progress points, kept as purchases add them
+        self.earned = 0.0                  # money the services earned
+        self.earned_at = {}                # minute of START_INCOME_MINUTES -> earned by then
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
                 self.set_building(bid, 1)
@@ -320,17 +329,22 @@ class Player:
             if self.services_per_minute() < self.arrivals_per_minute():
                 self.service_limited += step
             self.money += rate * step
+            self.earned += rate * step
             self.t += step
             self.timed_sources()
 
     def next_event(self):
-        times = [(self.sessions + 1) * SESSION_MINUTES * 60.0]
+        times = [(self.sessions + 1) * SESSION_MINUTES * 60.0] if self.in_sessions else []
+        times += [m * 60.0 for m in START_INCOME_MINUTES if m * 60.0 > self.t + 1e-9]
         times += list(self.building_areas.values())
         if self.next_reward < len(self.w.mission_rewards):
             times.append(self.w.mission_rewards[self.next_reward][0] * 60.0)
-        return max(self.t + 1e-6, min(times))
+        return max(self.t + 1e-6, min(times)) if times else math.inf
 
     def timed_sources(self):
+        for m in START_INCOME_MINUTES:
+            if m not in self.earned_at and self.t + 1e-9 >= m * 60.0:
+                self.earned_at[m] = self.earned
         while self.next_reward < len(self.w.mission_rewards) and \
                 self.w.mission_rewards[self.next_reward][0] * 60.0 <= self.t + 1e-9:
             _, coins, diamonds, money = self.w.mission_rewards[self.next_reward]
@@ -346,7 +360,8 @@ class Player:
                 group = next(g for a, g in self.w.areas if a["id"] == aid)
                 for bid in group:
                     self.set_building(bid, 1)
-        if self.t + 1e-9 >= (self.sessions + 1) * SESSION_MINUTES * 60.0:
+        session_end = (self.sessions + 1) * SESSION_MINUTES * 60.0
+        if self.in_sessions and self.t + 1e-9 >= session_end:
             self.sessions += 1
             for aid in self.building_areas:         # a timed unlock runs on while away
                 self.building_areas[aid] = max(self.t, self.building_areas[aid] - AWAY_HOURS * 3600)
@@ -370,7 +385,7 @@ class Player:
             if not options:
                 if self.building_areas or self.next_reward < len(self.w.mission_rewards) \
                         or self.building_option():
-                    self.advance(max(1.0, self.next_event() - self.t))
+                    self.advance(max(1.0, min(self.next_event(), self.t + 3600) - self.t))
                     continue
                 self.dead_end = "nothing to buy at %d stars" % self.star
                 return self
@@ -388,6 +403,17 @@ class Player:
 
 def play_world(w):
     return Player(w, ads=False).play(), Player(w, ads=True).play()
+
+
+def playthrough_figures(w):
+    """What the continuous player shows of a world: the start income per minute (see
+    START_INCOME_MINUTES) and the seconds of play to each star."""
+    p = Player(w, ads=False, sessions=False).play()
+    first, last = START_INCOME_MINUTES
+    income = (p.earned_at.get(last, 0.0) - p.earned_at.get(first, 0.0)) / (last - first)
+    return dict(startIncomeMinutes=list(START_INCOME_MINUTES),
+                startIncomePerMinute=round(income, 1),
+                starSeconds=[round(t) for _, t in sorted(p.star_times.items())])
 
 
 def hours(seconds):
@@ -449,11 +475,16 @@ def world_problems(world, plain, ads, previous_hours):
 
 
 def run(worlds):
-    """worlds: [(world number, World)].  Gives (report lines, problems)."""
-    lines, problems, previous = [], [], None
+    """worlds: [(world number, World)].  Gives (report lines, problems, the continuous player's
+    figures by world)."""
+    lines, problems, figures, previous = [], [], {}, None
     for world, w in worlds:
         plain, ads = play_world(w)
         lines += report_lines(world, plain, ads)
+        figures[world] = f = playthrough_figures(w)
+        lines.append("  continuous play: start income %.0f/min (minutes %d-%d); %s" % (
+            f["startIncomePerMinute"], f["startIncomeMinutes"][0], f["startIncomeMinutes"][1],
+            " ".join("%d*:%.1fh" % (i + 1, hours(t)) for i, t in enumerate(f["starSeconds"]))))
         problems += world_problems(world, plain, ads, previous)
         previous = None if plain.dead_end else hours(plain.t)
-    return lines, problems
+    return lines, problems, figures

@@ -1995,7 +1995,7 @@ def make_shop():
     s["premiumPass"] = gift("premium_pass", "Premium pass", 9.99, off=100.0)
     s["experienceTicketsData"] = product("experience_tickets", "Ad ticket trial", 3, 0.99)
     s["offlineDirector"] = [
-        manager_product("offlinemanager", "Offline manager %dh" % h, h, dollars,
+        manager_product("offlinemanager_%dh" % h, "Offline manager %dh" % h, h, dollars,
                         "Shop_OfflineDirector%d" % h, diamonds)
         for h, dollars, diamonds in OFFLINE_MANAGER_HOURS]
     s["salesDirector"] = [
@@ -2206,7 +2206,8 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
-    check_balance(g, worlds, missions["MissionData"])
+    # What the game's playthrough test of world 1 compares with.
+    files["BalanceFigures"] = dict(world1=check_balance(g, worlds, missions["MissionData"])[1])
     # Languages.
     record_keys = collect_record_keys(g, worlds, managers)
     record_keys.update(mission_text_keys(missions["MissionData"]))
@@ -2246,7 +2247,8 @@ def mission_rewards(world, table):
 
 
 def check_balance(global_data, worlds, missions):
-    """Plays every world on the balance model; fails the run on a rule it breaks."""
+    """Plays every world on the balance model; fails the run on a rule it breaks.  Gives the
+    continuous player's figures by world."""
     members = {bid: BUILDINGS[bid][0] for bid in BUILDINGS}
     played = []
     for world, wd in sorted(worlds.items()):
@@ -2254,11 +2256,12 @@ def check_balance(global_data, worlds, missions):
         played.append((world, balance_model.World(world, wd, global_data,
                                                   mission_rewards(world, missions), groups,
                                                   members)))
-    lines, problems = balance_model.run(played)
+    lines, problems, figures = balance_model.run(played)
     if BALANCE_REPORT:
         print("\n".join(lines))
     if problems:
         raise SystemExit("balance check failed:\n  " + "\n  ".join(problems))
+    return figures
 
 
 def check_ints(obj, path="$"):

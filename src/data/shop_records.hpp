@@ -199,12 +199,15 @@ struct ShopJsonData {
     void Init() { shopData.Init(); }
 };
 
-// Constant product ids.
+// Constant product ids: the four offline managers of the catalogue's `offlineDirector` rows.
 struct ProductId {
-    static constexpr const char* OfflineDirector1hour = "offlinemanager";
-    static constexpr const char* OfflineDirector2hour = "offlinemanager";
-    static constexpr const char* OfflineDirector4hour = "offlinemanager";
-    static constexpr const char* OfflineDirector8hour = "offlinemanager";
+    static constexpr const char* OfflineDirector1hour = "offlinemanager_1h";
+    static constexpr const char* OfflineDirector2hour = "offlinemanager_2h";
+    static constexpr const char* OfflineDirector4hour = "offlinemanager_4h";
+    static constexpr const char* OfflineDirector8hour = "offlinemanager_8h";
+    // The id all four shared once; the shop then kept only the last row under it (8 h), so a
+    // purchase saved under it is the 8 h manager's.
+    static constexpr const char* OfflineDirectorShared = "offlinemanager";
 };
 
 // The shortest decimal text of a float that reads back as the same float (4.99 → "4.99").

@@ -28,7 +28,11 @@ bool ShopPanel::IsBoughtNoadsOrOfflineDirector() {
 }
 
 bool ShopPanel::IsBoughtDirector(std::string_view productId) {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::Product(productId)) == 1;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    if (prefs.GetInt(PrefKeys::Product(productId)) == 1) return true;
+    // A purchase saved under the id the offline managers once shared.
+    return productId == ProductId::OfflineDirector8hour &&
+           prefs.GetInt(PrefKeys::Product(ProductId::OfflineDirectorShared)) == 1;
 }
 
 const ShopData& ShopPanel::GetShopData() {

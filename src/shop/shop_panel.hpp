@@ -27,7 +27,8 @@ class ShopPanel : public SingletonMono<ShopPanel> {
     static bool IsMonetizatioin();
     // The no-ads product, the offline manager or their bundle is owned.
     static bool IsBoughtNoadsOrOfflineDirector();
-    // The preference "product_" + productId is 1.
+    // The preference "product_" + productId is 1; for the 8 h offline manager also the one of
+    // the id the offline managers once shared.
     static bool IsBoughtDirector(std::string_view productId);
 
     // The catalogue "GameData/ShopData", read on first use and kept for the process; empty, with

@@ -97,7 +97,7 @@ TEST_F(DataTest, ShopCatalogueOrderPricesAndAbSwap) {
     EXPECT_EQ(product.productName, "Null");
     EXPECT_EQ(ManagerProductData{}.AdNumber, 10);
     EXPECT_EQ(ShopAdRewardData{}.adCD, 300);
-    EXPECT_EQ(std::string(ProductId::OfflineDirector8hour), "offlinemanager");
+    EXPECT_EQ(std::string(ProductId::OfflineDirector8hour), "offlinemanager_8h");
 }
 
 TEST_F(DataTest, SceneLevelStoresTheWorldAndTheTotal) {

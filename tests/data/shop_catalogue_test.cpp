@@ -36,4 +36,35 @@ TEST_F(DataTest, TheProductMapStaysValidWhenItsCatalogueIsReloadedOrGone) {
     EXPECT_EQ(ShopData::products.at("d1")->Charge().money, "9.99$");
 }
 
+// Every product row of the shipped catalogue keeps its own entry in the product map, and the
+// offline managers' constant ids are the catalogue's rows in order.
+TEST_F(DataTest, EveryShippedProductHasItsOwnEntry) {
+    auto read = DataManager::GetInstance().ReadObject<ShopJsonData>("GameData/ShopData");
+    ASSERT_TRUE(read);
+    ShopJsonData catalogue = *read;
+    catalogue.Init();
+    const ShopData& shop = catalogue.shopData;
+    std::vector<const ProductBaseData*> rows;
+    auto add = [&rows](const auto& list) {
+        for (const auto& p : list)
+            rows.push_back(&p);
+    };
+    add(shop.offlineDirector);
+    add(shop.salesDirector);
+    add(shop.diamondsDatas);
+    add(shop.ticketsDatas);
+    add(shop.timeMachine);
+    for (const ProductBaseData* row : rows) {
+        SCOPED_TRACE(row->productName);
+        ASSERT_TRUE(ShopData::products.count(row->productId));
+        EXPECT_EQ(ShopData::products.at(row->productId)->productName, row->productName);
+    }
+    const std::vector<std::string> offline = {
+        ProductId::OfflineDirector1hour, ProductId::OfflineDirector2hour,
+        ProductId::OfflineDirector4hour, ProductId::OfflineDirector8hour};
+    ASSERT_EQ(shop.offlineDirector.size(), offline.size());
+    for (std::size_t i = 0; i < offline.size(); ++i)
+        EXPECT_EQ(shop.offlineDirector[i].productId, offline[i]);
+}
+
 }  // namespace

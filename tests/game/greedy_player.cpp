@@ -1,0 +1,151 @@
+#include "greedy_player.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "buildings/building_base.hpp"
+#include "buildings/repair_ctrl.hpp"
+#include "buildings/repair_panel.hpp"
+#include "buildings/resources_tips.hpp"
+#include "buildings/restore_point.hpp"
+#include "buildings/upgrade_ctrl.hpp"
+#include "data/data_center.hpp"
+#include "engine/engine.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "game/game_scene_manager.hpp"
+#include "progression/mission_mgr.hpp"
+#include "venues/disposal/crematorium.hpp"
+
+namespace {
+
+namespace K = GameEventKey;
+
+constexpr int kMostPurchasesPerRound = 500;
+
+void Send(std::uint32_t key, const EventPayload& payload) {
+    LogicNodeMgr::Instance().SendEventNow(key, payload);
+}
+
+// The building models the upgrade control keeps up to date: the base's, and the area's once open.
+std::vector<BuildingBase*> PresentModels(UpgradeCtrl& models) {
+    std::vector<int> ids = {10, 11, 12, 13, 14, 15, 16};
+    if (Crematorium::IsUnlock())
+        for (int id : {17, 18, 19, 20, 21})
+            ids.push_back(id);
+    std::vector<BuildingBase*> present;
+    for (int id : ids)
+        if (BuildingBase* model = models.Model(id)) present.push_back(model);
+    return present;
+}
+
+struct Purchase {
+    int cost = 0;
+    std::function<void()> buy;
+};
+
+void KeepCheapest(std::optional<Purchase>& best, int cost, std::function<void()> buy) {
+    if (!best || cost < best->cost) best = Purchase{cost, std::move(buy)};
+}
+
+}  // namespace
+
+void GreedyPlayer::ClaimMissions() {
+    MissionMgr& missions = MissionMgr::Instance();
+    BatchMission* batch = missions.GetBatchMission();
+    if (!batch) return;
+    for (int id : batch->missionIds)
+        if (auto mission = missions.GetMission(id);
+            mission && mission->m_missionState == MissionState::HasFinishedButNoGetRewards)
+            missions.GetMissionRewards(id, 1);
+    missions.UpdateBatchMission();
+    if (batch->m_missionState == MissionState::HasFinishedButNoGetRewards)
+        missions.GetBatchMissionRewards(batch->id, 1);
+}
+
+int GreedyPlayer::Shop(GameManager& game) {
+    ClaimMissions();
+    int bought = 0;
+    while (bought < kMostPurchasesPerRound && BuyBuildingLevel(game))
+        ++bought;
+    while (bought < kMostPurchasesPerRound && BuyCheapest(game))
+        ++bought;
+    return bought;
+}
+
+bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
+    if (!game.m_upgradeCtrl) return false;
+    UpgradeCtrl& models = *game.m_upgradeCtrl;
+    models.UpdateBuildingMessage();
+    BuildingBase* cheapest = nullptr;
+    for (BuildingBase* model : PresentModels(models)) {
+        const BuildingViewModle& view = model->buildingViewModle;
+        if (view.bIsMaxLevel || !view.bIsUnlock) continue;
+        if (!cheapest || view.bNeedResources < cheapest->buildingViewModle.bNeedResources)
+            cheapest = model;
+    }
+    if (!cheapest) return false;
+    const int id = cheapest->GetBuildingID();
+    const int cost = cheapest->buildingViewModle.bNeedResources;
+    const int levelBefore = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
+    Send(K::SelectBuilding, {id});
+    if (game.curCoin >= cost) {
+        Send(K::BuildingUpgrade, {id, false});
+    } else {
+        // The exchange dialog pays the coins short with diamonds, then the level is free.
+        ResourcesTips* tips = ResourcesTips::tips.get();
+        const int shortCoins = cost - game.curCoin;
+        const int price = shortCoins * DataCenter::Instance().gd->diamondsValue.coin;
+        if (!tips || price > game.curDiamonds) return false;
+        tips->ShowTips(CallBack<>([id] {
+                           Send(K::BuildingUpgrade, {id, true});
+                       }),
+                       ResourcesType::Diamond, "", {ResourcesUsed(ResourcesType::Coin, cost)});
+        tips->UsedBtnOnClick();
+    }
+    const int levelAfter = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
+    return levelAfter > levelBefore;
+}
+
+bool GreedyPlayer::BuyCheapest(GameManager& game) {
+    if (!game.m_upgradeCtrl) return false;
+    UpgradeCtrl& models = *game.m_upgradeCtrl;
+    models.UpdateBuildingMessage();
+    std::optional<Purchase> best;
+    for (BuildingBase* model : PresentModels(models)) {
+        const int id = model->GetBuildingID();
+        for (const UnitViewModle& unit : model->unitViewModles) {
+            if (!unit.uIsUnlock || unit.uIsMaxLevel || unit.uIsManagerLimit) continue;
+            const CostStatus status = unit.uIsBuy ? CostStatus::Upgrade : CostStatus::Buy;
+            KeepCheapest(best, unit.uUpgradeCost, [id, data = unit.uID, status] {
+                Send(K::SelectBuilding, {id});
+                Send(K::UnitUpgrade, {data, status});
+            });
+        }
+    }
+    const GameSceneManager* registry = game.gameSceneManager.get();
+    if (Crematorium* area = registry ? registry->crematorium.get() : nullptr;
+        area && area->state == UnlockState::Lock &&
+        game.GetCurResources(ResourcesType::Star) >= area->sceneModuleUnlockData.needStar) {
+        engine::Ref<Crematorium> ref(area);
+        KeepCheapest(best, area->sceneModuleUnlockData.cost, [ref] {
+            if (Crematorium* a = ref.get()) a->UnlockPanel();
+        });
+    }
+    for (const engine::Ref<RestorePoint>& point : RepairCtrl::Instance().restorePoints) {
+        const RestorePoint* live = point.get();
+        if (!live || !live->IsShowPoint() || !live->GetMsg()) continue;
+        const ResourcesUsed& used = live->GetMsg()->repairUsed;
+        if (used.resourceType != ResourcesType::Money) continue;
+        KeepCheapest(best, used.useValue, [point] {
+            Send(K::ShowRepairPanel, {point});
+            if (RepairPanel* panel = engine::FindObjectOfType<RepairPanel>(true))
+                panel->RepairBtnOnClick();
+        });
+    }
+    if (!best || best->cost > game.curMoney) return false;
+    const int moneyBefore = game.curMoney;
+    best->buy();
+    return game.curMoney != moneyBefore;
+}
