@@ -58,8 +58,12 @@ struct PortScene : CemeteryScene {
         yard = &dock.AddComponent<Shipyard>();
         yard->shipSeats = std::make_unique<ShipSeat>();
         tower = &engine::GameObject::Create("Bartizan").AddComponent<Bartizan>();
-        for (int i = 0; i < archers; ++i)
-            tower->bartizanSeats.push_back(BartizanSeat{.id = 26011 + i, .unlock = true});
+        for (int i = 0; i < archers; ++i) {
+            BartizanSeat archer;
+            archer.id = 26011 + i;
+            archer.unlock = true;
+            tower->bartizanSeats.push_back(archer);
+        }
         registry.port = port;
         registry.saluteStand = stand;
         registry.shipyard = yard;
