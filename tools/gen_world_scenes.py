@@ -1700,12 +1700,18 @@ def unlock_dialog():
     ])
 
 
+def news_feed():
+    """The HUD's news ticker of business events, four lines of 60 pixels under the top bar."""
+    return obj("NewFeeds", [ui_rect(400, 240, -300, 300), {"type": "NewFeedsCtrl"}])
+
+
 def play_canvas(world):
-    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog, the
-    exchange dialog and the unlock dialog, each hidden until asked for)."""
+    """The screen-space interface: the HUD with its news feed, and the world's dialogs (the
+    repair dialog, the exchange dialog and the unlock dialog, each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                              {"type": "PlayUI", "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
-               [repair_dialog(), exchange_dialog(), unlock_dialog()])
+                              {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
+                               "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
+               [news_feed(), repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 
 def ground(world):

@@ -44,6 +44,7 @@
 #include "ui/capacity_text.hpp"
 #include "ui/icons.hpp"
 #include "ui/income_popup.hpp"
+#include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/scene_canvas.hpp"
@@ -126,6 +127,7 @@ void StartUpGame() {
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();
+    NewFeedsCtrl::RegisterType();
     GameSceneManager::RegisterType();
     Jewel::RegisterType();
     Pianoplayer::RegisterType();
