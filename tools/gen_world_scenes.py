@@ -268,13 +268,11 @@ def unlock_widget(area):
             [obj("Unlock", [ui_rect(400, 300)], [bg, bar])])], position=vec(0, 6, 0))
 
 
-def locked_area(venue, open_children, widget=False):
-    """An area that opens later: the three looks of its lock state, with the venues' ground
-    inside the open look and, with `widget`, the countdown widget over the construction."""
+def locked_area(venue, open_children):
+    """An area that opens after a countdown: the three looks of its lock state, with the venues'
+    ground inside the open look and the countdown widget over the construction."""
     size = (venue.w, 0.2, venue.d)
-    building = [obj("Board", position=vec(0, 3, 0))]
-    if widget:
-        building.append(unlock_widget(venue.name))
+    building = [obj("Board", position=vec(0, 3, 0)), unlock_widget(venue.name)]
     return [
         obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
         obj("Unlocking", [renderer("AreaScaffold")], building, active=False),
@@ -1156,7 +1154,7 @@ def shuttle_car(vehicle_object):
 
 def crematorium_area(world):
     v = Venue(world, "Crematorium")
-    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])], widget=True),
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
                    tag=AREA_TAGS["Crematorium"],
                    components=[box((v.w, 0.2, v.d), True), {
                        "type": "Crematorium",
@@ -1454,7 +1452,8 @@ class World:
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
-        objects += [building_status(self), repair_points(self), play_canvas(self)]
+        objects += [effect_manager(), building_status(self), repair_points(self),
+                    play_canvas(self)]
         objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
 
@@ -1523,10 +1522,11 @@ def scene_registry(objects):
 
 def controller(world):
     """The world's game controller, wired to the registry, camera, spawner and interface."""
-    return obj("GameManager", [{"type": "GameManager", "m_iWorldID": world.number,
-                                "gameSceneManager": "GameSceneManager",
-                                "cameraManager": "CameraRoot/Main Camera", "factory": "Factory",
-                                "playUI": "PlayCanvas"}])
+    fields = {"type": "GameManager", "m_iWorldID": world.number,
+              "gameSceneManager": "GameSceneManager", "cameraManager": "CameraRoot/Main Camera",
+              "factory": "Factory", "playUI": "PlayCanvas"}
+    fields.update({field: "PlayCanvas/FlyIcons/" + name for field, name in FLY_ICONS})
+    return obj("GameManager", [fields])
 
 
 def camera_rig(world):
@@ -1541,6 +1541,17 @@ def camera_rig(world):
         {"type": "CameraManager", "minBoundary": bounds, "maxBoundary": bounds},
     ], position=vec(0, 20, -20), rotation=vec(45, 0, 0), tag="MainCamera")
     return obj("CameraRoot", children=[camera], position=vec(x, 0, z))
+
+
+# The death effects of which the spawner puts one, chosen at random, on each new body.
+CORPSE_DEATH_EFFECTS = ["DeathEffect_1", "DeathEffect_2"]
+
+
+def effect_manager():
+    """The scene's visual feedback, with the hidden templates of the bodies' death effects."""
+    return obj("EffectManager", [{"type": "EffectManager", "corpseDeathEffects": [
+        "EffectManager/" + name for name in CORPSE_DEATH_EFFECTS]}],
+        [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS])
 
 
 def scene_canvas():
@@ -1700,18 +1711,45 @@ def unlock_dialog():
     ])
 
 
+# The templates of the flying-icon pools by controller field: the icons that fly from a reward
+# to its balance on the HUD, and the municipal token under the municipal button.
+FLY_ICONS = [("flyMoneyPrefab", "FlyMoney"), ("flyDiamondPrefab", "FlyDiamond"),
+             ("flyStarPrefab", "FlyStar"), ("flyCoinPrefab", "FlyCoin"),
+             ("flyTicketPrefab", "FlyTicket"), ("flyTimePrefab", "FlyTime"),
+             ("flyMunicipalPrefab", "FlyMunicipal"), ("MunicipalPrefab", "Municipal")]
+
+
+def fly_icons():
+    """The hidden templates of the flying-icon pools."""
+    def icon(name):
+        components = [ui_rect(60, 60), {"type": "Image"}]
+        if name != "Municipal":
+            components.append({"type": "FlyCoin"})
+        return obj(name, components, active=False)
+    return obj("FlyIcons", [ui_rect(0, 0)], [icon(name) for _, name in FLY_ICONS])
+
+
+def hud_panels():
+    """The HUD's panels that the venues and the missions keep up to date: the missions panel,
+    the building-upgrade panel and the municipal panel."""
+    return [obj(name, [ui_rect(800, 900), {"type": name}])
+            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
+
+
 def news_feed():
     """The HUD's news ticker of business events, four lines of 60 pixels under the top bar."""
     return obj("NewFeeds", [ui_rect(400, 240, -300, 300), {"type": "NewFeedsCtrl"}])
 
 
 def play_canvas(world):
-    """The screen-space interface: the HUD with its news feed, and the world's dialogs (the
-    repair dialog, the exchange dialog and the unlock dialog, each hidden until asked for)."""
+    """The screen-space interface: the HUD with its news feed, the templates of its flying icons
+    and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
+    each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
                               {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
                                "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
-               [news_feed(), repair_dialog(), exchange_dialog(), unlock_dialog()])
+               [news_feed(), fly_icons()] + hud_panels()
+               + [repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 
 def ground(world):
