@@ -855,12 +855,20 @@ def electric_vehicle(world):
     depot = v.door("depot")
     cem = Venue(world, "Cemetery")
     stop_x = cem.cx - cem.w / 2 - 1
+    # (x of the stop, x the walk to it starts from, z) of each row slot in slot order: the main
+    # rows' stops on the cemetery's west side, the second cemetery's on its east side.
+    places = [(stop_x, stop_x + 3, z) for z in cemetery_rows(cem)]
+    if "SubsidiaryCemetery" in world.layout["venues"]:
+        second = Venue(world, "SubsidiaryCemetery")
+        east_x = second.cx + second.w / 2 + 1
+        places += [(east_x, east_x - 3, z) for z in second_cemetery_rows(second)]
     stops = []
-    for r, z in enumerate(cemetery_rows(cem)):
+    for r, (x, walk_x, z) in enumerate(places):
         name = "BusStation_%d" % (r + 1)
-        stop = v.seat(name, stop_x, z, children=[
+        step = (walk_x - x) / 3
+        stop = v.seat(name, x, z, children=[
             v.route("BusStations/" + name, "GotoBusStationPath",
-                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))])
+                    [(walk_x, z - 1.5), (x + step, z - 1.5), (x, z)], (x, z))])
         stop["components"] = [{
             "type": "BusStation", "cemeteryUnitId": slot_unit_id(r),
             "gotoBusStationPath": "ElectricVehicle/BusStations/%s/GotoBusStationPath" % name}]
@@ -1167,6 +1175,10 @@ def crematorium_area(world):
 # ---------------------------------------------------------------------------
 
 
+def second_cemetery_rows(v):
+    return [v.cz - v.d / 2 + 3 + r * 4 for r in range(SECOND_CEMETERY_ROWS)]
+
+
 def subsidiary_cemetery(world):
     """The second cemetery: its row slots (numbered on after the main cemetery's, whose component
     lists them too) with their graves, the fence mesh of the tombstones per level, and the paths:
@@ -1174,9 +1186,9 @@ def subsidiary_cemetery(world):
     v = Venue(world, "SubsidiaryCemetery")
     gate = v.door("in")
     main_rows = main_cemetery_row_count(world)
-    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), v.cz - v.d / 2 + 3 + r * 4,
+    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), z,
                       SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, True)
-            for r in range(SECOND_CEMETERY_ROWS)]
+            for r, z in enumerate(second_cemetery_rows(v))]
     hand_off = gate
     waiting_line = (gate[0] + 3, gate[1] + 1)
     rows_entry = (gate[0], gate[1] + 2)
