@@ -210,10 +210,15 @@ def bone_chain():
     return child
 
 
-def figure(name, material, animator, hand=False, **extra):
-    children = [bone_chain()] if hand else []
+def figure(name, material, animator, hand=False, children=(), **extra):
+    children = ([bone_chain()] if hand else []) + list(children)
     return obj(name, [renderer(material), {"type": "Animator", "controller": animator}],
                children, **extra)
+
+
+def death_effect_point():
+    """The first child of a body's figure, which carries the death effect the spawner gives it."""
+    return obj("DeathEffectPoint", position=vec(0, 0.5, 0))
 
 
 # Customer figures: the visitor models of the collection book use the first one.
@@ -344,7 +349,8 @@ def build_all():
     for name in VIP_FIGURES:
         put("Prefabs/Characters/" + name, figure(name, name, "Animators/Customer", hand=True))
     for name in DECEASED_FIGURES:
-        put("Prefabs/Characters/" + name, figure(name, name, "Animators/Corpse"))
+        put("Prefabs/Characters/" + name, figure(name, name, "Animators/Corpse",
+                                                 children=[death_effect_point()]))
     for name, material, length in VEHICLES:
         put("Prefabs/Vehicles/" + name, vehicle(name, material, length))
     for name, kind, material, fields in STAFF:

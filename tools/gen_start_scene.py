@@ -30,11 +30,24 @@ def loading_screen():
                 ui_text("Loading", 300, 40, -260, 32, alignment=None)])
 
 
+# The sound effects of the audio manager by field, named as in Audio/clips, and the music of each
+# world in world order.
+SOUND_EFFECTS = {name: name for name in [
+    "tap", "pick", "tab", "ticking", "car", "star", "tip", "unlock", "money", "show_icon",
+    "show_ui", "close_ui", "select_ui", "bo", "coin", "diamond"]}
+SOUND_EFFECTS["Dcost"] = "diamond_cost"
+WORLD_MUSIC = ["bgm_world1", "bgm_world2", "bgm_world3"]
+
+
+def audio_manager():
+    return dict({"type": "AudioManager", "bgm": WORLD_MUSIC}, **SOUND_EFFECTS)
+
+
 def content():
     return {"objects": [
         obj("Prepare", [{"type": "Prepare"}]),
         obj("AudioManager", [{"type": "AudioSource", "loop": True}, {"type": "AudioSource"},
-                             {"type": "AudioManager"}]),
+                             audio_manager()]),
         loading_screen(),
     ]}
 

@@ -268,13 +268,11 @@ def unlock_widget(area):
             [obj("Unlock", [ui_rect(400, 300)], [bg, bar])])], position=vec(0, 6, 0))
 
 
-def locked_area(venue, open_children, widget=False):
-    """An area that opens later: the three looks of its lock state, with the venues' ground
-    inside the open look and, with `widget`, the countdown widget over the construction."""
+def locked_area(venue, open_children):
+    """An area that opens after a countdown: the three looks of its lock state, with the venues'
+    ground inside the open look and the countdown widget over the construction."""
     size = (venue.w, 0.2, venue.d)
-    building = [obj("Board", position=vec(0, 3, 0))]
-    if widget:
-        building.append(unlock_widget(venue.name))
+    building = [obj("Board", position=vec(0, 3, 0)), unlock_widget(venue.name)]
     return [
         obj("Lock", [renderer("AreaFence")], [obj("fence", [box(size, True)])]),
         obj("Unlocking", [renderer("AreaScaffold")], building, active=False),
@@ -857,12 +855,20 @@ def electric_vehicle(world):
     depot = v.door("depot")
     cem = Venue(world, "Cemetery")
     stop_x = cem.cx - cem.w / 2 - 1
+    # (x of the stop, x the walk to it starts from, z) of each row slot in slot order: the main
+    # rows' stops on the cemetery's west side, the second cemetery's on its east side.
+    places = [(stop_x, stop_x + 3, z) for z in cemetery_rows(cem)]
+    if "SubsidiaryCemetery" in world.layout["venues"]:
+        second = Venue(world, "SubsidiaryCemetery")
+        east_x = second.cx + second.w / 2 + 1
+        places += [(east_x, east_x - 3, z) for z in second_cemetery_rows(second)]
     stops = []
-    for r, z in enumerate(cemetery_rows(cem)):
+    for r, (x, walk_x, z) in enumerate(places):
         name = "BusStation_%d" % (r + 1)
-        stop = v.seat(name, stop_x, z, children=[
+        step = (walk_x - x) / 3
+        stop = v.seat(name, x, z, children=[
             v.route("BusStations/" + name, "GotoBusStationPath",
-                    [(stop_x + 3, z - 1.5), (stop_x + 1, z - 1.5), (stop_x, z)], (stop_x, z))])
+                    [(walk_x, z - 1.5), (x + step, z - 1.5), (x, z)], (x, z))])
         stop["components"] = [{
             "type": "BusStation", "cemeteryUnitId": slot_unit_id(r),
             "gotoBusStationPath": "ElectricVehicle/BusStations/%s/GotoBusStationPath" % name}]
@@ -1156,7 +1162,7 @@ def shuttle_car(vehicle_object):
 
 def crematorium_area(world):
     v = Venue(world, "Crematorium")
-    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])], widget=True),
+    return v.build(locked_area(v, [obj("Ground", [renderer("Grass")])]),
                    tag=AREA_TAGS["Crematorium"],
                    components=[box((v.w, 0.2, v.d), True), {
                        "type": "Crematorium",
@@ -1169,6 +1175,10 @@ def crematorium_area(world):
 # ---------------------------------------------------------------------------
 
 
+def second_cemetery_rows(v):
+    return [v.cz - v.d / 2 + 3 + r * 4 for r in range(SECOND_CEMETERY_ROWS)]
+
+
 def subsidiary_cemetery(world):
     """The second cemetery: its row slots (numbered on after the main cemetery's, whose component
     lists them too) with their graves, the fence mesh of the tombstones per level, and the paths:
@@ -1176,9 +1186,9 @@ def subsidiary_cemetery(world):
     v = Venue(world, "SubsidiaryCemetery")
     gate = v.door("in")
     main_rows = main_cemetery_row_count(world)
-    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), v.cz - v.d / 2 + 3 + r * 4,
+    rows = [grave_row(v, "Row_%d" % (CEMETERY_ROWS + r + 1), z,
                       SECOND_CEMETERY_GRAVES_PER_ROW, 5, v.cx - v.w / 2 + 5, True)
-            for r in range(SECOND_CEMETERY_ROWS)]
+            for r, z in enumerate(second_cemetery_rows(v))]
     hand_off = gate
     waiting_line = (gate[0] + 3, gate[1] + 1)
     rows_entry = (gate[0], gate[1] + 2)
@@ -1471,7 +1481,8 @@ class World:
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
-        objects += [building_status(self), repair_points(self), play_canvas(self)]
+        objects += [effect_manager(), building_status(self), repair_points(self),
+                    play_canvas(self)]
         objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
 
@@ -1540,10 +1551,11 @@ def scene_registry(objects):
 
 def controller(world):
     """The world's game controller, wired to the registry, camera, spawner and interface."""
-    return obj("GameManager", [{"type": "GameManager", "m_iWorldID": world.number,
-                                "gameSceneManager": "GameSceneManager",
-                                "cameraManager": "CameraRoot/Main Camera", "factory": "Factory",
-                                "playUI": "PlayCanvas"}])
+    fields = {"type": "GameManager", "m_iWorldID": world.number,
+              "gameSceneManager": "GameSceneManager", "cameraManager": "CameraRoot/Main Camera",
+              "factory": "Factory", "playUI": "PlayCanvas"}
+    fields.update({field: "PlayCanvas/FlyIcons/" + name for field, name in FLY_ICONS})
+    return obj("GameManager", [fields])
 
 
 def camera_rig(world):
@@ -1558,6 +1570,17 @@ def camera_rig(world):
         {"type": "CameraManager", "minBoundary": bounds, "maxBoundary": bounds},
     ], position=vec(0, 20, -20), rotation=vec(45, 0, 0), tag="MainCamera")
     return obj("CameraRoot", children=[camera], position=vec(x, 0, z))
+
+
+# The death effects of which the spawner puts one, chosen at random, on each new body.
+CORPSE_DEATH_EFFECTS = ["DeathEffect_1", "DeathEffect_2"]
+
+
+def effect_manager():
+    """The scene's visual feedback, with the hidden templates of the bodies' death effects."""
+    return obj("EffectManager", [{"type": "EffectManager", "corpseDeathEffects": [
+        "EffectManager/" + name for name in CORPSE_DEATH_EFFECTS]}],
+        [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS])
 
 
 def scene_canvas():
@@ -1717,12 +1740,45 @@ def unlock_dialog():
     ])
 
 
+# The templates of the flying-icon pools by controller field: the icons that fly from a reward
+# to its balance on the HUD, and the municipal token under the municipal button.
+FLY_ICONS = [("flyMoneyPrefab", "FlyMoney"), ("flyDiamondPrefab", "FlyDiamond"),
+             ("flyStarPrefab", "FlyStar"), ("flyCoinPrefab", "FlyCoin"),
+             ("flyTicketPrefab", "FlyTicket"), ("flyTimePrefab", "FlyTime"),
+             ("flyMunicipalPrefab", "FlyMunicipal"), ("MunicipalPrefab", "Municipal")]
+
+
+def fly_icons():
+    """The hidden templates of the flying-icon pools."""
+    def icon(name):
+        components = [ui_rect(60, 60), {"type": "Image"}]
+        if name != "Municipal":
+            components.append({"type": "FlyCoin"})
+        return obj(name, components, active=False)
+    return obj("FlyIcons", [ui_rect(0, 0)], [icon(name) for _, name in FLY_ICONS])
+
+
+def hud_panels():
+    """The HUD's panels that the venues and the missions keep up to date: the missions panel,
+    the building-upgrade panel and the municipal panel."""
+    return [obj(name, [ui_rect(800, 900), {"type": name}])
+            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
+
+
+def news_feed():
+    """The HUD's news ticker of business events, four lines of 60 pixels under the top bar."""
+    return obj("NewFeeds", [ui_rect(400, 240, -300, 300), {"type": "NewFeedsCtrl"}])
+
+
 def play_canvas(world):
-    """The screen-space interface: the HUD, and the world's dialogs (the repair dialog, the
-    exchange dialog and the unlock dialog, each hidden until asked for)."""
+    """The screen-space interface: the HUD with its news feed, the templates of its flying icons
+    and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
+    each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                              {"type": "PlayUI", "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
-               [repair_dialog(), exchange_dialog(), unlock_dialog()])
+                              {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
+                               "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
+               [news_feed(), fly_icons()] + hud_panels()
+               + [repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 
 def ground(world):

@@ -128,6 +128,14 @@ class GameManager : public SingleInstance<GameManager>,
         v("cameraManager", cameraManager);
         v("factory", factory);
         v("playUI", playUI);
+        v("flyMoneyPrefab", flyMoneyPrefab);
+        v("flyDiamondPrefab", flyDiamondPrefab);
+        v("flyStarPrefab", flyStarPrefab);
+        v("flyCoinPrefab", flyCoinPrefab);
+        v("flyTicketPrefab", flyTicketPrefab);
+        v("flyTimePrefab", flyTimePrefab);
+        v("flyMunicipalPrefab", flyMunicipalPrefab);
+        v("MunicipalPrefab", MunicipalPrefab);
     }
 
     // In its own world scene the creation pass does the world's global set-up: the world number,

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
@@ -8,6 +9,7 @@
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
+#include "data/progress_records.hpp"
 #include "engine/low_memory.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
@@ -27,6 +29,7 @@
 #include "game/prepare_loading.hpp"
 #include "game/switchmaploading.hpp"
 #include "progression/mission_mgr.hpp"
+#include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -41,9 +44,20 @@ constexpr int kEmbalmingBuilding = 13;
 constexpr int kFirstDeskData = 11011;
 constexpr int kFirstDressingRoomData = 13011;
 constexpr int kTopStar = 5;
+constexpr const char* kManagerTable = "GameData/managerdata";
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
+}
+
+// The manager-card effect table of the world scene, from the shipped manager table; without the
+// table every effect reads as 0.
+void InitManagerEffects() {
+    const auto managers = DataManager::GetInstance().ReadObject<ManagerDataFile>(kManagerTable);
+    if (!managers)
+        Log::Error(std::string("GameManager::Awake-> no manager table ") + kManagerTable +
+                   "; every manager effect reads as 0");
+    DirecotEffectData::Init(managers ? managers->directorDatas : std::vector<DirectorData>{});
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ void GameManager::Awake() {
     if (!G::dc.Load(world))
         Log::Error("GameManager::Awake-> the configuration of world " + std::to_string(world) +
                    " did not load");
+    InitManagerEffects();
     if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
     engine::Time::set_targetFrameRate(kTargetFrameRate);
     m_bIsNewbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;

@@ -32,6 +32,7 @@
 #include "game/rocker_panel.hpp"
 #include "game/speed_manager.hpp"
 #include "game/time_manager.hpp"
+#include "progression/municipal_panel.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "shop/shop_panel.hpp"
@@ -44,9 +45,12 @@
 #include "ui/capacity_text.hpp"
 #include "ui/icons.hpp"
 #include "ui/income_popup.hpp"
+#include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/scene_canvas.hpp"
+#include "ui/tasks_panel.hpp"
+#include "ui/upgrade_panel.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -126,6 +130,10 @@ void StartUpGame() {
     ObjectsShowOrHide::RegisterType();
     GameManager::RegisterType();
     PlayUI::RegisterType();
+    NewFeedsCtrl::RegisterType();
+    TasksPanel::RegisterType();
+    UpgradePanel::RegisterType();
+    MunicipalPanel::RegisterType();
     GameSceneManager::RegisterType();
     Jewel::RegisterType();
     Pianoplayer::RegisterType();

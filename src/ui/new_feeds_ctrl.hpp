@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -18,16 +19,18 @@ enum class FeedMsgType {
     Get_Tips = 5,
 };
 
-// The HUD's news feed. So far only the lines it was asked to add.
+// The HUD's news feed. So far only the latest lines it was asked to add.
 class NewFeedsCtrl : public engine::Cloneable<NewFeedsCtrl> {
   public:
+    static void RegisterType();
+
     struct Line {
         FeedMsgType msgType;
         int money;
     };
+    // Only the latest are kept: a long run posts a tip line for most customers.
+    static constexpr std::size_t kLinesKept = 64;
     std::vector<Line> lines;
 
-    void CreateOneMsg(FeedMsgType msgType, const engine::Sprite* /*IconSprite*/, int money) {
-        lines.push_back({msgType, money});
-    }
+    void CreateOneMsg(FeedMsgType msgType, const engine::Sprite* /*IconSprite*/, int money);
 };

@@ -10,6 +10,7 @@
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+#include "ui/new_feeds_ctrl.hpp"
 
 void PlayUI::RegisterType() {
     engine::ComponentRegistry::Register<PlayUI>("PlayUI");

@@ -104,6 +104,7 @@ class PlayUI : public engine::Component {
 
     template <class V>
     void Fields(V& v) {
+        v("feedsCtrl", feedsCtrl);
         v("buildUnlockPanel", buildUnlockPanel);
     }
 

@@ -27,7 +27,8 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     ASSERT_EQ(line->buses.size(), 3u);
     const Cemetery* cemetery = engine::FindObjectOfType<Cemetery>();
     ASSERT_TRUE(cemetery);
-    const int rows = cemetery->MainSlotCount();  // one stop per main row slot
+    // One stop per row slot, the second cemetery's slots included.
+    const int rows = static_cast<int>(cemetery->builds.size());
     ASSERT_GT(rows, 0);
     ASSERT_EQ(line->busStations.size(), static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
@@ -40,7 +41,8 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
 
     line->InitElectricVehicle(1);
     line->SetProfit(10);
-    BusStation& stop = *line->GetBusStation(14013);
+    // World 3's ride starts at a stop of the second cemetery, the far side of the depot.
+    BusStation& stop = *line->GetBusStation(GetParam() == 3 ? 14017 : 14013);
     const std::vector<engine::Vector3> walk = stop.GetGotoBusStationPath();
     engine::GameObject& body = engine::GameObject::Create("Leader");
     body.transform().set_position(walk.back());

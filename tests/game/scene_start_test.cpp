@@ -15,6 +15,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/game_manager.hpp"
+#include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "world_fixture.hpp"
 
@@ -128,6 +129,17 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
         EXPECT_FALSE(game.m_bIsNewbieGuide) << c.name << ": the player is past the guide";
         EXPECT_EQ(prefs->GetInt(PrefKeys::NewbieGuide(c.world)), 1) << c.name;
     }
+}
+
+// The venues read their manager bonuses from the first frame on: the world scene's creation
+// builds the effect table from the shipped manager table.
+TEST_F(SceneStart, TheWorldSceneBuildsTheManagerEffectTable) {
+    prefs->SetInt(PrefKeys::NewbieGuide(2), 1);
+    Play(2);
+    EXPECT_EQ(DirecotEffectData::directorEffect.size(), DirecotEffectData::keys.size());
+    engine::Logger::ClearConsole();
+    EXPECT_EQ(DirecotEffectData::Effect(DirecotEffectData::churchIncome), 0);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("no manager effect"));
 }
 
 TEST(StarMigration, PicksTheHighestThresholdReached) {

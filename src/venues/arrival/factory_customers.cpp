@@ -155,8 +155,8 @@ Actor* Factory::CreateCorpse() {
     ++corpseIndex;
     ++customersSpawned;
     if (engine::GameObject* figure = CopyAny(corpse, "corpse")) {
-        if (!EffectManager::InstanceNull())
-            EffectManager::Instance().GetRangeCorpseDeathEffects(*figure);
+        if (EffectManager* effects = EffectManager::Existing())
+            effects->GetRangeCorpseDeathEffects(*figure);
         figure->SetActive(false);
         body->SetCharacterModel(figure->transform(), false);
         figure->transform().set_localPosition({0, kCorpseModelHeight, 0});

@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/selectable.hpp"
 #include "factory_fixture.hpp"
+#include "framework/effect_manager.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
 #include "progression/mission_fixture.hpp"
@@ -211,6 +212,25 @@ TEST_F(FactoryTest, SpawnedCustomerComesWithCarFamilyAndBodyInAHearse) {
     EXPECT_NE(std::find(factory->actorList.begin(), factory->actorList.end(),
                         engine::Ref<Actor>(visitor)),
               factory->actorList.end());
+}
+
+// The scene's effect manager gives each new body a death effect on the figure's first child,
+// also before anything else has asked for the manager.
+TEST_F(FactoryTest, ANewBodyCarriesADeathEffectFromTheScenesEffectManager) {
+    SeenModels();
+    engine::GameObject& holder = engine::GameObject::Create("EffectManager");
+    EffectManager& effects = holder.AddComponent<EffectManager>();
+    engine::GameObject& effect = engine::GameObject::Create("DeathEffect", &holder.transform());
+    effect.SetActive(false);
+    effects.corpseDeathEffects.emplace_back(effect);
+
+    const Actor& body = *factory->VisitorCrossTheThreshold(false)->relatedPerson;
+    const engine::Transform* figure = body.actorModel.characterModel.get();
+    ASSERT_TRUE(figure && figure->childCount() > 0);
+    const engine::Transform& point = *figure->GetChild(0);
+    ASSERT_EQ(point.childCount(), 1);
+    EXPECT_EQ(point.GetChild(0)->gameObject().name(), "DeathEffect(Clone)");
+    EXPECT_TRUE(point.GetChild(0)->gameObject().activeSelf());
 }
 
 // With only the leader's model and unseen ones left to draw, the family is made of the other
