@@ -22,7 +22,7 @@ TEST_P(ShuttleWorld, TheCarsAreFoundAndOneCarriesAFamilyToTheDropOffForItsFare) 
     ASSERT_TRUE(registry && registry->whiteCar);
     WhiteCar& venue = *registry->whiteCar;
     venue.Init();
-    ASSERT_EQ(venue.buses.size(), 3u);
+    ASSERT_EQ(venue.buses.size(), 4u) << "one per car the count unit opens at its top level";
     for (const auto& car : venue.buses) {
         ASSERT_TRUE(car->driver && car->busModel && car->lockIcon && !car->busSeat.empty());
         EXPECT_FALSE(car->busModel->gameObject().activeSelf()) << "hidden while locked";
