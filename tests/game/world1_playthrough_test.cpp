@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/run_report.hpp"
 #include "game/start_up.hpp"
 #include "greedy_player.hpp"
+#include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "world_fixture.hpp"
 
@@ -129,6 +131,21 @@ TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     EXPECT_GT(SpentThrough(G::DIAMONDS, ResourcesChannel::PanelExchange), 0);
     EXPECT_GT(points, startPoints);
     EXPECT_GT(ServiceIncome(), 0);
+}
+
+// The first batch's mission to call a new customer finishes once the greedy player taps the HUD's
+// new-customer button, which shows when its cooldown has passed.
+TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
+    constexpr int kCallCustomerMission = 1003;
+    std::shared_ptr<Mission> mission;
+    Play([&](GameManager&, double played) {
+        mission = MissionMgr::Instance().GetMission(kCallCustomerMission);
+        return played < 300 && !(mission && mission->progressValue > 0);
+    });
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(mission->m_conditionType, MissionConditionType::ClickNewCustomer);
+    EXPECT_GE(mission->progressValue, 1);
+    EXPECT_NE(mission->m_missionState, MissionState::NotUnLock);
 }
 
 // The balance model and the game agree within 25 % on the start income and on the play time to
