@@ -149,12 +149,9 @@ TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
 }
 
 // The balance model and the game agree within 25 % on the start income and on the play time to
-// the first and the second star. Disabled while they do not: the model lets every arrival in, but
-// in the game a car holds one of the parking lot's spaces (three per parking row, one row at the
-// start) for the whole visit of about four minutes, so the game serves about a fifth of the
-// model's customers; and the first mission batch waits for a press of the HUD's new-customer
-// button, which the world scene does not wire yet, so none of the mission coins the model counts
-// come in. Run it with --gtest_also_run_disabled_tests.
+// the first and the second star. Disabled while they do not: the start incomes agree now that
+// the model counts the parking spaces, but the game's player does not reach the first star in
+// the time the model's player reaches the second. Run it with --gtest_also_run_disabled_tests.
 TEST_F(World1Playthrough, DISABLED_StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
     const std::optional<ModelFigures> model = ReadModelFigures();
     ASSERT_TRUE(model && model->starSeconds.size() >= 2) << "GameData/BalanceFigures unreadable";
