@@ -41,6 +41,19 @@ ADS_SPEED_UP = (0.5, 0.95)            # with ads a world takes this share of the
 # per minute (from the third minute, once the first customers have passed every venue).
 START_INCOME_MINUTES = (2, 7)
 
+# Parking: a customer's car holds one parking space for the whole visit, so the open spaces over
+# the visit's length bound the customers served.  One parking item opens a row of this many
+# spaces; a visit lasts the service times of these units and this many seconds of driving,
+# walking and queueing, as measured in the game's world-1 playthrough.
+PARKING_UNIT = 1001
+SPACES_PER_PARKING_ITEM = 3
+VISIT_SERVICE_UNITS = [1102, 1302, 1407, 1408]
+VISIT_TRAVEL_SECONDS = 240
+
+# Items the end (or the skip) of world 1's newbie guide opens for free: the first reception desk
+# and the first dressing room.
+GUIDE_FREE_ITEMS = {1: [11011, 13011]}
+
 # The units on the main path whose items charge every customer, and where each area's
 # customers pay instead of the first cemetery.
 PATH_UNITS = [1001, 1101, 1105, 1202, 1301, 1504]
@@ -104,6 +117,10 @@ class Player:
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
                 self.set_building(bid, 1)
+        for did in GUIDE_FREE_ITEMS.get(w.world, []):
+            self.level[did] = 1
+            self.pts += w.units[did]["unlockValue"]
+        self.open_free_items()
 
     # ---- tables ----
 
@@ -174,9 +191,15 @@ class Player:
             1, self.count(1402, origin["cemeteryColumnCount"]))
         # Buried share: the others go to the area venues, which are not the limit here.
         buried = 1.0 - sum(AREA_SHARE[g[0]] for a, g in self.w.areas if a["id"] in self.open_areas)
-        return min(60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
+        return min(self.parking_per_minute(),
+                   60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
                    60.0 * staff / max(1.0, self.seconds(1502)),
                    60.0 * graves / grave_cycle / max(0.1, buried))
+
+    def parking_per_minute(self):
+        spaces = SPACES_PER_PARKING_ITEM * len(self.opened(PARKING_UNIT))
+        visit = VISIT_TRAVEL_SECONDS + sum(self.seconds(u) for u in VISIT_SERVICE_UNITS)
+        return 60.0 * spaces / visit
 
     def customers_per_minute(self):
         return min(self.arrivals_per_minute(), self.services_per_minute())

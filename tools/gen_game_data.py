@@ -73,7 +73,7 @@ PORT_GROUP = [24, 25, 26, 27]
 UNITS = [
     # Parking lot: six parking rows of three spaces each.
     dict(unit=1001, const="ParkingSpace", kind=CHARGE, charge=2, charge_step=1,
-         items=[(1, 0), (1, 40), (2, 160), (3, 600), (4, 2000), (5, 6000)],
+         items=[(1, 0), (1, 25), (1, 80), (2, 250), (2, 800), (3, 2500)],
          cost=10, grow=1.12),
     # Reception hall.
     dict(unit=1101, const="Receptionist", kind=CHARGE, charge=3, charge_step=1,
@@ -214,7 +214,7 @@ WORLDS = {
             step=10, charge_mul=6, cost_mul=30, late_cost_mul=1, coin_mul=1.5, vault=3000,
             start_money=2000, start_diamonds=0, camera_max=34.0),
     3: dict(buildings=BASE_BUILDINGS + SUBSIDIARY_GROUP + PORT_GROUP, base_levels=6,
-            area_levels=5, step=10, charge_mul=30, cost_mul=230, late_cost_mul=1, coin_mul=2,
+            area_levels=5, step=10, charge_mul=36, cost_mul=230, late_cost_mul=1, coin_mul=2,
             vault=15000, start_money=20000, start_diamonds=0, camera_max=38.0),
 }
 
@@ -224,7 +224,7 @@ WORLDS = {
 #                                 x CHARGE_GROWTH^(lv - 1)
 #   level-up cost (money)       = unit cost x (1 + ITEM_COST_STEP (k - 1)) x grow^(lv - 1)
 #   time (seconds) and speed    = linear from the first level's value to the last level's
-CHARGE_LINEAR = 0.09      # share of the base charge added per level
+CHARGE_LINEAR = 0.25      # share of the base charge added per level
 CHARGE_GROWTH = 1.02      # compound growth of the charge per level
 ITEM_COST_STEP = 0.6      # share of the first item's cost added per later item
 

@@ -1770,14 +1770,24 @@ def news_feed():
     return obj("NewFeeds", [ui_rect(400, 240, -300, 300), {"type": "NewFeedsCtrl"}])
 
 
+def new_customer_button():
+    """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
+    the hint hand that points at it (both hidden at the start)."""
+    button = ui_button("NewGuest", 140, 140, -420, 260)
+    button["active"] = False
+    return [button, obj("HandGuide", [ui_rect(80, 80), {"type": "Image"}], active=False)]
+
+
 def play_canvas(world):
     """The screen-space interface: the HUD with its news feed, the templates of its flying icons
     and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
     each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
                               {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
-                               "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel"}],
-               [news_feed(), fly_icons()] + hud_panels()
+                               "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel",
+                               "newGuest": "PlayCanvas/NewGuest",
+                               "handGuideImage": "PlayCanvas/HandGuide"}],
+               [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
                + [repair_dialog(), exchange_dialog(), unlock_dialog()])
 
 

@@ -106,6 +106,8 @@ class PlayUI : public engine::Component {
     void Fields(V& v) {
         v("feedsCtrl", feedsCtrl);
         v("buildUnlockPanel", buildUnlockPanel);
+        v("newGuest", newGuest);
+        v("handGuideImage", handGuideImage);
     }
 
     // A badge from `addX2Pool` at `pos` playing its x2 picture.

@@ -150,7 +150,7 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
     } cases[] = {
         {"upgrade, reduction 0.25", 10011, CostStatus::Upgrade, 0.25f, 750, 1.5f, 1},
         {"reduction above 1 charges 0", 10011, CostStatus::Upgrade, 1.5f, 0, 1.5f, 1},
-        {"buy with unlock value 0", 10012, CostStatus::Buy, 0, 40, 0, 0},
+        {"buy with unlock value 0", 10012, CostStatus::Buy, 0, 25, 0, 0},
         {"granted purchase", 10012, CostStatus::BuyFree, 0, 0, 0, 1},
         {"upgrade after an ad", 10011, CostStatus::AdsFree, 0, 0, 1.5f, 1},
     };
@@ -208,7 +208,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
              t.game.curMoney = 1'000'000;
          },
          [](BuildingBase& b) { b.UpgardeUnit(10011, CostStatus::Upgrade); }},
-        {"not enough money", [](BuildingModel& t) { t.game.curMoney = 39; },
+        {"not enough money", [](BuildingModel& t) { t.game.curMoney = 24; },
          [](BuildingBase& b) { b.UpgardeUnit(10012, CostStatus::Buy); }},
         {"not enough coins",
          [](BuildingModel& t) { t.game.curCoin = t.Config().parkingTable[0].upgradeCost - 1; },
@@ -331,6 +331,7 @@ TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
     game.curCoin = 1'000'000;
     RaiseLevel(10011, 9);
     RaiseLevel(10012, 10);
+    RaiseLevel(10013, 10);
     Config().parkingTable[0].unlockStar = 5;
     GM::cancelStars = true;
     parking.InitValue(10);

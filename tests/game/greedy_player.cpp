@@ -12,10 +12,12 @@
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/selectable.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
+#include "ui/play_ui.hpp"
 #include "venues/disposal/crematorium.hpp"
 
 namespace {
@@ -64,7 +66,14 @@ void GreedyPlayer::ClaimMissions() {
         missions.GetBatchMissionRewards(batch->id, 1);
 }
 
+void GreedyPlayer::PressNewCustomer() {
+    const PlayUI* hud = engine::FindObjectOfType<PlayUI>();
+    engine::Button* button = hud ? hud->newGuest.get() : nullptr;
+    if (button && button->gameObject().activeInHierarchy()) button->onClick.Invoke();
+}
+
 int GreedyPlayer::Shop(GameManager& game) {
+    PressNewCustomer();
     ClaimMissions();
     int bought = 0;
     while (bought < kMostPurchasesPerRound && BuyBuildingLevel(game))

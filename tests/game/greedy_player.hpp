@@ -8,7 +8,8 @@
 // item or level through the upgrade events, the area's countdown through its unlock dialog, a
 // repair through the repair dialog) while the money covers it; first it claims the missions of
 // the active batch that are done, and the batch once they all are, as the task panel does. A unit
-// a manager holds back is left, as the panel leaves it.
+// a manager holds back is left, as the panel leaves it. It taps the HUD's new-customer button
+// whenever it shows, as a player would.
 class GreedyPlayer {
   public:
     // One round of purchases; the number made.
@@ -16,6 +17,7 @@ class GreedyPlayer {
 
   private:
     static void ClaimMissions();
+    static void PressNewCustomer();
     bool BuyBuildingLevel(GameManager& game);
     bool BuyCheapest(GameManager& game);
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/run_report.hpp"
 #include "game/start_up.hpp"
 #include "greedy_player.hpp"
+#include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "world_fixture.hpp"
 
@@ -131,13 +133,25 @@ TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     EXPECT_GT(ServiceIncome(), 0);
 }
 
+// The first batch's mission to call a new customer finishes once the greedy player taps the HUD's
+// new-customer button, which shows when its cooldown has passed.
+TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
+    constexpr int kCallCustomerMission = 1003;
+    std::shared_ptr<Mission> mission;
+    Play([&](GameManager&, double played) {
+        mission = MissionMgr::Instance().GetMission(kCallCustomerMission);
+        return played < 300 && !(mission && mission->progressValue > 0);
+    });
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(mission->m_conditionType, MissionConditionType::ClickNewCustomer);
+    EXPECT_GE(mission->progressValue, 1);
+    EXPECT_NE(mission->m_missionState, MissionState::NotUnLock);
+}
+
 // The balance model and the game agree within 25 % on the start income and on the play time to
-// the first and the second star. Disabled while they do not: the model lets every arrival in, but
-// in the game a car holds one of the parking lot's spaces (three per parking row, one row at the
-// start) for the whole visit of about four minutes, so the game serves about a fifth of the
-// model's customers; and the first mission batch waits for a press of the HUD's new-customer
-// button, which the world scene does not wire yet, so none of the mission coins the model counts
-// come in. Run it with --gtest_also_run_disabled_tests.
+// the first and the second star. Disabled while they do not: the start incomes agree now that
+// the model counts the parking spaces, but the game's player does not reach the first star in
+// the time the model's player reaches the second. Run it with --gtest_also_run_disabled_tests.
 TEST_F(World1Playthrough, DISABLED_StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
     const std::optional<ModelFigures> model = ReadModelFigures();
     ASSERT_TRUE(model && model->starSeconds.size() >= 2) << "GameData/BalanceFigures unreadable";

@@ -196,6 +196,9 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     const BuildUnlockPanel* dialog = hud->buildUnlockPanel.get();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->needTimeImage && dialog->compleButtonText);
+    // The new-customer button the spawner listens to, and the hint hand that points at it.
+    EXPECT_TRUE(hud->newGuest);
+    EXPECT_TRUE(hud->handGuideImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldScenes, ::testing::Values(1, 2, 3));
