@@ -123,6 +123,7 @@ GameObject& Engine::CreateDormant(std::string name, Transform* parent) {
     Register(*transform);
     go.components_.push_back(std::move(transform));
     go.transform_->parent_ = parent;
+    go.transform_->Changed();
     go.transform_->Siblings().push_back(go.transform_);
     go.RefreshDestroying();
     return go;
@@ -347,6 +348,7 @@ void Engine::DestroyNow(GameObject& root) {
     Transform& rt = root.transform();
     std::erase(rt.Siblings(), &rt);
     rt.parent_ = nullptr;
+    rt.Changed();
     for (GameObject* go : tree)
         for (const auto& c : go->components_)
             Unregister(*c);
@@ -409,6 +411,7 @@ GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, Clo
     go.transform_->localPosition_ = from.localPosition_;
     go.transform_->localRotation_ = from.localRotation_;
     go.transform_->localScale_ = from.localScale_;
+    go.transform_->Changed();
     map.Add(from, *go.transform_);
 
     for (const auto& c : original.components_) {

@@ -1,5 +1,7 @@
 #include "engine/transform.hpp"
 
+#include <algorithm>
+
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene.hpp"
@@ -29,6 +31,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -38,6 +41,14 @@ Quaternion Transform::rotation() const {
 void Transform::set_rotation(Quaternion world) {
     localRotation_ =
         parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+    Changed();
+}
+
+std::uint64_t Transform::WorldChangeTick() const {
+    std::uint64_t latest = changedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        latest = std::max(latest, t->changedAt_);
+    return latest;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,6 +78,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     std::erase(Siblings(), this);
     parent_ = parent;
+    Changed();
     if (parent) {
         // Children follow their parent's scene.
         Scene* scene = parent->gameObject().scene();
@@ -80,6 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         set_rotation(worldRot);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
         localScale_ = Vector3::Scale(worldScale, SafeInverseScale(parentScale));
+        Changed();
     }
     gameObject().RefreshActive();
 }

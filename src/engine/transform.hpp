@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,25 @@ namespace engine {
 class Transform final : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    void set_localPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Changed();
+    }
 
     Vector3 position() const;
     void set_position(Vector3 world);
@@ -40,6 +53,7 @@ class Transform final : public Component {
     void Translate(Vector3 delta) { set_position(position() + delta); }  // in world space
     void Rotate(Vector3 eulerDegrees) {
         localRotation_ = (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized();
+        Changed();
     }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
 
@@ -67,17 +81,28 @@ class Transform final : public Component {
             child->ForEachInSubtree(fn);
     }
 
+    // Change tracking of the world placement: every change of a transform's local position,
+    // rotation, scale or parent takes the next tick of one clock shared by all transforms. A world
+    // placement read at tick T is still current while WorldChangeTick() <= T.
+    static std::uint64_t ChangeClock() { return changeClock_; }
+    // The latest change of this transform or of any of its ancestors.
+    std::uint64_t WorldChangeTick() const;
+
   private:
     friend class GameObject;
     friend class Engine;
 
     std::vector<Transform*>& Siblings();
+    void Changed() { changedAt_ = ++changeClock_; }
+
+    inline static std::uint64_t changeClock_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

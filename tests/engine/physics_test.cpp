@@ -253,6 +253,83 @@ TEST(PhysicsShutdownTest, AnEngineThatShutsDownReportsNoExits) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A collider's volume follows every change of its transform's world placement, also one made
+// through an ancestor, and is taken afresh at the next fixed step.
+TEST(PhysicsChangeTrackingTest, AChangeOfAnAncestorMovesTheCollidersVolume) {
+    struct Case {
+        const char* what;
+        Vector3 local;  // the collider's object below its parent
+        void (*change)(Transform& grandparent, Transform& parent, Transform& child,
+                       Transform& elsewhere);
+    };
+    const Case cases[] = {
+        {"parent moved",
+         {0, 0, 0},
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.set_position({10, 0, 0});
+         }},
+        {"parent scaled",
+         {2, 0, 0},
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.set_localScale({5, 5, 5});
+         }},
+        {"parent rotated",
+         {0, 0, 10},
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.set_rotation(Quaternion::Euler(0, 90, 0));
+         }},
+        {"grandparent moved",
+         {0, 0, 0},
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.set_localPosition({10, 0, 0});
+         }},
+        {"reparented in place",
+         {0, 0, 0},
+         [](Transform&, Transform&, Transform& c, Transform& e) { c.SetParent(&e, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        Engine engine;
+        GameObject& grandparent = GameObject::Create("grandparent");
+        GameObject& parent = GameObject::Create("parent", &grandparent.transform());
+        GameObject& elsewhere = GameObject::Create("elsewhere");
+        elsewhere.transform().set_position({10, 0, 0});
+        GameObject& mover = GameObject::Create("mover", &parent.transform());
+        mover.transform().set_localPosition(c.local);
+        mover.AddComponent<SphereCollider>().set_isTrigger(true);
+        mover.AddComponent<TriggerLog>(log);
+        GameObject& wall = GameObject::Create("wall");
+        wall.transform().set_position({10, 0, 0});
+        wall.AddComponent<BoxCollider>();
+        engine.StepFrame(0.02f);
+        EXPECT_TRUE(log.empty());
+        c.change(grandparent.transform(), parent.transform(), mover.transform(),
+                 elsewhere.transform());
+        engine.StepFrame(0.02f);
+        EXPECT_EQ(log, (std::vector<std::string>{"mover enter wall"}));
+        EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.1f).size(), 2u);
+    }
+}
+
+TEST_F(PhysicsTest, AVolumeMovedInsideAReportIsTakenAtTheNextStep) {
+    // On entering, the visitor moves its cart (its parent), and itself with it, out of the zone.
+    struct Cart : Component {
+        void OnTriggerEnter(Collider&) override { transform().parent()->set_position({20, 0, 0}); }
+    };
+    Sphere("zone", {0, 0, 0}, 1, true);
+    GameObject& cart = GameObject::Create("cart");
+    GameObject& visitor = Sphere("visitor", {0.5f, 0, 0}, 0.5f, false);
+    visitor.transform().SetParent(&cart.transform());
+    visitor.AddComponent<Cart>();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter visitor", "visitor enter zone"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone exit visitor", "visitor exit zone"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
 // The grid must find what looking at every collider finds.
 TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     std::uint32_t seed = 99;

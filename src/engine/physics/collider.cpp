@@ -30,6 +30,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
+    cached_.valid = false;
     if (worldIndex_ < 0) return;
     if (PhysicsWorld* world = Engine::Current().FindSubsystem<PhysicsWorld>()) world->MarkDirty();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/physics/shapes.hpp"
@@ -34,7 +36,17 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    // The world volume and its bounds as last taken by the physics world, good while neither the
+    // transform (by its change tick) nor the collider's own shape changed since.
+    struct CachedShape {
+        physics::WorldShape shape;
+        physics::Aabb bounds;
+        std::uint64_t takenAt = 0;  // the transforms' change clock when it was taken
+        bool valid = false;
+    };
+
     int worldIndex_ = -1;  // slot in the physics world while it takes part
+    CachedShape cached_;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
+    collider.cached_.valid = false;
     colliders_.push_back(&collider);
     dirty_ = true;
 }
@@ -72,9 +73,18 @@ void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
 void PhysicsWorld::SyncTransforms() {
     shapes_.resize(colliders_.size());
     bounds_.resize(colliders_.size());
+    const std::uint64_t now = Transform::ChangeClock();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        shapes_[i] = colliders_[i]->ShapeInWorld();
-        bounds_[i] = shapes_[i].Bounds();
+        Collider& c = *colliders_[i];
+        Collider::CachedShape& cached = c.cached_;
+        if (!cached.valid || c.transform().WorldChangeTick() > cached.takenAt) {
+            cached.shape = c.ShapeInWorld();
+            cached.bounds = cached.shape.Bounds();
+            cached.takenAt = now;
+            cached.valid = true;
+        }
+        shapes_[i] = cached.shape;
+        bounds_[i] = cached.bounds;
     }
     grid_.Build(bounds_);
     dirty_ = false;
