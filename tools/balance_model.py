@@ -261,11 +261,14 @@ class Player:
         return False          # a mission's repair: the missions are not played here
 
     def building_option(self):
-        """The cheapest building level the stars allow: (coins, building) or None."""
+        """The cheapest building level the stars allow: (coins, building) or None.  As in the
+        upgrade panel, a building levels up only once every item of its level is bought and at
+        that level's cap."""
         best = None
         for bid, b in self.building.items():
             rows = self.w.buildings[bid]
-            if b < len(rows) and rows[b - 1]["unlockStar"] <= self.star:
+            full = all(self.level.get(did, 0) >= cap for did, cap in self.caps(bid).items())
+            if b < len(rows) and rows[b - 1]["unlockStar"] <= self.star and full:
                 cost = rows[b - 1]["upgradeCost"]
                 if best is None or cost < best[0]:
                     best = (cost, bid)

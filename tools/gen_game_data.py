@@ -214,7 +214,7 @@ WORLDS = {
             step=10, charge_mul=6, cost_mul=30, late_cost_mul=1, coin_mul=1.5, vault=3000,
             start_money=2000, start_diamonds=0, camera_max=34.0),
     3: dict(buildings=BASE_BUILDINGS + SUBSIDIARY_GROUP + PORT_GROUP, base_levels=6,
-            area_levels=5, step=10, charge_mul=36, cost_mul=230, late_cost_mul=1, coin_mul=2,
+            area_levels=5, step=10, charge_mul=36, cost_mul=210, late_cost_mul=1, coin_mul=2,
             vault=15000, start_money=20000, start_diamonds=0, camera_max=38.0),
 }
 

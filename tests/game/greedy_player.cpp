@@ -90,7 +90,8 @@ bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
     BuildingBase* cheapest = nullptr;
     for (BuildingBase* model : PresentModels(models)) {
         const BuildingViewModle& view = model->buildingViewModle;
-        if (view.bIsMaxLevel || !view.bIsUnlock) continue;
+        // The panel offers a building level only once every item of the level is at its cap.
+        if (view.bIsMaxLevel || !view.bIsUnlock || view.bProgress < 1.0f) continue;
         if (!cheapest || view.bNeedResources < cheapest->buildingViewModle.bNeedResources)
             cheapest = model;
     }

@@ -113,8 +113,9 @@ class World1Playthrough : public WorldFixture {
     GreedyPlayer player;
 };
 
-// Ten minutes in, the player has bought unit items and levels with money and building levels with
-// coins (the coins short exchanged for the starting diamonds), and the progress points follow.
+// Ten minutes in, the player has bought unit items and levels with money and the progress points
+// follow; no building level is bought, as the panel offers one only once every item of the
+// building's level is at its cap, which takes longer than ten minutes.
 TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     float startPoints = -1;
     float points = 0;
@@ -127,8 +128,8 @@ TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     int buildingLevels = 0;
     for (int id = 10; id <= 16; ++id)
         buildingLevels += BuildingLevelData::GetLevelByID(id, 1);
-    EXPECT_GT(buildingLevels, 7);
-    EXPECT_GT(SpentThrough(G::DIAMONDS, ResourcesChannel::PanelExchange), 0);
+    EXPECT_EQ(buildingLevels, 7) << "a building level bought before its items were full";
+    EXPECT_EQ(SpentThrough(G::DIAMONDS, ResourcesChannel::PanelExchange), 0);
     EXPECT_GT(points, startPoints);
     EXPECT_GT(ServiceIncome(), 0);
 }
@@ -150,8 +151,9 @@ TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
 
 // The balance model and the game agree within 25 % on the start income and on the play time to
 // the first and the second star. Disabled while they do not: the start incomes agree now that
-// the model counts the parking spaces, but the game's player does not reach the first star in
-// the time the model's player reaches the second. Run it with --gtest_also_run_disabled_tests.
+// the model counts the parking spaces and buys building levels only when the panel offers them,
+// but the game's player does not reach the first star in the time the model's reaches the
+// second. Run it with --gtest_also_run_disabled_tests.
 TEST_F(World1Playthrough, DISABLED_StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
     const std::optional<ModelFigures> model = ReadModelFigures();
     ASSERT_TRUE(model && model->starSeconds.size() >= 2) << "GameData/BalanceFigures unreadable";
