@@ -133,6 +133,7 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void TurnTowards(engine::Vector3 target);
     void RunArrivalCallbacks();
     void GiveWay(engine::Collider& other);
+    bool IsBehind(engine::Vector3 point) const;  // on the ground, against the walking direction
     void EndClickBoost();
     engine::Routine ClickBoost();
     engine::Routine HideEmojiLater();

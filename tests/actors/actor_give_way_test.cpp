@@ -6,14 +6,15 @@ namespace {
 
 using engine::Vector3;
 
-// Two customers on the same spot, both walking on a colliding path.
+// Two customers touching, both walking on a colliding path towards +z; b starts `bAhead` in front
+// of a (behind it when negative).
 struct Meeting {
     ActorScene scene;
     Actor& a;
     Actor& b;
 
-    Meeting(float weightA, float weightB)
-        : a(scene.MakeActor({0, 0, 0}, weightA)), b(scene.MakeActor({0, 0, 0.1f}, weightB)) {
+    Meeting(float weightA, float weightB, float bAhead = 0.1f)
+        : a(scene.MakeActor({0, 0, 0}, weightA)), b(scene.MakeActor({0, 0, bAhead}, weightB)) {
         a.SetPath({{0, 0, 100}}, true, false, true);
         b.SetPath({{0, 0, 100}}, true, false, true);
     }
@@ -22,24 +23,40 @@ struct Meeting {
 TEST(ActorGiveWay, WeightsDecideWhoStops) {
     struct Case {
         const char* name;
-        float weightA, weightB;
+        float weightA, weightB, bAhead;
         bool aStops, bStops;
     };
     const Case cases[] = {
-        {"equal weights pass each other", 1, 1, false, false},
-        {"the heavier stops", 2, 1, true, false},
-        {"the lighter walks on", 1, 2, false, true},
-        {"a negative weight on the lighter side", 3, -1, false, false},
-        {"a negative weight on the heavier side", -1, -3, false, false},
+        {"equal weights pass each other", 1, 1, 0.1f, false, false},
+        {"the heavier stops behind the lighter", 2, 1, 0.1f, true, false},
+        {"the lighter walks on", 1, 2, -0.1f, false, true},
+        {"the heavier walks on when the lighter is behind it", 1, 2, 0.1f, false, false},
+        {"a negative weight on the lighter side", 3, -1, 0.1f, false, false},
+        {"a negative weight on the heavier side", -1, -3, 0.1f, false, false},
     };
     for (const Case& c : cases) {
-        Meeting m(c.weightA, c.weightB);
+        Meeting m(c.weightA, c.weightB, c.bAhead);
         m.scene.Frames(2);
         EXPECT_EQ(m.a.stopMove, c.aStops) << c.name;
         EXPECT_EQ(m.b.stopMove, c.bStops) << c.name;
         EXPECT_EQ(m.a.speed == 0, c.aStops) << c.name;
         EXPECT_EQ(m.b.speed == 0, c.bStops) << c.name;
     }
+}
+
+// A leader beside its standing coffin (the lighter) walks on to its gathering point away from it,
+// and a standing heavier one still gives way: stopping for what lies behind could never end.
+TEST(ActorGiveWay, AWalkerLeavingALighterOneBehindItWalksOn) {
+    ActorScene scene;
+    Actor& coffin = scene.MakeActor({0, 0, 0.5f}, 1);
+    Actor& leader = scene.MakeActor({0, 0, 0}, 2);
+    Actor& bystander = scene.MakeActor({0.3f, 0, 0.2f}, 3);
+    leader.SetPath({{0, 0, -3}}, true, false, true);
+    scene.Frames(30);
+    EXPECT_FALSE(leader.stopMove);
+    EXPECT_LT(leader.transform().position().z, -1);
+    EXPECT_TRUE(bystander.stopMove) << "a standing one has no behind";
+    EXPECT_FALSE(coffin.stopMove);
 }
 
 TEST(ActorGiveWay, StopLastsTheContactThenAboutTheDazeTime) {
