@@ -66,6 +66,10 @@ void GameGAEvent::GALogStart(int level) {
     Record({"Start", std::to_string(level), static_cast<float>(level), ""});
 }
 
+void GameGAEvent::GALogComplete(int level) {
+    Record({"Complete", std::to_string(level), static_cast<float>(level), ""});
+}
+
 void GameGAEvent::Event(int world, const std::string& placement) {
     Event("World_" + std::to_string(world) + ":" + placement);
 }

@@ -35,6 +35,8 @@ class GameGAEvent {
 
     // The start of the game (level 0) or of a world, sent once per level.
     static void GALogStart(int level);
+    // The completion of a world, sent once per world by the star bar.
+    static void GALogComplete(int level);
 
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();

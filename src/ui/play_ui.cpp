@@ -1,12 +1,15 @@
 #include "ui/play_ui.hpp"
 
 #include "buildings/build_unlock_panel.hpp"
+#include "data/data_center.hpp"
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/ui/selectable.hpp"
+#include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
@@ -17,6 +20,14 @@ void PlayUI::RegisterType() {
 }
 
 void PlayUI::InitStartProgress() {
+    const int world = GameManager::CurrentWorld();
+    if (const GameData* data = G::dc.gd.get())
+        if (auto row = data->worldMessageDic.find(world); row != data->worldMessageDic.end())
+            Kstar = row->second.Kstar;
+    const int level = engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world), 0);
+    loadStarData(level);
+    AllMapProgress(world);
+    UpdateStarFillamount();
     HandBookCtrl::Instance().Init();
 }
 

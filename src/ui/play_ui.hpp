@@ -22,11 +22,11 @@ class Button;
 // controller's core use of it: the ad controller, the pools of floating income texts and head
 // badges, the two head badges, the targets of flying icons, balance bars and counter effects that
 // keep what they were given, the offers that follow rewarded ads and the banner, the daily reset
-// of the ad offers, the world tip, the start hook, the star flights, map progress and
-// building-upgrade controls of the building models, which only keep what they were asked, and the
-// new-customer button with its hint hand and its wiggle, which only counts its runs, the input
-// mask, joystick and unlock dialog of the tap routing, and the world start's progress hook, which
-// starts the collection book.
+// of the ad offers, the world tip, the start hook, the star flights and building-upgrade controls
+// of the building models, which only keep what they were asked, the new-customer button with its
+// hint hand and its wiggle, which only counts its runs, the input mask, joystick and unlock
+// dialog of the tap routing, the world start's progress hook, which starts the collection book,
+// and the star bar's numbers, which raise the world's star level (no images or effects yet).
 class PlayUI : public engine::Component {
   public:
     static void RegisterType();
@@ -127,12 +127,12 @@ class PlayUI : public engine::Component {
 
     // ---- building level-ups ----
     int starFlights = 0;
-    std::vector<int> mapProgressWorlds;
     std::vector<bool> buildingUpgradeUIShown;
     // Flies a star to the star bar.
     void TestFlyStar(int /*kind*/) { ++starFlights; }
-    // Refreshes the world's progress on the map.
-    void AllMapProgress(int world) { mapProgressWorlds.push_back(world); }
+    // Redraws the star bar of `world` from the progress points; a full bar raises the world's
+    // star level by one.
+    void AllMapProgress(int world);
     // Shows or hides the HUD's building-upgrade controls.
     void BuildingUpgradeUI(bool show) { buildingUpgradeUIShown.push_back(show); }
 
@@ -146,6 +146,20 @@ class PlayUI : public engine::Component {
     }
     void NewCustomerClose() { newCustomerShowing = false; }
 
+    // ---- the star bar: the progress points between the world's star levels ----
+    static constexpr int kStarImages = 5;  // one star image per star level
+    float Kstar = 1;                       // the world's weight of a progress point on the bar
+    int minrangeline = 0;                  // the points of the star level reached
+    int maxrangeline = 0;                  // the points of the next star level
+    float starFill = 0;                    // the bar's fill, 0 to 1
+    bool StarNotfull = true;               // the world has a star still to win
+    int starFxShown = 0;                   // star fill effects played
+
+    // The bar's range for star level `level` (nothing changes above the fourth).
+    void loadStarData(int level);
+    void UpdateStarFillamount();
+
   private:
+    void upgradeStar(int world);
     class X2HeadAni* TakeBadge(engine::Vector3 pos);
 };

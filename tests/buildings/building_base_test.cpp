@@ -171,9 +171,11 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
         parking.UpgardeUnit(c.dataID, c.status);
         EXPECT_EQ(game.curMoney, 5000 - c.paid);
         if (c.paid > 0) {
-            ASSERT_FALSE(GameGAEvent::SentEvents().empty());
-            EXPECT_EQ(GameGAEvent::SentEvents().back().itemId,
-                      "item_upgarde_" + std::to_string(c.dataID));
+            const auto& sent = GameGAEvent::SentEvents();
+            EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const GameGAEvent::Sent& e) {
+                return e.kind == "Consume" &&
+                       e.itemId == "item_upgarde_" + std::to_string(c.dataID);
+            }));
         }
         EXPECT_FLOAT_EQ(game.SumOfAllUnits, c.points) << "the reward of the row left";
         EXPECT_EQ(hud.starFlights, c.starFlights);

@@ -1,0 +1,90 @@
+// The HUD's star bar: the world's progress points between two star levels, and the level-up when
+// the bar is full.
+#include <algorithm>
+#include <string>
+
+#include "data/data_center.hpp"
+#include "data/progress_records.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/audio_manager.hpp"
+#include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "rewards/director_manager.hpp"
+#include "rewards/hand_book_ctrl.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/factory.hpp"
+
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::PreferenceStore::Current();
+}
+
+}  // namespace
+
+void PlayUI::loadStarData(int level) {
+    if (level > 4) return;
+    const GameData* data = G::dc.gd.get();
+    if (!data || level < 0 ||
+        static_cast<std::size_t>(level) >= data->starLevelRelationConfig.size()) {
+        Log::Warn("PlayUI::loadStarData-> no star row " + std::to_string(level) +
+                  "; the star bar keeps its range");
+        return;
+    }
+    const auto& rows = data->starLevelRelationConfig;
+    minrangeline = level > 0 ? rows[static_cast<std::size_t>(level - 1)].LevelUpgradeRange : 0;
+    maxrangeline = rows[static_cast<std::size_t>(level)].LevelUpgradeRange;
+}
+
+void PlayUI::UpdateStarFillamount() {
+    const GameManager* game = GameManager::Existing();
+    const float now = (game ? game->SumOfAllUnits : 0.0f) * Kstar;
+    const float span = static_cast<float>(maxrangeline - minrangeline);
+    // A range without width is full once the points reach it.
+    const float fill = span > 0 ? (now - static_cast<float>(minrangeline)) / span
+                                : (now >= static_cast<float>(maxrangeline) ? 1.0f : 0.0f);
+    starFill = std::clamp(fill, 0.0f, 1.0f);
+}
+
+void PlayUI::AllMapProgress(int world) {
+    UpdateStarFillamount();
+    if (starFill != 1.0f) return;
+    upgradeStar(world);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Star();
+}
+
+void PlayUI::upgradeStar(int world) {
+    const int reached = Prefs().GetInt(PrefKeys::SceneStar(world), 0);
+    if (reached >= kStarImages || !StarNotfull) return;
+    const int star = reached + 1;
+    const int current = GameManager::CurrentWorld();
+    GameGAEvent::Event(current, "Star:" + std::to_string(star));
+    if (star == kStarImages)
+        GameGAEvent::Event("world_" + std::to_string(current) + ":level_complete");
+    LogicNodeMgr::Instance().SendEvent(GameEventKey::SceneStarUpdate);
+    ++starFxShown;
+    loadStarData(star);
+    SceneSpeedData::SetScene_level(world, star);
+    if (GameManager* game = GameManager::Existing())
+        if (Factory* spawner = game->factory.get()) {
+            spawner->LoadNowDataSpawnTime();
+            spawner->UpdateSpecialEvebCarCount(star);
+        }
+    HandBookCtrl::Instance().TestConditions("Star", Prefs().GetInt(PrefKeys::SceneStar(1), 0) +
+                                                        Prefs().GetInt(PrefKeys::SceneStar(2), 0));
+    DirectorManager::Instance().UpdataAllDirectorState();
+    if (star != kStarImages) {
+        starFill = 0;
+        return;
+    }
+    StarNotfull = false;
+    if (Prefs().GetInt(PrefKeys::LevelComplete(current), 0) == 0) {
+        Prefs().SetInt(PrefKeys::LevelComplete(current), 1);
+        GameGAEvent::GALogComplete(current);
+    }
+}
