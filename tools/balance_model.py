@@ -50,6 +50,13 @@ SPACES_PER_PARKING_ITEM = 3
 VISIT_SERVICE_UNITS = [1102, 1302, 1407, 1408]
 VISIT_TRAVEL_SECONDS = 240
 
+# Pallbearers: a team carries one coffin at a time, from the morgue to the grave, and walks back to
+# the staff lounge to rest there for the rest time of unit 1502.  Besides the burial itself
+# (units 1407 and 1408) a trip takes this many seconds of walking and waiting, as measured in the
+# game's world-1 playthrough; most of it is waiting for the body and the family, so the team speed
+# (unit 1503) hardly shortens it and is left out.
+TEAM_TRIP_SECONDS = 92
+
 # Items the end (or the skip) of world 1's newbie guide opens for free: the first reception desk
 # and the first dressing room.
 GUIDE_FREE_ITEMS = {1: [11011, 13011]}
@@ -187,13 +194,15 @@ class Player:
         graves = self.count(1401, origin["cemeteryRowCount"]) * \
             self.count(1402, origin["cemeteryColumnCount"])
         staff = self.count(1501, origin["staffLoungeCount"])
+        team_cycle = self.seconds(1502) + self.seconds(1407) + self.seconds(1408) + \
+            TEAM_TRIP_SECONDS
         grave_cycle = self.seconds(1407) + self.seconds(1408) + self.seconds(1404) / max(
             1, self.count(1402, origin["cemeteryColumnCount"]))
         # Buried share: the others go to the area venues, which are not the limit here.
         buried = 1.0 - sum(AREA_SHARE[g[0]] for a, g in self.w.areas if a["id"] in self.open_areas)
         return min(self.parking_per_minute(),
                    60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
-                   60.0 * staff / max(1.0, self.seconds(1502)),
+                   60.0 * staff / team_cycle,
                    60.0 * graves / grave_cycle / max(0.1, buried))
 
     def parking_per_minute(self):

@@ -150,11 +150,10 @@ TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
 }
 
 // The balance model and the game agree within 25 % on the start income and on the play time to
-// the first and the second star. Disabled while they do not: the start incomes agree now that
-// the model counts the parking spaces and buys building levels only when the panel offers them,
-// but the game's player does not reach the first star in the time the model's reaches the
-// second. Run it with --gtest_also_run_disabled_tests.
-TEST_F(World1Playthrough, DISABLED_StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
+// the first and the second star. About 35 s of wall time: the suite runs once, in the normal build
+// only (tests/CMakeLists.txt).
+using World1Balance = World1Playthrough;
+TEST_F(World1Balance, StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
     const std::optional<ModelFigures> model = ReadModelFigures();
     ASSERT_TRUE(model && model->starSeconds.size() >= 2) << "GameData/BalanceFigures unreadable";
     const double playSeconds = kPlayBeyondModel * model->starSeconds[1];
