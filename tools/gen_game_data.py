@@ -208,13 +208,13 @@ NOT_SINGLE = {1001, 1101, 1102, 1301, 2501, 2601}
 #   camera_max:         largest camera size (world units)
 WORLDS = {
     1: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=5, area_levels=4,
-            step=10, charge_mul=1, cost_mul=1, late_cost_mul=5, coin_mul=1, vault=500,
+            step=10, charge_mul=1, cost_mul=1, late_cost_mul=1.1, coin_mul=1, vault=500,
             start_money=50, start_diamonds=20, camera_max=32.0),
     2: dict(buildings=BASE_BUILDINGS + CREMATORIUM_GROUP, base_levels=6, area_levels=5,
-            step=10, charge_mul=6, cost_mul=30, late_cost_mul=1, coin_mul=1.5, vault=3000,
+            step=10, charge_mul=6, cost_mul=10, late_cost_mul=1, coin_mul=1.5, vault=3000,
             start_money=2000, start_diamonds=0, camera_max=34.0),
     3: dict(buildings=BASE_BUILDINGS + SUBSIDIARY_GROUP + PORT_GROUP, base_levels=6,
-            area_levels=5, step=10, charge_mul=36, cost_mul=210, late_cost_mul=1, coin_mul=2,
+            area_levels=5, step=10, charge_mul=36, cost_mul=75, late_cost_mul=1, coin_mul=2,
             vault=15000, start_money=20000, start_diamonds=0, camera_max=38.0),
 }
 
@@ -266,12 +266,12 @@ STAR_SHARES = {1: [0.05, 0.16, 0.34, 0.58, 0.9],
 STAR_LEVEL_VALUES = [dict(zip(
     ("spawn_draw", "pickup_diamonds", "pickup_coins", "triple_diamonds", "offline_burial_s",
      "offline_vault_s", "jewels"), row)) for row in [
-        ((1, 4), 5, 2, 20, 96, 30, 1),
-        ((3, 7), 10, 4, 30, 60, 24, 2),
-        ((5, 10), 15, 6, 40, 24, 18, 2),
-        ((7, 13), 20, 8, 50, 8, 12, 3),
-        ((9, 16), 25, 10, 60, 8, 9, 3),
-        ((11, 19), 30, 12, 70, 4, 6, 4),
+        ((1, 4), 5, 2, 20, 360, 30, 1),
+        ((3, 7), 10, 4, 30, 240, 24, 2),
+        ((5, 10), 15, 6, 40, 150, 18, 2),
+        ((7, 13), 20, 8, 50, 80, 12, 3),
+        ((9, 16), 25, 10, 60, 62, 9, 3),
+        ((11, 19), 30, 12, 70, 42, 6, 4),
     ]]
 
 # Coins of a building level-up, by the level it leaves (1 -> 2 first), in base coins: a world's
