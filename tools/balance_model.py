@@ -3,8 +3,9 @@ diamonds and time, with no ads and with a modest number of ads.
 
 The player reinvests at once: every building level the stars and coins allow, then the cheapest
 money purchase (an item, an item level, an area, a repair), waiting for income when it is short.
-Play comes in sessions; between two the player is away and collects the offline payout when
-coming back.  Coins come from star rewards, repairs, missions (each batch's rewards once its
+Income is what the customers pay at the venues of their visit and the tip each leaves in the tip
+vault, collected at once.  Play comes in sessions; between two the player is away and collects the
+offline payout when coming back.  Coins come from star rewards, repairs, missions (each batch's rewards once its
 planned minutes have been played), the daily login and, with ads, the coin ad; when a building
 level lacks coins the player exchanges diamonds at the world's coin price.  Chest contents are
 random and left out, so the model errs on the slow side.
@@ -223,6 +224,13 @@ class Player:
                 charge += share * sum(self.mean_charge(u) for u in AREA_UNITS[group[0]])
         return charge + buried * sum(self.mean_charge(u) for u in CEMETERY_UNITS)
 
+    def tip(self):
+        """The tip a customer leaves in the tip vault on leaving, which the player collects
+        whenever it holds something: it grows with the square root of the progress points."""
+        control = self.w.wd["userControl"]
+        return control["gratuityCoefficientA"] * math.sqrt(self.points()) + \
+            control["gratuityCoefficientB"]
+
     def income_per_second(self, with_ads=None):
         ads = self.ads if with_ads is None else with_ads
         boost = 1.0
@@ -230,7 +238,7 @@ class Player:
             effective = next(a["EffectiveTime"] for a in self.w.wd["adsmessage"]
                              if a["AdsType"] == "Double")
             boost += min(1.0, ADS_PER_HOUR["Double"] * effective / 3600.0)
-        return self.customers_per_minute() * self.per_customer() * boost / 60.0
+        return self.customers_per_minute() * (self.per_customer() + self.tip()) * boost / 60.0
 
     def offline_pay(self, seconds):
         cfg = self.w.wd["offlineConfig"]

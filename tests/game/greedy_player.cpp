@@ -18,6 +18,7 @@
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/play_ui.hpp"
+#include "venues/arrival/vault.hpp"
 #include "venues/disposal/crematorium.hpp"
 
 namespace {
@@ -72,8 +73,16 @@ void GreedyPlayer::PressNewCustomer() {
     if (button && button->gameObject().activeInHierarchy()) button->onClick.Invoke();
 }
 
+// What a tap on the vault does while it holds tips.
+void GreedyPlayer::CollectTips(GameManager& game) {
+    const GameSceneManager* registry = game.gameSceneManager.get();
+    Vault* vault = registry ? registry->vault.get() : nullptr;
+    if (vault && vault->gratuitySum != 0) vault->ReceiveGratuity();
+}
+
 int GreedyPlayer::Shop(GameManager& game) {
     PressNewCustomer();
+    CollectTips(game);
     ClaimMissions();
     int bought = 0;
     while (bought < kMostPurchasesPerRound && BuyBuildingLevel(game))

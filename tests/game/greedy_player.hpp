@@ -9,7 +9,7 @@
 // repair through the repair dialog) while the money covers it; first it claims the missions of
 // the active batch that are done, and the batch once they all are, as the task panel does. A unit
 // a manager holds back is left, as the panel leaves it. It taps the HUD's new-customer button
-// whenever it shows, as a player would.
+// whenever it shows and collects the tip vault whenever it holds tips, as a player would.
 class GreedyPlayer {
   public:
     // One round of purchases; the number made.
@@ -18,6 +18,7 @@ class GreedyPlayer {
   private:
     static void ClaimMissions();
     static void PressNewCustomer();
+    static void CollectTips(GameManager& game);
     bool BuyBuildingLevel(GameManager& game);
     bool BuyCheapest(GameManager& game);
 };

@@ -55,11 +55,12 @@ std::optional<ModelFigures> ReadModelFigures() {
     return f;
 }
 
-// The money the services have earned so far (not rewards, repairs or missions).
-double ServiceIncome() {
+// The money the customers have paid so far: the services and the tips collected from the vault
+// (not rewards, repairs or missions).
+double CustomerIncome() {
     RunReport report;
     AddIncome(report, GameGAEvent::Totals("Earn", G::MONEY));
-    double sum = 0;
+    double sum = static_cast<double>(report.incomeByVenue[ResourcesChannel::Vault]);
     for (const auto& [venue, served] : report.servedByVenue)
         sum += static_cast<double>(report.incomeByVenue[venue]);
     return sum;
@@ -131,7 +132,7 @@ TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     EXPECT_EQ(buildingLevels, 7) << "a building level bought before its items were full";
     EXPECT_EQ(SpentThrough(G::DIAMONDS, ResourcesChannel::PanelExchange), 0);
     EXPECT_GT(points, startPoints);
-    EXPECT_GT(ServiceIncome(), 0);
+    EXPECT_GT(CustomerIncome(), 0);
 }
 
 // The first batch's mission to call a new customer finishes once the greedy player taps the HUD's
@@ -162,7 +163,7 @@ TEST_F(World1Balance, StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
     Play([&](GameManager& game, double played) {
         for (double minute : {model->incomeFrom, model->incomeTo})
             if (!incomeAt.count(minute) && played >= minute * 60)
-                incomeAt[minute] = ServiceIncome();
+                incomeAt[minute] = CustomerIncome();
         for (int s = 1; s <= game.GetCurResources(ResourcesType::Star); ++s)
             starSeconds.emplace(s, played);
         return !starSeconds.count(2) && played < playSeconds;
