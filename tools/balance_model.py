@@ -32,8 +32,8 @@ ADS_PER_HOUR = dict(Double=2, ASumOfCoin=1)
 AREA_SHARE = {17: 0.5, 23: 0.3, 24: 0.3}
 
 # Rules the tables must keep (no-ads player unless said otherwise).
-FIRST_UPGRADE_LIMIT_S = 60            # seconds until the first purchase
-LONGEST_WAIT_LIMIT_MIN = 30           # minutes of active play between two purchases
+FIRST_UPGRADE_LIMIT_S = 60            # seconds until the first purchase, with ads or without
+LONGEST_WAIT_LIMIT_MIN = 30           # minutes of active play between two purchases, the same
 OFFLINE_8H_MIN_ACTIVE_MIN = 30        # 8 h away pay at least this many minutes of active income
 WORLD_HOURS = {1: (6, 12), 2: (15, 30), 3: (25, 50)}   # hours to complete, no ads
 ADS_SPEED_UP = (0.5, 0.95)            # with ads a world takes this share of the no-ads time
@@ -490,18 +490,23 @@ def world_problems(world, plain, ads, previous_hours):
             problems.append("%s: dead end for the %s player: %s" % (where, name, p.dead_end))
     if plain.dead_end or ads.dead_end:
         return problems
-    if plain.first_purchase is None or plain.first_purchase > FIRST_UPGRADE_LIMIT_S:
-        problems.append("%s: first upgrade after %.0f s" % (where, plain.first_purchase or -1))
-    if plain.longest_wait > LONGEST_WAIT_LIMIT_MIN * 60:
-        problems.append("%s: a wait of %.1f min between purchases" % (where,
-                                                                     plain.longest_wait / 60))
+    for name, p in (("no-ads", plain), ("ads", ads)):
+        if p.first_purchase is None or p.first_purchase > FIRST_UPGRADE_LIMIT_S:
+            problems.append("%s: first upgrade of the %s player after %.0f s"
+                            % (where, name, p.first_purchase or -1))
+        if p.longest_wait > LONGEST_WAIT_LIMIT_MIN * 60:
+            problems.append("%s: the %s player waits %.1f min between purchases (%s)"
+                            % (where, name, p.longest_wait / 60, p.longest_wait_for))
     lo, hi = WORLD_HOURS[world]
     if not lo <= hours(plain.t) <= hi:
         problems.append("%s: completes in %.1f h, %d-%d h wanted" % (where, hours(plain.t), lo,
                                                                     hi))
-    if previous_hours is not None and hours(plain.t) <= previous_hours:
-        problems.append("%s: %.1f h, not longer than the world before (%.1f h)"
-                        % (where, hours(plain.t), previous_hours))
+    if previous_hours is not None:
+        for name, p, before in (("no-ads", plain, previous_hours[0]),
+                                ("ads", ads, previous_hours[1])):
+            if hours(p.t) <= before:
+                problems.append("%s: %.1f h for the %s player, not longer than the world "
+                                "before (%.1f h)" % (where, hours(p.t), name, before))
     share = ads.t / plain.t
     if not ADS_SPEED_UP[0] <= share <= ADS_SPEED_UP[1]:
         problems.append("%s: with ads the world takes %.0f %% of the no-ads time" % (where,
@@ -529,5 +534,5 @@ def run(worlds):
             f["startIncomePerMinute"], f["startIncomeMinutes"][0], f["startIncomeMinutes"][1],
             " ".join("%d*:%.1fh" % (i + 1, hours(t)) for i, t in enumerate(f["starSeconds"]))))
         problems += world_problems(world, plain, ads, previous)
-        previous = None if plain.dead_end else hours(plain.t)
+        previous = None if plain.dead_end or ads.dead_end else (hours(plain.t), hours(ads.t))
     return lines, problems, figures
