@@ -1,16 +1,28 @@
 #pragma once
 
-// The frame timing the world benchmarks share: warm a loaded world up to its crowd, then time one
-// frame per iteration and report the median, the speed against real time and the crowd's range.
+// What the world benchmarks share: the world's engine, saved game and clock with their set-up
+// and teardown, and the frame timing: warm a loaded world up to its crowd, then time one frame
+// per iteration and report the median, the speed against real time and the crowd's range.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
+#include "engine/builtin_components.hpp"
+#include "engine/clock.hpp"
 #include "engine/engine.hpp"
+#include "engine/game_object.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_loader.hpp"
+#include "game/start_up.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 
@@ -46,6 +58,48 @@ class CrowdSpawner {
 
   private:
     double nextSpawn_ = 0;  // game time of the next customers
+};
+
+// The engine, saved game and clock of one world's run, set up as the game starts up: a world
+// derived from it loads its tables and scene, runs their first frame and then calls
+// StartCustomers. The destructor leaves no saved game, tables or game state behind.
+struct BenchWorld {
+    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
+    engine::ManualClock clock{1'750'000'000'000, "Europe/Berlin"};
+    engine::ScopedClock installedClock{clock};
+    engine::Engine engine;
+    CrowdSpawner crowd;
+
+    BenchWorld() {
+        ResetGameStatics();
+        engine::PreferenceStore::SetCurrent(prefs.get());
+        engine.time().fixedDeltaTime = 0.02f;
+        engine::RegisterEngineComponents();
+        StartUpGame();
+        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+    }
+    ~BenchWorld() {
+        engine::PreferenceStore::SetCurrent(nullptr);
+        DataCenter::Instance().Reset();
+        BuildingLevelData::InitUnitLevel(1);
+        ResetGameStatics();
+    }
+
+    // Hands `factory` the three customer models it spawns from and its star row's spawn times;
+    // false when a model does not load.
+    static bool StartCustomers(Factory& factory) {
+        std::vector<engine::Ref<engine::GameObject>> models;
+        for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
+            engine::GameObject* model = engine::InstantiatePrefab(
+                std::string("Asset/Placeholders/Model/NewCustomer/") + name);
+            if (!model) return false;
+            model->SetActive(false);
+            models.emplace_back(*model);
+        }
+        factory.InitVisitor(models);
+        factory.LoadNowDataSpawnTime();
+        return true;
+    }
 };
 
 // `world` has `engine` and `Frame(step, live)`, which plays one frame and writes the live actors.

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "actors/actor.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_models.hpp"
 #include "data/data_center.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -27,7 +23,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/start_up.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
@@ -62,12 +57,9 @@ void SaveAllAtMaximum() {
     }
 }
 
-// The world of one run: engine, saved game and clock, the scene, its registry and controller.
-struct World1 {
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
-    engine::ManualClock clock{1'750'000'000'000, "Europe/Berlin"};
-    engine::ScopedClock installedClock{clock};
-    engine::Engine engine;
+// The world of one run on the shared engine, saved game and clock: the scene, its registry
+// and controller.
+struct World1 : frame_timing::BenchWorld {
     Factory* factory = nullptr;
     ParkingLot* lot = nullptr;
     Reception* hall = nullptr;
@@ -75,16 +67,9 @@ struct World1 {
     Morgue* morgue = nullptr;
     StaffLounge* lounge = nullptr;
     Memorial* memorial = nullptr;
-    frame_timing::CrowdSpawner crowd;
     bool ready = false;
 
     World1() {
-        ResetGameStatics();
-        engine::PreferenceStore::SetCurrent(prefs.get());
-        engine.time().fixedDeltaTime = 0.02f;
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         prefs->SetInt(PrefKeys::World, 1);
         prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
         DataCenter::Instance().Reset();
@@ -116,23 +101,7 @@ struct World1 {
         registry->InitCrematoriumBuild(true);  // the area's venues lay out their rooms
         // The venues start, then the controller, whose start builds the models (InitValue(1)).
         engine.StepFrame(0.02f);
-        std::vector<engine::Ref<engine::GameObject>> models;
-        for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
-            engine::GameObject* model = engine::InstantiatePrefab(
-                std::string("Asset/Placeholders/Model/NewCustomer/") + name);
-            if (!model) return;
-            model->SetActive(false);
-            models.emplace_back(*model);
-        }
-        factory->InitVisitor(models);
-        factory->LoadNowDataSpawnTime();
-        ready = true;
-    }
-    ~World1() {
-        engine::PreferenceStore::SetCurrent(nullptr);
-        DataCenter::Instance().Reset();
-        BuildingLevelData::InitUnitLevel(1);
-        ResetGameStatics();
+        ready = StartCustomers(*factory);
     }
 
     // One frame, with customers at the intervals of the spawner's own loop (its star row's draw

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "actors/actor.hpp"
 #include "buildings/building_base.hpp"
@@ -20,8 +19,6 @@
 #include "buildings/classes/building_models.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
-#include "engine/builtin_components.hpp"
-#include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -92,24 +89,14 @@ double PeakResidentMegabytes() {
     return -1;
 }
 
-// The world of one run: engine, saved game and clock, the scene, its registry and controller.
-struct World3 {
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
-    engine::ManualClock clock{1'750'000'000'000, "Europe/Berlin"};
-    engine::ScopedClock installedClock{clock};
-    engine::Engine engine;
+// The world of one run on the shared engine, saved game and clock: the scene, its registry
+// and controller.
+struct World3 : frame_timing::BenchWorld {
     GameSceneManager* registry = nullptr;
     Factory* factory = nullptr;
-    frame_timing::CrowdSpawner crowd;
     bool ready = false;
 
     World3() {
-        ResetGameStatics();
-        engine::PreferenceStore::SetCurrent(prefs.get());
-        engine.time().fixedDeltaTime = 0.02f;
-        engine::RegisterEngineComponents();
-        StartUpGame();
-        engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         DataCenter::Instance().Reset();
         if (!DataCenter::Instance().Load(kWorld)) return;
         SaveOpenedWorld3(*prefs);
@@ -125,23 +112,7 @@ struct World3 {
         registry->InitPortBuild(true);
         // The venues start, then the controller, whose start builds the models.
         engine.StepFrame(0.02f);
-        std::vector<engine::Ref<engine::GameObject>> models;
-        for (const char* name : {"Customer_01", "Customer_02", "Customer_03"}) {
-            engine::GameObject* model = engine::InstantiatePrefab(
-                std::string("Asset/Placeholders/Model/NewCustomer/") + name);
-            if (!model) return;
-            model->SetActive(false);
-            models.emplace_back(*model);
-        }
-        factory->InitVisitor(models);
-        factory->LoadNowDataSpawnTime();
-        ready = true;
-    }
-    ~World3() {
-        engine::PreferenceStore::SetCurrent(nullptr);
-        DataCenter::Instance().Reset();
-        BuildingLevelData::InitUnitLevel(1);
-        ResetGameStatics();
+        ready = StartCustomers(*factory);
     }
 
     // One frame, with customers at the spawner's top rate (the shortest draw of its star row's

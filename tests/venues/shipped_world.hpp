@@ -18,6 +18,7 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/resources_channel.hpp"
 #include "framework/scenes.hpp"
 #include "game/game_manager.hpp"
 #include "game/start_up.hpp"
@@ -128,6 +129,36 @@ class ShippedWorld : public WorldFixture {
             models.emplace_back(*model);
         }
         factory.InitVisitor(models);
+    }
+
+    // One customer sent in, with what the end of its visit is checked against.
+    struct SentCustomer {
+        const Actor* visitor = nullptr;  // identity only: the customer may be gone at the end
+        engine::Ref<Actor> leader;
+        engine::Ref<Actor> body;
+        int moneyBefore = 0;  // the controller's money before the visit
+    };
+    // Hands `factory` its customer models and sends one customer in.
+    void SendOneCustomer(Factory& factory, SentCustomer& sent) {
+        ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
+        sent.moneyBefore = game->curMoney;
+        Actor* customer = factory.VisitorCrossTheThreshold(false);
+        ASSERT_TRUE(customer);
+        sent.visitor = customer;
+        sent.leader = engine::Ref<Actor>(*customer);
+        sent.body = customer->relatedPerson;
+    }
+
+    // The end of `sent`'s visit: each venue of `channels` paid once, no burial and no carry to a
+    // grave, the money up by `income`, and no error but those of the empty building models.
+    void ExpectEachPaidOnce(const SentCustomer& sent, std::initializer_list<const char*> channels,
+                            int income) {
+        for (const char* channel : channels)
+            EXPECT_EQ(PaidOn(channel), 1) << channel;
+        EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
+            << "no burial and no carry to a grave";
+        EXPECT_EQ(game->curMoney - sent.moneyBefore, income);
+        EXPECT_EQ(ErrorsButEmptyModels(), "");
     }
 
     // True while `visitor`'s car stands on a space of `lot`.

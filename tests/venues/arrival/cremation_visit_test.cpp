@@ -76,14 +76,11 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     shuttle.AddCar();
     shuttle.whiteCarCharge = 15;
 
-    ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
-    const int moneyBefore = game->curMoney;
-    Actor* customer = factory.VisitorCrossTheThreshold(false);
-    ASSERT_TRUE(customer);
-    const Actor* visitor = customer;  // identity only: the customer may be gone at the end
-    const engine::Ref<Actor> leader(*customer);
-    const engine::Ref<Actor> body = customer->relatedPerson;
-    const auto parked = [&] { return ParkedIn(lot, visitor); };
+    SentCustomer sent;
+    ASSERT_NO_FATAL_FAILURE(SendOneCustomer(factory, sent));
+    const engine::Ref<Actor>& leader = sent.leader;
+    const engine::Ref<Actor>& body = sent.body;
+    const auto parked = [&] { return ParkedIn(lot, sent.visitor); };
 
     // Each stop of the way, seen as the visit passes it. From the farewell line on, the coffin
     // walks into its room: it keeps near the line until the farewell is paid.
@@ -99,7 +96,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
         seated = seated || (leader && lounge.crematoriumIdleRoom.GetSeat(*leader) == 0);
         stored = columbarium.boneAshRooms.front().count;
         for (const auto& car : shuttle.buses)
-            rode = rode || (car && car->actor.get() == visitor);
+            rode = rode || (car && car->actor.get() == sent.visitor);
         if (!line && !farewell.memorialActorList.empty() && body)
             line = body->transform().position();
         if (line && body && PaidOn(ResourcesChannel::Memorial) == 0)
@@ -120,17 +117,14 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
     ASSERT_TRUE(body && body->actorModel.boneAshBox);
     EXPECT_FALSE(body->actorModel.boneAshBox->gameObject().activeSelf()) << "the urn is stored";
-    for (const char* channel :
-         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
-          ResourcesChannel::Morgue, ResourcesChannel::Memorial, ResourcesChannel::CremationFurnace,
-          ResourcesChannel::CremationIdle, ResourcesChannel::BoneAsh,
-          ResourcesChannel::CrematoriumWhiteCar})
-        EXPECT_EQ(PaidOn(channel), 1) << channel;
-    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
-        << "no burial and no carry to a grave";
-    EXPECT_EQ(game->curMoney - moneyBefore, 10 + 20 + 30 + 40 + 50 + 60 + 25 + 35 + 15);
     EXPECT_EQ(prefs->GetInt(PrefKeys::BoneAshUrns(20011, 1)), 1) << "the stored urn is kept";
-    EXPECT_EQ(ErrorsButEmptyModels(), "");
+    ExpectEachPaidOnce(
+        sent,
+        {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
+         ResourcesChannel::Morgue, ResourcesChannel::Memorial, ResourcesChannel::CremationFurnace,
+         ResourcesChannel::CremationIdle, ResourcesChannel::BoneAsh,
+         ResourcesChannel::CrematoriumWhiteCar},
+        10 + 20 + 30 + 40 + 50 + 60 + 25 + 35 + 15);
 }
 
 }  // namespace

@@ -75,14 +75,9 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     ASSERT_TRUE(carriage.whiteCar);
     const WhiteCar& shuttle = *carriage.whiteCar;
 
-    ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
-    const int moneyBefore = game->curMoney;
-    Actor* customer = factory.VisitorCrossTheThreshold(false);
-    ASSERT_TRUE(customer);
-    const Actor* visitor = customer;  // identity only: the customer may be gone at the end
-    const engine::Ref<Actor> leader(*customer);
-    const engine::Ref<Actor> body = customer->relatedPerson;
-    const auto parked = [&] { return ParkedIn(lot, visitor); };
+    SentCustomer sent;
+    ASSERT_NO_FATAL_FAILURE(SendOneCustomer(factory, sent));
+    const auto parked = [&] { return ParkedIn(lot, sent.visitor); };
 
     // Each stop of the way, seen as the visit passes it.
     bool chose = false, queued = false, seated = false, boarded = false, paid = false;
@@ -95,9 +90,9 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
         RunFixedSteps(1);
         wasParked = wasParked || parked();
         const PortSeat& seat = stand.portSeats.front();
-        chose = chose || (leader && leader->actorDemand == AcotrDemand::Port);
+        chose = chose || (sent.leader && sent.leader->actorDemand == AcotrDemand::Port);
         queued = queued || !port.actors.empty();
-        seated = seated || (body && seat.user.get() == body.get());
+        seated = seated || (sent.body && seat.user.get() == sent.body.get());
         if (seat.ship && seat.shipState == ShipState::Using && !boarded) {
             boarded = true;
             ship = seat.ship;
@@ -116,7 +111,7 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
         if (ship && !seat.use && !tower.bartizanShipSeats.empty())
             freedAtHalf = freedAtHalf || tower.bartizanShipSeats.front()->HalfSunk();
         for (const auto& car : shuttle.buses)
-            rode = rode || (car && car->actor.get() == visitor);
+            rode = rode || (car && car->actor.get() == sent.visitor);
     }
     EXPECT_TRUE(chose) << "the disposal choice sends the family to the port\n"
                        << data_test::ConsoleText();
@@ -133,16 +128,13 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     EXPECT_TRUE(tower.bartizanShipSeats.empty()) << "no ship is left under fire";
     EXPECT_TRUE(rode) << "the family rides the carriage back";
     EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
-    for (const char* channel :
-         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
-          ResourcesChannel::Morgue, ResourcesChannel::CrematoriumWhiteCar})
-        EXPECT_EQ(PaidOn(channel), 1) << channel;
     EXPECT_EQ(PaidOn(ResourcesChannel::SaluteStand), 2)
         << "the rite and the shot that sank its ship book on the salute stand";
-    EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
-        << "no burial and no carry to a grave";
-    EXPECT_EQ(game->curMoney - moneyBefore, 10 + 20 + 30 + 40 + 50 + 60 + 15);
-    EXPECT_EQ(ErrorsButEmptyModels(), "");
+    ExpectEachPaidOnce(
+        sent,
+        {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,
+         ResourcesChannel::Morgue, ResourcesChannel::CrematoriumWhiteCar},
+        10 + 20 + 30 + 40 + 50 + 60 + 15);
 }
 
 }  // namespace
