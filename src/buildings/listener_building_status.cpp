@@ -6,8 +6,8 @@
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "framework/timer.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
@@ -15,6 +15,8 @@
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
 namespace {
+
+constexpr std::uint32_t kKeys[] = {GameEventKey::BuildingStatus, GameEventKey::NewbieGuideFinish};
 
 constexpr int kCrematoriumIds[] = {17, 18, 19, 20, 21};
 constexpr int kSubsidiaryCemeteryId = 23;
@@ -27,9 +29,7 @@ void ListenerBuildingStatus::RegisterType() {
 }
 
 void ListenerBuildingStatus::Awake() {
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.AttachListener(GameEventKey::BuildingStatus, this);
-    bus.AttachListener(GameEventKey::NewbieGuideFinish, this);
+    AttachListenerToKeys(*this, kKeys);
 
     const GameSceneManager* scene = engine::FindObjectOfType<GameSceneManager>(true);
     MapMarkers(0, 6);
@@ -52,10 +52,7 @@ void ListenerBuildingStatus::Awake() {
 }
 
 void ListenerBuildingStatus::OnDestroy() {
-    if (!LogicNodeMgr::IsInitialized()) return;
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.DetachListener(GameEventKey::BuildingStatus, this);
-    bus.DetachListener(GameEventKey::NewbieGuideFinish, this);
+    DetachListenerFromKeys(*this, kKeys);
 }
 
 void ListenerBuildingStatus::MapMarkers(std::size_t first, std::size_t last) {

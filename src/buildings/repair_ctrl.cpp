@@ -8,7 +8,7 @@
 #include "buildings/restore_point.hpp"
 #include "engine/engine.hpp"
 #include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
+#include "framework/listener_keys.hpp"
 
 namespace {
 
@@ -28,9 +28,7 @@ std::vector<std::pair<std::string, int>> ScenePath(const engine::Transform& tran
 }  // namespace
 
 void RepairCtrl::IninValue() {
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    for (std::uint32_t key : kKeys)
-        bus.AttachListener(key, this);
+    AttachListenerToKeys(*this, kKeys);
 }
 
 bool RepairCtrl::HandleEvent(std::uint32_t key, const EventPayload& /*payload*/) {

@@ -7,8 +7,8 @@
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
-#include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/crematorium.hpp"
@@ -111,18 +111,13 @@ void UpgradeCtrl::InitValue(int worldId) {
         if (Port::IsUnlock()) InitPort();
     }
 
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    for (std::uint32_t key : kKeys)
-        bus.AttachListener(key, this);
+    AttachListenerToKeys(*this, kKeys);
     UpdateBuildingMessage();
     UpdateBuildingStatus();
 }
 
 void UpgradeCtrl::Detach() {
-    if (!LogicNodeMgr::IsInitialized()) return;
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    for (std::uint32_t key : kKeys)
-        bus.DetachListener(key, this);
+    DetachListenerFromKeys(*this, kKeys);
 }
 
 void UpgradeCtrl::InitShowUnitBuildings(std::initializer_list<int> ids) {

@@ -18,6 +18,7 @@
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -45,6 +46,8 @@ constexpr int kFirstDeskData = 11011;
 constexpr int kFirstDressingRoomData = 13011;
 constexpr int kTopStar = 5;
 constexpr const char* kManagerTable = "GameData/managerdata";
+// The events the game controller listens to while its scene runs.
+constexpr std::uint32_t kListenedKeys[] = {GameEventKey::UpdateCamera, GameEventKey::ChangeWorld};
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
@@ -147,9 +150,7 @@ void GameManager::Start() {
         m_upgradeCtrl->InitValue(m_iWorldID);
     }
     if (worldScene) initStar();
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.AttachListener(GameEventKey::UpdateCamera, this);
-    bus.AttachListener(GameEventKey::ChangeWorld, this);
+    AttachListenerToKeys(*this, kListenedKeys);
     if (worldScene) SendStartEvents();
     perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     if (!worldScene) return;
@@ -277,9 +278,6 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::OnDestroy() {
-    if (!LogicNodeMgr::IsInitialized()) return;
     if (m_upgradeCtrl) m_upgradeCtrl->Detach();
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.DetachListener(GameEventKey::UpdateCamera, this);
-    bus.DetachListener(GameEventKey::ChangeWorld, this);
+    DetachListenerFromKeys(*this, kListenedKeys);
 }

@@ -2,23 +2,25 @@
 
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
+#include "framework/listener_keys.hpp"
+
+namespace {
+
+constexpr std::uint32_t kKeys[] = {GameEventKey::ShowMunicipalPanel,
+                                   GameEventKey::UpdateMunicipalPanel};
+
+}  // namespace
 
 void MunicipalPanel::RegisterType() {
     engine::ComponentRegistry::Register<MunicipalPanel>("MunicipalPanel");
 }
 
 void MunicipalPanel::Awake() {
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.AttachListener(GameEventKey::ShowMunicipalPanel, this);
-    bus.AttachListener(GameEventKey::UpdateMunicipalPanel, this);
+    AttachListenerToKeys(*this, kKeys);
 }
 
 void MunicipalPanel::OnDestroy() {
-    if (!LogicNodeMgr::IsInitialized()) return;
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.DetachListener(GameEventKey::ShowMunicipalPanel, this);
-    bus.DetachListener(GameEventKey::UpdateMunicipalPanel, this);
+    DetachListenerFromKeys(*this, kKeys);
 }
 
 bool MunicipalPanel::HandleEvent(std::uint32_t key, const EventPayload& /*payload*/) {

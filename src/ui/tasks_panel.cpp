@@ -2,23 +2,25 @@
 
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
+#include "framework/listener_keys.hpp"
+
+namespace {
+
+constexpr std::uint32_t kKeys[] = {GameEventKey::UpdateTaskPanel,
+                                   GameEventKey::TaskPanelShowOpenBtn};
+
+}  // namespace
 
 void TasksPanel::RegisterType() {
     engine::ComponentRegistry::Register<TasksPanel>("TasksPanel");
 }
 
 void TasksPanel::Awake() {
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.AttachListener(GameEventKey::UpdateTaskPanel, this);
-    bus.AttachListener(GameEventKey::TaskPanelShowOpenBtn, this);
+    AttachListenerToKeys(*this, kKeys);
 }
 
 void TasksPanel::OnDestroy() {
-    if (!LogicNodeMgr::IsInitialized()) return;
-    LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.DetachListener(GameEventKey::UpdateTaskPanel, this);
-    bus.DetachListener(GameEventKey::TaskPanelShowOpenBtn, this);
+    DetachListenerFromKeys(*this, kKeys);
 }
 
 bool TasksPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {

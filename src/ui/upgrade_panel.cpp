@@ -2,19 +2,24 @@
 
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
-#include "framework/logic_node_mgr.hpp"
+#include "framework/listener_keys.hpp"
+
+namespace {
+
+constexpr std::uint32_t kKeys[] = {GameEventKey::UpdateUpgradePanel};
+
+}  // namespace
 
 void UpgradePanel::RegisterType() {
     engine::ComponentRegistry::Register<UpgradePanel>("UpgradePanel");
 }
 
 void UpgradePanel::Awake() {
-    LogicNodeMgr::Instance().AttachListener(GameEventKey::UpdateUpgradePanel, this);
+    AttachListenerToKeys(*this, kKeys);
 }
 
 void UpgradePanel::OnDestroy() {
-    if (LogicNodeMgr::IsInitialized())
-        LogicNodeMgr::Instance().DetachListener(GameEventKey::UpdateUpgradePanel, this);
+    DetachListenerFromKeys(*this, kKeys);
 }
 
 bool UpgradePanel::HandleEvent(std::uint32_t key, const EventPayload& /*payload*/) {
