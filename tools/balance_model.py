@@ -5,16 +5,17 @@ The player reinvests at once: every building level the stars and coins allow, th
 money purchase (an item, an item level, an area, a repair), waiting for income when it is short.
 Income is what the customers pay at the venues of their visit and the tip each leaves in the tip
 vault, collected at once.  Play comes in sessions; between two the player is away and collects the
-offline payout when coming back.  Coins come from star rewards, repairs, missions (each batch's rewards once its
-planned minutes have been played), the daily login and, with ads, the coin ad; when a building
-level lacks coins the player exchanges diamonds at the world's coin price.  Chest contents are
-random and left out, so the model errs on the slow side.
+offline payout when coming back.  Coins come from star rewards, repairs, missions (each batch's
+rewards once its planned minutes have been played), the daily login and, with ads, the coin ad;
+when a building level lacks coins the player exchanges diamonds at the world's coin price.  Chest
+contents are random and left out, so the model errs on the slow side.
 
 The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
 (playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
 
-Used by gen_game_data.py: balance_problems() fails the generation, report() prints the figures
-(`gen_game_data.py --balance`).  Standard library only.
+Used by gen_game_data.py: run() gives the report (`gen_game_data.py --balance` prints it), the
+problems that fail the generation and the continuous player's figures; the mission pacing takes
+parking_limit() and team_limit().  Standard library only.
 """
 
 import math
@@ -38,8 +39,9 @@ OFFLINE_8H_MIN_ACTIVE_MIN = 30        # 8 h away pay at least this many minutes 
 WORLD_HOURS = {1: (6, 12), 2: (15, 30), 3: (25, 50)}   # hours to complete, no ads
 ADS_SPEED_UP = (0.5, 0.95)            # with ads a world takes this share of the no-ads time
 
-# The start income of the continuous player: money the services earn in this window of minutes,
-# per minute (from the third minute, once the first customers have passed every venue).
+# The start income of the continuous player: money the customers pay (services and tips) in this
+# window of minutes, per minute (from the third minute, once the first customers have passed
+# every venue).
 START_INCOME_MINUTES = (2, 7)
 
 # Parking: a customer's car holds one parking space for the whole visit, so the open spaces over
@@ -61,6 +63,21 @@ TEAM_TRIP_SECONDS = 92
 # Items the end (or the skip) of world 1's newbie guide opens for free: the first reception desk
 # and the first dressing room.
 GUIDE_FREE_ITEMS = {1: [11011, 13011]}
+
+
+
+def parking_limit(parking_items, service_seconds):
+    """Customers a minute that the open parking spaces allow, a visit taking the service
+    seconds of VISIT_SERVICE_UNITS and VISIT_TRAVEL_SECONDS."""
+    return 60.0 * SPACES_PER_PARKING_ITEM * parking_items / (VISIT_TRAVEL_SECONDS +
+                                                             service_seconds)
+
+
+def team_limit(teams, rest_seconds, burial_seconds):
+    """Customers a minute that the pallbearer teams carry, each resting and burying its coffin
+    besides its trip."""
+    return 60.0 * teams / (rest_seconds + burial_seconds + TEAM_TRIP_SECONDS)
+
 
 # The units on the main path whose items charge every customer, and where each area's
 # customers pay instead of the first cemetery.
@@ -120,7 +137,7 @@ class Player:
         self.offline_checks = []           # (star, pay 1 h, pay 8 h, income per minute)
         self.dead_end = None
         self.pts = 0.0                     # progress points, kept as purchases add them
-        self.earned = 0.0                  # money the services earned
+        self.earned = 0.0                  # money the customers paid
         self.earned_at = {}                # minute of START_INCOME_MINUTES -> earned by then
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
@@ -195,21 +212,18 @@ class Player:
         graves = self.count(1401, origin["cemeteryRowCount"]) * \
             self.count(1402, origin["cemeteryColumnCount"])
         staff = self.count(1501, origin["staffLoungeCount"])
-        team_cycle = self.seconds(1502) + self.seconds(1407) + self.seconds(1408) + \
-            TEAM_TRIP_SECONDS
         grave_cycle = self.seconds(1407) + self.seconds(1408) + self.seconds(1404) / max(
             1, self.count(1402, origin["cemeteryColumnCount"]))
         # Buried share: the others go to the area venues, which are not the limit here.
         buried = 1.0 - sum(AREA_SHARE[g[0]] for a, g in self.w.areas if a["id"] in self.open_areas)
         return min(self.parking_per_minute(),
                    60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
-                   60.0 * staff / team_cycle,
+                   team_limit(staff, self.seconds(1502), self.seconds(1407) + self.seconds(1408)),
                    60.0 * graves / grave_cycle / max(0.1, buried))
 
     def parking_per_minute(self):
-        spaces = SPACES_PER_PARKING_ITEM * len(self.opened(PARKING_UNIT))
-        visit = VISIT_TRAVEL_SECONDS + sum(self.seconds(u) for u in VISIT_SERVICE_UNITS)
-        return 60.0 * spaces / visit
+        return parking_limit(len(self.opened(PARKING_UNIT)),
+                             sum(self.seconds(u) for u in VISIT_SERVICE_UNITS))
 
     def customers_per_minute(self):
         return min(self.arrivals_per_minute(), self.services_per_minute())

@@ -1070,7 +1070,7 @@ MISSION_PLAN = {
             ("UpgradeBuryProfit", 8, "Money", 100),
             ("UpgradeParkingLotSpace", 8, "Money", 100),
             ("UnlockParkingLot", 2, "Coin", 15),
-            ("EarnMoney", 400, "Diamond", 10)]),
+            ("EarnMoney", 600, "Diamond", 10)]),
         dict(minutes=15, reward=("Diamond", 30), missions=[
             ("UpgradeHall", 2, "Money", 150),
             ("UpgradeDressingRoom", 10, "RareCard", 5, 2),
@@ -1479,17 +1479,15 @@ class WorldState:
         parking spaces over a visit's length and the pallbearer teams' trips."""
         rooms = max(1, self.opened(1301))
         desks = max(1, self.opened(1101))
-        origin = self.wd["originBuildData"]
-        spaces = balance_model.SPACES_PER_PARKING_ITEM * self.opened(balance_model.PARKING_UNIT)
-        visit = balance_model.VISIT_TRAVEL_SECONDS + sum(
-            self.seconds(u) for u in balance_model.VISIT_SERVICE_UNITS)
-        teams = origin["staffLoungeCount"] + max(0, self.level.get(15011, 0) - 1) * \
-            self.rows[15011][min(max(1, self.level.get(15011, 0)), len(self.rows[15011])) - 1]["count"]
-        team_cycle = self.seconds(1502) + self.seconds(1407) + self.seconds(1408) + \
-            balance_model.TEAM_TRIP_SECONDS
+        teams = self.wd["originBuildData"]["staffLoungeCount"] + \
+            max(0, self.level.get(15011, 0) - 1) * self.value(1501, "count")
         return min(60.0 / self.seconds(1103), 60.0 * desks / self.seconds(1102),
-                   60.0 * rooms / self.seconds(1302), 60.0 * spaces / visit,
-                   60.0 * teams / team_cycle)
+                   60.0 * rooms / self.seconds(1302),
+                   balance_model.parking_limit(
+                       self.opened(balance_model.PARKING_UNIT),
+                       sum(self.seconds(u) for u in balance_model.VISIT_SERVICE_UNITS)),
+                   balance_model.team_limit(teams, self.seconds(1502),
+                                            self.seconds(1407) + self.seconds(1408)))
 
     def income_per_minute(self):
         return sum(self.value(u, "charge") for u in INCOME_PATH) * self.customers_per_minute()
