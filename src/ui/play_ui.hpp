@@ -153,7 +153,6 @@ class PlayUI : public engine::Component {
     int maxrangeline = 0;                  // the points of the next star level
     float starFill = 0;                    // the bar's fill, 0 to 1
     bool StarNotfull = true;               // the world has a star still to win
-    int starFxShown = 0;                   // star fill effects played
 
     // The bar's range for star level `level` (nothing changes above the fourth).
     void loadStarData(int level);

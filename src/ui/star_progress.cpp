@@ -67,7 +67,6 @@ void PlayUI::upgradeStar(int world) {
     if (star == kStarImages)
         GameGAEvent::Event("world_" + std::to_string(current) + ":level_complete");
     LogicNodeMgr::Instance().SendEvent(GameEventKey::SceneStarUpdate);
-    ++starFxShown;
     loadStarData(star);
     SceneSpeedData::SetScene_level(world, star);
     if (GameManager* game = GameManager::Existing())
