@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -133,7 +134,7 @@ class ShippedWorld : public WorldFixture {
 
     // One customer sent in, with what the end of its visit is checked against.
     struct SentCustomer {
-        const Actor* visitor = nullptr;  // identity only: the customer may be gone at the end
+        std::int64_t visitorId = 0;  // the customer's instance id: it may be gone at the end
         engine::Ref<Actor> leader;
         engine::Ref<Actor> body;
         int moneyBefore = 0;  // the controller's money before the visit
@@ -144,7 +145,7 @@ class ShippedWorld : public WorldFixture {
         sent.moneyBefore = game->curMoney;
         Actor* customer = factory.VisitorCrossTheThreshold(false);
         ASSERT_TRUE(customer);
-        sent.visitor = customer;
+        sent.visitorId = customer->GetInstanceID();
         sent.leader = engine::Ref<Actor>(*customer);
         sent.body = customer->relatedPerson;
     }
@@ -161,10 +162,14 @@ class ShippedWorld : public WorldFixture {
         EXPECT_EQ(ErrorsButEmptyModels(), "");
     }
 
-    // True while `visitor`'s car stands on a space of `lot`.
-    static bool ParkedIn(const ParkingLot& lot, const Actor* visitor) {
+    // True when `actor` is the live object of instance id `id`.
+    static bool IsObject(const engine::Ref<Actor>& actor, std::int64_t id) {
+        return actor && actor->GetInstanceID() == id;
+    }
+    // True while the car of the customer of instance id `visitorId` stands on a space of `lot`.
+    static bool ParkedIn(const ParkingLot& lot, std::int64_t visitorId) {
         for (const ParkingSeat& space : lot.parkingSeat)
-            if (space.actor.get() == visitor) return true;
+            if (IsObject(space.actor, visitorId)) return true;
         return false;
     }
 

@@ -80,7 +80,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
     ASSERT_NO_FATAL_FAILURE(SendOneCustomer(factory, sent));
     const engine::Ref<Actor>& leader = sent.leader;
     const engine::Ref<Actor>& body = sent.body;
-    const auto parked = [&] { return ParkedIn(lot, sent.visitor); };
+    const auto parked = [&] { return ParkedIn(lot, sent.visitorId); };
 
     // Each stop of the way, seen as the visit passes it. From the farewell line on, the coffin
     // walks into its room: it keeps near the line until the farewell is paid.
@@ -96,7 +96,7 @@ TEST_F(CremationVisit, AFamilyCrematesItsDeadStoresTheUrnAndRidesTheShuttleBack)
         seated = seated || (leader && lounge.crematoriumIdleRoom.GetSeat(*leader) == 0);
         stored = columbarium.boneAshRooms.front().count;
         for (const auto& car : shuttle.buses)
-            rode = rode || (car && car->actor.get() == sent.visitor);
+            rode = rode || (car && IsObject(car->actor, sent.visitorId));
         if (!line && !farewell.memorialActorList.empty() && body)
             line = body->transform().position();
         if (line && body && PaidOn(ResourcesChannel::Memorial) == 0)

@@ -38,7 +38,7 @@ class VisitFlow : public ShippedWorld {
     }
     void RunSeconds(float seconds) { RunFixedSteps(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    bool Parked() const { return ParkedIn(*lot, visitor); }
+    bool Parked() const { return ParkedIn(*lot, visitorId); }
 
     // Opens the places of the arrival venues by hand, spawns one customer and follows the visit
     // until the cemetery holds the family leader, every venue on the way paid once.
@@ -47,7 +47,7 @@ class VisitFlow : public ShippedWorld {
     ParkingLot* lot = nullptr;
     StaffLounge* lounge = nullptr;
     Cemetery* cemetery = nullptr;
-    const Actor* visitor = nullptr;  // identity only: the customer may be gone at the end
+    std::int64_t visitorId = 0;  // the customer's instance id: it may be gone at the end
     engine::Ref<Actor> body;
 };
 
@@ -79,12 +79,12 @@ void VisitFlow::VisitUpToTheCemetery() {
     const int moneyBefore = game->curMoney;
     Actor* customer = factory.VisitorCrossTheThreshold(false);
     ASSERT_TRUE(customer);
-    visitor = customer;
+    visitorId = customer->GetInstanceID();
     body = customer->relatedPerson;
 
     auto seated = [&] {
         for (const ChurchSeat& pew : church.seatActors)
-            if (pew.actor.get() == visitor) return true;
+            if (IsObject(pew.actor, visitorId)) return true;
         return false;
     };
     int second = 0;
@@ -129,7 +129,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     const int moneyAtLounge = game->curMoney;
     const auto handedOver = [&] {
         for (const auto& leader : cemetery->actors)
-            if (leader.get() == visitor) return true;
+            if (IsObject(leader, visitorId)) return true;
         return false;
     };
     bool teamGranted = false, coffinRose = false, bodyInCoffin = false;
@@ -203,7 +203,7 @@ TEST_F(VisitFlow, WithABusInServiceTheFamilyRidesBackAndEveryVenuePaysOnce) {
     for (int step = 0; step < 300 * 50 && Parked(); ++step) {
         RunFixedSteps(1);
         for (const auto& bus : line.buses)
-            rodeTheBus = rodeTheBus || (bus && bus->actor.get() == visitor);
+            rodeTheBus = rodeTheBus || (bus && IsObject(bus->actor, visitorId));
     }
     EXPECT_TRUE(rodeTheBus) << data_test::ConsoleText();
     EXPECT_FALSE(Parked()) << "the family drove home";

@@ -77,7 +77,7 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
 
     SentCustomer sent;
     ASSERT_NO_FATAL_FAILURE(SendOneCustomer(factory, sent));
-    const auto parked = [&] { return ParkedIn(lot, sent.visitor); };
+    const auto parked = [&] { return ParkedIn(lot, sent.visitorId); };
 
     // Each stop of the way, seen as the visit passes it.
     bool chose = false, queued = false, seated = false, boarded = false, paid = false;
@@ -111,7 +111,7 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
         if (ship && !seat.use && !tower.bartizanShipSeats.empty())
             freedAtHalf = freedAtHalf || tower.bartizanShipSeats.front()->HalfSunk();
         for (const auto& car : shuttle.buses)
-            rode = rode || (car && car->actor.get() == sent.visitor);
+            rode = rode || (car && IsObject(car->actor, sent.visitorId));
     }
     EXPECT_TRUE(chose) << "the disposal choice sends the family to the port\n"
                        << data_test::ConsoleText();
