@@ -30,7 +30,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/headless_run.hpp"
+#include "game/run_game.hpp"
 #include "game/start_up.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
@@ -190,7 +190,7 @@ void BM_World3HeadlessHour(benchmark::State& state) {
         options.dataDir = dataDir;
         options.startTimeMs = 1'750'000'000'000;
         state.ResumeTiming();
-        const game::RunOutcome outcome = game::RunHeadless(options);
+        const game::RunOutcome outcome = game::RunGame(options);
         if (!outcome.error.empty()) {
             state.SkipWithError(outcome.error.c_str());
             return;

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libfreetype-dev fonts-dejavu-core tzdata clang libclang-rt-dev)
+          libbenchmark-dev libfreetype-dev fonts-dejavu-core tzdata clang libclang-rt-dev
+          libsdl2-dev libpng-dev fonts-wqy-microhei xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

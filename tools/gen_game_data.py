@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import balance_model  # noqa: E402
 import game_texts  # noqa: E402
 import generated_files  # noqa: E402
+import world_layouts as layouts  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources", "GameData")
@@ -281,6 +282,45 @@ AREA_COIN_FACTOR = 1.2
 
 # Camera sizes (world units) of every world; the largest size is per world (WORLDS).
 CAMERA = dict(min_size=15.0, start_size=20.0)
+# The camera's rig in the world scenes: the camera looks down at 45 degrees from 20 m above and
+# 20 m south of its root, which stands 20 m up, so it looks at the ground 20 m north of the root;
+# a camera size of s shows s * aspect metres either side and s * sqrt(2) metres north and south
+# of that point on the reference screen (750 x 1334).
+CAMERA_LOOK_NORTH = 20.0
+SCREEN_ASPECT = 750 / 1334
+# Where the camera first looks: the first venues of a visit (the parking lot and the reception).
+CAMERA_START_LOOK = (-48.0, -24.0)
+
+
+def camera_limits(venues, size):
+    """The camera root's range (xLow, xHigh, zLow, zHigh) at a camera size that keeps the view on
+    the venues; a range narrower than the view is its middle."""
+    x0 = min(cx - w / 2 for _, _, (cx, cz, w, d), _ in venues.values())
+    x1 = max(cx + w / 2 for _, _, (cx, cz, w, d), _ in venues.values())
+    z0 = min(cz - d / 2 for _, _, (cx, cz, w, d), _ in venues.values())
+    z1 = max(cz + d / 2 for _, _, (cx, cz, w, d), _ in venues.values())
+    half_x, half_z = size * SCREEN_ASPECT, size * math.sqrt(2)
+    xs = (x0 + half_x, x1 - half_x) if x1 - x0 > 2 * half_x else ((x0 + x1) / 2,) * 2
+    zs = (z0 + half_z, z1 - half_z) if z1 - z0 > 2 * half_z else ((z0 + z1) / 2,) * 2
+    return [round(v, 1) for v in (xs[0], xs[1], zs[0] - CAMERA_LOOK_NORTH,
+                                  zs[1] - CAMERA_LOOK_NORTH)]
+
+
+def camera_boundary(world, w):
+    """The camera table: the root's range at the largest size (minBoundary) and at the smallest
+    (maxBoundary), and its start looking at the first venues, within the range at the start
+    size."""
+    venues = {name: v for name, v in layouts.WORLDS[world]["venues"].items()
+              if name != "HighWay"}  # the road runs on past the business
+    wide = camera_limits(venues, w["camera_max"])
+    close = camera_limits(venues, CAMERA["min_size"])
+    start = camera_limits(venues, CAMERA["start_size"])
+    x = min(max(CAMERA_START_LOOK[0], start[0]), start[1])
+    z = min(max(CAMERA_START_LOOK[1] - CAMERA_LOOK_NORTH, start[2]), start[3])
+    vec4 = lambda v: dict(x=v[0], y=v[1], z=v[2], w=v[3])  # noqa: E731
+    return dict(minSize=CAMERA["min_size"], maxSize=w["camera_max"],
+                startSize=CAMERA["start_size"], minBoundary=vec4(wide),
+                maxBoundary=vec4(close), CameraStartPosition=dict(x=x, y=z))
 
 # Scene pickups, the same in every world (propmsg): seconds, counts, and chances as fractions
 # (0.05 = 5 %) by church level (notes) and morgue level (relics).
@@ -801,11 +841,7 @@ def make_world_file(world):
         for a in AREAS[world]]
     data["sumValueUnlockSetting"] = {s: (v if v < 0 else int(v * (1 + 0.5 * (world - 1))))
                                      for _, s, _, v in MISSION_GATES}
-    data["cameraBoundary"] = dict(
-        minSize=CAMERA["min_size"], maxSize=w["camera_max"], startSize=CAMERA["start_size"],
-        minBoundary=dict(x=-60.0, y=-40.0, z=-20.0, w=-20.0),
-        maxBoundary=dict(x=40.0, y=40.0, z=20.0, w=20.0),
-        CameraStartPosition=dict(x=-20.0, y=-6.8))
+    data["cameraBoundary"] = camera_boundary(world, w)
     data["sceneSetting"] = dict(directorIds=world_directors(world))
     return data
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
-from scene_parts import obj, ui_rect, ui_text  # noqa: E402
+from scene_parts import canvas_scaler, obj, ui_rect, ui_text  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -23,7 +23,7 @@ def loading_screen():
     bar = obj("ProgressBar", [ui_rect(600, 24, y=-300), {"type": "Image"}],
               [obj("Fill", [ui_rect(600, 24), {"type": "Image", "fillAmount": 0}])])
     return obj("Prepareloading",
-               [{"type": "RectTransform"}, {"type": "Canvas"},
+               [{"type": "RectTransform"}, {"type": "Canvas"}, canvas_scaler(),
                 {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill",
                  "TipText": "Prepareloading/TipText", "Loading": "Prepareloading/Loading"}],
                [bar, ui_text("TipText", 800, 60, -360, 28, alignment=None),

@@ -41,7 +41,7 @@ import generated_files  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
 from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
-                         obj, ui_rect, ui_text)
+                         canvas_scaler, obj, ui_rect, ui_text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -1783,6 +1783,7 @@ def play_canvas(world):
     and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
     each hidden until asked for)."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
+                              canvas_scaler(),
                               {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
                                "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel",
                                "newGuest": "PlayCanvas/NewGuest",

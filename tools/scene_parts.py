@@ -39,6 +39,17 @@ def ui_rect(width, height, x=0, y=0):
             "anchoredPosition": {"x": x, "y": y}}
 
 
+# The screen-space canvases are laid out on a 1080 x 1920 portrait screen and scale with the real
+# screen, halfway between fitting its width and its height.
+UI_LAYOUT_SIZE = {"x": 1080, "y": 1920}
+SCALE_WITH_SCREEN_SIZE = 1
+
+
+def canvas_scaler():
+    return {"type": "CanvasScaler", "uiScaleMode": SCALE_WITH_SCREEN_SIZE,
+            "referenceResolution": UI_LAYOUT_SIZE, "matchWidthOrHeight": 0.5}
+
+
 def ui_text(name, width, height, y, size=32, x=0, alignment=TEXT_CENTRE):
     """An empty text; `alignment` None leaves the text's own alignment."""
     text = {"type": "Text", "text": "", "fontSize": size}

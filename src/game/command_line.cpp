@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/clock.hpp"
-#include "game/headless_run.hpp"
+#include "game/run_game.hpp"
 
 namespace game {
 namespace {
@@ -17,14 +17,20 @@ namespace {
 const char* const kHelp =
     "funeral_idle - an idle game about running a funeral business\n"
     "\n"
-    "Plays the saved game (a new one the first time) without a window, as fast as the machine\n"
-    "allows, then saves and quits as the game does.\n"
+    "Plays the saved game (a new one the first time), then saves and quits as the game does:\n"
+    "headless (the default) as fast as the machine allows, or in a window in real time until\n"
+    "the window is closed.\n"
     "\n"
     "Options:\n"
     "  --help              show this text\n"
-    "  --headless          run without a window (the only mode so far)\n"
+    "  --headless          play without a window (the default)\n"
+    "  --window            play in a window: the left button is the finger, the wheel zooms,\n"
+    "                      Escape is the back key; closing the window saves and quits\n"
+    "  --size WxH          the screen in pixels (default 750x1334; a window is scaled to fit)\n"
+    "  --screenshot FILE   write the last frame as PNG to FILE (drawn offscreen; no display\n"
+    "                      needed)\n"
     "  --world N           start in world N (1 to 3), as the world switch does\n"
-    "  --seconds N         game time to play (default 60)\n"
+    "  --seconds N         game time to play (default 60; a window plays until closed)\n"
     "  --fps N             frames per second of game time (default 60)\n"
     "  --seed N            seed of the random source (default 1)\n"
     "  --data-dir DIR      folder of the saved game (default $XDG_DATA_HOME/funeral-idle)\n"
@@ -35,6 +41,7 @@ const char* const kHelp =
 constexpr double kMaxSeconds = 7 * 24 * 3600;  // the longest run: a week of game time
 constexpr int kMaxFps = 1000;
 constexpr int kWorlds = 3;
+constexpr int kMaxScreenSide = 8192;
 
 template <class T>
 bool ParseWhole(std::string_view text, T& value) {
@@ -68,6 +75,14 @@ std::optional<std::int64_t> ParseUtcTime(std::string_view text) {
     return ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
 }
 
+// "WxH" with both sides from 1 to kMaxScreenSide pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string_view::npos && ParseWhole(text.substr(0, x), width) &&
+           ParseWhole(text.substr(x + 1), height) && width >= 1 && height >= 1 &&
+           width <= kMaxScreenSide && height <= kMaxScreenSide;
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
@@ -87,10 +102,13 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             out << kHelp;
             return 0;
         }
-        if (arg == "--headless") continue;
+        if (arg == "--headless" || arg == "--window") {
+            options.window = arg == "--window";
+            continue;
+        }
         const bool takesValue = arg == "--world" || arg == "--seconds" || arg == "--fps" ||
                                 arg == "--seed" || arg == "--data-dir" || arg == "--start-time" ||
-                                arg == "--report";
+                                arg == "--report" || arg == "--size" || arg == "--screenshot";
         if (!takesValue) {
             err << "unknown option " << arg << " (try --help)\n";
             return 2;
@@ -107,6 +125,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             wanted = "a world from 1 to " + std::to_string(kWorlds);
         } else if (arg == "--seconds") {
             ok = ParseSeconds(value, options.seconds);
+            options.secondsGiven = true;
             wanted =
                 "a number of seconds from 0 to " + std::to_string(int(kMaxSeconds)) + " (a week)";
         } else if (arg == "--fps") {
@@ -120,6 +139,12 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             options.startTimeMs = ParseUtcTime(value);
             ok = options.startTimeMs.has_value();
             wanted = "a UTC time such as 2026-01-31T18:00:00Z";
+        } else if (arg == "--size") {
+            ok = ParseSize(value, options.screenWidth, options.screenHeight);
+            wanted = "a screen size such as 750x1334, each side from 1 to " +
+                     std::to_string(kMaxScreenSide);
+        } else if (arg == "--screenshot") {
+            options.screenshot = value;
         } else if (arg == "--data-dir") {
             options.dataDir = value;
         } else {
@@ -130,7 +155,7 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             return 2;
         }
     }
-    const RunOutcome outcome = RunHeadless(options);
+    const RunOutcome outcome = RunGame(options);
     if (!outcome.error.empty()) {
         err << "funeral_idle: " << outcome.error << "\n";
         return 1;

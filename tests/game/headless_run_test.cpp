@@ -13,7 +13,7 @@
 
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "game/headless_run.hpp"
+#include "game/run_game.hpp"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
-#include "game/headless_run.hpp"
+#include "game/run_game.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace game {
@@ -29,7 +29,7 @@ std::vector<std::string> Complaints(int world, double seconds) {
     options.dataDir = dir;
     options.startTimeMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC
     engine::Logger::ClearConsole();
-    const RunOutcome outcome = RunHeadless(options);
+    const RunOutcome outcome = RunGame(options);
     EXPECT_EQ(outcome.error, "") << "world " << world;
     std::vector<std::string> lines;
     for (const engine::LogLine& line : engine::Logger::Console())

@@ -32,6 +32,8 @@ class UiSystem final : public EngineSubsystem {
     // Asks for a new hit-test snapshot before the next hit test.
     static void MarkDirty();
 
+    // The canvases that are enabled, in the order they were enabled.
+    const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void AddLayoutGroup(LayoutGroup& group);

@@ -1,20 +1,17 @@
-#include "game/headless_run.hpp"
+#include "game/game_session.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <system_error>
 
 #include "actors/actor.hpp"
-#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
-#include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
+#include "engine/screen.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/start_up.hpp"
-#include "game/stepped_clock.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 
@@ -34,11 +31,17 @@ GameManager* PlayingController() {
     return game && game->gp == GamePhase::Play ? game : nullptr;
 }
 
-// Follows a run frame by frame: the balances when the world starts, the peaks, and at the end
+std::int64_t NowUtcMilliseconds() {
+    return engine::SystemClock().UtcMilliseconds();
+}
+
+}  // namespace
+
+// Follows a play frame by frame: the balances when the world starts, the peaks, and at the end
 // the customers and the money of the world's scene.
 class RunRecorder {
   public:
-    RunRecorder(RunReport& report, int fps) : report_(report), fps_(fps) {}
+    explicit RunRecorder(RunReport& report) : report_(report) {}
 
     void AfterFrame(engine::Engine& engine) {
         report_.peakObjects = std::max(report_.peakObjects, engine.ObjectCount());
@@ -55,8 +58,6 @@ class RunRecorder {
 
     void BeforeQuit(engine::Engine& engine) {
         report_.frames = engine.time().frameCount;
-        // Frames times the frame time, free of the clock's rounding over a long run.
-        report_.gameSeconds = static_cast<double>(report_.frames) / fps_;
         if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
             report_.end = Balances(*game);
             if (!started_) report_.world = game->m_iWorldID;
@@ -68,27 +69,18 @@ class RunRecorder {
 
   private:
     RunReport& report_;
-    int fps_;
     bool started_ = false;
 };
 
-std::int64_t NowUtcMilliseconds() {
-    return engine::SystemClock().UtcMilliseconds();
-}
-
-}  // namespace
-
-RunOutcome RunHeadless(const RunOptions& options) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    RunOutcome outcome;
+std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::string& error) {
     const std::filesystem::path& resources = engine::Resources::Root();
     std::error_code ec;
     if (!std::filesystem::is_directory(resources, ec) ||
         !engine::Resources::Exists(std::string("Scenes/") + kStartScene)) {
-        outcome.error = "the resource folder \"" + resources.string() +
-                        "\" does not exist or has no start scene (FUNERAL_RESOURCES names the "
-                        "game's resources folder)";
-        return outcome;
+        error = "the resource folder \"" + resources.string() +
+                "\" does not exist or has no start scene (FUNERAL_RESOURCES names the game's "
+                "resources folder)";
+        return nullptr;
     }
     StartUpGame();  // the engine's components included
 
@@ -96,39 +88,57 @@ RunOutcome RunHeadless(const RunOptions& options) {
         options.dataDir.empty() ? engine::DefaultDataFolder("funeral-idle") : options.dataDir;
     auto prefs = engine::PreferenceStore::OpenFile(dataDir / "prefs.db");
     if (!prefs) {
-        outcome.error = "the saved game \"" + (dataDir / "prefs.db").string() +
-                        "\" cannot be used now (see the log line above); it is left untouched";
-        return outcome;
+        error = "the saved game \"" + (dataDir / "prefs.db").string() +
+                "\" cannot be used now (see the log line above); it is left untouched";
+        return nullptr;
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
     if (options.world > 0) prefs->SetInt(PrefKeys::World, options.world);
-    SteppedClock clock(options.startTimeMs.value_or(NowUtcMilliseconds()));
-    engine::ScopedClock installedClock(clock);
+    std::unique_ptr<GameSession> session(
+        new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
     GameGAEvent::Clear();
+    engine::Engine& engine = *session->engine_;
+    engine.random().Seed(options.seed);
+    engine.SetPreferenceStore(session->prefs_.get());
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    engine.scenes().LoadScene(kStartScene);
+    return session;
+}
 
-    RunRecorder recorder(outcome.report, options.fps);
-    {
-        engine::Engine engine;
-        engine.random().Seed(options.seed);
-        engine.SetPreferenceStore(prefs.get());
-        engine.scenes().LoadScene(kStartScene);
-        const double frameSeconds = 1.0 / options.fps;
-        const long long frames = std::llround(options.seconds * options.fps);
-        for (long long frame = 0; frame < frames; ++frame) {
-            clock.Advance(frameSeconds);
-            engine.StepFrame(static_cast<float>(frameSeconds));
-            recorder.AfterFrame(engine);
-        }
-        recorder.BeforeQuit(engine);
-        engine.SetApplicationFocus(false);
-        engine.Quit();
-    }
-    prefs->Commit();
-    outcome.report.savedStateChecksum = prefs->Fingerprint();
+GameSession::GameSession(std::unique_ptr<engine::PreferenceStore> prefs,
+                         std::int64_t startUtcMilliseconds)
+    : prefs_(std::move(prefs)),
+      clock_(startUtcMilliseconds),
+      installedClock_(clock_),
+      recorder_(std::make_unique<RunRecorder>(report_)),
+      engine_(std::make_unique<engine::Engine>()) {}
+
+GameSession::~GameSession() {
+    Finish();
+}
+
+void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
+    if (finished_) return;
+    clock_.Advance(clockSeconds);
+    engine_->StepFrame(static_cast<float>(frameSeconds));
+    recorder_->AfterFrame(*engine_);
+    gameSeconds_ += frameSeconds;
+}
+
+RunReport GameSession::Finish() {
+    if (finished_) return report_;
+    finished_ = true;
+    recorder_->BeforeQuit(*engine_);
+    report_.gameSeconds = gameSeconds_;
+    engine_->SetApplicationFocus(false);
+    engine_->Quit();
+    engine_.reset();
+    prefs_->Commit();
+    report_.savedStateChecksum = prefs_->Fingerprint();
     engine::PreferenceStore::SetCurrent(nullptr);
-    outcome.report.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return outcome;
+    report_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    return report_;
 }
 
 }  // namespace game

@@ -1,0 +1,38 @@
+#include "engine/video/frame_painter.hpp"
+
+#include "engine/log.hpp"
+#include "engine/screen.hpp"
+
+namespace engine {
+
+FramePainter::FramePainter(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      world_(MaterialPalette::Load()),
+      textures_(renderer),
+      canvases_(renderer, textures_) {}
+
+FramePainter::~FramePainter() {
+    if (worldTexture_) SDL_DestroyTexture(worldTexture_);
+}
+
+void FramePainter::Paint() {
+    const int width = Screen::width(), height = Screen::height();
+    if (raster_.width() != width || raster_.height() != height || !worldTexture_) {
+        raster_.Resize(width, height);
+        if (worldTexture_) SDL_DestroyTexture(worldTexture_);
+        worldTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!worldTexture_)
+            LogError(std::string("FramePainter: no texture for the world: ") + SDL_GetError());
+    }
+    raster_.Clear(WorldPass::kBackground);
+    if (const Camera* camera = Camera::main()) world_.Draw(*camera, raster_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (worldTexture_) {
+        SDL_UpdateTexture(worldTexture_, nullptr, raster_.pixels(), width * 4);
+        SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
+    }
+    canvases_.Paint(height);
+}
+
+}  // namespace engine

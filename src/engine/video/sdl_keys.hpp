@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/input/key_code.hpp"
+
+namespace engine {
+
+// The engine's key for a key of the keyboard; KeyCode::None for one the engine has no name for.
+KeyCode KeyFromSdl(SDL_Keycode key);
+
+}  // namespace engine
