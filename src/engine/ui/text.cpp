@@ -1,19 +1,24 @@
 #include "engine/ui/text.hpp"
 
-#include <algorithm>
-
 namespace engine {
 
+TextStyle Text::textStyle() const {
+    TextStyle style;
+    style.family = font;
+    style.style = fontStyle;
+    style.pixelSize = static_cast<float>(fontSize);
+    style.lineSpacing = lineSpacing;
+    style.alignment = alignment;
+    style.color = color_;
+    return style;
+}
+
 float Text::preferredWidth() const {
-    const Font* f = Font::Get(font, fontStyle);
-    return f ? f->MeasureWidth(text_, static_cast<float>(fontSize)) : 0.0f;
+    return MeasureText(text_, textStyle(), 0).x;
 }
 
 float Text::preferredHeight() const {
-    const Font* f = Font::Get(font, fontStyle);
-    if (!f) return 0;
-    const auto lines = 1 + std::count(text_.begin(), text_.end(), '\n');
-    return f->LineHeight(static_cast<float>(fontSize)) * lineSpacing * static_cast<float>(lines);
+    return MeasureText(text_, textStyle(), 0).y;
 }
 
 }  // namespace engine

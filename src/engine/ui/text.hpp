@@ -4,23 +4,13 @@
 
 #include "engine/ui/font.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/text_anchor.hpp"
+#include "engine/ui/text_layout.hpp"
 
 namespace engine {
 
-// Where a text sits in its rect, and where children of a layout group sit in the group.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-// A text in a rect. Its preferred size is measured from the font's real metrics.
+// A text in a rect, with rich-text tags. Its preferred size is measured from the font's real
+// metrics.
 class Text : public Cloneable<Text, Graphic> {
   public:
     const std::string& text() const { return text_; }
@@ -31,7 +21,9 @@ class Text : public Cloneable<Text, Graphic> {
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
 
-    // The width of the widest line at the font size, in canvas units.
+    // How it is laid out, at its font size.
+    TextStyle textStyle() const;
+    // The size of its unwrapped lines at the font size, in canvas units.
     float preferredWidth() const;
     float preferredHeight() const;
 
