@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
+#include "engine/video/png_file.hpp"
 #include "game/run_game.hpp"
 
 namespace game {
@@ -64,6 +66,32 @@ TEST(HeadlessGame, TenMinutesOfWorldOneServeCustomersRepeatablyAndTheNextRunCont
     fs::remove_all(dir);
 }
 
+// A start of world 1 drawn offscreen: the frame shows the venues (many colours), not a blank or
+// flat picture, at the screen's size.
+TEST(HeadlessGame, AScreenshotOfWorldOneShowsItsVenues) {
+    const fs::path dir = TempFolder("screenshot");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path picture = dir / "world1.png";
+    const json report =
+        RunExecutable(dir / "save", "--seed 2 --seconds 60 --screenshot '" + picture.string() + "'",
+                      dir / "report.json");
+    EXPECT_EQ(report["world"], 1);
+    const auto frame = engine::ReadPng(picture);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width, 750);
+    EXPECT_EQ(frame->height, 1334);
+    std::map<std::uint32_t, int> colours;
+    for (std::uint32_t p : frame->pixels)
+        ++colours[p];
+    int common = 0;
+    for (const auto& [colour, count] : colours)
+        common = std::max(common, count);
+    EXPECT_GE(colours.size(), 20u) << "the venues, paths and people in many colours";
+    EXPECT_LT(common, static_cast<int>(frame->pixels.size() * 9 / 10)) << "not one flat colour";
+    fs::remove_all(dir);
+}
+
 // Each case runs the program's entry point with a data folder of its own; a refused command line
 // or a run that cannot start exits with its code and names what is wrong, a run prints its
 // summary or writes its report.
@@ -98,6 +126,14 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
         {"local time", {"--start-time", "2026-02-28T10:00:00"}, 2, "--start-time"},
         {"value missing", {"--report"}, 2, "--report needs a value"},
         {"unknown option", {"--scene", "Sample"}, 2, "unknown option --scene"},
+        {"screen of no width", {"--size", "0x1334"}, 2, "--size"},
+        {"screen size as words", {"--size", "large"}, 2, "--size"},
+        {"screen past the limit", {"--size", "750x100000"}, 2, "--size"},
+        {"screenshot into no folder",
+         {"--seconds", "0.5", "--screenshot", reportInNoFolder},
+         1,
+         reportInNoFolder},
+        {"window without a display", {"--window", "--seconds", "0.5"}, 1, "no display"},
         {"world 2 at 10 fps", {"--world", "2", "--fps", "10", "--seconds", "20"}, 0, "world 2"},
         {"report written", {"--seconds", "0.5", "--report", report}, 0, ""},
         {"report into no folder",
@@ -108,6 +144,11 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
         {"save in use by another game", {"--seconds", "0.5"}, 1, save, false, true},
     };
     const fs::path resources = engine::Resources::Root();
+    // No case may reach a display: a window is refused as on a machine without one.
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     for (const Case& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -130,6 +171,7 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
         otherGame.reset();
         engine::Resources::SetRoot(resources);
     }
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
     fs::remove_all(dir);
 }
 

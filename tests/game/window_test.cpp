@@ -1,0 +1,222 @@
+// The game in a real window on a virtual X display (Xvfb, started here): clicks, the wheel and
+// closing the window reach the game as a player's would. Skipped where Xvfb is not installed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/camera.hpp"
+#include "engine/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/video/video_driver.hpp"
+#include "engine/video/window_driver.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_session.hpp"
+#include "game/layer.hpp"
+#include "game/run_game.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An X server of its own for the suite, on a display number it picks itself.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t got = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        if (got <= 0) return;
+        display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n' ? 1 : 0));
+        setenv("DISPLAY", display_.c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+    bool ready() const { return !display_.empty(); }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class SelectProbe : public IEventListener {
+  public:
+    std::vector<int> selected;  // building ids
+    bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
+        int building = 0;
+        payload.TryGet(0, building);
+        selected.push_back(building);
+        return true;
+    }
+};
+
+RunOptions WindowOptions(const fs::path& data) {
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    options.window = true;
+    return options;
+}
+
+// A mouse event of the window at its pixel over a point of the screen (origin at the bottom left),
+// as the display would send it.
+SDL_Event MouseAt(Uint32 type, engine::Vector2 screen, const engine::WindowDriver& window) {
+    const float scale = window.scale();
+    SDL_Event e{};
+    e.type = type;
+    const int x = static_cast<int>(screen.x * scale);
+    const int y = static_cast<int>((engine::Screen::height() - screen.y) * scale);
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = SDL_GetWindowID(window.window());
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = SDL_GetWindowID(window.window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+class WindowGame : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
+    static void TearDownTestSuite() { display.reset(); }
+    void SetUp() override {
+        if (!display->ready()) GTEST_SKIP() << "no Xvfb here";
+        data = fs::temp_directory_path() / ("funeral-idle-window-" + std::to_string(getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    static std::unique_ptr<VirtualDisplay> display;
+    fs::path data;
+};
+std::unique_ptr<VirtualDisplay> WindowGame::display;
+
+// A click on a venue in view reaches the tap routing, which selects the venue, and a step of the
+// wheel zooms.
+TEST_F(WindowGame, AClickSelectsTheVenueUnderItAndTheWheelZooms) {
+    std::string error;
+    auto window = engine::WindowDriver::Open("test", 750, 1334, error);
+    ASSERT_TRUE(window) << error;
+    engine::WindowDriver& driver = *window;
+    auto session = GameSession::Open(WindowOptions(data), error);
+    ASSERT_TRUE(session) << error;
+    engine::Video::Install(std::move(window));
+    const auto frame = [&] {
+        driver.PumpEvents(session->engine());
+        session->StepFrame(1.0 / 30);
+        driver.Present(session->engine());
+    };
+    const auto playing = [] {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    };
+    for (int k = 0; k < 30 * 30 && !playing(); ++k)
+        frame();
+    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    for (int k = 0; k < 30; ++k)
+        frame();
+
+    engine::Camera* eye = engine::Camera::main();
+    ASSERT_TRUE(eye);
+    const float sizeBefore = eye->orthographicSize;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1;
+    SDL_PushEvent(&wheel);
+    frame();
+    EXPECT_NE(eye->orthographicSize, sizeBefore) << "the wheel zooms";
+
+    // A venue's collider whose centre is in view.
+    engine::Vector2 venue;
+    bool found = false;
+    for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        const engine::Vector3 centre = box->transform().TransformPoint(box->center());
+        if (box->gameObject().layer() != Layer::BUILD ||
+            box->gameObject().tag() != Tag::RECEPTION || !eye->IsVisible(centre))
+            continue;
+        const engine::Vector3 s = eye->WorldToScreenPoint(centre);
+        venue = {s.x, s.y};
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found) << "the reception is in view at the start";
+    SelectProbe probe;
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::SelectBuilding, &probe);
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e = MouseAt(type, venue, driver);
+        SDL_PushEvent(&e);
+        frame();
+    }
+    for (int k = 0; k < 5; ++k)
+        frame();
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
+    EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
+    session->Finish();
+}
+
+// Closing the window ends the play the way the game ends (focus lost, quit, saved).
+TEST_F(WindowGame, ClosingTheWindowSavesTheGame) {
+    std::atomic<bool> done = false;
+    std::thread closer([&] {
+        while (!done && !SDL_WasInit(SDL_INIT_VIDEO))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    const RunOutcome outcome = RunGame(WindowOptions(data));
+    done = true;
+    closer.join();
+    EXPECT_TRUE(outcome.error.empty()) << outcome.error;
+    EXPECT_GT(outcome.report.frames, 0);
+    auto saved = engine::PreferenceStore::OpenFile(data / "prefs.db");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetInt(PrefKeys::World), 1);
+    EXPECT_FALSE(saved->GetString(PrefKeys::SumAllTime).empty()) << "the quit stored the play time";
+}
+
+}  // namespace
+}  // namespace game
