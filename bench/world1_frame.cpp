@@ -1,11 +1,15 @@
 // World 1 as shipped, every building and unit at its maximum saved level and the building models
-// applied by the game controller, run until about 200 actors are live, then timed frame by frame.
-// Counters: the median frame cost, the game time simulated per wall second, and the actors live.
+// applied by the game controller, run until about 200 actors are live, then timed frame by frame
+// (bare, and with the null driver's calls around each) and drawn frame by frame offscreen.
+// Counters: the median frame and draw costs, the game time simulated per wall second, and the
+// actors live.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "actors/actor.hpp"
 #include "buildings/building_base.hpp"
@@ -17,8 +21,12 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
+#include "engine/renderer.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/screen.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
@@ -137,6 +145,59 @@ void BM_World1Frame(benchmark::State& state, float step) {
     state.counters["farewell"] = world.OpenFarewellRooms();
 }
 
+// The same frames with the host's calls of the null driver around each (events before, drawing
+// after), as the headless run makes them: their cost against the bare frames above.
+struct World1WithNullDriver : World1 {
+    void Frame(float step, int& live) {
+        engine::VideoDriver& driver = engine::Video::Driver();
+        driver.PumpEvents(engine);
+        World1::Frame(step, live);
+        driver.Present(engine);
+    }
+};
+
+void BM_World1FrameNullDriver(benchmark::State& state, float step) {
+    engine::Logger::ClearConsole();
+    World1WithNullDriver world;
+    if (!world.ready) {
+        state.SkipWithError("world 1 did not load");
+        return;
+    }
+    frame_timing::TimeFrames(state, world, step);
+}
+
+// One frame of the world at its crowd drawn offscreen at the reference screen, 750 x 1334, on one
+// core: the median cost of drawing it (the world's rasterising, the canvases and the copy out).
+// With FUNERAL_BENCH_FRAME set, the last frame drawn is written there as PNG.
+void BM_World1Draw(benchmark::State& state) {
+    engine::Logger::ClearConsole();
+    World1 world;
+    if (!world.ready) {
+        state.SkipWithError("world 1 did not load");
+        return;
+    }
+    engine::Screen::SetResolution(750, 1334);
+    int live = 0;
+    while (world.engine.time().time < frame_timing::kMaxWarmUpSeconds &&
+           live < frame_timing::kTargetActors)
+        world.Frame(1.0f / 60.0f, live);
+    engine::OffscreenDriver driver;
+    std::vector<double> draws;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.Present(world.engine);
+        draws.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        world.Frame(1.0f / 60.0f, live);  // the crowd moves between the frames drawn
+    }
+    std::nth_element(draws.begin(), draws.begin() + draws.size() / 2, draws.end());
+    state.counters["median_draw_ms"] = draws[draws.size() / 2] * 1e3;
+    state.counters["actors"] = frame_timing::LiveActors();
+    state.counters["renderers"] =
+        static_cast<double>(engine::FindObjectsOfType<engine::Renderer>().size());
+    if (const char* file = std::getenv("FUNERAL_BENCH_FRAME")) driver.WriteFrame(file);
+}
+
 // The headless run's frame step, and a fast-forward's step of 0.1 s; each times 100 s of game.
 BENCHMARK_CAPTURE(BM_World1Frame, headless_60fps, 1.0f / 60.0f)
     ->Iterations(6000)
@@ -144,5 +205,9 @@ BENCHMARK_CAPTURE(BM_World1Frame, headless_60fps, 1.0f / 60.0f)
 BENCHMARK_CAPTURE(BM_World1Frame, fast_forward_0_1s, 0.1f)
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_World1FrameNullDriver, headless_60fps, 1.0f / 60.0f)
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_World1Draw)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -288,8 +288,8 @@ CAMERA = dict(min_size=15.0, start_size=20.0)
 # of that point on the reference screen (750 x 1334).
 CAMERA_LOOK_NORTH = 20.0
 SCREEN_ASPECT = 750 / 1334
-# Where the camera first looks: the first venues of a visit (the parking lot and the reception).
-CAMERA_START_LOOK = (-48.0, -24.0)
+# Where the camera first looks: the first venue of a visit, the reception.
+CAMERA_START_LOOK = (-33.0, -24.0)
 
 
 def camera_limits(venues, size):
