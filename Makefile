@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 60
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot clean
 
 setup:
 	@scripts/setup.sh
@@ -11,9 +11,18 @@ build: setup
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
-# Builds the game and runs it headless for a minute of game time.
+# Builds the game and plays it: in a window where there is a display (until it is closed), else
+# headless for a minute of game time.
 run: build
-	./build/src/funeral_idle --headless --seconds $(SECONDS_TO_RUN)
+	@if [ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then ./build/src/funeral_idle --window; \
+	else ./build/src/funeral_idle --headless --seconds $(SECONDS_TO_RUN); fi
+
+# Remakes the README's picture: ten minutes of a new game of world 1, its last frame drawn
+# offscreen (no display needed).
+screenshot: build
+	rm -rf build/screenshot-save
+	./build/src/funeral_idle --world 1 --seconds 600 --seed 2 --start-time 2026-03-01T09:00:00Z \
+		--data-dir build/screenshot-save --screenshot docs/world1.png
 
 # Every test: the normal build, then again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fuzz targets where clang is available.

@@ -210,9 +210,14 @@ def bone_chain():
     return child
 
 
+# The shape a person is drawn as: the engine's standing figure (a capsule on its object's origin).
+FIGURE_MESH = {"type": "MeshFilter", "mesh": "Figure"}
+
+
 def figure(name, material, animator, hand=False, children=(), **extra):
     children = ([bone_chain()] if hand else []) + list(children)
-    return obj(name, [renderer(material), {"type": "Animator", "controller": animator}],
+    return obj(name, [renderer(material), FIGURE_MESH,
+                      {"type": "Animator", "controller": animator}],
                children, **extra)
 
 
@@ -250,10 +255,12 @@ LIFTER_SLOTS = [vec(0.6, 0, 0.8), vec(0.6, 0, -0.8), vec(-0.6, 0, 0.8), vec(-0.6
 
 
 def corpse():
-    coffin = obj("Coffin", [renderer("Coffin")], [obj("90_coffin_2")], position=vec(0, 0.5, 0))
+    coffin = obj("Coffin", [renderer("Coffin")], [obj("90_coffin_2")], position=vec(0, 0.5, 0),
+                 scale=vec(0.7, 0.5, 2.0))
     slots = obj("LifterSlots", children=[
         obj("Slot_%d" % i, position=p) for i, p in enumerate(LIFTER_SLOTS)])
-    urn = obj("BoneAshBox", [renderer("Urn")], active=False, position=vec(0, 1.2, 0.3))
+    urn = obj("BoneAshBox", [renderer("Urn")], active=False, position=vec(0, 1.2, 0.3),
+              scale=vec(0.3, 0.4, 0.3))
     return mover("Corpse", [coffin, slots, urn], **CUSTOMER_SPEEDS)
 
 
@@ -275,8 +282,10 @@ def vehicle(name, material, length):
     half = length / 2 - 0.6
     wheel_at = {"wheel_FR": vec(0.8, 0.35, half), "wheel_FL": vec(-0.8, 0.35, half),
                 "wheel_RR": vec(0.8, 0.35, -half), "wheel_RL": vec(-0.8, 0.35, -half)}
-    body = obj("Body", children=[obj("Model", [renderer(material)], position=vec(0, 0.8, 0))]
-               + [obj(w, [renderer("Wheel")], position=wheel_at[w]) for w in WHEELS])
+    body = obj("Body", children=[obj("Model", [renderer(material)], position=vec(0, 0.8, 0),
+                                     scale=vec(1.8, 1.0, length))]
+               + [obj(w, [renderer("Wheel")], position=wheel_at[w], scale=vec(0.3, 0.7, 0.7))
+                  for w in WHEELS])
     car = {"type": "ActorCar", "carModel": "Body/Model", "wheels": ["Body/" + w for w in WHEELS]}
     return obj(name, [car], [body])
 

@@ -1,9 +1,20 @@
 #include "engine/video/primitive_meshes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
+
+void FindBounds(PrimitiveMesh& mesh) {
+    mesh.min = mesh.max = mesh.vertices.front();
+    for (const Vector3& v : mesh.vertices) {
+        mesh.min = {std::min(mesh.min.x, v.x), std::min(mesh.min.y, v.y),
+                    std::min(mesh.min.z, v.z)};
+        mesh.max = {std::max(mesh.max.x, v.x), std::max(mesh.max.y, v.y),
+                    std::max(mesh.max.z, v.z)};
+    }
+}
 
 // Turns every triangle of a shape that is convex around its centre so that it faces outwards.
 void FaceOutwards(PrimitiveMesh& mesh) {
@@ -21,13 +32,16 @@ PrimitiveMesh MakeCube() {
     cube.triangles = {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
                       {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
     FaceOutwards(cube);
+    FindBounds(cube);
     return cube;
 }
 
-PrimitiveMesh MakeCapsule() {
+// A capsule around the vertical axis through (0, lift, 0), `radius` across its round and
+// `height` from pole to pole.
+PrimitiveMesh MakeCapsule(float radius, float height, float lift) {
     constexpr int kSides = 10;
     constexpr int kCapRings = 3;  // rings of each half sphere besides the pole
-    constexpr float kRadius = 0.5f, kHalfShaft = 0.5f;
+    const float kRadius = radius, kHalfShaft = height / 2 - radius;
     PrimitiveMesh capsule;
     std::vector<int> ringStarts;
     capsule.vertices.push_back({0, -kHalfShaft - kRadius, 0});  // bottom pole
@@ -57,7 +71,10 @@ PrimitiveMesh MakeCapsule() {
             capsule.triangles.push_back({low + s, high + next, low + next});
         }
     }
-    FaceOutwards(capsule);
+    FaceOutwards(capsule);  // while still centred
+    for (Vector3& v : capsule.vertices)
+        v.y += lift;
+    FindBounds(capsule);
     return capsule;
 }
 
@@ -65,8 +82,10 @@ PrimitiveMesh MakeCapsule() {
 
 const PrimitiveMesh& PrimitiveMeshNamed(std::string_view name) {
     static const PrimitiveMesh cube = MakeCube();
-    static const PrimitiveMesh capsule = MakeCapsule();
-    return name == "Capsule" ? capsule : cube;
+    static const PrimitiveMesh capsule = MakeCapsule(0.5f, 2.0f, 0.0f);
+    static const PrimitiveMesh figure = MakeCapsule(0.28f, 1.8f, 0.9f);
+    if (name == "Capsule") return capsule;
+    return name == "Figure" ? figure : cube;
 }
 
 }  // namespace engine

@@ -97,9 +97,9 @@ void WorldPass::DrawRenderer(const Renderer& renderer, const ViewProjection& vie
     if (view.OutsideView(corners)) return;
 
     const bool mirrored = Determinant(world) < 0;  // a negative scale turns the winding over
-    const float size = std::max({(corners[1] - corners[0]).Magnitude(),
-                                 (corners[2] - corners[0]).Magnitude() * 0.5f,
-                                 (corners[4] - corners[0]).Magnitude()});
+    const float size =
+        std::max({(corners[1] - corners[0]).Magnitude(), (corners[2] - corners[0]).Magnitude(),
+                  (corners[4] - corners[0]).Magnitude()});
     const Vector3 bias(0, 0, kDepthBiasPerSize * size);
     worldPoints_.clear();
     viewPoints_.clear();
