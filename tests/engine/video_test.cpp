@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/particle_system.hpp"
 #include "engine/renderer.hpp"
+#include "engine/resources.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -105,7 +108,13 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
         const char* what;
         std::function<void(VideoTest&)> build;
         Vector3 probe;
-        char expected;  // the hue there, or ' ' for the background
+        char expected;  // the hue there, ' ' for the background, '*' for anything else
+    };
+    // An image of `size` pixels at the screen's centre (the world's origin, 20 pixels a unit).
+    const auto image = [](VideoTest& t, Vector2 size) -> Image& {
+        Image& i = t.UiRect("image", nullptr, {0, 0}, size).gameObject().AddComponent<Image>();
+        i.set_color(kGreen);
+        return i;
     };
     const Case cases[] = {
         {"a box before an orthographic camera",
@@ -165,6 +174,88 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
          },
          {0, 0, 0},
          'g'},
+        {"a world-space canvas where the camera sees it",
+         [](VideoTest& t) {
+             GameObject& board = GameObject::Create("Board");
+             Canvas& c = board.AddComponent<Canvas>();
+             c.renderMode = RenderMode::WorldSpace;
+             c.worldCamera = t.camera;
+             // Placed once in world space (a screen-space canvas sits where the screen says).
+             board.transform().set_position({1, 1, 0});
+             board.transform().set_localScale({0.01f, 0.01f, 0.01f});
+             board.GetComponent<RectTransform>()->set_sizeDelta({100, 100});
+             GameObject& dot = GameObject::Create("Dot", &board.transform());
+             dot.AddComponent<RectTransform>().set_sizeDelta({100, 100});
+             dot.AddComponent<Image>().set_color(kGreen);
+         },
+         {1, 1, 0},
+         'g'},
+        {"a horizontal fill from the left shows its left part",
+         [&](VideoTest& t) {
+             Image& i = image(t, {40, 40});
+             i.type = ImageType::Filled;
+             i.fillMethod = FillMethod::Horizontal;
+             i.set_fillAmount(0.5f);
+         },
+         {-0.5f, 0, 0},
+         'g'},
+        {"... and not its right part",
+         [&](VideoTest& t) {
+             Image& i = image(t, {40, 40});
+             i.type = ImageType::Filled;
+             i.fillMethod = FillMethod::Horizontal;
+             i.set_fillAmount(0.5f);
+         },
+         {0.5f, 0, 0},
+         ' '},
+        {"a quarter of a radial fill from the top, clockwise, is the top right",
+         [&](VideoTest& t) {
+             Image& i = image(t, {40, 40});
+             i.type = ImageType::Filled;
+             i.fillMethod = FillMethod::Radial360;
+             i.fillOrigin = 2;
+             i.set_fillAmount(0.25f);
+         },
+         {0.5f, 0.5f, 0},
+         'g'},
+        {"... and not the top left",
+         [&](VideoTest& t) {
+             Image& i = image(t, {40, 40});
+             i.type = ImageType::Filled;
+             i.fillMethod = FillMethod::Radial360;
+             i.fillOrigin = 2;
+             i.set_fillAmount(0.25f);
+         },
+         {-0.5f, 0.5f, 0},
+         ' '},
+        {"a sprite's picture shows its pixels",
+         [&](VideoTest& t) {
+             const std::filesystem::path folder = Resources::Root() / "Sprites";
+             std::filesystem::create_directories(folder);
+             ASSERT_TRUE(
+                 WritePng(folder / "blue.png", {2, 2, std::vector<std::uint32_t>(4, 0xff0000ffu)}));
+             Image& i = image(t, {40, 40});
+             i.sprite = "blue";
+             i.set_color(Color::White());
+         },
+         {0, 0, 0},
+         'b'},
+        {"a sprite without a picture is a flat fill of its name's colour",
+         [&](VideoTest& t) {
+             image(t, {40, 40}).sprite = "no picture";
+         },
+         {0, 0, 0},
+         '*'},
+        {"live particles draw",
+         [](VideoTest& t) {
+             GameObject& fx = GameObject::Create("Sparks");
+             ParticleSystem& system = fx.AddComponent<ParticleSystem>();
+             system.startLifetime = 100;
+             system.Emit(5);
+             (void)t;
+         },
+         {0, 0, 0},
+         '*'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,8 +264,9 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
         const PixelImage& frame = scene.Draw();
         const auto [x, y] = scene.PixelOf(c.probe);
         const Rgb seen = At(frame, x, y);
-        if (c.expected == ' ')
-            EXPECT_TRUE(IsBackground(seen)) << seen.r << "," << seen.g << "," << seen.b;
+        if (c.expected == ' ' || c.expected == '*')
+            EXPECT_EQ(IsBackground(seen), c.expected == ' ')
+                << seen.r << "," << seen.g << "," << seen.b;
         else
             EXPECT_EQ(Hue(seen), c.expected) << seen.r << "," << seen.g << "," << seen.b;
     }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/video/video_driver.hpp"
 #include "engine/video/window_driver.hpp"
@@ -132,9 +134,10 @@ class WindowGame : public ::testing::Test {
 };
 std::unique_ptr<VirtualDisplay> WindowGame::display;
 
-// A click on a venue in view reaches the tap routing, which selects the venue, and a step of the
-// wheel zooms.
-TEST_F(WindowGame, AClickSelectsTheVenueUnderItAndTheWheelZooms) {
+// What the player does in the window reaches the game: a step of the wheel zooms, a click on a
+// venue in view reaches the tap routing, which selects the venue, Escape arrives as the back key,
+// and a resized window resizes the screen, to which the HUD refits.
+TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     std::string error;
     auto window = engine::WindowDriver::Open("test", 750, 1334, error);
     ASSERT_TRUE(window) << error;
@@ -193,6 +196,32 @@ TEST_F(WindowGame, AClickSelectsTheVenueUnderItAndTheWheelZooms) {
         frame();
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
     EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
+
+    // Escape is the back key.
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.windowID = SDL_GetWindowID(driver.window());
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+
+    // A wider window is a wider screen, and the HUD's canvas refits to it.
+    const engine::Canvas* hud =
+        engine::GameObject::Find("PlayCanvas")->GetComponent<engine::Canvas>();
+    const float scaleBefore = hud->scaleFactor();
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.windowID = SDL_GetWindowID(driver.window());
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = static_cast<int>(std::lround(1000 * driver.scale()));
+    resized.window.data2 = static_cast<int>(std::lround(1334 * driver.scale()));
+    SDL_PushEvent(&resized);
+    frame();
+    frame();
+    EXPECT_NEAR(engine::Screen::width(), 1000, 2);
+    EXPECT_NEAR(engine::Screen::height(), 1334, 2);
+    EXPECT_NE(hud->scaleFactor(), scaleBefore);
     session->Finish();
 }
 

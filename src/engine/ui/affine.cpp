@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/transform.hpp"
+
 namespace engine::ui {
 
 Affine Affine::TRS(Vector3 t, Quaternion r, Vector3 s) {
@@ -12,6 +14,13 @@ Affine Affine::TRS(Vector3 t, Quaternion r, Vector3 s) {
     a.m[1][0] = x.y, a.m[1][1] = y.y, a.m[1][2] = z.y, a.m[1][3] = t.y;
     a.m[2][0] = x.z, a.m[2][1] = y.z, a.m[2][2] = z.z, a.m[2][3] = t.z;
     return a;
+}
+
+Affine Affine::LocalToWorld(const Transform& t) {
+    Affine m = TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        m = TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
 }
 
 Affine Affine::operator*(const Affine& o) const {

@@ -2,6 +2,10 @@
 
 #include "engine/math.hpp"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::ui {
 
 // A 3D affine map (a 3x3 linear part and a translation), for walking a rect tree without asking
@@ -10,6 +14,8 @@ struct Affine {
     float m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
 
     static Affine TRS(Vector3 t, Quaternion r, Vector3 s);
+    // The map from a transform's local space to world space, through its parents.
+    static Affine LocalToWorld(const Transform& t);
     Affine operator*(const Affine& o) const;
     Vector3 Point(Vector3 p) const {
         return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],

@@ -13,13 +13,6 @@
 namespace engine::ui {
 namespace {
 
-Affine WorldMatrix(const Transform& t) {
-    Affine m = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        m = Affine::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
-    return m;
-}
-
 bool InRect(const Rect& r, float x, float y) {
     return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
 }
@@ -84,7 +77,7 @@ void UiRaycaster::Build(const std::vector<Ref<Canvas>>& canvases) {
         CanvasRange range{Ref<Canvas>(canvas), Ref<Camera>(canvas->eventCamera()), overlay,
                           entries_.size(), 0};
         const Transform& root = canvas->transform();
-        Affine rootParent = root.parent() ? WorldMatrix(*root.parent()) : Affine{};
+        Affine rootParent = root.parent() ? Affine::LocalToWorld(*root.parent()) : Affine{};
         const RectTransform* rootRect = canvas->GetComponent<RectTransform>();
         const RectTransform* above = rootRect ? rootRect->parentRect() : nullptr;
         stack.push_back({&root, rootParent, above ? above->rect().size() : Vector2(), true, -1});

@@ -28,13 +28,6 @@ SDL_Color ToSdl(Color c, float alpha) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
-Affine WorldMatrix(const Transform& t) {
-    Affine m = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        m = Affine::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
-    return m;
-}
-
 // Root canvases in drawing order: world space below screen space, lower sorting order first,
 // and among equals the one enabled first.
 std::vector<const Canvas*> DrawingOrder(const std::vector<Ref<Canvas>>& canvases) {
@@ -87,7 +80,7 @@ void CanvasPainter::PaintCanvas(const Canvas& canvas, const Surface& surface) {
     const Transform& root = canvas.transform();
     const RectTransform* rootRect = canvas.GetComponent<RectTransform>();
     const RectTransform* above = rootRect ? rootRect->parentRect() : nullptr;
-    std::vector<Node> stack{{&root, root.parent() ? WorldMatrix(*root.parent()) : Affine{},
+    std::vector<Node> stack{{&root, root.parent() ? Affine::LocalToWorld(*root.parent()) : Affine{},
                              above ? above->rect().size() : Vector2(), 1.0f, Clip{}}};
     // Depth first in sibling order, so later siblings and children draw over earlier ones.
     while (!stack.empty()) {

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "engine/math.hpp"
-#include "engine/ray.hpp"
 
 namespace engine {
 
@@ -23,11 +21,6 @@ class VideoDriver {
     virtual bool PumpEvents(Engine& engine) = 0;
     // Draws the frame the engine has just stepped.
     virtual void Present(Engine& engine) = 0;
-    // The part of a screen of that size clear of notches and rounded corners, in pixels from the
-    // bottom left: the whole screen unless the driver knows better.
-    virtual Rect SafeArea(int width, int height) const {
-        return {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    }
 };
 
 // Draws nothing and reads no device: tests and headless runs.

@@ -23,13 +23,6 @@ constexpr float kParticleSize = 0.25f;  // world units across
 // lying on it (a road on the ground, a plot in a lawn) shows instead of flickering with it.
 constexpr float kDepthBiasPerSize = 0.001f;
 
-Affine WorldMatrix(const Transform& t) {
-    Affine m = Affine::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        m = Affine::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
-    return m;
-}
-
 float Determinant(const Affine& a) {
     const auto& m = a.m;
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
@@ -88,7 +81,7 @@ void WorldPass::DrawRenderer(const Renderer& renderer, const ViewProjection& vie
     const Color color = palette_.FaceColor(renderer.material());
     if (color.a <= 0) return;
     const PrimitiveMesh& mesh = MeshOf(renderer);
-    const Affine world = WorldMatrix(renderer.transform());
+    const Affine world = Affine::LocalToWorld(renderer.transform());
     // A box around the shape, to skip what lies wholly outside the view.
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
@@ -127,7 +120,7 @@ void WorldPass::DrawRenderer(const Renderer& renderer, const ViewProjection& vie
 void WorldPass::DrawParticles(const ParticleSystem& system, const ViewProjection& view,
                               DepthRaster& raster) {
     if (system.particles().empty()) return;
-    const Affine toWorld = WorldMatrix(system.transform());
+    const Affine toWorld = Affine::LocalToWorld(system.transform());
     const bool local = system.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Color color = ColorFromName(system.gameObject().name());
     for (const Particle& particle : system.particles()) {
