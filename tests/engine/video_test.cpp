@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
@@ -107,8 +109,9 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
     struct Case {
         const char* what;
         std::function<void(VideoTest&)> build;
-        Vector3 probe;
-        char expected;  // the hue there, ' ' for the background, '*' for anything else
+        // Points to look at, each with the hue seen there: ' ' for the background, '*' for
+        // anything else.
+        std::vector<std::pair<Vector3, char>> probes;
     };
     // An image of `size` pixels at the screen's centre (the world's origin, 20 pixels a unit).
     const auto image = [](VideoTest& t, Vector2 size) -> Image& {
@@ -121,49 +124,36 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
          [](VideoTest& t) {
              t.Box("box", {2, 1, 0}, {1, 1, 1}, kRed);
          },
-         {2, 1, 0},
-         'r'},
+         {{{2, 1, 0}, 'r'}}},
         {"a box before a perspective camera",
          [](VideoTest& t) {
              t.camera->orthographic = false;
              t.camera->fieldOfView = 60;
              t.Box("box", {-2, 1.5f, 0}, {1, 1, 1}, kRed);
          },
-         {-2, 1.5f, 0},
-         'r'},
-        {"a nearer box hides a farther one drawn after it",
+         {{{-2, 1.5f, 0}, 'r'}}},
+        {"a nearer box hides a farther one drawn after it, which shows beside it",
          [](VideoTest& t) {
              t.Box("near", {0, 0, 0}, {1, 1, 1}, kRed);
              t.Box("far", {0, 0, 4}, {4, 4, 1}, kBlue);
          },
-         {0, 0, 0},
-         'r'},
-        {"the farther box shows beside the nearer one",
-         [](VideoTest& t) {
-             t.Box("near", {0, 0, 0}, {1, 1, 1}, kRed);
-             t.Box("far", {0, 0, 4}, {4, 4, 1}, kBlue);
-         },
-         {1.5f, 0, 0},
-         'b'},
+         {{{0, 0, 0}, 'r'}, {{1.5f, 0, 0}, 'b'}}},
         {"a switched-off box draws nothing",
          [](VideoTest& t) {
              t.Box("box", {0, 0, 0}, {2, 2, 2}, kRed).SetActive(false);
          },
-         {0, 0, 0},
-         ' '},
+         {{{0, 0, 0}, ' '}}},
         {"a box behind the camera draws nothing",
          [](VideoTest& t) {
              t.Box("box", {0, 0, -20}, {2, 2, 2}, kRed);
          },
-         {0, 0, 0},
-         ' '},
+         {{{0, 0, 0}, ' '}}},
         {"a box behind a perspective camera draws nothing",
          [](VideoTest& t) {
              t.camera->orthographic = false;
              t.Box("box", {0, 0, -20}, {2, 2, 2}, kRed);
          },
-         {0, 0, 0},
-         ' '},
+         {{{0, 0, 0}, ' '}}},
         {"an image over the world",
          [](VideoTest& t) {
              t.Box("box", {0, 0, 0}, {4, 4, 4}, kRed);
@@ -172,8 +162,7 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
                  .AddComponent<Image>()
                  .set_color(kGreen);
          },
-         {0, 0, 0},
-         'g'},
+         {{{0, 0, 0}, 'g'}}},
         {"a world-space canvas where the camera sees it",
          [](VideoTest& t) {
              GameObject& board = GameObject::Create("Board");
@@ -188,27 +177,16 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
              dot.AddComponent<RectTransform>().set_sizeDelta({100, 100});
              dot.AddComponent<Image>().set_color(kGreen);
          },
-         {1, 1, 0},
-         'g'},
-        {"a horizontal fill from the left shows its left part",
+         {{{1, 1, 0}, 'g'}}},
+        {"a horizontal fill from the left shows its left half only",
          [&](VideoTest& t) {
              Image& i = image(t, {40, 40});
              i.type = ImageType::Filled;
              i.fillMethod = FillMethod::Horizontal;
              i.set_fillAmount(0.5f);
          },
-         {-0.5f, 0, 0},
-         'g'},
-        {"... and not its right part",
-         [&](VideoTest& t) {
-             Image& i = image(t, {40, 40});
-             i.type = ImageType::Filled;
-             i.fillMethod = FillMethod::Horizontal;
-             i.set_fillAmount(0.5f);
-         },
-         {0.5f, 0, 0},
-         ' '},
-        {"a quarter of a radial fill from the top, clockwise, is the top right",
+         {{{-0.5f, 0, 0}, 'g'}, {{0.5f, 0, 0}, ' '}}},
+        {"a quarter of a radial fill from the top, clockwise, is the top right only",
          [&](VideoTest& t) {
              Image& i = image(t, {40, 40});
              i.type = ImageType::Filled;
@@ -216,18 +194,7 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
              i.fillOrigin = 2;
              i.set_fillAmount(0.25f);
          },
-         {0.5f, 0.5f, 0},
-         'g'},
-        {"... and not the top left",
-         [&](VideoTest& t) {
-             Image& i = image(t, {40, 40});
-             i.type = ImageType::Filled;
-             i.fillMethod = FillMethod::Radial360;
-             i.fillOrigin = 2;
-             i.set_fillAmount(0.25f);
-         },
-         {-0.5f, 0.5f, 0},
-         ' '},
+         {{{0.5f, 0.5f, 0}, 'g'}, {{-0.5f, 0.5f, 0}, ' '}, {{0.5f, -0.5f, 0}, ' '}}},
         {"a sprite's picture shows its pixels",
          [&](VideoTest& t) {
              const std::filesystem::path folder = Resources::Root() / "Sprites";
@@ -238,14 +205,12 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
              i.sprite = "blue";
              i.set_color(Color::White());
          },
-         {0, 0, 0},
-         'b'},
+         {{{0, 0, 0}, 'b'}}},
         {"a sprite without a picture is a flat fill of its name's colour",
          [&](VideoTest& t) {
              image(t, {40, 40}).sprite = "no picture";
          },
-         {0, 0, 0},
-         '*'},
+         {{{0, 0, 0}, '*'}}},
         {"live particles draw",
          [](VideoTest& t) {
              GameObject& fx = GameObject::Create("Sparks");
@@ -254,21 +219,24 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
              system.Emit(5);
              (void)t;
          },
-         {0, 0, 0},
-         '*'},
+         {{{0, 0, 0}, '*'}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VideoScene scene;
         c.build(scene);
         const PixelImage& frame = scene.Draw();
-        const auto [x, y] = scene.PixelOf(c.probe);
-        const Rgb seen = At(frame, x, y);
-        if (c.expected == ' ' || c.expected == '*')
-            EXPECT_EQ(IsBackground(seen), c.expected == ' ')
-                << seen.r << "," << seen.g << "," << seen.b;
-        else
-            EXPECT_EQ(Hue(seen), c.expected) << seen.r << "," << seen.g << "," << seen.b;
+        for (const auto& [probe, expected] : c.probes) {
+            const auto [x, y] = scene.PixelOf(probe);
+            const Rgb seen = At(frame, x, y);
+            const std::string where = std::to_string(x) + "," + std::to_string(y) + ": " +
+                                      std::to_string(seen.r) + "," + std::to_string(seen.g) + "," +
+                                      std::to_string(seen.b);
+            if (expected == ' ' || expected == '*')
+                EXPECT_EQ(IsBackground(seen), expected == ' ') << where;
+            else
+                EXPECT_EQ(Hue(seen), expected) << where;
+        }
     }
 }
 
