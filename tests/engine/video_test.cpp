@@ -86,7 +86,7 @@ struct VideoScene {
         rt.set_anchoredPosition(offset);
         return rt;
     }
-    const PixelImage& Draw() {
+    PixelImage Draw() {
         engine.StepFrame(1.0f / 60);
         driver.Present(engine);
         return driver.frame();
@@ -225,7 +225,7 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
         SCOPED_TRACE(c.what);
         VideoScene scene;
         c.build(scene);
-        const PixelImage& frame = scene.Draw();
+        const PixelImage frame = scene.Draw();
         for (const auto& [probe, expected] : c.probes) {
             const auto [x, y] = scene.PixelOf(probe);
             const Rgb seen = At(frame, x, y);
@@ -251,7 +251,7 @@ TEST(VideoTest, ACanvasGroupFadesAndAMaskClips) {
         .gameObject()
         .AddComponent<Image>()
         .set_color(kGreen);
-    const PixelImage& frame = s.Draw();
+    const PixelImage frame = s.Draw();
 
     const Rgb half = At(frame, kSide / 2 - 50, kSide / 2);
     const std::uint32_t bg = WorldPass::kBackground;

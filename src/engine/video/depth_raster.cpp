@@ -23,7 +23,8 @@ void DepthRaster::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    pixels_.assign(count, 0);
+    own_.assign(count, 0);
+    target_ = own_.data();
     depth_.assign(count, std::numeric_limits<float>::infinity());
     SetClip(0, 0, width_, height_);
 }
@@ -36,7 +37,7 @@ void DepthRaster::SetClip(int x0, int y0, int x1, int y1) {
 }
 
 void DepthRaster::Clear(std::uint32_t argb) {
-    std::fill(pixels_.begin(), pixels_.end(), argb);
+    std::fill(target_, target_ + depth_.size(), argb);
     std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity());
     SetClip(0, 0, width_, height_);
 }
@@ -45,7 +46,7 @@ void DepthRaster::FillTriangle(RasterVertex a, RasterVertex b, RasterVertex c, s
     Scan(a, b, c, [&](std::size_t i, float depth) {
         if (depth < depth_[i]) {
             depth_[i] = depth;
-            pixels_[i] = argb;
+            target_[i] = argb;
         }
     });
 }
@@ -57,13 +58,13 @@ void DepthRaster::BlendTriangle(RasterVertex a, RasterVertex b, RasterVertex c, 
                 bl = mathf::Clamp01(color.b) * 255 * alpha, keep = 1 - alpha;
     Scan(a, b, c, [&](std::size_t i, float depth) {
         if (depth >= depth_[i]) return;
-        const std::uint32_t p = pixels_[i];
+        const std::uint32_t p = target_[i];
         const auto mix = [&](int shift, float add) {
             return static_cast<std::uint32_t>(static_cast<float>((p >> shift) & 0xffu) * keep +
                                               add + 0.5f)
                    << shift;
         };
-        pixels_[i] = 0xff000000u | mix(16, r) | mix(8, g) | mix(0, bl);
+        target_[i] = 0xff000000u | mix(16, r) | mix(8, g) | mix(0, bl);
     });
 }
 

@@ -18,6 +18,9 @@ struct RasterVertex {
 class DepthRaster {
   public:
     void Resize(int width, int height);
+    // Draws into `pixels` (width x height words, rows packed) from now on, or into the raster's
+    // own picture again for nullptr. The pixels must outlive the drawing.
+    void DrawInto(std::uint32_t* pixels) { target_ = pixels ? pixels : own_.data(); }
     // Every pixel to `argb`, every depth to the farthest, and no clip.
     void Clear(std::uint32_t argb);
     // Limits what the triangles fill to columns x0..x1-1 and rows y0..y1-1 (kept on the raster).
@@ -30,11 +33,7 @@ class DepthRaster {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::uint32_t* pixels() const { return pixels_.data(); }
-    std::uint32_t Pixel(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(x)];
-    }
+    const std::uint32_t* pixels() const { return target_; }
 
   private:
     template <class Write>
@@ -42,7 +41,8 @@ class DepthRaster {
 
     int width_ = 0, height_ = 0;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> own_;
+    std::uint32_t* target_ = nullptr;  // what the triangles fill: own_ or the caller's pixels
     std::vector<float> depth_;
 };
 

@@ -25,13 +25,24 @@ void FramePainter::Paint() {
         if (!worldTexture_)
             LogError(std::string("FramePainter: no texture for the world: ") + SDL_GetError());
     }
+    // The world is drawn straight into the texture's memory where the renderer lends it packed,
+    // else into the raster's own picture and copied over.
+    void* lent = nullptr;
+    int pitch = 0;
+    const bool direct =
+        worldTexture_ && SDL_LockTexture(worldTexture_, nullptr, &lent, &pitch) == 0;
+    const bool packed = direct && pitch == width * 4;
+    if (direct && !packed) SDL_UnlockTexture(worldTexture_);
+    raster_.DrawInto(packed ? static_cast<std::uint32_t*>(lent) : nullptr);
     raster_.Clear(WorldPass::kBackground);
     if (const Camera* camera = Camera::main()) world_.Draw(*camera, raster_);
+    raster_.DrawInto(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (worldTexture_) {
+    if (packed)
+        SDL_UnlockTexture(worldTexture_);
+    else if (worldTexture_)
         SDL_UpdateTexture(worldTexture_, nullptr, raster_.pixels(), width * 4);
-        SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
-    }
+    if (worldTexture_) SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
     canvases_.Paint(height);
 }
 

@@ -17,6 +17,7 @@ OffscreenDriver::~OffscreenDriver() {
 }
 
 void OffscreenDriver::Release() {
+    drawn_ = false;
     painter_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -40,15 +41,23 @@ void OffscreenDriver::Present(Engine&) {
     }
     painter_->Paint();
     SDL_RenderPresent(renderer_);
-    frame_.width = width;
-    frame_.height = height;
-    frame_.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    drawn_ = true;
+}
+
+PixelImage OffscreenDriver::frame() const {
+    PixelImage frame;
+    if (!drawn_ || !surface_) return frame;
+    const int width = surface_->w, height = surface_->h;
+    frame.width = width;
+    frame.height = height;
+    frame.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     SDL_LockSurface(surface_);
     for (int row = 0; row < height; ++row)
-        std::memcpy(&frame_.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],
+        std::memcpy(&frame.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],
                     static_cast<const char*>(surface_->pixels) + row * surface_->pitch,
                     static_cast<std::size_t>(width) * 4);
     SDL_UnlockSurface(surface_);
+    return frame;
 }
 
 }  // namespace engine

@@ -24,9 +24,9 @@ class OffscreenDriver final : public VideoDriver {
     bool PumpEvents(Engine&) override { return true; }
     void Present(Engine& engine) override;
 
-    // The last frame drawn (empty before the first).
-    const PixelImage& frame() const { return frame_; }
-    bool WriteFrame(const std::filesystem::path& file) const { return WritePng(file, frame_); }
+    // The last frame drawn (empty before the first), read out of the drawing surface.
+    PixelImage frame() const;
+    bool WriteFrame(const std::filesystem::path& file) const { return WritePng(file, frame()); }
 
   private:
     void Release();
@@ -34,7 +34,7 @@ class OffscreenDriver final : public VideoDriver {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FramePainter> painter_;
-    PixelImage frame_;
+    bool drawn_ = false;
 };
 
 }  // namespace engine
