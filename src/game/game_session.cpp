@@ -131,7 +131,7 @@ RunReport GameSession::Finish() {
     recorder_->BeforeQuit(*engine_);
     report_.gameSeconds = gameSeconds_;
     engine_->SetApplicationFocus(false);
-    engine_->Quit();
+    if (!engine_->quitRequested()) engine_->Quit();  // the game may have quit itself
     engine_.reset();
     prefs_->Commit();
     report_.savedStateChecksum = prefs_->Fingerprint();
