@@ -19,9 +19,16 @@ RESOURCES = os.path.join(ROOT, "resources")
 SCENE_FILE = "Scenes/StartScene.json"
 
 
+# An image filled from its left edge as its fill amount grows.
+FILLED, HORIZONTAL = 3, 0
+
+
 def loading_screen():
-    bar = obj("ProgressBar", [ui_rect(600, 24, y=-300), {"type": "Image"}],
-              [obj("Fill", [ui_rect(600, 24), {"type": "Image", "fillAmount": 0}])])
+    bar = obj("ProgressBar", [ui_rect(600, 24, y=-300), {"type": "Image", "sprite": "bar_bg"}],
+              [obj("Fill", [ui_rect(600, 24),
+                            {"type": "Image", "sprite": "bar_fill", "imageType": FILLED,
+                             "fillMethod": HORIZONTAL, "fillAmount": 0,
+                             "color": {"r": 0.45, "g": 0.8, "b": 0.4, "a": 1}}])])
     return obj("Prepareloading",
                [{"type": "RectTransform"}, {"type": "Canvas"}, canvas_scaler(),
                 {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill",
