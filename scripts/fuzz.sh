@@ -33,11 +33,12 @@ fi
 ignorelist="$OUT/coverage_ignorelist.txt"
 printf 'fun:%s\n' '_ZN8nlohmann*' '_ZNK8nlohmann*' '_ZNSt*' '_ZNKSt*' '_ZSt*' >"$ignorelist"
 
-read -r -a FREETYPE_CFLAGS <<<"$(pkg-config --cflags freetype2)"
-read -r -a FREETYPE_LIBS <<<"$(pkg-config --libs freetype2)"
+# The engine's libraries: FreeType for texts, SDL2 and libpng for its drawing drivers.
+read -r -a LIBRARY_CFLAGS <<<"$(pkg-config --cflags freetype2 sdl2 libpng)"
+read -r -a LIBRARY_LIBS <<<"$(pkg-config --libs freetype2 sdl2 libpng)"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
-       "${FREETYPE_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
+       "${LIBRARY_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
 # The library code the targets run: the engine (with its subfolders) and the data layer.
 mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
@@ -68,7 +69,7 @@ status=0
 for target in fuzz/*.cpp; do
     name=$(basename "$target" .cpp)
     "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -lpthread \
-        "${FREETYPE_LIBS[@]}" -o "$OUT/$name"
+        "${LIBRARY_LIBS[@]}" -o "$OUT/$name"
     seeds=()
     for folder in fuzz/seeds/"$name" $(SeedFolders "$name"); do
         [ -d "$folder" ] && seeds+=("$folder")
