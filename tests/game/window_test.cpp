@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +44,8 @@ namespace fs = std::filesystem;
 class VirtualDisplay {
   public:
     VirtualDisplay() {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+        installed_ = access("/usr/bin/Xvfb", X_OK) == 0;
+        if (!installed_) return;
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -55,11 +57,19 @@ class VirtualDisplay {
             _exit(127);
         }
         close(fds[1]);
-        char number[16] = {};
-        const ssize_t got = read(fds[0], number, sizeof number - 1);
+        // The server writes the number, then a newline once it listens, in two writes: it stops
+        // when the pipe is closed before the second, so the whole line is read.
+        std::string number;
+        char c = 0;
+        while (number.size() < 16) {
+            const ssize_t got = read(fds[0], &c, 1);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || c == '\n') break;
+            number += c;
+        }
         close(fds[0]);
-        if (got <= 0) return;
-        display_ = ":" + std::string(number, number + got - (number[got - 1] == '\n' ? 1 : 0));
+        if (c != '\n' || number.empty()) return;
+        display_ = ":" + number;
         setenv("DISPLAY", display_.c_str(), 1);
     }
     ~VirtualDisplay() {
@@ -68,9 +78,11 @@ class VirtualDisplay {
         waitpid(pid_, nullptr, 0);
         unsetenv("DISPLAY");
     }
+    bool installed() const { return installed_; }
     bool ready() const { return !display_.empty(); }
 
   private:
+    bool installed_ = false;
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -123,7 +135,8 @@ class WindowGame : public ::testing::Test {
     static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
     static void TearDownTestSuite() { display.reset(); }
     void SetUp() override {
-        if (!display->ready()) GTEST_SKIP() << "no Xvfb here";
+        if (!display->installed()) GTEST_SKIP() << "no Xvfb here";
+        ASSERT_TRUE(display->ready()) << "Xvfb did not start";
         data = fs::temp_directory_path() / ("funeral-idle-window-" + std::to_string(getpid()));
         fs::remove_all(data);
     }
