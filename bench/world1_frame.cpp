@@ -128,9 +128,21 @@ struct World1 : frame_timing::BenchWorld {
     }
 };
 
+// The same frames with the host's calls of the null driver around each (events before, drawing
+// after), as the headless run makes them: their cost against the bare frames.
+struct World1WithNullDriver : World1 {
+    void Frame(float step, int& live) {
+        engine::VideoDriver& driver = engine::Video::Driver();
+        driver.PumpEvents(engine);
+        World1::Frame(step, live);
+        driver.Present(engine);
+    }
+};
+
+template <class World>
 void BM_World1Frame(benchmark::State& state, float step) {
     engine::Logger::ClearConsole();
-    World1 world;
+    World world;
     if (!world.ready) {
         state.SkipWithError("world 1 did not load");
         return;
@@ -143,27 +155,6 @@ void BM_World1Frame(benchmark::State& state, float step) {
     state.counters["dressing"] = world.morgue->dressingRooms.size();
     state.counters["teams"] = world.lounge->blackMen.size();
     state.counters["farewell"] = world.OpenFarewellRooms();
-}
-
-// The same frames with the host's calls of the null driver around each (events before, drawing
-// after), as the headless run makes them: their cost against the bare frames above.
-struct World1WithNullDriver : World1 {
-    void Frame(float step, int& live) {
-        engine::VideoDriver& driver = engine::Video::Driver();
-        driver.PumpEvents(engine);
-        World1::Frame(step, live);
-        driver.Present(engine);
-    }
-};
-
-void BM_World1FrameNullDriver(benchmark::State& state, float step) {
-    engine::Logger::ClearConsole();
-    World1WithNullDriver world;
-    if (!world.ready) {
-        state.SkipWithError("world 1 did not load");
-        return;
-    }
-    frame_timing::TimeFrames(state, world, step);
 }
 
 // One frame of the world at its crowd drawn offscreen at the reference screen, 750 x 1334, on one
@@ -199,10 +190,17 @@ void BM_World1Draw(benchmark::State& state) {
 }
 
 // The headless run's frame step, and a fast-forward's step of 0.1 s; each times 100 s of game.
-BENCHMARK_CAPTURE(BM_World1Frame, headless_60fps, 1.0f / 60.0f)
+void BM_World1FrameBare(benchmark::State& state, float step) {
+    BM_World1Frame<World1>(state, step);
+}
+void BM_World1FrameNullDriver(benchmark::State& state, float step) {
+    BM_World1Frame<World1WithNullDriver>(state, step);
+}
+
+BENCHMARK_CAPTURE(BM_World1FrameBare, headless_60fps, 1.0f / 60.0f)
     ->Iterations(6000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_World1Frame, fast_forward_0_1s, 0.1f)
+BENCHMARK_CAPTURE(BM_World1FrameBare, fast_forward_0_1s, 0.1f)
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_World1FrameNullDriver, headless_60fps, 1.0f / 60.0f)

@@ -60,7 +60,9 @@ SDL_Texture* TextureCache::Sprite(const std::string& name) {
 SDL_Texture* TextureCache::Glyph(const GlyphImage& glyph) {
     if (auto it = glyphs_.find(&glyph); it != glyphs_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (glyph.width > 0 && glyph.height > 0) {
+    if (glyph.width > 0 && glyph.height > 0 &&
+        glyph.coverage.size() ==
+            static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height)) {
         std::vector<std::uint32_t> pixels(glyph.coverage.size());
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<std::uint32_t>(glyph.coverage[i]) << 24 | 0x00ffffffu;
