@@ -25,12 +25,12 @@ SEED = 3
 START_TIME = "2026-01-31T18:00:00Z"
 
 # name, world, saved game (a store dump in this folder) or None for a new game, game seconds (the
-# saved game's hundreds of actors make its minute as long to play as the new games' five)
+# saved game, with hundreds of actors, plays longer per game second)
 FIXTURES = [
     ("new_world1", 1, None, 300),
     ("new_world2", 2, None, 300),
     ("new_world3", 3, None, 300),
-    ("saved_world1", 1, "saved_world1.sql", 60),
+    ("saved_world1", 1, "saved_world1.sql", 150),
 ]
 
 # What differs from run to run on any machine and says nothing about the game.
