@@ -174,7 +174,7 @@ void ElectricVehicle::DropOff(Bus& bus) {
     if (profit > 0) {
         const int amount = ElectricVehicleCharge(profit);
         if (GameManager* game = GameManager::Existing())
-            game->AddMoney(amount, ResourcesChannel::WhiteCar, true);
+            game->wallet().AddMoney(amount, ResourcesChannel::WhiteCar, true);
         else
             Log::Warn("ElectricVehicle: no game controller to take the fare");
         BusRide::ShowFare(depot.position(), amount, false);

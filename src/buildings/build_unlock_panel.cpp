@@ -147,7 +147,7 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
 
     const GameManager* game = engine::FindObjectOfType<GameManager>();
     const int stars =
-        game ? engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID)) : 0;
+        game ? engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId)) : 0;
     const bool starsShort = stars < row.needStar;
     dialog::SetActive(PartObject(*this, "NeedStar"), starsShort);
     if (starsShort) {

@@ -51,7 +51,7 @@ GameManager* BuildingBase::Game() {
 
 int BuildingBase::World() {
     const GameManager* game = Game();
-    return game ? game->m_iWorldID : 1;
+    return game ? game->context().worldId : 1;
 }
 
 int BuildingBase::Stars() const {
@@ -77,7 +77,7 @@ UnitViewModle* BuildingBase::FindUnitRecord(int dataID) {
 
 void BuildingBase::InitValue(int buidingID) {
     const GameManager* game = Game();
-    curMoney = game ? game->curMoney : 0;
+    curMoney = game ? game->wallet().money() : 0;
     m_iCurAllLevel = 0;
     costOverride_.reset();
 
@@ -168,7 +168,7 @@ int BuildingBase::UpdateUnitValue(int dataID, UnitViewModle& record) {
             cost = BuildingLevelData::GetItemCost(type, row->upgradeDataID, 1);
         }
     }
-    if (const GameManager* game = Game()) cost = game->AdsReduceCosts(cost);
+    if (const GameManager* game = Game()) cost = game->wallet().AdsReduceCosts(cost);
 
     record.uUnitID = row->unitID;
     record.uName =
@@ -288,7 +288,7 @@ void BuildingBase::UpdateBuilingValue() {
             : static_cast<float>(m_iCurAllLevel - sMin) / static_cast<float>(sMax - sMin);
     buildingViewModle.SetProgress(p);
     const GameManager* game = Game();
-    buildingViewModle.bIsEnough = game && game->curCoin >= buildingViewModle.bNeedResources;
+    buildingViewModle.bIsEnough = game && game->wallet().coins() >= buildingViewModle.bNeedResources;
     const int stars = Stars();
     const int unlockStar = buildingViewModle.bNeedUnlockStar;
     if (p >= 1.0f)
@@ -301,7 +301,7 @@ void BuildingBase::UpdateViewValue() {
     unitCostList.clear();
     m_bIsUnitCanUpgrade = false;
     const GameManager* game = Game();
-    curMoney = game ? game->curMoney : 0;
+    curMoney = game ? game->wallet().money() : 0;
     if (!buildingDataTable) return;
     for (int dataID : buildingDataTable->unitDataIDList) {
         UnitViewModle* record = FindUnitRecord(dataID);
@@ -319,7 +319,7 @@ void BuildingBase::UpdateBuildingMessage() {
 
 void BuildingBase::UpdateBuildingStatus() {
     const GameManager* game = Game();
-    curMoney = game ? game->curMoney : 0;
+    curMoney = game ? game->wallet().money() : 0;
     const bool unitReady = std::any_of(unitCostList.begin(), unitCostList.end(),
                                        [this](float cost) { return cost <= curMoney; });
     const BuildingViewModle& b = buildingViewModle;

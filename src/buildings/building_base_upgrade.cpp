@@ -52,7 +52,7 @@ int BuildingBase::UnitPrice(const UnitViewModle& record, CostStatus status) {
 void BuildingBase::AddProgressPoints(float points) {
     GameManager* game = Game();
     if (!game) return;
-    game->AddSumOfAllUnits(points);
+    game->wallet().AddSumOfAllUnits(points);
 }
 
 void BuildingBase::UpgardeUnit(int id, CostStatus status) {
@@ -76,15 +76,15 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
     }
     const bool paidWithMoney = status == CostStatus::Upgrade || status == CostStatus::Buy;
     const int pay = UnitPrice(*record, status);
-    if (pay > game->curMoney) {
+    if (pay > game->wallet().money()) {
         Log::Debug("BuildingBase::UpgardeUnit: " + std::to_string(pay) + " money needed for " +
-                   std::to_string(id) + ", " + std::to_string(game->curMoney) + " held");
+                   std::to_string(id) + ", " + std::to_string(game->wallet().money()) + " held");
         return;
     }
 
     // Paid in full first; the level is saved only then (its data id is known to be listed).
     if (paidWithMoney && record->uUpgradeCost >= 1)
-        game->UseMoney(pay, "item_upgarde_" + std::to_string(id));
+        game->wallet().UseMoney(pay, "item_upgarde_" + std::to_string(id));
     if (!BuildingLevelData::AddLevelByDataID(id)) {
         LogSaveFailure(id);
         return;
@@ -110,7 +110,7 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
         hud->TestFlyStar(0);
         if (AudioManager* audio = AudioManager::instance.get()) audio->Star();
     }
-    if (hud) hud->AllMapProgress(game->m_iWorldID);
+    if (hud) hud->AllMapProgress(game->context().worldId);
 
     UpdateUIView(false, 0, false);
     if (const UnitViewModle* refreshed = FindUnitRecord(id); refreshed && !refreshed->uIsEnough)
@@ -137,14 +137,14 @@ void BuildingBase::Upgarde() {
     }
     const BuildingDataTable left = *buildingDataTable;
     const int cost = costOverride.value_or(left.upgradeCost);
-    if (cost > game->curCoin) {
+    if (cost > game->wallet().coins()) {
         Log::Debug("BuildingBase::Upgarde: " + std::to_string(cost) + " coins needed for " +
-                   std::to_string(id) + ", " + std::to_string(game->curCoin) + " held");
+                   std::to_string(id) + ", " + std::to_string(game->wallet().coins()) + " held");
         return;
     }
 
     // Paid in full first; the level is saved only then.
-    game->UseCoin(cost, "scnen_upgarde_" + std::to_string(id));
+    game->wallet().UseCoin(cost, "scnen_upgarde_" + std::to_string(id));
     if (!BuildingLevelData::AddLevelByID(id, 1)) {
         LogSaveFailure(id);
         return;
@@ -160,7 +160,7 @@ void BuildingBase::Upgarde() {
             if (AudioManager* audio = AudioManager::instance.get()) audio->Star();
         }
     }
-    if (hud) hud->AllMapProgress(game->m_iWorldID);
+    if (hud) hud->AllMapProgress(game->context().worldId);
 
     InitValue(id);
     UpdateUIView(false, 0, false);
@@ -192,7 +192,7 @@ void BuildingBase::Upgarde() {
             {(*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
     });
     PlayUnlockSound();
-    GameGAEvent::Event("World_" + std::to_string(game->m_iWorldID) + ":" + TypeName(typeid(*this)) +
+    GameGAEvent::Event("World_" + std::to_string(game->context().worldId) + ":" + TypeName(typeid(*this)) +
                            ":" + std::to_string(level),
                        // The play-time clock holds whole seconds already.
                        static_cast<float>(App::Instance().sumAllTimeMS));

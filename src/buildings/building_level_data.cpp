@@ -403,5 +403,5 @@ void BuildingLevelData::Sum_RewardBylevel(int dataID, int level) {
         Log::Error("BuildingLevelData::Sum_RewardBylevel: no game controller");
         return;
     }
-    game->AddSumOfAllUnits(levelRow->unitReward);
+    game->wallet().AddSumOfAllUnits(levelRow->unitReward);
 }

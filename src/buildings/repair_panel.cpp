@@ -27,7 +27,7 @@ using dialog::SetText;
 
 std::string AmountText(ResourcesType type, int value) {
     const GameManager* game = GameManager::Existing();
-    return game ? game->GetResourcesShowTips(type, value, 0) : std::to_string(value);
+    return game ? GetResourcesShowTips(type, value, 0) : std::to_string(value);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void RepairPanel::RepairBtnOnClick() {
         Log::Warn("RepairPanel::RepairBtnOnClick: no game controller, nothing repaired");
         return;
     }
-    if (!game->UseResources(repairUsed.resourceType, repairUsed.useValue, kChannel)) {
+    if (!game->wallet().UseResources(repairUsed.resourceType, repairUsed.useValue, kChannel)) {
         ToastManager::Show(Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_MONEY), 1,
                            repairUsed.resourceType);
         return;

@@ -62,7 +62,7 @@ void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
         return;
     }
     const ResourcesUsed& need = needUsed.front();
-    const int balance = game->GetCurResources(need.resourceType);
+    const int balance = game->wallet().GetCurResources(need.resourceType);
     if (balance < 0) {
         Log::Error("数据出错，请检查！");
         return;
@@ -101,10 +101,10 @@ void ResourcesTips::UsedBtnOnClick() {
     }
     // The balance as it is now: coins may have come or gone while the dialog was open.
     const ResourcesUsed need = tranformUsed;
-    const int held = std::clamp(game->GetCurResources(need.resourceType), 0, need.useValue);
+    const int held = std::clamp(game->wallet().GetCurResources(need.resourceType), 0, need.useValue);
     const int price = ExchangePrice(curUsed->resourceType, need.useValue - held);
-    const bool spendable = game->IsEnoughResources(need.resourceType, held);
-    if (!game->IsEnoughResources(curUsed->resourceType, price)) {
+    const bool spendable = game->wallet().IsEnoughResources(need.resourceType, held);
+    if (!game->wallet().IsEnoughResources(curUsed->resourceType, price)) {
         ToastManager::Show(Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_DIAMOND), 1,
                            curUsed->resourceType);
         if (ShopPanel* shop = ShopPanel::Instance())
@@ -112,8 +112,8 @@ void ResourcesTips::UsedBtnOnClick() {
     } else if (!spendable) {
         Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");
     } else {
-        const bool spent = game->UseResources(curUsed->resourceType, price, kChannel) &&
-                           game->UseResources(need.resourceType, held, kChannel);
+        const bool spent = game->wallet().UseResources(curUsed->resourceType, price, kChannel) &&
+                           game->wallet().UseResources(need.resourceType, held, kChannel);
         CallBack<> callback = curBtnCallback;
         if (!spent)
             Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");

@@ -28,11 +28,6 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
-int World() {
-    const GameManager* game = GameManager::Existing();
-    return game ? game->WorldID() : 1;
-}
-
 bool MissionRewarded(int missionId) {
     const std::shared_ptr<Mission> mission = MissionMgr::Instance().GetMission(missionId);
     return mission && mission->m_missionState == MissionState::HasGotRewards;
@@ -41,10 +36,10 @@ bool MissionRewarded(int missionId) {
 bool ConditionHolds(const RepairEvent& event) {
     switch (event.m_limitType) {
         case RepairLimitType::Star:
-            return Prefs().GetInt(PrefKeys::SceneStar(World())) >= event.limitValue;
+            return Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld())) >= event.limitValue;
         case RepairLimitType::UpgradeValue: {
             const GameManager* game = GameManager::Existing();
-            return game && game->SumOfAllUnits >= static_cast<float>(event.limitValue);
+            return game && game->wallet().points() >= static_cast<float>(event.limitValue);
         }
         case RepairLimitType::Mission:
             return MissionRewarded(event.limitValue);
@@ -89,7 +84,7 @@ void RestorePoint::InitValue(int rank) {
         gameObject().SetActive(false);
         return;
     }
-    msgSaveKey = PrefKeys::RepairIndex(World(), pointData.id);
+    msgSaveKey = PrefKeys::RepairIndex(WorldContext::CurrentWorld(), pointData.id);
     repairIndex = Prefs().GetInt(msgSaveKey, -1) + 1;
     StartCoroutine([](RestorePoint& self) -> engine::Routine {
         co_await engine::WaitForSeconds{kFirstCheckDelay};
@@ -141,7 +136,7 @@ void RestorePoint::FinishCurEvent() {
     const std::string text = "repair:" + std::to_string(repairEvent->id) + ":" +
                              std::to_string(TimeManager::GetTodayIndex());
     Log::Debug(text);
-    GameGAEvent::Event(World(), text);
+    GameGAEvent::Event(WorldContext::CurrentWorld(), text);
 
     repairEvent.reset();
     SetActive(showPoint, false);

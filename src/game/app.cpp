@@ -150,7 +150,7 @@ void App::NotificationMsgs() {
     if (!IsOnGameScene) return;
     const GameManager* game = engine::FindObjectOfType<GameManager>();
     const Vault* vault = engine::FindObjectOfType<Vault>();
-    if (game && !game->m_bIsNewbieGuide && vault && data) {
+    if (game && !game->context().newbieGuide && vault && data) {
         const int full = static_cast<int>(std::floor(vault->MaxOfflineGratuityTime())) +
                          data->offlineConfig.offlineMinSeconds;
         if (full > 0) after(texts.gratuityMaxTips, full);

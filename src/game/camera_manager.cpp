@@ -151,7 +151,7 @@ void CameraManager::LimitCameraPoint() {
 
 void CameraManager::SetCameraSize(float addValue) {
     if (NoShow || !m_bIsCanScale || !camera) return;
-    if (GameManager::Instance().m_bIsNewbieGuide) return;
+    if (GameManager::Instance().context().newbieGuide) return;
     float size = camera->orthographicSize + cameraScaleSpeed * addValue * screenAdjust;
     size = engine::mathf::Clamp(size, minSize, maxSize);
     cameraMoveRatio = engine::mathf::Clamp(0.05f * (size - 20), -0.9f, 1.0f) + 1;
@@ -381,13 +381,13 @@ void CameraManager::TipsUnlockCrematoriumCamera() {
     if (NoShow) return;
     Vector3 venue;
     if (!VenuePosition(GameSceneManager::Instance().crematorium, "crematorium", venue)) return;
-    const bool firstWorld = GameManager::Instance().m_iWorldID == 1;
+    const bool firstWorld = GameManager::Instance().context().worldId == 1;
     MoveRootBySpeed(venue + (firstWorld ? Vector3(-9, 20, -12) : Vector3(-9, 20, 12)),
                     kAreaViewSpeedFactor * followSpeed);
 }
 
 void CameraManager::TipsUnlockSubsidiaryCrematoriumCamera() {
-    if (NoShow || GameManager::Instance().m_iWorldID != 3) return;
+    if (NoShow || GameManager::Instance().context().worldId != 3) return;
     Vector3 venue;
     if (!VenuePosition(GameSceneManager::Instance().subsidiaryCemetery, "second cemetery", venue))
         return;
@@ -395,7 +395,7 @@ void CameraManager::TipsUnlockSubsidiaryCrematoriumCamera() {
 }
 
 void CameraManager::TipsUnlockPortCamera() {
-    if (NoShow || GameManager::Instance().m_iWorldID != 3) return;
+    if (NoShow || GameManager::Instance().context().worldId != 3) return;
     Vector3 venue;
     if (!VenuePosition(GameSceneManager::Instance().port, "port", venue)) return;
     MoveRootBySpeed(venue + Vector3(-4, 20, 4), kAreaViewSpeedFactor * followSpeed);

@@ -210,13 +210,13 @@ engine::Routine GameManager::StarMoveFx() {
 void GameManager::CreditFlight(const std::string& type, int amount, const std::string& channel,
                                bool CanDouble) {
     if (type == "Money")
-        AddMoney(amount, channel, CanDouble);
+        wallet().AddMoney(amount, channel, CanDouble);
     else if (type == "Diamond")
-        AddDiamonds(amount, channel);
+        wallet().AddDiamonds(amount, channel);
     else if (type == "Coin")
-        AddCoin(amount, channel);
+        wallet().AddCoin(amount, channel);
     else if (type == "Ticket")
-        AddTickts(amount, channel);
+        wallet().AddTickts(amount, channel);
     else if (type == "OfflineTime")
-        AddOfflineTime(amount, channel);
+        wallet().AddOfflineTime(amount, channel);
 }

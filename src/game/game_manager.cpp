@@ -46,11 +46,20 @@ engine::Routine GameManager::Delayed(float time, std::function<void()> action) {
     if (action) action();
 }
 
-std::string GameManager::WorldLog() const {
-    return "World_" + std::to_string(m_iWorldID);
+namespace {
+
+// The owners of the live controller's world, for code of the folders below this one.
+World* LiveWorld() {
+    GameManager* game = GameManager::Existing();
+    return game ? &game->world() : nullptr;
 }
 
-GameManager::GameManager() = default;
+}  // namespace
+
+GameManager::GameManager() {
+    World::SetLocator(&LiveWorld);
+    wallet().SetListener(this);
+}
 
 void GameManager::RegisterType() {
     engine::ComponentRegistry::Register<GameManager>("GameManager");
@@ -101,7 +110,7 @@ void GameManager::DailyRefreshData() {
         }
         if (HighWay* road = registry->highWay.get()) road->angryCount_Car_Day = 0;
     }
-    Money_Day = 0;
+    wallet().StartNewDay();
     for (const char* key :
          {PrefKeys::AddCustomerCountDay, PrefKeys::DeletCustomerCarDay,
           PrefKeys::DeletCustomerCustomerDay, PrefKeys::MoneyDay, PrefKeys::AdTodayGiftpackCount})
@@ -139,7 +148,7 @@ void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
 
 void GameManager::ChangeWorld(const EventPayload& paramList) {
     int world = 0;
-    if (!paramList.TryGet(0, world) || world == m_iWorldID) return;
+    if (!paramList.TryGet(0, world) || world == context().worldId) return;
     if (const Switchmaploading* screen = engine::FindObjectOfType<Switchmaploading>();
         screen && screen->Switching()) {
         Log::Warn("GameManager::ChangeWorld: a world switch runs; world " + std::to_string(world) +
@@ -225,13 +234,3 @@ CallBack<> GameManager::perSecondUpdataAction;
 bool GameManager::isDailyRefresh = false;
 bool GameManager::isShowShop = true;
 bool GameManager::login = false;
-
-int GameManager::CurrentWorld() {
-    const GameManager* game = Existing();
-    return game ? game->WorldID() : 1;
-}
-
-bool GameManager::GuideRunning() {
-    const GameManager* game = Existing();
-    return game && game->m_bIsNewbieGuide;
-}

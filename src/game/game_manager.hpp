@@ -18,6 +18,7 @@
 #include "framework/single_instance.hpp"
 #include "framework/world_controller.hpp"
 #include "game/user_input.hpp"
+#include "game/world.hpp"
 #include "game/write_counted_flag.hpp"
 
 class CameraManager;
@@ -37,10 +38,18 @@ enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing
 // through `Instance()`, living and dying with its scene.
 class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
-                    public IEventListener {
+                    public IEventListener,
+                    private WalletListener {
   public:
+    // The owners of the world scene's state.
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+    Wallet& wallet() { return world_.wallet(); }
+    const Wallet& wallet() const { return world_.wallet(); }
+    WorldContext& context() { return world_.context(); }
+    const WorldContext& context() const { return world_.context(); }
+
     // ---- scene data and state ----
-    int m_iWorldID = 1;
     engine::Ref<SettingsUI> settingsUI;
     engine::Ref<PlayUI> playUI;
     engine::Ref<ResultUI> resultUI;
@@ -50,19 +59,15 @@ class GameManager : public SingleInstance<GameManager>,
     std::unique_ptr<UserInput> userInput;  // made when the scene starts
     LevelData curLevelData;                // row of the level table for curLevel
     int curLevel = 1;
-    int curMoney = 0, curDiamonds = 0, curTickets = 0, curCoin = 0, curTime = 0;
-    int Money_Day = 0, Money_Total = 0;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameSceneManager> gameSceneManager;
     engine::Vector2 mouseOriginalPoint, mouseLastPoint;
     std::unique_ptr<UpgradeCtrl> m_upgradeCtrl;  // the building models, made at Start
     engine::Ref<Factory> factory;
-    bool m_bIsNewbieGuide = true;
     WriteCountedFlag m_bIsLockMouse = false;  // world input locked
     bool m_bIsUnFollow = false;
     bool m_BGLockMouseMove = false;
     bool onClick = false;
-    float SumOfAllUnits = 0;
     int fixedUpdataCount = 48;
     engine::Ref<engine::GameObject> canvasObj;
     CallBack<> ClickCallBack;
@@ -81,9 +86,7 @@ class GameManager : public SingleInstance<GameManager>,
     void DelayAction(float time, std::function<void()> action) override;
 
     // ---- controller core: one-second tick, daily refresh, events and hooks ----
-    int WorldID() const { return m_iWorldID; }
-    // "World_" + the world number, the world label of analytics texts.
-    std::string WorldLog() const;
+    int WorldID() const { return world_.context().worldId; }
 
     // Marks a new day; the next one-second tick carries out the daily reset.
     static void DailyRefresh() { isDailyRefresh = true; }
@@ -123,7 +126,7 @@ class GameManager : public SingleInstance<GameManager>,
     static void RegisterType();
     template <class V>
     void Fields(V& v) {
-        v("m_iWorldID", m_iWorldID);
+        v("m_iWorldID", world_.context().worldId);
         v("gameSceneManager", gameSceneManager);
         v("cameraManager", cameraManager);
         v("factory", factory);
@@ -172,10 +175,6 @@ class GameManager : public SingleInstance<GameManager>,
     void SaveGameState();
     // The engine is short of memory: the assets nothing uses any more are unloaded.
     static void OnLowMemory();
-    // The world number of the live controller (`Existing()`); 1 without one.
-    static int CurrentWorld();
-    // True while the live controller runs the newbie guide; false without one.
-    static bool GuideRunning();
     // The highest star (up to 5) whose progress threshold `sum` reaches; 0 for none. A threshold
     // that is not positive is skipped with a log line.
     static int StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds);
@@ -196,43 +195,6 @@ class GameManager : public SingleInstance<GameManager>,
     void CloseBuildCollider(int index);
 
     // ---- currencies and rewards ----
-    // Every change saves the balance at once. Sums are taken in 64 bits and a balance stays within
-    // 0 and 2147483647: a debit past the balance leaves 0, a credit past the top leaves the top.
-
-    // Adds money (doubled while the double-income boost runs, when `CanDouble` and amount > 0);
-    // a negative amount is a debit. Counts for the day and total earnings too.
-    void AddMoney(int amount, const std::string& channel, bool CanDouble);
-    // Spends at most the balance; missions and analytics hear what was spent.
-    void UseMoney(int amount, const std::string& channel);
-    void AddDiamonds(int amount, const std::string& channel);
-    // Spends at most the balance; analytics hear what was spent.
-    void UseDiamonds(int amount, const std::string& channel);
-    void AddTickts(int count, const std::string& channel);
-    // Spends one ticket; false with none.
-    bool UseTickts(const std::string& channel);
-    bool HaveTickts() const { return curTickets > 0; }
-    void SetTicktsCount(int count);
-    void AddCoin(int count, const std::string& channel);
-    // Spends at most the balance; analytics hear what was spent.
-    void UseCoin(int count, const std::string& channel);
-    void AddOfflineTime(int count, const std::string& channel);
-    // Sets and stores the money of the world (a new player's starting money).
-    void SetMoney(int amount);
-    // Adds the progress points of an upgrade and lets the HUD open what they reach.
-    void AddSumOfAllUnits(float sum);
-    // Reloads money, diamonds, tickets and coins from the store into the HUD.
-    void ResetUICurrency();
-    // Loads the balances of the world. While the newbie guide runs the player is new and gets the
-    // configured starting money; a returning player keeps the stored money, 0 included.
-    void LoadBalances();
-
-    bool IsEnoughResources(ResourcesType type, int count) const;
-    // Spends `count` of money, diamonds, coins or tickets when the balance covers it.
-    bool UseResources(ResourcesType type, int count, const std::string& channel);
-    bool AddResources(ResourcesType type, int count);
-    // The balance of a currency; the star level for Star; -1 for a type without one.
-    int GetCurResources(ResourcesType type) const;
-
     // The shared reward: currencies fly from the screen centre and are credited on arrival,
     // chests open, manager cards go to the manager whose id is `params1`.
     void GetReward(ResourcesType rewardType, int rewardValue, const std::string& channel,
@@ -243,12 +205,8 @@ class GameManager : public SingleInstance<GameManager>,
                   const std::string& channel, bool CanDouble);
     // The pools of flying icons under a new "UIFlyParent" below the HUD canvas.
     void InitObjectPool();
-    // The text shown for a reward amount.
-    std::string GetResourcesShowTips(ResourcesType resourcesType, int count, int stype) const;
     // The price one visitor pays over a whole visit at the current levels.
     int GetOneVisitorCharge(bool vip) const;
-    // `cost` lowered by the world's cost factor while the cost-reduction boost runs, truncated.
-    int AdsReduceCosts(int cost) const;
 
     // ---- rewarded ads and interstitials ----
     // The one entry for a reward earned by watching a rewarded video at `placement`. With the
@@ -293,9 +251,24 @@ class GameManager : public SingleInstance<GameManager>,
     CameraManager& Camera();
 
     // ---- currencies and rewards ----
+    World world_;
     void RefreshWalletViews(bool withView);
-    void SpendTickets(int count, const std::string& channel);
     void UpdateHudBalances();
+    bool IncomeDoubled() const override;
+    bool CostReduced() const override;
+    void MoneyAdded(int change, long long credit, const std::string& channel) override;
+    void MoneyUsed(int spent, const std::string& channel) override;
+    void DiamondsAdded(int change, const std::string& channel) override;
+    void DiamondsUsed(int spent, const std::string& channel) override;
+    void TicketsAdded(int change, const std::string& channel) override;
+    void TicketsUsed(int spent, const std::string& channel) override;
+    void TicketsSet() override;
+    void CoinsAdded(int change, const std::string& channel) override;
+    void CoinsUsed(int spent, const std::string& channel) override;
+    void OfflineTimeAdded(int change, const std::string& channel) override;
+    void MoneySet() override;
+    void PointsAdded(int points) override;
+    void Reloaded() override;
     engine::Routine FlyIcons(int amount, int iconCount, engine::Vector3 startPos, std::string type,
                              std::string channel, bool CanDouble);
     engine::Routine ReturnIcon(engine::Ref<engine::GameObject> icon, std::string pool, float delay);

@@ -107,7 +107,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     });
     chain += CallBack<>([self, placement] {
         const BatchMission* batch = MissionMgr::Instance().GetBatchMission();
-        const int world = self ? self->m_iWorldID : 0;
+        const int world = self ? self->context().worldId : 0;
         GameGAEvent::Event("AD_Task:World_" + std::to_string(world) + ":" + placement + ":" +
                            std::to_string(batch ? batch->id : kNoBatchId));
     });
@@ -159,7 +159,7 @@ void GameManager::QueueGiftPackAfterAd() {
 
 bool GameManager::IsUseAdTickes(const std::string& channel) {
     ShopPanel* shop = ShopPanel::Instance();
-    return shop && shop->HaveTickes() && UseTickts(channel);
+    return shop && shop->HaveTickes() && wallet().UseTickts(channel);
 }
 
 void GameManager::RewardAdCountLog() {

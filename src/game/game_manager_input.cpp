@@ -72,7 +72,7 @@ void GameManager::ControlStart(engine::Vector2 pos) {
     Factory* spawner = factory.get();
     if (!spawner && gameSceneManager) spawner = gameSceneManager->factory.get();
     if (spawner) spawner->isFollowWorship = false;
-    if (!m_bIsNewbieGuide)
+    if (!context().newbieGuide)
         if (PlayUI* hud = playUI.get())
             if (RockerPanel* rocker = hud->rockerPanel.get()) rocker->SetRockerBgPos(pos);
     mouseOriginalPoint = mouseLastPoint = pos;
@@ -82,7 +82,7 @@ void GameManager::ControlStart(engine::Vector2 pos) {
 
 void GameManager::ControlMove(engine::Vector2 pos) {
     if (m_bIsLockMouse || m_BGLockMouseMove) return;
-    if (onClick && !m_bIsNewbieGuide) {
+    if (onClick && !context().newbieGuide) {
         CameraManager& camera = Camera();
         if (mouseLastPoint == engine::Vector2{}) {
             mouseLastPoint = pos;
@@ -102,7 +102,7 @@ void GameManager::ControlEnd(engine::Vector2 pos) {
     }
     CameraManager& camera = Camera();
     const bool pressed = onClick;
-    if (!m_bIsNewbieGuide && pressed) camera.StartInertialMove();
+    if (!context().newbieGuide && pressed) camera.StartInertialMove();
     onClick = false;
     // A release whose press was ignored, or whose gesture a locked release ended, taps nothing.
     if (!pressed || camera.NoShow) return;
@@ -169,7 +169,7 @@ void GameManager::TapOnActor(engine::GameObject& tapped) {
             actor->actorModel.FaimlyClick();
             if (Actor* related = actor->relatedPerson.get()) related->actorModel.FaimlyClick();
             if (actor->actorType != ActorType::VipVisitor) break;
-            if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(m_iWorldID)) != 0)
+            if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(context().worldId)) != 0)
                 break;
             PlayUI* hud = playUI.get();
             AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;

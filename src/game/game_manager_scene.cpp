@@ -67,7 +67,7 @@ void InitManagerEffects() {
 
 bool GameManager::InItsWorldScene() const {
     return engine::Engine::Current().scenes().GetActiveScene().name() ==
-           Scenes::GetSceneName(m_iWorldID);
+           Scenes::GetSceneName(context().worldId);
 }
 
 void GameManager::Awake() {
@@ -76,7 +76,7 @@ void GameManager::Awake() {
         perSecondUpdataAction = dailyRefreshDataAction;
         return;
     }
-    const int world = m_iWorldID;
+    const int world = context().worldId;
     engine::PreferenceStore& prefs = Store();
     prefs.SetInt(PrefKeys::World, world);
     LanguageManager::Instance().ClearReloadActions();
@@ -93,9 +93,9 @@ void GameManager::Awake() {
     InitManagerEffects();
     if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
     engine::Time::set_targetFrameRate(kTargetFrameRate);
-    m_bIsNewbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;
+    context().newbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;
     App::Instance().AppStart();
-    if (m_bIsNewbieGuide) {
+    if (context().newbieGuide) {
         const GameData* data = G::dc.gd.get();
         // Diamonds belong to the player, not to a world: only a player who never held any gets
         // the starting diamonds.
@@ -122,9 +122,9 @@ void GameManager::Login() {
 }
 
 void GameManager::NewbieGuideStart() {
-    Store().DeleteKey(PrefKeys::Money(m_iWorldID));
-    BuildingLevelData::ClearLevelData(m_iWorldID);
-    MissionMgr::Instance().ClearMission(m_iWorldID);
+    Store().DeleteKey(PrefKeys::Money(context().worldId));
+    BuildingLevelData::ClearLevelData(context().worldId);
+    MissionMgr::Instance().ClearMission(context().worldId);
 }
 
 void GameManager::Start() {
@@ -134,9 +134,9 @@ void GameManager::Start() {
     if (worldScene) {
         InitGameData();
         if (PlayUI* hud = playUI.get()) {
-            hud->UpdateUI(curLevel, curMoney, curDiamonds);
-            hud->UpdateTickets(curTickets);
-            hud->UpdateCoin(curCoin);
+            hud->UpdateUI(curLevel, wallet().money(), wallet().diamonds());
+            hud->UpdateTickets(wallet().tickets());
+            hud->UpdateCoin(wallet().coins());
             hud->GameStartUI();
         }
     }
@@ -147,7 +147,7 @@ void GameManager::Start() {
     gp = GamePhase::Play;
     if (!m_upgradeCtrl) {
         m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
-        m_upgradeCtrl->InitValue(m_iWorldID);
+        m_upgradeCtrl->InitValue(context().worldId);
     }
     if (worldScene) initStar();
     AttachListenerToKeys(*this, kListenedKeys);
@@ -156,7 +156,7 @@ void GameManager::Start() {
     if (!worldScene) return;
     App::Instance().SendLoadStartMessage();
     PanelStatus::Clean();
-    if (m_bIsNewbieGuide) FinishNewbieGuideStandIn();
+    if (context().newbieGuide) FinishNewbieGuideStandIn();
 }
 
 void GameManager::SendStartEvents() {
@@ -165,9 +165,9 @@ void GameManager::SendStartEvents() {
         GameGAEvent::GALogStart(0);
         prefs.SetInt(PrefKeys::Start(0), 1);
     }
-    if (m_iWorldID != 1 && prefs.GetInt(PrefKeys::Start(m_iWorldID)) == 0) {
-        GameGAEvent::GALogStart(m_iWorldID);
-        prefs.SetInt(PrefKeys::Start(m_iWorldID), 1);
+    if (context().worldId != 1 && prefs.GetInt(PrefKeys::Start(context().worldId)) == 0) {
+        GameGAEvent::GALogStart(context().worldId);
+        prefs.SetInt(PrefKeys::Start(context().worldId), 1);
     }
 }
 
@@ -176,19 +176,19 @@ void GameManager::FinishNewbieGuideStandIn() {
     // grants the first reception desk and the first dressing room, then the guide ends as it ends
     // for every world and the customers start coming.
     engine::PreferenceStore& prefs = Store();
-    if (m_iWorldID == 1 && m_upgradeCtrl) {
+    if (context().worldId == 1 && m_upgradeCtrl) {
         if (BuildingBase* hall = m_upgradeCtrl->Model(kHallBuilding))
             hall->UpgardeUnit(kFirstDeskData, CostStatus::BuyFree);
         if (BuildingBase* morgue = m_upgradeCtrl->Model(kEmbalmingBuilding))
             morgue->UpgardeUnit(kFirstDressingRoomData, CostStatus::BuyFree);
     }
-    m_bIsNewbieGuide = false;
+    context().newbieGuide = false;
     m_bIsLockMouse = false;
     CloseBuildCollider(0);
-    prefs.SetInt(PrefKeys::NewbieGuide(m_iWorldID), 1);
+    prefs.SetInt(PrefKeys::NewbieGuide(context().worldId), 1);
     LockUI::NewbieGuideAfter();
     LogicNodeMgr::Instance().SendEvent(GameEventKey::NewbieGuideFinish);
-    if (m_iWorldID == 1 && prefs.GetInt(PrefKeys::Start(1)) == 0) {
+    if (context().worldId == 1 && prefs.GetInt(PrefKeys::Start(1)) == 0) {
         GameGAEvent::GALogStart(1);
         prefs.SetInt(PrefKeys::Start(1), 1);
     }
@@ -200,7 +200,7 @@ void GameManager::FinishNewbieGuideStandIn() {
 }
 
 void GameManager::InitGameData() {
-    const int world = m_iWorldID;
+    const int world = context().worldId;
     curLevel = Store().GetInt(PrefKeys::Level, 1);
     curLevelData = LevelData{};
     if (const GameData* data = G::dc.gd.get()) {
@@ -212,7 +212,7 @@ void GameManager::InitGameData() {
                 data->levels[static_cast<std::size_t>(((curLevel - 1) % rows + rows) % rows)];
         }
     }
-    LoadBalances();
+    wallet().LoadBalances();
     if (Factory* spawner = factory.get()) spawner->InitFactory();
     MissionMgr::Instance().InitMissions(world);
     if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
@@ -226,14 +226,14 @@ void GameManager::InitGameData() {
 void GameManager::initStar() {
     Log::Debug("1.0.49");
     engine::PreferenceStore& prefs = Store();
-    const int world = m_iWorldID;
+    const int world = context().worldId;
     if (prefs.GetInt(PrefKeys::LegacyVersion) == 0) {
         prefs.SetInt(PrefKeys::LegacyVersion, 1);
-        SumOfAllUnits = m_upgradeCtrl ? m_upgradeCtrl->GetSum() : 0;
         const GameData* data = G::dc.gd.get();
-        const int star = data ? StarReached(SumOfAllUnits, data->starLevelRelationConfig) : 0;
+        const float points = m_upgradeCtrl ? m_upgradeCtrl->GetSum() : 0;
+        const int star = data ? StarReached(points, data->starLevelRelationConfig) : 0;
         if (star > 0) prefs.SetInt(PrefKeys::SceneStar(world), star);
-        prefs.SetFloat(PrefKeys::SumOfAllUnitsFloat(world), SumOfAllUnits);
+        wallet().SetSumOfAllUnits(points);
         if (PlayUI* hud = playUI.get()) hud->AllMapProgress(world);
     }
     if (m_upgradeCtrl && m_upgradeCtrl->GetAllLevelMax()) {

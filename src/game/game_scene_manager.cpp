@@ -131,7 +131,7 @@ void GameSceneManager::CloseBuildCollider(int index) {
             if (engine::Collider* collider = ref.get()) collider->gameObject().set_layer(open);
     if (index <= 0 || index > static_cast<int>(collidersList.size())) return;
     const GameManager* game = engine::FindObjectOfType<GameManager>();
-    const bool guideKeepsFirstShut = index == 2 && game && game->m_bIsNewbieGuide;
+    const bool guideKeepsFirstShut = index == 2 && game && game->context().newbieGuide;
     const auto& group = collidersList[index - 1].colliders;
     for (std::size_t k = guideKeepsFirstShut ? 1 : 0; k < group.size(); ++k)
         if (engine::Collider* collider = group[k].get())

@@ -22,7 +22,7 @@ constexpr const char* kStartScene = "StartScene";
 constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
 
 RunBalances Balances(const GameManager& game) {
-    return {game.curMoney, game.curDiamonds, game.curCoin, game.curTickets};
+    return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(), game.wallet().tickets()};
 }
 
 // The world's controller once it plays; nothing before (or while a switch loads the next one).
@@ -48,7 +48,7 @@ class RunRecorder {
         if (!started_)
             if (GameManager* game = PlayingController()) {
                 started_ = true;
-                report_.world = game->m_iWorldID;
+                report_.world = game->context().worldId;
                 report_.start = Balances(*game);
             }
         if (started_ && engine.time().frameCount % kFramesPerActorCount == 0)
@@ -60,7 +60,7 @@ class RunRecorder {
         report_.frames = engine.time().frameCount;
         if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
             report_.end = Balances(*game);
-            if (!started_) report_.world = game->m_iWorldID;
+            if (!started_) report_.world = game->context().worldId;
         }
         if (const Factory* factory = engine::FindObjectOfType<Factory>())
             report_.customersSpawned = factory->customersSpawned;

@@ -1,3 +1,4 @@
+#include "game/world_context.hpp"
 #include "game/loading_screens.hpp"
 
 #include <vector>
@@ -11,14 +12,10 @@
 
 namespace loading_screens {
 
-int StoredWorld() {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-}
-
 bool EnsureStoredWorldData(const std::string& screen) {
     DataCenter& data = DataCenter::Instance();
     if (data.gd) return true;
-    const int world = StoredWorld();
+    const int world = WorldContext::StoredWorld();
     if (data.Load(world)) return true;
     Log::Warn(screen + ": the configuration of world " + std::to_string(world) +
               " could not be loaded");

@@ -5,8 +5,6 @@
 // What the two loading screens (the start scene's and the world switch's) share.
 namespace loading_screens {
 
-// The world stored as the one to play ("World", 1 when none is stored).
-int StoredWorld();
 // Loads the stored world's configuration when none is loaded yet; false (with a log line naming
 // `screen`) when it cannot be loaded.
 bool EnsureStoredWorldData(const std::string& screen);

@@ -1,3 +1,4 @@
+#include "game/world_context.hpp"
 #include "game/offline_revenue.hpp"
 
 #include <string>
@@ -11,16 +12,12 @@
 
 namespace {
 
-int StoredWorld() {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-}
-
 }  // namespace
 
 void OfflineRevenue::Start() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     lastQuitTime = 0;
-    const std::string quitKey = PrefKeys::PlayerOfflineTime(StoredWorld());
+    const std::string quitKey = PrefKeys::PlayerOfflineTime(WorldContext::StoredWorld());
     if (prefs.HasKey(quitKey)) {
         const int seconds = TimeManager::TimeDistance(prefs.GetString(quitKey));
         if (seconds < 0)
@@ -36,7 +33,7 @@ void OfflineRevenue::Start() {
 void OfflineRevenue::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const int world = StoredWorld();
+    const int world = WorldContext::StoredWorld();
     const std::string now = PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds());
     // Keyed per world: "receive_revenue_" + world.
     const std::string receiveKey = std::string(RECEIVE_REVENUE) + "_" + std::to_string(world);

@@ -1,3 +1,4 @@
+#include "game/world_context.hpp"
 #include "game/prepare_loading.hpp"
 
 #include <string>
@@ -78,7 +79,7 @@ engine::Routine Prepareloading::LoadWorldWhenAllowed() {
                            std::to_string(kMaxLoadWaitSeconds) + " s; loading the world anyway");
     }
     engine::Engine::Current().scenes().LoadScene(
-        Scenes::GetSceneName(loading_screens::StoredWorld()));
+        Scenes::GetSceneName(WorldContext::StoredWorld()));
 }
 
 void Prepareloading::CloseLoading() {

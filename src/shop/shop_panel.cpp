@@ -46,7 +46,7 @@ const ShopData& ShopPanel::GetShopData() {
 
 bool ShopPanel::HaveTickes() const {
     GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game && game->HaveTickts();
+    return game && game->wallet().HaveTickts();
 }
 
 void ShopPanel::PlayAdAfterUpdate() {

@@ -20,7 +20,7 @@ void PlayUI::RegisterType() {
 }
 
 void PlayUI::InitStartProgress() {
-    const int world = GameManager::CurrentWorld();
+    const int world = WorldContext::CurrentWorld();
     if (const GameData* data = G::dc.gd.get())
         if (auto row = data->worldMessageDic.find(world); row != data->worldMessageDic.end())
             Kstar = row->second.Kstar;

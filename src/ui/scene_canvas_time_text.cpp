@@ -75,9 +75,9 @@ bool SceneCanvas::PayTimeText(engine::GameObject& board) {
     const std::function<void()> action = values->action;
     const int price = values->price;
     const std::string world = std::to_string(game->WorldID());
-    if (game->curDiamonds >= price) {
+    if (game->wallet().diamonds() >= price) {
         const std::string channel = values->channel;
-        game->UseDiamonds(price, channel);
+        game->wallet().UseDiamonds(price, channel);
         GameGAEvent::Event("DiamondsCost:" + world + ":" + channel, static_cast<float>(price));
         if (action) action();
         return true;

@@ -43,7 +43,7 @@ void PlayUI::loadStarData(int level) {
 
 void PlayUI::UpdateStarFillamount() {
     const GameManager* game = GameManager::Existing();
-    const float now = (game ? game->SumOfAllUnits : 0.0f) * Kstar;
+    const float now = (game ? game->wallet().points() : 0.0f) * Kstar;
     const float span = static_cast<float>(maxrangeline - minrangeline);
     // A range without width is full once the points reach it.
     const float fill = span > 0 ? (now - static_cast<float>(minrangeline)) / span
@@ -62,7 +62,7 @@ void PlayUI::upgradeStar(int world) {
     const int reached = Prefs().GetInt(PrefKeys::SceneStar(world), 0);
     if (reached >= kStarImages || !StarNotfull) return;
     const int star = reached + 1;
-    const int current = GameManager::CurrentWorld();
+    const int current = WorldContext::CurrentWorld();
     GameGAEvent::Event(current, "Star:" + std::to_string(star));
     if (star == kStarImages)
         GameGAEvent::Event("world_" + std::to_string(current) + ":level_complete");

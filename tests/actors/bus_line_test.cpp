@@ -33,7 +33,7 @@ struct BusLineScene : WalletScene {
 
     BusLineScene(int busCount, int stopCount, int seats = 3) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
@@ -130,7 +130,7 @@ TEST(BusLine, CustomersAreServedInQueueOrderOnePerSecondAndWaitWhileEveryBusIsOu
     ASSERT_EQ(s.line->applyByBus.size(), 3u) << "one entry per waiting customer";
     EXPECT_EQ(s.line->applyByBus[0].stop.get(), s.line->applyByBus[1].stop.get());
     s.game.fixedUpdataCount = 0;
-    const int moneyBefore = s.game.curMoney;
+    const int moneyBefore = s.game.wallet().money();
 
     ASSERT_GT(s.FramesUntil([&] { return s.BusAt(0).actor.get() == &first; }, 60), 0);
     EXPECT_FALSE(s.BusAt(1).actor) << "one customer per second";
@@ -158,7 +158,7 @@ TEST(BusLine, CustomersAreServedInQueueOrderOnePerSecondAndWaitWhileEveryBusIsOu
     EXPECT_FLOAT_EQ(s.Driver(0).meetWeight, 1.0f);
 
     ASSERT_GT(s.FramesUntil([&] { return s.AllIdle() && !s.BusAt(0).actor; }), 0);
-    EXPECT_EQ(s.game.curMoney - moneyBefore, 30) << "one fare per ride";
+    EXPECT_EQ(s.game.wallet().money() - moneyBefore, 30) << "one fare per ride";
     for (int b = 0; b < 2; ++b) {
         EXPECT_FLOAT_EQ(s.Driver(b).meetWeight, 3.0f) << "back at the depot: S + 1";
         EXPECT_LT(BusLineScene::Distance(s.Driver(b).transform().position(),
@@ -215,13 +215,13 @@ TEST(BusLine, TheFareCarriesTheManagerBonusesAndAFareOfNothingPaysNothing) {
         s.line->InitElectricVehicle(1);
         s.line->SetProfit(c.profit);
         EXPECT_EQ(s.line->GetEleccticCharge(), c.fare);
-        const int before = s.game.curMoney;
+        const int before = s.game.wallet().money();
         Actor& rider = s.Queue(0);
         ASSERT_GT(s.FramesUntil([&] {
             return rider.transform().parent() == s.factory.visitorCreatePoint.get();
         }),
                   0);
-        EXPECT_EQ(s.game.curMoney - before, c.fare);
+        EXPECT_EQ(s.game.wallet().money() - before, c.fare);
         EXPECT_FALSE(rider.PathZero()) << "the group walks on either way";
     }
 }
@@ -397,7 +397,7 @@ TEST(BusLine, ALostDriverOrPassengerNeitherCrashesNorStallsTheLine) {
         first.SetPath(s.Stop(0).transform().position(), false, false, false);
         ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Walk; }), 0);
         engine::Ref<Actor> second(s.Queue(0));
-        const int before = s.game.curMoney;
+        const int before = s.game.wallet().money();
         switch (lost) {
             case Lost::WalkingPassenger:
                 ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).pathNode.empty(); }), 0);
@@ -423,7 +423,7 @@ TEST(BusLine, ALostDriverOrPassengerNeitherCrashesNorStallsTheLine) {
                   0)
             << "the next customer still rides home";
         EXPECT_FALSE(s.BusAt(0).actor) << "no customer is left on a lost bus";
-        EXPECT_EQ(s.game.curMoney - before, 10) << "one paid ride";
+        EXPECT_EQ(s.game.wallet().money() - before, 10) << "one paid ride";
     }
 }
 

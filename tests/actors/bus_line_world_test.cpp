@@ -19,7 +19,7 @@ class BusLineWorld : public ShippedWorld, public ::testing::WithParamInterface<i
 
 TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     ASSERT_NO_FATAL_FAILURE(StartShippedWorld(GetParam()));
-    ASSERT_EQ(game->m_iWorldID, GetParam());
+    ASSERT_EQ(game->context().worldId, GetParam());
     engine::GameObject* object = engine::GameObject::Find("ElectricVehicle");
     ASSERT_TRUE(object);
     ElectricVehicle* line = object->GetComponent<ElectricVehicle>();
@@ -48,10 +48,10 @@ TEST_P(BusLineWorld, EveryRowHasAStopAndABusCarriesACustomerFromItToTheDepot) {
     body.transform().set_position(walk.back());
     Actor& leader = body.AddComponent<Actor>();
     stop.ActorArrivalBusStation(leader);
-    const int before = game->curMoney;
+    const int before = game->wallet().money();
     RunUntilAtSpawnPoint(leader, 60 * 50);
     ASSERT_EQ(leader.transform().parent(), SpawnPoint()) << data_test::ConsoleText();
-    EXPECT_EQ(game->curMoney - before, 10);
+    EXPECT_EQ(game->wallet().money() - before, 10);
     ASSERT_FALSE(leader.PathZero());
     EXPECT_LT((leader.pathNode.back() - line->actorOutPath->GetChild(1)->position()).Magnitude(),
               1e-4f)

@@ -161,15 +161,15 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
         Reset();
         StartLevelMissions();
         DirecotEffectData::directorEffect["upgrade_cost_reduction"] = c.reduction;
-        game.curMoney = 5000;
-        game.SumOfAllUnits = 0;
+        game.wallet().Put(ResourcesType::Money, 5000);
+        game.wallet().SetSumOfAllUnits(0);
         hud.starFlights = 0;
         BuildingBase& parking = Parking();
         events.entries.clear();
         const int old = L::GetLevelByDataID(c.dataID);
 
         parking.UpgardeUnit(c.dataID, c.status);
-        EXPECT_EQ(game.curMoney, 5000 - c.paid);
+        EXPECT_EQ(game.wallet().money(), 5000 - c.paid);
         if (c.paid > 0) {
             const auto& sent = GameGAEvent::SentEvents();
             EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const GameGAEvent::Sent& e) {
@@ -177,7 +177,7 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
                        e.itemId == "item_upgarde_" + std::to_string(c.dataID);
             }));
         }
-        EXPECT_FLOAT_EQ(game.SumOfAllUnits, c.points) << "the reward of the row left";
+        EXPECT_FLOAT_EQ(game.wallet().points(), c.points) << "the reward of the row left";
         EXPECT_EQ(hud.starFlights, c.starFlights);
         EXPECT_EQ(L::GetLevelByDataID(c.dataID), old + 1);
         EXPECT_EQ(events.Keys(), std::vector<std::uint32_t>{K::UpdateUpgradePanel});
@@ -199,7 +199,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
         {"unit at its maximum",
          [](BuildingModel& t) {
              t.RaiseLevel(10011, 10);
-             t.game.curMoney = 1'000'000;
+             t.game.wallet().Put(ResourcesType::Money, 1'000'000);
          },
          [](BuildingBase& b) { b.UpgardeUnit(10011, CostStatus::Upgrade); }},
         {"manager limit",
@@ -207,19 +207,19 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
              t.Config().idUnitModleDict.at(1001).upgradelimitId = 1;
              t.Config().idUnitUpgradeLimitDict.at(1).limitLv = {1, 2};
              t.Prefs().SetInt(PrefKeys::GuideOpenManager, 1);
-             t.game.curMoney = 1'000'000;
+             t.game.wallet().Put(ResourcesType::Money, 1'000'000);
          },
          [](BuildingBase& b) { b.UpgardeUnit(10011, CostStatus::Upgrade); }},
-        {"not enough money", [](BuildingModel& t) { t.game.curMoney = 24; },
+        {"not enough money", [](BuildingModel& t) { t.game.wallet().Put(ResourcesType::Money, 24); },
          [](BuildingBase& b) { b.UpgardeUnit(10012, CostStatus::Buy); }},
         {"not enough coins",
-         [](BuildingModel& t) { t.game.curCoin = t.Config().parkingTable[0].upgradeCost - 1; },
+         [](BuildingModel& t) { t.game.wallet().Put(ResourcesType::Coin, t.Config().parkingTable[0].upgradeCost - 1); },
          [](BuildingBase& b) { b.Upgarde(); }},
         {"building at its maximum",
          [](BuildingModel& t) {
              for (int i = 1; i < static_cast<int>(t.Config().parkingTable.size()); ++i)
                  L::AddLevelByID(10, 1);
-             t.game.curCoin = 1'000'000;
+             t.game.wallet().Put(ResourcesType::Coin, 1'000'000);
          },
          [](BuildingBase& b) { b.Upgarde(); }},
     };
@@ -228,27 +228,28 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
         Reset();
-        game.curMoney = game.curCoin = 0;
-        game.SumOfAllUnits = 0;
+        game.wallet().Put(ResourcesType::Money, 0);
+        game.wallet().Put(ResourcesType::Coin, 0);
+        game.wallet().SetSumOfAllUnits(0);
         StartLevelMissions();
         const int upgrades = MissionProgress(80), rowLevel = MissionProgress(12);
         c.arrange(*this);
         BuildingBase& parking = Parking();
         events.entries.clear();
-        const int money = game.curMoney, coins = game.curCoin;
+        const int money = game.wallet().money(), coins = game.wallet().coins();
         const auto levels = L::dataIDLevelDict;
         const int buildingLevel = L::GetLevelByID(10, 1);
 
         c.act(parking);
         StepSeconds(0.1f);
-        EXPECT_EQ(game.curMoney, money);
-        EXPECT_EQ(game.curCoin, coins);
+        EXPECT_EQ(game.wallet().money(), money);
+        EXPECT_EQ(game.wallet().coins(), coins);
         EXPECT_EQ(L::dataIDLevelDict, levels);
         EXPECT_EQ(L::GetLevelByID(10, 1), buildingLevel);
         EXPECT_TRUE(events.entries.empty());
         EXPECT_EQ(MissionProgress(80), upgrades);
         EXPECT_EQ(MissionProgress(12), rowLevel);
-        EXPECT_FLOAT_EQ(game.SumOfAllUnits, 0);
+        EXPECT_FLOAT_EQ(game.wallet().points(), 0);
     }
 }
 
@@ -256,16 +257,16 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ads.IsShowMap = true;
     App::Instance().sumAllTimeMS = 65'900;  // seconds of play
     const BuildingDataTable first = Config().parkingTable[0];
-    game.curCoin = first.upgradeCost + 3;
+    game.wallet().Put(ResourcesType::Coin, first.upgradeCost + 3);
     StartLevelMissions();
     BuildingBase& parking = Parking();
     events.entries.clear();
 
     parking.Upgarde();
-    EXPECT_EQ(game.curCoin, 3);
+    EXPECT_EQ(game.wallet().coins(), 3);
     EXPECT_EQ(L::GetLevelByID(10, 1), 2);
     EXPECT_EQ(Prefs().GetInt(PrefKeys::BuildingLevel(1, 10)), 2);
-    EXPECT_FLOAT_EQ(game.SumOfAllUnits, first.upgradeValue);
+    EXPECT_FLOAT_EQ(game.wallet().points(), first.upgradeValue);
     EXPECT_EQ(parking.buildingViewModle.bLevel, "2");
     EXPECT_EQ(parking.unitViewModles.size(), Config().parkingTable[1].unitDataIDList.size());
     EXPECT_TRUE(game.m_bIsLockMouse);
@@ -294,14 +295,14 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     const int rowCost = Config().parkingTable[1].upgradeCost;
     parking.SetBuildingCost(0);
     parking.Upgarde();
-    EXPECT_EQ(game.curCoin, 3);
+    EXPECT_EQ(game.wallet().coins(), 3);
     EXPECT_EQ(L::GetLevelByID(10, 1), 3);
     EXPECT_EQ(Config().parkingTable[1].upgradeCost, rowCost);
 }
 
 TEST_F(BuildingModel, RecountMatchesThePointsCreditedOnTheWay) {
-    game.curMoney = 1'000'000;
-    game.curCoin = 1'000'000;
+    game.wallet().Put(ResourcesType::Money, 1'000'000);
+    game.wallet().Put(ResourcesType::Coin, 1'000'000);
     BuildingBase& parking = Parking();
     parking.UpgardeUnit(10012, CostStatus::Buy);
     for (int i = 0; i < 9; ++i)
@@ -309,8 +310,8 @@ TEST_F(BuildingModel, RecountMatchesThePointsCreditedOnTheWay) {
     parking.UpgardeUnit(10012, CostStatus::Upgrade);
     parking.Upgarde();
     ASSERT_EQ(L::GetLevelByID(10, 1), 2);
-    EXPECT_GT(game.SumOfAllUnits, 0);
-    EXPECT_FLOAT_EQ(parking.GetAllSum(), game.SumOfAllUnits);
+    EXPECT_GT(game.wallet().points(), 0);
+    EXPECT_FLOAT_EQ(parking.GetAllSum(), game.wallet().points());
 }
 
 TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
@@ -324,13 +325,13 @@ TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
     };
     parking.UpdateBuildingMessage();
     EXPECT_FALSE(statusOf()) << "no money, no coins";
-    game.curMoney = 40;
+    game.wallet().Put(ResourcesType::Money, 40);
     EXPECT_TRUE(statusOf()) << "the next item is affordable";
 
     // All units at their maxima, coins there, five stars short: the developer allowance opens
     // the panel's level-up but not the marker.
-    game.curMoney = 0;
-    game.curCoin = 1'000'000;
+    game.wallet().Put(ResourcesType::Money, 0);
+    game.wallet().Put(ResourcesType::Coin, 1'000'000);
     RaiseLevel(10011, 9);
     RaiseLevel(10012, 10);
     RaiseLevel(10013, 10);
@@ -346,13 +347,13 @@ TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
 TEST_F(BuildingModel, MissingRowsAreLoggedAndSkipped) {
     Config().parkingTable[0].unitDataIDList.push_back(99999);  // no row, no level bounds
     Config().idUnitModleDict.erase(1001);
-    game.curMoney = 1000;
+    game.wallet().Put(ResourcesType::Money, 1000);
     BuildingBase& parking = Parking();
     EXPECT_TRUE(engine::Logger::ConsoleContains("99999", engine::LogLevel::Error));
     EXPECT_TRUE(engine::Logger::ConsoleContains("1001", engine::LogLevel::Error));
     parking.UpdateUIView(true, 0, false);
     parking.UpgardeUnit(99999, CostStatus::Upgrade);
-    EXPECT_EQ(game.curMoney, 1000);
+    EXPECT_EQ(game.wallet().money(), 1000);
     parking.UpgardeUnit(10012, CostStatus::Buy);
     EXPECT_EQ(L::GetLevelByDataID(10012), 1) << "a unit without its display row still levels";
 

@@ -42,8 +42,9 @@ class BuildingClasses : public BuildingWorld {
   public:
     void SetUp() override {
         BuildingWorld::SetUp();
-        game.m_bIsNewbieGuide = false;
-        game.curMoney = game.curCoin = 1'000'000;
+        game.context().newbieGuide = false;
+        game.wallet().Put(ResourcesType::Money, 1'000'000);
+        game.wallet().Put(ResourcesType::Coin, 1'000'000);
         registry.parkingLot = &Make<ParkingLot>("ParkingLot");
         registry.morgue = &morgue;
         registry.cemetery = &cemetery;
@@ -241,7 +242,7 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         {"busy",
          [](BuildingClasses&, BuildingBase& m, int d) { m.FindUnitRecord(d)->uIsBeUsed = true; },
          true},
-        {"unpaid", [](BuildingClasses& t, BuildingBase&, int) { t.game.curMoney = 0; }, true},
+        {"unpaid", [](BuildingClasses& t, BuildingBase&, int) { t.game.wallet().Put(ResourcesType::Money, 0); }, true},
         {"manager limit",
          [](BuildingClasses& t, BuildingBase& m, int d) {
              t.Config().idUnitModleDict.at(L::GetUnitIDByDataID(d)).upgradelimitId = 1;
@@ -259,7 +260,7 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
             L::ClearLevelData(1);
             L::InitUnitLevel(1);
             Prefs().DeleteKey(PrefKeys::GuideOpenManager);
-            game.curMoney = 1'000'000;
+            game.wallet().Put(ResourcesType::Money, 1'000'000);
             BuildingTo(building.building, 2);
             BuildingBase& m = Model(building.building);
             const int before = building.items(*this);
@@ -351,7 +352,7 @@ TEST_F(BuildingClasses, BuildingLevelUpShowsTheNewSceneAfterAMomentAndTellsTheBo
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
         HandBookCtrl::Instance().checks.clear();
-        game.curCoin = c.coins;
+        game.wallet().Put(ResourcesType::Coin, c.coins);
         SceneBuildBase& venue = *c.venue(*this);
         venue.scnenCurLevel = 1;
         Model(c.building).Upgarde();
@@ -433,7 +434,7 @@ class HallStart : public BuildingClasses {
 };
 
 TEST_F(HallStart, GuideRegistersTheFirstDeskHiddenWithoutBuyingIt) {
-    game.m_bIsNewbieGuide = true;
+    game.context().newbieGuide = true;
     Model(11).InitShowUnitBuilding();
     ASSERT_EQ(reception->seatActors.size(), 1u);
     const ReceptionSeat& desk = reception->seatActors[0];

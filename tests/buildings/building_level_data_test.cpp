@@ -160,7 +160,7 @@ TEST_F(LevelData, MissingRowsGiveLoggedDefaults) {
 
     L::AddLevelByDataID(10012);
     L::SumRewardBydataID(10012, 1);
-    EXPECT_FLOAT_EQ(game.SumOfAllUnits, 0) << "a missing table credits nothing";
+    EXPECT_FLOAT_EQ(game.wallet().points(), 0) << "a missing table credits nothing";
     bool isMax = true;
     EXPECT_EQ(L::GetBuildingData(22, isMax), nullptr);
     EXPECT_FALSE(isMax);
@@ -181,9 +181,9 @@ TEST_F(LevelData, ProgressPointsCreditTheLevelLeft) {
 
     L::AddLevelByDataID(10011);
     L::SumRewardBydataID(10011, 0);
-    EXPECT_FLOAT_EQ(game.SumOfAllUnits, 0) << "level 0 credits nothing";
+    EXPECT_FLOAT_EQ(game.wallet().points(), 0) << "level 0 credits nothing";
     L::SumRewardBydataID(10011, 2);
-    EXPECT_FLOAT_EQ(game.SumOfAllUnits, ChargeRows(10011)[1].unitReward);
+    EXPECT_FLOAT_EQ(game.wallet().points(), ChargeRows(10011)[1].unitReward);
 }
 
 TEST_F(LevelData, PurchaseOrderAndHighestItem) {

@@ -38,7 +38,7 @@ class LockScene : public WorldFixture {
     }
 
     void FinishGuide() {
-        engine::PreferenceStore::Current().SetInt(PrefKeys::NewbieGuide(game.m_iWorldID), 1);
+        engine::PreferenceStore::Current().SetInt(PrefKeys::NewbieGuide(game.context().worldId), 1);
     }
 
     // An overlay on `building` needing `level`, with its two tips, a label and one hidden object.

@@ -24,9 +24,10 @@ class SaluteStandModel : public BuildingWorld {
         DataCenter::Instance().Reset();
         ASSERT_TRUE(DataCenter::Instance().Load(3));
         L::InitUnitLevel(3);
-        game.m_iWorldID = 3;
-        game.m_bIsNewbieGuide = false;
-        game.curMoney = game.curCoin = 1'000'000'000;
+        game.context().worldId = 3;
+        game.context().newbieGuide = false;
+        game.wallet().Put(ResourcesType::Money, 1'000'000'000);
+        game.wallet().Put(ResourcesType::Coin, 1'000'000'000);
         registry.saluteStand = &stand;
         for (int k = 0; k < 2; ++k) {
             engine::Transform& item =

@@ -59,8 +59,8 @@ class RepairScene : public WorldFixture {
 
 TEST_F(RepairScene, EachRowHasAPointAndATapOpensTheDialog) {
     GameManager& game = Add<GameManager>("GameManager");
-    game.m_iWorldID = 1;
-    game.m_bIsNewbieGuide = false;
+    game.context().worldId = 1;
+    game.context().newbieGuide = false;
     game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
     RepairCtrl::Instance().IninValue();
     prefs->SetInt(PrefKeys::SceneStar(1), 5);

@@ -134,7 +134,7 @@ TEST_F(Repair, MarkerFollowsItsConditionOnItsOwnEvent) {
         {"Star", Limit::Star, 2, K::SceneStarUpdate,
          [](Repair& t) { t.Prefs().SetInt(PrefKeys::SceneStar(1), 2); }},
         {"UpgradeValue", Limit::UpgradeValue, 40, K::UpgradeValueUpdate,
-         [](Repair& t) { t.game.SumOfAllUnits = 40; }},
+         [](Repair& t) { t.game.wallet().SetSumOfAllUnits(40); }},
         {"Mission", Limit::Mission, 102, K::MissionFinish,
          [](Repair&) {
              MissionMgr::Instance().ModifyMissionState(102, MissionState::HasGotRewards);
@@ -153,7 +153,7 @@ TEST_F(Repair, MarkerFollowsItsConditionOnItsOwnEvent) {
     std::vector<RestorePoint*> points;
     for (int i = 0; i < 4; ++i)
         points.push_back(&Point(cases[i].name, buildings[i]));
-    game.SumOfAllUnits = 0;
+    game.wallet().SetSumOfAllUnits(0);
     Settle();
 
     const std::uint32_t keys[] = {K::SceneStarUpdate, K::UpgradeValueUpdate, K::MissionFinish};
@@ -302,7 +302,7 @@ TEST_F(Repair, AReEnabledPointRegistersAgain) {
     GameObject& group = GameObject::Create("RepairPoints");
     RestorePoint& point = Point("Church_1", BuildingType::Farewell, &group.transform());
     Point("Church_2", BuildingType::Farewell, &group.transform());
-    game.SumOfAllUnits = 0;
+    game.wallet().SetSumOfAllUnits(0);
     Settle();
     ASSERT_EQ(point.pointData.id, 1);
 
@@ -312,7 +312,7 @@ TEST_F(Repair, AReEnabledPointRegistersAgain) {
     Settle();
     EXPECT_EQ(RepairCtrl::Instance().PointsOfBuilding(BuildingType::Farewell).size(), 2u);
     EXPECT_EQ(point.pointData.id, 1) << "the same row";
-    game.SumOfAllUnits = 40;
+    game.wallet().SetSumOfAllUnits(40);
     Send(K::UpgradeValueUpdate);
     EXPECT_TRUE(point.IsShowPoint()) << "the re-check reaches it";
     EXPECT_FALSE(RepairCtrl::Instance().IsCanShowRepairPoint(BuildingType::Farewell));
@@ -405,7 +405,7 @@ TEST_F(RepairDialog, ShowsTheEventAndIgnoresARequestWhileAPopUpShows) {
     EXPECT_EQ(panel.tipsLvText->text(), dialog::Localized(keys.Text_lv) + " 1");
     EXPECT_EQ(IconShown(*panel.exchangeItem), ResourcesType::Money);
     EXPECT_EQ(panel.exchangeItem->tipText->text(),
-              game.GetResourcesShowTips(ResourcesType::Money, 100, 0));
+              GetResourcesShowTips(ResourcesType::Money, 100, 0));
     const std::vector<ResItemUI*> rows = ShownRewards();
     ASSERT_EQ(rows.size(), 3u) << "copies of the template for the rewards";
     EXPECT_EQ(rows[1]->transform().parent(), rows[0]->transform().parent());
@@ -413,26 +413,27 @@ TEST_F(RepairDialog, ShowsTheEventAndIgnoresARequestWhileAPopUpShows) {
     EXPECT_EQ(IconShown(*rows[0]), ResourcesType::Coin);
     EXPECT_EQ(IconShown(*rows[1]), ResourcesType::Diamond);
     EXPECT_EQ(IconShown(*rows[2]), ResourcesType::Ticket);
-    EXPECT_EQ(rows[0]->tipText->text(), game.GetResourcesShowTips(ResourcesType::Coin, 2, 0));
-    EXPECT_EQ(rows[1]->tipText->text(), game.GetResourcesShowTips(ResourcesType::Diamond, 5, 0));
+    EXPECT_EQ(rows[0]->tipText->text(), GetResourcesShowTips(ResourcesType::Coin, 2, 0));
+    EXPECT_EQ(rows[1]->tipText->text(), GetResourcesShowTips(ResourcesType::Diamond, 5, 0));
 }
 
 TEST_F(RepairDialog, RepairPaysGrantsReportsAndToastsWhenShort) {
-    game.curMoney = 50;
-    game.curCoin = game.curDiamonds = game.curTickets = 0;
+    game.wallet().Put(ResourcesType::Money, 50);
+    for (ResourcesType type : {ResourcesType::Coin, ResourcesType::Diamond, ResourcesType::Ticket})
+        game.wallet().Put(type, 0);
     Tap();
     Click(panel.repairBtn);
     ASSERT_EQ(ToastManager::ShownToasts().size(), 1u);
     EXPECT_EQ(ToastManager::ShownToasts()[0].text,
               dialog::Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_MONEY));
     EXPECT_EQ(ToastManager::ShownToasts()[0].resourcesType, ResourcesType::Money);
-    EXPECT_EQ(game.curMoney, 50);
+    EXPECT_EQ(game.wallet().money(), 50);
     EXPECT_EQ(point->GetCurLv(), 1);
     EXPECT_TRUE(panel.panelObj->activeSelf()) << "the dialog stays open";
 
-    game.curMoney = 150;
+    game.wallet().Put(ResourcesType::Money, 150);
     Click(panel.repairBtn);
-    EXPECT_EQ(game.curMoney, 50);
+    EXPECT_EQ(game.wallet().money(), 50);
     EXPECT_EQ(point->GetCurLv(), 2);
     EXPECT_EQ(MissionMgr::Instance().GetMission(101)->progressValue, 1);
     EXPECT_FALSE(PanelStatus::IsPopUpShow());
@@ -440,9 +441,9 @@ TEST_F(RepairDialog, RepairPaysGrantsReportsAndToastsWhenShort) {
     EXPECT_FALSE(panel.mask->activeSelf());
     Run(1.5f);
     EXPECT_FALSE(panel.panelObj->activeSelf()) << "shrunk away";
-    EXPECT_EQ(game.curCoin, 2);
-    EXPECT_EQ(game.curDiamonds, 5);
-    EXPECT_EQ(game.curTickets, 1);
+    EXPECT_EQ(game.wallet().coins(), 2);
+    EXPECT_EQ(game.wallet().diamonds(), 5);
+    EXPECT_EQ(game.wallet().tickets(), 1);
 
     Tap();
     EXPECT_TRUE(panel.panelObj->activeSelf());
@@ -504,8 +505,8 @@ TEST_F(Exchange, DiamondsPayTheCoinsShortAsHeldAtTheConfirmation) {
     for (const Case c : {Case{held, held}, Case{held, held + 2}, Case{held, held - 1}}) {
         SCOPED_TRACE(std::to_string(c.coinsAtOpen) + " -> " + std::to_string(c.coinsAtConfirm));
         const int level = L::GetLevelByID(12, 1);
-        game.curCoin = c.coinsAtOpen;
-        game.curDiamonds = 100000;
+        game.wallet().Put(ResourcesType::Coin, c.coinsAtOpen);
+        game.wallet().Put(ResourcesType::Diamond, 100000);
         Open();
         ASSERT_TRUE(tips.tipsObj->activeSelf());
         EXPECT_TRUE(tips.maskObj->activeSelf());
@@ -515,10 +516,10 @@ TEST_F(Exchange, DiamondsPayTheCoinsShortAsHeldAtTheConfirmation) {
         EXPECT_FALSE(tips.needResources[1]->gameObject().activeSelf());
         EXPECT_EQ(IconShown(*tips.resourcesIcons), ResourcesType::Diamond);
 
-        game.curCoin = c.coinsAtConfirm;
+        game.wallet().Put(ResourcesType::Coin, c.coinsAtConfirm);
         Click();
-        EXPECT_EQ(game.curCoin, 0) << "every coin held";
-        EXPECT_EQ(game.curDiamonds, 100000 - rate * (cost - c.coinsAtConfirm));
+        EXPECT_EQ(game.wallet().coins(), 0) << "every coin held";
+        EXPECT_EQ(game.wallet().diamonds(), 100000 - rate * (cost - c.coinsAtConfirm));
         EXPECT_EQ(L::GetLevelByID(12, 1), level + 1) << "the free upgrade";
         EXPECT_FALSE(tips.tipsObj->activeSelf());
         EXPECT_FALSE(engine::Logger::ConsoleContains("资源使用出问题"));
@@ -544,13 +545,13 @@ TEST_F(Exchange, AFailedSpendGivesNoUpgrade) {
         shop.openedSections.clear();
         engine::Logger::ClearConsole();
         const int level = L::GetLevelByID(12, 1);
-        game.curCoin = held;
-        game.curDiamonds = c.diamonds;
+        game.wallet().Put(ResourcesType::Coin, held);
+        game.wallet().Put(ResourcesType::Diamond, c.diamonds);
         Open({c.need});
         ASSERT_TRUE(tips.tipsObj->activeSelf());
         Click();
-        EXPECT_EQ(game.curCoin, held) << "nothing spent";
-        EXPECT_EQ(game.curDiamonds, c.diamonds);
+        EXPECT_EQ(game.wallet().coins(), held) << "nothing spent";
+        EXPECT_EQ(game.wallet().diamonds(), c.diamonds);
         EXPECT_EQ(L::GetLevelByID(12, 1), level) << "no upgrade";
         EXPECT_FALSE(tips.tipsObj->activeSelf());
         EXPECT_EQ(ToastManager::ShownToasts().size(), c.toast ? 1u : 0u);

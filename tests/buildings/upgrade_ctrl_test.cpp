@@ -54,7 +54,7 @@ class UpgradeControl : public BuildingWorld {
             DataCenter::Instance().Reset();
             EXPECT_TRUE(DataCenter::Instance().Load(world));
             L::InitUnitLevel(world);
-            game.m_iWorldID = world;
+            game.context().worldId = world;
         }
         game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
         game.m_upgradeCtrl->InitValue(world);
@@ -144,7 +144,7 @@ TEST_F(UpgradeControl, AreasJoinOnlyWhenOpen) {
 // A request to upgrade a building upgrades that building, whichever panel is open.
 TEST_F(UpgradeControl, BuildingUpgradeActsOnTheBuildingItNames) {
     UpgradeCtrl& models = Models();
-    game.curCoin = 0;
+    game.wallet().Put(ResourcesType::Coin, 0);
     Send(K::BuildingUpgrade, {12, true});
     EXPECT_EQ(L::GetLevelByID(12, 1), 1) << "no selection yet: nothing";
 
@@ -165,10 +165,10 @@ TEST_F(UpgradeControl, BuildingUpgradeActsOnTheBuildingItNames) {
 
     const int cost = models.Model(14)->buildingDataTable->upgradeCost;
     ASSERT_GT(cost, 0);
-    game.curCoin = cost;
+    game.wallet().Put(ResourcesType::Coin, cost);
     Send(K::BuildingUpgrade, {14, false});
     EXPECT_EQ(L::GetLevelByID(14, 1), 2);
-    EXPECT_EQ(game.curCoin, 0) << "paid in coins";
+    EXPECT_EQ(game.wallet().coins(), 0) << "paid in coins";
     EXPECT_EQ(L::GetLevelByID(13, 1), 1);
 
     engine::Logger::ClearConsole();
@@ -189,10 +189,10 @@ TEST_F(UpgradeControl, UnitUpgradePaysMoneyOnlyForUpgradeAndBuy) {
         {CostStatus::Free, 11012, false},    {CostStatus::Ticket, 11012, false},
     };
     UpgradeCtrl& models = Models();
-    game.curMoney = 100'000'000;
+    game.wallet().Put(ResourcesType::Money, 100'000'000);
     Send(K::UnitUpgrade, {11012, CostStatus::Buy});
     EXPECT_EQ(L::GetLevelByDataID(11012), 0) << "no selection yet: nothing";
-    EXPECT_EQ(game.curMoney, 100'000'000);
+    EXPECT_EQ(game.wallet().money(), 100'000'000);
 
     Send(K::SelectBuilding, {11});
     for (const Case& c : cases) {
@@ -202,10 +202,10 @@ TEST_F(UpgradeControl, UnitUpgradePaysMoneyOnlyForUpgradeAndBuy) {
         ASSERT_NE(record, nullptr) << c.dataId;
         const int price = record->uUpgradeCost;
         ASSERT_GT(price, 0) << status;
-        const int money = game.curMoney;
+        const int money = game.wallet().money();
         Send(K::UnitUpgrade, {c.dataId, c.status});
         EXPECT_EQ(L::GetLevelByDataID(c.dataId), level + 1) << status;
-        EXPECT_EQ(money - game.curMoney, c.pays ? price : 0) << status;
+        EXPECT_EQ(money - game.wallet().money(), c.pays ? price : 0) << status;
     }
 }
 

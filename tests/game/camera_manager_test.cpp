@@ -56,7 +56,7 @@ class CameraManagerTest : public ::testing::Test {
         world.CameraStartPosition = {2, -3};
 
         game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-        game->m_bIsNewbieGuide = false;
+        game->context().newbieGuide = false;
         root = &engine::GameObject::Create("CameraRoot").transform();
         engine::GameObject& eye = engine::GameObject::Create("Main Camera", root);
         eye.transform().set_localEulerAngles({45, 0, 0});
@@ -155,7 +155,7 @@ TEST_F(CameraManagerTest, WheelZoomsBeyondItsDeadZoneWithinTheSizeLimits) {
 
     // No zoom while the newbie guide runs or a panel holds the zoom.
     for (bool guide : {true, false}) {
-        game->m_bIsNewbieGuide = guide;
+        game->context().newbieGuide = guide;
         cam->set_ScaleOrthoSize(guide);
         lens->orthographicSize = 25;
         Post(InputEvent::Mouse(InputEvent::Kind::Wheel, {0, 1}));
@@ -453,7 +453,7 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
         {3, cemetery, true, {-30, 20, 30}},   {3, port, true, {56, 20, -6}},
     };
     for (const Case& c : cases) {
-        game->m_iWorldID = c.world;
+        game->context().worldId = c.world;
         root->set_position(start);
         c.view(*cam);
         Frames(1);
@@ -465,7 +465,7 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
 
     // A world without the venue logs and stays.
     scene.port = nullptr;
-    game->m_iWorldID = 3;
+    game->context().worldId = 3;
     cam->TipsUnlockPortCamera();
     Frames(60);
     EXPECT_EQ(root->position(), Vector3(56, 20, -6));

@@ -44,7 +44,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"doubled while the boost runs",
          0,
          true,
-         [](GameManager& g) { g.AddMoney(100, "parking", true); },
+         [](GameManager& g) { g.wallet().AddMoney(100, "parking", true); },
          200,
          M::EarnMoney,
          200,
@@ -52,7 +52,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"not doubled when the payment may not be",
          0,
          true,
-         [](GameManager& g) { g.AddMoney(100, "parking", false); },
+         [](GameManager& g) { g.wallet().AddMoney(100, "parking", false); },
          100,
          M::EarnMoney,
          100,
@@ -60,7 +60,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"zero is a sink of 0",
          50,
          false,
-         [](GameManager& g) { g.AddMoney(0, "parking", true); },
+         [](GameManager& g) { g.wallet().AddMoney(0, "parking", true); },
          50,
          M::EarnMoney,
          0,
@@ -68,7 +68,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a credit past the top stops there",
          INT_MAX - 500,
          false,
-         [](GameManager& g) { g.AddMoney(1000, "parking", true); },
+         [](GameManager& g) { g.wallet().AddMoney(1000, "parking", true); },
          INT_MAX,
          M::EarnMoney,
          500,
@@ -76,7 +76,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a doubled credit past 32 bits stops at the top",
          0,
          true,
-         [](GameManager& g) { g.AddMoney(1500000000, "vault", true); },
+         [](GameManager& g) { g.wallet().AddMoney(1500000000, "vault", true); },
          INT_MAX,
          M::EarnMoney,
          INT_MAX,
@@ -84,7 +84,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a debit lowers the balance",
          1000,
          false,
-         [](GameManager& g) { g.AddMoney(-400, "dev", true); },
+         [](GameManager& g) { g.wallet().AddMoney(-400, "dev", true); },
          600,
          M::EarnMoney,
          -400,
@@ -92,7 +92,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a debit past the balance leaves 0, not the top",
          300,
          false,
-         [](GameManager& g) { g.AddMoney(-500, "dev", true); },
+         [](GameManager& g) { g.wallet().AddMoney(-500, "dev", true); },
          0,
          M::EarnMoney,
          -300,
@@ -100,7 +100,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a spend past the balance takes what is there",
          300,
          false,
-         [](GameManager& g) { g.UseMoney(500, "upgrade"); },
+         [](GameManager& g) { g.wallet().UseMoney(500, "upgrade"); },
          0,
          M::UseMoney,
          300,
@@ -108,7 +108,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a spend within the balance",
          300,
          false,
-         [](GameManager& g) { g.UseMoney(200, "upgrade"); },
+         [](GameManager& g) { g.wallet().UseMoney(200, "upgrade"); },
          100,
          M::UseMoney,
          200,
@@ -116,7 +116,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         {"a negative cost spends nothing",
          300,
          false,
-         [](GameManager& g) { g.UseMoney(-50, "upgrade"); },
+         [](GameManager& g) { g.wallet().UseMoney(-50, "upgrade"); },
          300,
          M::UseMoney,
          0,
@@ -125,10 +125,10 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
     for (const auto& c : cases) {
         WalletScene s;
         s.StartMoneyMissions();
-        s.game.curMoney = c.start;
+        s.game.wallet().Put(ResourcesType::Money, c.start);
         s.ads.IsADSDouble = c.boost;
         c.op(s.game);
-        EXPECT_EQ(s.game.curMoney, c.money) << c.label;
+        EXPECT_EQ(s.game.wallet().money(), c.money) << c.label;
         EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(1)), c.money) << c.label;
         EXPECT_EQ(s.hud.moneyShown, c.money) << c.label;
         EXPECT_EQ(s.MissionProgress(c.mission),
@@ -140,12 +140,11 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
 
 TEST(Currency, EarningsCountForTheDayAndTheTotalAndRefreshTheWalletViews) {
     WalletScene s;
-    s.game.m_iWorldID = 2;
-    s.game.Money_Day = 10;
-    s.game.Money_Total = INT_MAX - 5;
-    s.game.AddMoney(100, "parking", true);
-    EXPECT_EQ(s.game.Money_Day, 110);
-    EXPECT_EQ(s.game.Money_Total, INT_MAX);
+    s.game.context().worldId = 2;
+    s.game.wallet().PutEarnings(10, INT_MAX - 5);
+    s.game.wallet().AddMoney(100, "parking", true);
+    EXPECT_EQ(s.game.wallet().moneyToday(), 110);
+    EXPECT_EQ(s.game.wallet().moneyTotal(), INT_MAX);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(2)), 100);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::MoneyDay), 110);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::MoneyTotal), INT_MAX);
@@ -154,9 +153,9 @@ TEST(Currency, EarningsCountForTheDayAndTheTotalAndRefreshTheWalletViews) {
     EXPECT_EQ(s.panel->viewUpdates, 1);
     EXPECT_EQ(s.roulette.planeUpdates, 1);
 
-    s.game.AddMoney(0, "parking", true);
+    s.game.wallet().AddMoney(0, "parking", true);
     EXPECT_EQ(s.hud.floatNumbersShown.size(), 1u);  // nothing earned, nothing floats
-    s.game.UseMoney(30, "upgrade");
+    s.game.wallet().UseMoney(30, "upgrade");
     EXPECT_EQ(s.statuses.count, 3);
     EXPECT_EQ(s.panel->viewUpdates, 2);  // a spend refreshes the markers only
 }
@@ -183,28 +182,28 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
     } cases[] = {
         {"three tickets spent by type",
          {.tickets = 5},
-         [](GameManager& g) { return g.UseResources(R::Ticket, 3, "Ads_Money"); },
+         [](GameManager& g) { return g.wallet().UseResources(R::Ticket, 3, "Ads_Money"); },
          true,
          {.tickets = 2},
          "Ticket",
          Event{"Consume", 3}},
         {"too few tickets refused",
          {.tickets = 2},
-         [](GameManager& g) { return g.UseResources(R::Ticket, 3, "Ads_Money"); },
+         [](GameManager& g) { return g.wallet().UseResources(R::Ticket, 3, "Ads_Money"); },
          false,
          {.tickets = 2},
          "Ticket",
          std::nullopt},
         {"one ticket per ad",
          {.tickets = 5},
-         [](GameManager& g) { return g.UseTickts("Ads_Money"); },
+         [](GameManager& g) { return g.wallet().UseTickts("Ads_Money"); },
          true,
          {.tickets = 4},
          "Ticket",
          Event{"Consume", 1}},
         {"no ticket to spend",
          {},
-         [](GameManager& g) { return g.UseTickts("Ads_Money"); },
+         [](GameManager& g) { return g.wallet().UseTickts("Ads_Money"); },
          false,
          {},
          "Ticket",
@@ -212,7 +211,7 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
         {"coins spent past the balance stop at 0",
          {.coins = 5},
          [](GameManager& g) {
-             g.UseCoin(10, "manager");
+             g.wallet().UseCoin(10, "manager");
              return true;
          },
          true,
@@ -221,7 +220,7 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
          Event{"Consume", 5}},
         {"too few coins refused by type",
          {.coins = 5},
-         [](GameManager& g) { return g.UseResources(R::Coin, 10, "manager"); },
+         [](GameManager& g) { return g.wallet().UseResources(R::Coin, 10, "manager"); },
          false,
          {.coins = 5},
          "Coin",
@@ -229,7 +228,7 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
         {"diamonds spent past the balance stop at 0",
          {.diamonds = 30},
          [](GameManager& g) {
-             g.UseDiamonds(50, "skip");
+             g.wallet().UseDiamonds(50, "skip");
              return true;
          },
          true,
@@ -239,7 +238,7 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
         {"diamonds stop at the top",
          {.diamonds = INT_MAX - 10},
          [](GameManager& g) {
-             g.AddDiamonds(1000, "shop");
+             g.wallet().AddDiamonds(1000, "shop");
              return true;
          },
          true,
@@ -248,28 +247,28 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
          Event{"Earn", 10}},
         {"a negative cost is refused",
          {.diamonds = 30},
-         [](GameManager& g) { return g.UseResources(R::Diamond, -5, "skip"); },
+         [](GameManager& g) { return g.wallet().UseResources(R::Diamond, -5, "skip"); },
          false,
          {.diamonds = 30},
          "Diamond",
          std::nullopt},
         {"money added by type may be doubled",
          {},
-         [](GameManager& g) { return g.AddResources(R::Money, 100); },
+         [](GameManager& g) { return g.wallet().AddResources(R::Money, 100); },
          true,
          {.money = 200},
          "Money",
          Event{"Earn", 200}},
         {"no balance of that type to add to",
          {},
-         [](GameManager& g) { return g.AddResources(R::Jewel, 1); },
+         [](GameManager& g) { return g.wallet().AddResources(R::Jewel, 1); },
          false,
          {},
          "",
          std::nullopt},
         {"no balance of that type to spend",
          {.money = 10},
-         [](GameManager& g) { return g.UseResources(R::Income, 1, "x"); },
+         [](GameManager& g) { return g.wallet().UseResources(R::Income, 1, "x"); },
          false,
          {.money = 10},
          "",
@@ -278,12 +277,12 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
     for (const auto& c : cases) {
         WalletScene s;
         s.ads.IsADSDouble = true;
-        s.game.curMoney = c.start.money;
-        s.game.curDiamonds = c.start.diamonds;
-        s.game.curCoin = c.start.coins;
-        s.game.curTickets = c.start.tickets;
+        s.game.wallet().Put(ResourcesType::Money, c.start.money);
+        s.game.wallet().Put(ResourcesType::Diamond, c.start.diamonds);
+        s.game.wallet().Put(ResourcesType::Coin, c.start.coins);
+        s.game.wallet().Put(ResourcesType::Ticket, c.start.tickets);
         EXPECT_EQ(c.op(s.game), c.result) << c.label;
-        Balances after{s.game.curMoney, s.game.curDiamonds, s.game.curCoin, s.game.curTickets};
+        Balances after{s.game.wallet().money(), s.game.wallet().diamonds(), s.game.wallet().coins(), s.game.wallet().tickets()};
         EXPECT_EQ(after, c.after) << c.label;
         if (c.event) {
             EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Diamond), after.diamonds) << c.label;
@@ -296,19 +295,19 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
 
 TEST(Currency, BalancesOfTypesWithoutAWalletReadTheirOwnSources) {
     WalletScene s;
-    s.game.m_iWorldID = 2;
+    s.game.context().worldId = 2;
     s.Prefs().SetInt(PrefKeys::SceneStar(2), 4);
     s.Prefs().SetInt(PrefKeys::SceneStar(1), 1);
-    s.game.curTime = 90;
-    EXPECT_EQ(s.game.GetCurResources(ResourcesType::Star), 4);
-    EXPECT_EQ(s.game.GetCurResources(ResourcesType::OfflineTime), 90);
-    EXPECT_EQ(s.game.GetCurResources(ResourcesType::Income), -1);
+    s.game.wallet().Put(ResourcesType::OfflineTime, 90);
+    EXPECT_EQ(s.game.wallet().GetCurResources(ResourcesType::Star), 4);
+    EXPECT_EQ(s.game.wallet().GetCurResources(ResourcesType::OfflineTime), 90);
+    EXPECT_EQ(s.game.wallet().GetCurResources(ResourcesType::Income), -1);
 }
 
 TEST(Currency, ProgressPointsAreStoredAndOpenTheHudFeaturesTheyReach) {
     WalletScene s;
-    s.game.AddSumOfAllUnits(2.5f);
-    s.game.AddSumOfAllUnits(1.75f);
+    s.game.wallet().AddSumOfAllUnits(2.5f);
+    s.game.wallet().AddSumOfAllUnits(1.75f);
     EXPECT_FLOAT_EQ(s.Prefs().GetFloat(PrefKeys::SumOfAllUnitsFloat(1)), 4.25f);
     EXPECT_EQ(s.hud.featureGateSum, 4);
 }
@@ -332,12 +331,12 @@ TEST(Currency, LoadingGivesANewPlayerTheStartMoneyAndAReturningOneWhatWasStored)
         auto data = std::make_unique<GameData>();
         data->originBuildData.originMoney = 200;
         DataCenter::Instance().gd = std::move(data);
-        s.game.m_iWorldID = 3;
-        s.game.m_bIsNewbieGuide = c.newPlayer;
+        s.game.context().worldId = 3;
+        s.game.context().newbieGuide = c.newPlayer;
         if (c.stored) s.Prefs().SetInt(PrefKeys::Money(3), *c.stored);
-        s.game.LoadBalances();
+        s.game.wallet().LoadBalances();
         DataCenter::Instance().gd.reset();
-        EXPECT_EQ(s.game.curMoney, c.money) << c.label;
+        EXPECT_EQ(s.game.wallet().money(), c.money) << c.label;
         if (c.newPlayer) {
             EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(3)), 200) << c.label;
         }
@@ -346,19 +345,19 @@ TEST(Currency, LoadingGivesANewPlayerTheStartMoneyAndAReturningOneWhatWasStored)
 
 TEST(Currency, LoadingReadsTheSharedBalancesAndFallsBackToTheOldDiamonds) {
     WalletScene s;
-    s.game.m_bIsNewbieGuide = false;
+    s.game.context().newbieGuide = false;
     s.Prefs().SetInt(PrefKeys::Diamond, -3);
     s.Prefs().SetInt(PrefKeys::LegacyOldDiamond, 70);
     s.Prefs().SetInt(PrefKeys::TicketBalance, 2);
     s.Prefs().SetInt(PrefKeys::Coin, 9);
     s.Prefs().SetInt(PrefKeys::MoneyTotal, 1000);
     s.Prefs().SetFloat(PrefKeys::SumOfAllUnitsFloat(1), 12.5f);
-    s.game.LoadBalances();
-    EXPECT_EQ(s.game.curDiamonds, 70);
-    EXPECT_EQ(s.game.curTickets, 2);
-    EXPECT_EQ(s.game.curCoin, 9);
-    EXPECT_EQ(s.game.Money_Total, 1000);
-    EXPECT_FLOAT_EQ(s.game.SumOfAllUnits, 12.5f);
+    s.game.wallet().LoadBalances();
+    EXPECT_EQ(s.game.wallet().diamonds(), 70);
+    EXPECT_EQ(s.game.wallet().tickets(), 2);
+    EXPECT_EQ(s.game.wallet().coins(), 9);
+    EXPECT_EQ(s.game.wallet().moneyTotal(), 1000);
+    EXPECT_FLOAT_EQ(s.game.wallet().points(), 12.5f);
 }
 
 }  // namespace
@@ -367,9 +366,9 @@ TEST(Currency, TheCostReductionBoostLowersCostsByTheWorldsFactorTruncated) {
     WalletScene scene;
     DataCenter::Instance().gd = std::make_unique<GameData>();
     DataCenter::Instance().gd->Adsratiomsg.ReduceCostssatio = 0.75f;
-    EXPECT_EQ(scene.game.AdsReduceCosts(999), 999) << "no boost";
+    EXPECT_EQ(scene.game.wallet().AdsReduceCosts(999), 999) << "no boost";
     scene.ads.IsADSReduceCosts = true;
-    EXPECT_EQ(scene.game.AdsReduceCosts(999), 749) << "749.25 truncated";
-    EXPECT_EQ(scene.game.AdsReduceCosts(0), 0);
+    EXPECT_EQ(scene.game.wallet().AdsReduceCosts(999), 749) << "749.25 truncated";
+    EXPECT_EQ(scene.game.wallet().AdsReduceCosts(0), 0);
     DataCenter::Instance().gd.reset();
 }

@@ -56,12 +56,12 @@ TEST(FlyCoins, CreditsWhenTheIconsHaveLandedAboutSixTenthsOfASecondLater) {
     s.game.FlyCoins(50, 5, {540, 960, 0}, "Diamond", "shop", false);
     s.Run(0.45);
     EXPECT_EQ(s.IconsFlying(), 5);
-    EXPECT_EQ(s.game.curDiamonds, 0);
+    EXPECT_EQ(s.game.wallet().diamonds(), 0);
     s.Run(0.1);
     EXPECT_EQ(s.hud.diamondTextBlows, 1);
-    EXPECT_EQ(s.game.curDiamonds, 0);  // landed, the credit waits a tenth of a second
+    EXPECT_EQ(s.game.wallet().diamonds(), 0);  // landed, the credit waits a tenth of a second
     s.Run(0.1);
-    EXPECT_EQ(s.game.curDiamonds, 50);
+    EXPECT_EQ(s.game.wallet().diamonds(), 50);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Diamond), 50);
     EXPECT_EQ(s.IconsFlying(), 0);  // back in their pool
     engine::Transform* parent = s.canvas.transform().Find("UIFlyParent");
@@ -78,8 +78,8 @@ TEST(FlyCoins, ASecondFlightOfTheSameTypeAtOnceFliesOneIconAndBothCredit) {
     s.Run(0.2);
     EXPECT_EQ(s.IconsFlying(), 15 + 1 + 15);
     s.Run(0.5);
-    EXPECT_EQ(s.game.curDiamonds, 50);
-    EXPECT_EQ(s.game.curTickets, 7);
+    EXPECT_EQ(s.game.wallet().diamonds(), 50);
+    EXPECT_EQ(s.game.wallet().tickets(), 7);
 }
 
 TEST(FlyCoins, StarsAndUnknownTypesFlyButCreditNothing) {
@@ -90,7 +90,7 @@ TEST(FlyCoins, StarsAndUnknownTypesFlyButCreditNothing) {
     EXPECT_EQ(s.IconsFlying(), 7);
     s.Run(1.0);
     EXPECT_EQ(s.hud.starMoveFx, 1);
-    EXPECT_EQ(s.game.curMoney, 0);
+    EXPECT_EQ(s.game.wallet().money(), 0);
     EXPECT_TRUE(GameGAEvent::SentEvents().empty());
 }
 
@@ -124,7 +124,7 @@ TEST(GetReward, CurrenciesFlyAtLeastTenIconsFromTheCentreAndCreditOnArrival) {
         s.Run(0.2);
         EXPECT_EQ(s.IconsFlying(), c.icons) << label;
         s.Run(0.5);
-        EXPECT_EQ(s.game.GetCurResources(c.type), c.credited) << label;
+        EXPECT_EQ(s.game.wallet().GetCurResources(c.type), c.credited) << label;
         ASSERT_FALSE(GameGAEvent::SentEvents().empty()) << label;
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, "mission_7") << label;
     }

@@ -116,13 +116,13 @@ TEST(PlayAd, ExemptionsPayAtOnceWithoutAVideo) {
         AdScene scene;
         if (c.noAds) scene.store->SetInt(PrefKeys::ProductNoAds, 1);
         if (c.shop) scene.AddShop();
-        scene.game.curTickets = c.tickets;
+        scene.game.wallet().Put(ResourcesType::Ticket, c.tickets);
         AdsManager::Instance().InterstitialAdTime = 50;
 
         scene.Play();
         EXPECT_EQ(scene.rewards, c.exempt ? 1 : 0);
         EXPECT_EQ(AdScene::VideosAsked(), c.exempt ? 0 : 1);
-        EXPECT_EQ(scene.game.curTickets, c.ticketsAfter);
+        EXPECT_EQ(scene.game.wallet().tickets(), c.ticketsAfter);
         if (c.event) {
             EXPECT_EQ(AdScene::Events("Shop:ExemptAd:"), std::vector<std::string>{c.event});
         }
@@ -138,7 +138,7 @@ TEST(PlayAd, ExemptionsPayAtOnceWithoutAVideo) {
 TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     AdScene scene;
     ShopPanel& shop = scene.AddShop();
-    scene.game.m_iWorldID = 2;
+    scene.game.context().worldId = 2;
     mission_test::StartWorld(
         MissionMgr::Instance(), 2,
         R"({"worldMissions":[{"id":2,"municipalMissionId":1,"batchMissionIds":[7]}],)"

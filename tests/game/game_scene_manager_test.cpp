@@ -103,9 +103,9 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
             .AddComponent<Bus>();
         prefs->DeleteAll();
         if (c.init && c.state == UnlockState::Unlocking)
-            prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.m_iWorldID), 100);
+            prefs->SetInt(PrefKeys::CrematoriumUnlockTime(game.context().worldId), 100);
         if (c.init && c.state == UnlockState::Unlock)
-            prefs->SetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID), 1);
+            prefs->SetInt(PrefKeys::CrematoriumUnlock(game.context().worldId), 1);
         if (!c.init) crematorium.state = c.state;
         models.crematorium.joins = 0;
 

@@ -109,14 +109,14 @@ bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
     const int cost = cheapest->buildingViewModle.bNeedResources;
     const int levelBefore = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
     Send(K::SelectBuilding, {id});
-    if (game.curCoin >= cost) {
+    if (game.wallet().coins() >= cost) {
         Send(K::BuildingUpgrade, {id, false});
     } else {
         // The exchange dialog pays the coins short with diamonds, then the level is free.
         ResourcesTips* tips = ResourcesTips::tips.get();
-        const int shortCoins = cost - game.curCoin;
+        const int shortCoins = cost - game.wallet().coins();
         const int price = shortCoins * DataCenter::Instance().gd->diamondsValue.coin;
-        if (!tips || price > game.curDiamonds) return false;
+        if (!tips || price > game.wallet().diamonds()) return false;
         tips->ShowTips(CallBack<>([id] {
                            Send(K::BuildingUpgrade, {id, true});
                        }),
@@ -146,7 +146,7 @@ bool GreedyPlayer::BuyCheapest(GameManager& game) {
     const GameSceneManager* registry = game.gameSceneManager.get();
     if (Crematorium* area = registry ? registry->crematorium.get() : nullptr;
         area && area->state == UnlockState::Lock &&
-        game.GetCurResources(ResourcesType::Star) >= area->sceneModuleUnlockData.needStar) {
+        game.wallet().GetCurResources(ResourcesType::Star) >= area->sceneModuleUnlockData.needStar) {
         engine::Ref<Crematorium> ref(area);
         KeepCheapest(best, area->sceneModuleUnlockData.cost, [ref] {
             if (Crematorium* a = ref.get()) a->UnlockPanel();
@@ -163,8 +163,8 @@ bool GreedyPlayer::BuyCheapest(GameManager& game) {
                 panel->RepairBtnOnClick();
         });
     }
-    if (!best || best->cost > game.curMoney) return false;
-    const int moneyBefore = game.curMoney;
+    if (!best || best->cost > game.wallet().money()) return false;
+    const int moneyBefore = game.wallet().money();
     best->buy();
-    return game.curMoney != moneyBefore;
+    return game.wallet().money() != moneyBefore;
 }

@@ -52,7 +52,7 @@ class SceneStart : public WorldFixture {
             engine::GameObject& object = engine::GameObject::Create("GameManager");
             object.SetActive(false);
             GameManager& game = object.AddComponent<GameManager>();
-            game.m_iWorldID = world;
+            game.context().worldId = world;
             object.SetActive(true);
             seen.push_back("controller awake, one-second list " +
                            std::string(GameManager::perSecondUpdataAction ? "set" : "empty"));
@@ -119,14 +119,14 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
         if (c.storedDiamonds) prefs->SetInt(PrefKeys::Diamond, *c.storedDiamonds);
 
         GameManager& game = Play(c.world);
-        EXPECT_EQ(game.curMoney, c.expectedMoney) << c.name;
+        EXPECT_EQ(game.wallet().money(), c.expectedMoney) << c.name;
         EXPECT_EQ(prefs->GetInt(PrefKeys::Money(c.world)), c.expectedMoney) << c.name;
-        EXPECT_EQ(game.curDiamonds, c.expectedDiamonds) << c.name;
+        EXPECT_EQ(game.wallet().diamonds(), c.expectedDiamonds) << c.name;
         EXPECT_EQ(
             prefs->HasKey(std::to_string(c.world) + "_" + std::to_string(BuildingIds::kAll[0])),
             c.levelsKept)
             << c.name;
-        EXPECT_FALSE(game.m_bIsNewbieGuide) << c.name << ": the player is past the guide";
+        EXPECT_FALSE(game.context().newbieGuide) << c.name << ": the player is past the guide";
         EXPECT_EQ(prefs->GetInt(PrefKeys::NewbieGuide(c.world)), 1) << c.name;
     }
 }

@@ -73,7 +73,7 @@ class TapRouting : public WorldFixture {
         game.gameSceneManager = &registry;
         game.cameraManager = &camera;
         game.playUI = &hud;
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         game.ClickEndNotBuildingCallback = CallBack<>([this] { ++besideTaps; });
         GameManager::Instance();
         LogicNodeMgr::Instance().AttachListener(GameEventKey::SelectBuilding, &probe);
@@ -318,11 +318,11 @@ TEST_F(TapRouting, ADragPansTheCameraUnlessADragLockOrTheGuideHoldsIt) {
         game.ControlStart({500, 900});
         game.m_bIsLockMouse = c.lockMouse;
         game.m_BGLockMouseMove = c.lockDrag;
-        game.m_bIsNewbieGuide = c.guide;
+        game.context().newbieGuide = c.guide;
         game.ControlMove({554, 900});
         game.ControlStationary({608, 900});
         const Vector3 dragged = Root().position();
-        game.m_bIsLockMouse = game.m_BGLockMouseMove = game.m_bIsNewbieGuide = false;
+        game.m_bIsLockMouse = game.m_BGLockMouseMove = game.context().newbieGuide = false;
         game.ControlEnd({608, 900});
         camera.CleanInertialMoveSpeeds();
 
@@ -429,7 +429,7 @@ TEST_F(TapRouting, CloseBuildColliderLeavesOnlyOneGroupTappable) {
     for (const Case& c : cases) {
         colliders[0]->set_layer(0);
         colliders[5]->set_layer(7);
-        game.m_bIsNewbieGuide = c.guide;
+        game.context().newbieGuide = c.guide;
         game.CloseBuildCollider(c.index);
         std::vector<int> layers;
         for (engine::GameObject* go : colliders)

@@ -109,7 +109,7 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     registry.highWay->angryCount_Car_Day = 3;
     GameManager& game = Add<GameManager>("GameManager");
     game.gameSceneManager = &registry;
-    game.Money_Day = 900;
+    game.wallet().PutEarnings(900, 0);
     PlayUI& hud = Add<PlayUI>("HUD");
     hud.adsCtrl = &Add<AdsCtrl>("Ads");
     game.playUI = &hud;
@@ -128,7 +128,7 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     EXPECT_EQ(registry.reception->receptionActorCount_Day, 0);
     EXPECT_EQ(registry.reception->angryCount_Customer_Day, 0);
     EXPECT_EQ(registry.highWay->angryCount_Car_Day, 0);
-    EXPECT_EQ(game.Money_Day, 0);
+    EXPECT_EQ(game.wallet().moneyToday(), 0);
 
     clock.Advance(4LL * 86'400'000);
     RunFixedSteps(51 * 2);

@@ -29,7 +29,7 @@ struct ChargeScene : WalletScene {
     GameSceneManager& registry = Venue<GameSceneManager>("GameSceneManager");
 
     ChargeScene() {
-        game.m_iWorldID = 2;
+        game.context().worldId = 2;
         game.gameSceneManager = &registry;
         registry.parkingLot = &Venue<ParkingLot>("ParkingLot");
         registry.parkingLot->parkingSeat.emplace_back().charge = 10;
@@ -43,7 +43,7 @@ struct ChargeScene : WalletScene {
         registry.vault = &Venue<Vault>("Vault");
         Vault::SetGratuityCoefficients(1, 1);  // a tip of (√16 × 1 + 1) × 1
         UpgradeChargeTable::chargeRatio = 1;
-        game.SumOfAllUnits = 16;
+        game.wallet().SetSumOfAllUnits(16);
         registry.staffLounge = &Venue<StaffLounge>("StaffLounge");
         registry.staffLounge->charge = 7;
         registry.cemetery = &Venue<Cemetery>("Cemetery");

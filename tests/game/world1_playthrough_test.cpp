@@ -121,8 +121,8 @@ TEST_F(World1Playthrough, TheGreedyPlayerBuysThroughTheGamesOwnCalls) {
     float startPoints = -1;
     float points = 0;
     Play([&](GameManager& game, double played) {
-        if (startPoints < 0) startPoints = game.SumOfAllUnits;
-        points = game.SumOfAllUnits;
+        if (startPoints < 0) startPoints = game.wallet().points();
+        points = game.wallet().points();
         return played < 600;
     });
     EXPECT_GT(SpentThrough(G::MONEY, "item_upgarde_"), 0);
@@ -164,7 +164,7 @@ TEST_F(World1Balance, StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
         for (double minute : {model->incomeFrom, model->incomeTo})
             if (!incomeAt.count(minute) && played >= minute * 60)
                 incomeAt[minute] = CustomerIncome();
-        for (int s = 1; s <= game.GetCurResources(ResourcesType::Star); ++s)
+        for (int s = 1; s <= game.wallet().GetCurResources(ResourcesType::Star); ++s)
             starSeconds.emplace(s, played);
         return !starSeconds.count(2) && played < playSeconds;
     });

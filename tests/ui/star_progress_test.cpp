@@ -35,7 +35,7 @@ struct StarBar : HudScene {
     int Star() const { return engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(1)); }
     // Adds progress points as a building upgrade does, then redraws the bar.
     void Earn(float points) {
-        game.SumOfAllUnits += points;
+        game.wallet().SetSumOfAllUnits(game.wallet().points() + points);
         hud.AllMapProgress(1);
     }
     static int Sent(const std::string& kind, const std::string& text) {

@@ -78,7 +78,7 @@ class ShippedWorld : public WorldFixture {
     // test opens the places by hand.
     void OpenPlacesByHand() {
         ASSERT_TRUE(game) << "the scene has no controller";
-        game->m_bIsNewbieGuide = false;
+        game->context().newbieGuide = false;
         game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
     }
 
@@ -142,7 +142,7 @@ class ShippedWorld : public WorldFixture {
     // Hands `factory` its customer models and sends one customer in.
     void SendOneCustomer(Factory& factory, SentCustomer& sent) {
         ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
-        sent.moneyBefore = game->curMoney;
+        sent.moneyBefore = game->wallet().money();
         Actor* customer = factory.VisitorCrossTheThreshold(false);
         ASSERT_TRUE(customer);
         sent.visitorId = customer->GetInstanceID();
@@ -158,7 +158,7 @@ class ShippedWorld : public WorldFixture {
             EXPECT_EQ(PaidOn(channel), 1) << channel;
         EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery) + PaidOn(ResourcesChannel::Staff), 0)
             << "no burial and no carry to a grave";
-        EXPECT_EQ(game->curMoney - sent.moneyBefore, income);
+        EXPECT_EQ(game->wallet().money() - sent.moneyBefore, income);
         EXPECT_EQ(ErrorsButEmptyModels(), "");
     }
 

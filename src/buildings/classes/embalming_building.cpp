@@ -33,7 +33,7 @@ void EmbalmingBuilding::InitShowUnitBuilding() {
                     m_iChargeDataID = dataID;
             }
         GameManager* game = Game();
-        if (game && game->m_bIsNewbieGuide && World() != 1)
+        if (game && game->context().newbieGuide && World() != 1)
             UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
         UpdateTime(kFirstMakeupTime);
     }

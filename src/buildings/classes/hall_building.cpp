@@ -76,7 +76,7 @@ void HallBuilding::InitShowUnitBuilding() {
         for (int dataID : Steps::BoughtItems(*this, kDesks))
             UnlockUnit(*reception, dataID);
         GameManager* game = Game();
-        if (game && game->m_bIsNewbieGuide) StartGuideReceptionist(*reception);
+        if (game && game->context().newbieGuide) StartGuideReceptionist(*reception);
         UnlockParkingBillboard(*reception, kBillboardItem, true);
         UnlockParkingBillboard(*reception, kBillboard2Item, true);
         UpdateParkingBillboard(*reception, kBillboardItem);

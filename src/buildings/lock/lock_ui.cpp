@@ -53,7 +53,7 @@ void LockUI::OnEnable() {
 void LockUI::Start() {
     Register();
     const GameManager* game = engine::FindObjectOfType<GameManager>(true);
-    const int world = game ? game->m_iWorldID : 1;  // outside a world scene: the first world
+    const int world = game ? game->context().worldId : 1;  // outside a world scene: the first world
     if (engine::PreferenceStore::Current().GetInt(PrefKeys::NewbieGuide(world)) == 1) {
         StartCoroutine(HideObjectsAfterTwoFrames());
     } else {

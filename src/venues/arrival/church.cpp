@@ -87,7 +87,7 @@ ChurchSeat* Church::ChooseFreePew() {
     if (free == order.end()) return nullptr;
     // The guide takes its pew only while there is one and it is free: a family seated over
     // another would leave the earlier one unpaid.
-    if (GameManager::GuideRunning() && kGuidePew < seatActors.size() &&
+    if (WorldContext::GuideRunning() && kGuidePew < seatActors.size() &&
         IsOpenAndFree(seatActors[kGuidePew]) && seatActors[kGuidePew].seat)
         return &seatActors[kGuidePew];
     return &seatActors[*free];
@@ -259,7 +259,7 @@ bool Church::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         target = dataid == CameraView::Guide ? overview + kUnitGuideShift : overview;
         size = dataid == CameraView::Guide ? 24 : 22;
     } else {
-        switch (GameManager::CurrentWorld()) {
+        switch (WorldContext::CurrentWorld()) {
             case 2:
                 target = {15.8f, 20, 6.8f};
                 break;

@@ -43,11 +43,11 @@ GameManager* Factory::Controller() {
 }
 
 int Factory::World() {
-    return GameManager::CurrentWorld();
+    return WorldContext::CurrentWorld();
 }
 
 bool Factory::NewbieGuideRuns() {
-    return GameManager::GuideRunning();
+    return WorldContext::GuideRunning();
 }
 
 // ---- lifecycle and ticking ----

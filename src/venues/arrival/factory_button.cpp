@@ -107,7 +107,7 @@ engine::Routine Factory::FollowNewCustomer(engine::Ref<Actor> customer) {
     if (GameManager* game = Controller()) {
         game->m_bIsLockMouse = true;
         game->m_bIsUnFollow = false;
-        if (!game->m_bIsNewbieGuide) game->m_bIsLockMouse = false;
+        if (!game->context().newbieGuide) game->m_bIsLockMouse = false;
     }
     while (true) {
         const Actor* followed = customer.get();

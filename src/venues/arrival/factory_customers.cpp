@@ -83,7 +83,7 @@ void Factory::GiveSpeeds(Actor& actor) const {
 
 void Factory::ApplyGuideOffset(Actor& visitor) const {
     const GameManager* game = Controller();
-    if (!game || game->m_iWorldID != 1 || !game->m_bIsNewbieGuide) return;
+    if (!game || game->context().worldId != 1 || !game->context().newbieGuide) return;
     visitor.transform().set_position(visitor.transform().position() +
                                      visitor.transform().right() * kGuideOffset);
 }

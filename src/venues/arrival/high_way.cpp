@@ -12,6 +12,7 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/world_context.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -40,10 +41,6 @@ constexpr int kMorgueWayOut = 2;
 constexpr float kParkingEmojiShare = 0.5f;
 constexpr float kAngryEmojiShare = 0.9f;
 constexpr float kVipGetOffSide = 2;
-
-int World() {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
-}
 
 GameSceneManager& Registry() {
     return GameSceneManager::Instance();
@@ -84,7 +81,7 @@ void RemoveOnArrival(Actor& actor, Actor* other) {
 }
 
 void SetVipGoin(int value) {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(World()), value);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(WorldContext::StoredWorld()), value);
 }
 
 }  // namespace
@@ -231,7 +228,7 @@ void HighWay::VipArrive() {
     effects.ParkVIPWideShow();
     effects.ParkVIPHighShow();
     AdsCtrl* ads = Ads();
-    if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(World())) == 1) {
+    if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(WorldContext::StoredWorld())) == 1) {
         if (ads) ads->IsVIPPrevious = true;
         VipGetOffCar();
         if (ads) ads->IsVIPEndOfProcess = false;
@@ -254,7 +251,7 @@ void HighWay::VipGetOffCar() {
     else
         Log::Warn("HighWay: the scene has no reception for the VIP");
     SetVipGoin(1);
-    GameGAEvent::Event(World(), "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
+    GameGAEvent::Event(WorldContext::StoredWorld(), "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
 }
 
 void HighWay::VipLeave() {

@@ -28,7 +28,7 @@ void Jewel::ShowJewel(const DressingRoomSeat& room, engine::Vector3 position) {
 }
 
 void Jewel::IsShowJewel(int room, engine::Vector3 position) {
-    if (isStarttimer || GameManager::GuideRunning()) return;
+    if (isStarttimer || WorldContext::GuideRunning()) return;
     if (Getjewels.empty()) return;
     const int draw = engine::Random::Current().Range(0, 100);
     if (!GetRatio()) return;
@@ -43,7 +43,7 @@ void Jewel::IsShowJewel(int room, engine::Vector3 position) {
 int Jewel::Cap() {
     const GameData* gd = DataCenter::Instance().gd.get();
     const GameManager* game = GameManager::Existing();
-    const int star = game ? game->GetCurResources(ResourcesType::Star) : 0;
+    const int star = game ? game->wallet().GetCurResources(ResourcesType::Star) : 0;
     if (gd)
         if (auto row = gd->starLevelRelationConfigDict.find(star);
             row != gd->starLevelRelationConfigDict.end())

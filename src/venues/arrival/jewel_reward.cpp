@@ -28,7 +28,7 @@ void CollectInBook(const engine::GameObject& relic) {
     HandBookCtrl::Instance().NewUnlock(kBookSection, id);
     if (const GameData* gd = DataCenter::Instance().gd.get())
         if (auto row = gd->collectionRelicsDict.find(id); row != gd->collectionRelicsDict.end()) {
-            GameGAEvent::Event(GameManager::CurrentWorld(), "ShowJewel:" + row->second.Name);
+            GameGAEvent::Event(WorldContext::CurrentWorld(), "ShowJewel:" + row->second.Name);
             return;
         }
     Log::Warn("Jewel: no relic row for the model '" + model + "'");

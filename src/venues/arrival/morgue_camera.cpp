@@ -19,11 +19,11 @@ const engine::Vector3 kOffsetA{-18, 20, 18};
 const engine::Vector3 kRoomView{-15, 20, 15};  // from a room's upgrade point
 
 engine::Vector3 OffsetB() {
-    return GameManager::CurrentWorld() == 3 ? engine::Vector3{-8, 20, 18} : kOffsetA;
+    return WorldContext::CurrentWorld() == 3 ? engine::Vector3{-8, 20, 18} : kOffsetA;
 }
 
 float SizeB() {
-    return GameManager::CurrentWorld() == 3 ? 30.0f : 25.0f;
+    return WorldContext::CurrentWorld() == 3 ? 30.0f : 25.0f;
 }
 
 engine::Vector3 SlotPosition(const std::vector<BuildId>& slots, std::size_t k) {
@@ -41,7 +41,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
                                   CallBack<>& finish) {
     target = {};
     size = 13;
-    if (GameManager::GuideRunning()) {
+    if (WorldContext::GuideRunning()) {
         target = SlotPosition(builds, 0) + kOffsetA;
         return true;
     }
@@ -53,7 +53,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         return true;
     }
     if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
-        switch (GameManager::CurrentWorld()) {
+        switch (WorldContext::CurrentWorld()) {
             case 2:
                 target = {53.9f, 20, -1.4f};
                 break;
@@ -74,7 +74,7 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         target = reference + OffsetB();
         size = SizeB();
         const engine::Vector3 look =
-            GameManager::CurrentWorld() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
+            WorldContext::CurrentWorld() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
         CameraView::GuideTo(finish, kBuildingId, look, kTimeDataId);
         lastTargetPosition = target;
         return true;

@@ -46,7 +46,7 @@ void RunOnce(CallBack<>& hook) {
 engine::Routine Morgue::PutOnMakeup(std::size_t room, engine::Ref<Actor> corpse,
                                     engine::Ref<NPC> doctor, bool vip) {
     float total = DressingRoomSeat::waitTime;
-    if (GameManager::GuideRunning()) {
+    if (WorldContext::GuideRunning()) {
         total = kGuideMakeupTime;
         Log::Debug("化妆时间再新手引导缩短至5秒");
     }

@@ -151,7 +151,7 @@ engine::Routine Morgue::ActorGather(engine::Ref<Actor> corpse) {
         Morgue* m = self.get();
         if (Actor* b = corpse.get(); m && b) m->HandOff(*b);
     };
-    if (GameManager::GuideRunning()) co_await GuideProcessionPause(corpse);
+    if (WorldContext::GuideRunning()) co_await GuideProcessionPause(corpse);
 }
 
 engine::Routine Morgue::GuideProcessionPause(const engine::Ref<Actor>& corpse) {

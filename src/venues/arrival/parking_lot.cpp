@@ -36,11 +36,6 @@ constexpr float kCapacityRefreshSeconds = 3;
 constexpr float kSafetyRemovalSeconds = 60;
 constexpr float kProfitScale = 4;
 
-int CurrentWorld() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->m_iWorldID : 1;
-}
-
 GameSceneManager* Registry() {
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (!registry) Log::Warn("ParkingLot: the scene has no venue registry");
@@ -237,7 +232,7 @@ bool ParkingLot::GetIntoParkingLotFromCemetery(Actor& actor, bool angry) {
     const engine::Vector3 lotForward = transform().forward();
     const int index = static_cast<int>(space - parkingSeat.data());
     const bool farHalf = 2 * index >= static_cast<int>(parkingSeat.size());
-    const float side = CurrentWorld() == 1 && (angry || farHalf) ? -1.f : 1.f;
+    const float side = WorldContext::CurrentWorld() == 1 && (angry || farHalf) ? -1.f : 1.f;
     const engine::Vector3 spacePosition = space->seat->position();
     const engine::Vector3 corner =
         ActorPath::ProjectOnPlane(actor.transform().position(), spacePosition, lotForward) +
@@ -303,7 +298,7 @@ void ParkingLot::ArriveAtCar(Actor& actor, int spaceUnitId, bool angry) {
     const int income = ParkingLotCharge(baseCharge);
     EffectManager::Instance().ShowProfitExp(actor.transform().position() + engine::Vector3::Up(),
                                             income, false, kProfitScale);
-    GameManager::Instance().AddMoney(income, ResourcesChannel::Parking, true);
+    GameManager::Instance().wallet().AddMoney(income, ResourcesChannel::Parking, true);
     GameSceneManager* registry = Registry();
     if (Vault* vault = registry ? registry->vault.get() : nullptr)
         vault->VisitorGiveGratuity();
@@ -387,12 +382,12 @@ int ParkingLot::OccupiedSpaceCount() const {
 }
 
 void ParkingLot::SaveParkingLotCarCount() const {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::ParkingCarCount(CurrentWorld()),
+    engine::PreferenceStore::Current().SetInt(PrefKeys::ParkingCarCount(WorldContext::CurrentWorld()),
                                               OccupiedSpaceCount());
 }
 
 int ParkingLot::ReadParkingLotCarCount() {
-    const std::string key = PrefKeys::ParkingCarCount(CurrentWorld());
+    const std::string key = PrefKeys::ParkingCarCount(WorldContext::CurrentWorld());
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     return prefs.HasKey(key) ? prefs.GetInt(key) - 1 : -1;
 }
@@ -426,7 +421,7 @@ bool ParkingLot::TryGetBuildsPosition(int dataid, engine::Vector3& position) con
 
 bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int dataid, engine::Vector3& target,
                                       float& size, CallBack<>& finish) {
-    const int world = CurrentWorld();
+    const int world = WorldContext::CurrentWorld();
     const engine::Vector3 offset =
         world == 2 ? engine::Vector3{-17.6f, 20, 16.22f} : engine::Vector3{-15.6f, 20, 17.22f};
     switch (dataid) {

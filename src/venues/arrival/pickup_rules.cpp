@@ -95,7 +95,7 @@ void FlyTo(engine::Transform& pickup, engine::Vector3 landing, const Flight& fli
 void PayPickup(int amount, const std::string& channel, engine::Vector3 position) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
     if (GameManager* game = GameManager::Existing())
-        game->AddMoney(amount, channel, true);
+        game->wallet().AddMoney(amount, channel, true);
     else
         Log::Warn("Pickup reward: no game controller to take " + channel);
     if (!EffectManager::InstanceNull())

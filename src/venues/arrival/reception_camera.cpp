@@ -39,7 +39,7 @@ const engine::Transform* Reception::DeskObject(int unitId) const {
 
 bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& target,
                                      float& orthoSize, CallBack<>& finishCallback) {
-    const int world = GameManager::CurrentWorld();
+    const int world = WorldContext::CurrentWorld();
     const engine::Vector3 table = PositionOf(tableposition.get());
     target = table + kViewOffset;
     orthoSize = 12;

@@ -23,7 +23,7 @@ void ShowProfit(engine::Vector3 at, int amount, bool vip) {
 
 void Pay(int amount, const std::string& channel) {
     if (GameManager* game = GameManager::Existing())
-        game->AddMoney(amount, channel, true);
+        game->wallet().AddMoney(amount, channel, true);
     else
         engine::LogWarning("Reception: no game controller to pay " + std::to_string(amount) +
                            " on " + channel);
@@ -66,7 +66,7 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
         return npc && npc->gameObject().activeInHierarchy();
     }};
     if (NPC* npc = staff()) npc->WorkAnimation();
-    const float serviceTime = GameManager::GuideRunning() ? 3 : DeskOf(desk)->waitTime;
+    const float serviceTime = WorldContext::GuideRunning() ? 3 : DeskOf(desk)->waitTime;
 
     co_await holdWhileChurchFull();
     if (NPC* npc = staff()) npc->SetEmojiPostion({0, 5, 0});

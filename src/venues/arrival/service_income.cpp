@@ -16,7 +16,7 @@ void PayServiceIncome(const std::string& venue, engine::Vector3 at, int amount, 
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
     if (GameManager* game = GameManager::Existing())
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + channel, true);
+        game->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + channel, true);
     else
         Log::Warn(venue + ": no game controller to take the " + channel + " income");
 }

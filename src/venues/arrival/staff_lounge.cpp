@@ -264,7 +264,7 @@ void StaffLounge::GainStaffLoungeCharge(Actor& corpse, bool vip) {
             at = first->transform().position();
     EffectManager::Instance().ShowProfitExp(at + engine::Vector3{0, 3, 0}, amount, vip, 4);
     if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->AddMoney(amount, ResourcesChannel::Staff, true);
+        game->wallet().AddMoney(amount, ResourcesChannel::Staff, true);
     else
         Log::Warn("StaffLounge: no game controller to take the lounge's fee");
 }

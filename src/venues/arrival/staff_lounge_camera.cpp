@@ -23,7 +23,7 @@ bool StaffLounge::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
     const engine::Vector3 look =
         cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
     const engine::Vector3 base = look + kCameraOffset;
-    const int world = GameManager::CurrentWorld();
+    const int world = WorldContext::CurrentWorld();
     if (dataid == CameraView::Overview || dataid == CameraView::Back) {
         switch (world) {
             case 2:
@@ -71,7 +71,7 @@ bool StaffLounge::GetNextUpgradeTipPostion(engine::Vector3& position) {
     const engine::Transform* seat0 = Sofa(unlockRoom)->seat[0].get();
     if (!seat0) return false;
     position = seat0->position();
-    if (GameManager::CurrentWorld() == 3 && unlockRoom % 2 == 0)
+    if (WorldContext::CurrentWorld() == 3 && unlockRoom % 2 == 0)
         position = position - engine::Vector3{1, 0, 0};
     return true;
 }

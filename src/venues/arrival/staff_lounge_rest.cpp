@@ -20,17 +20,12 @@ namespace {
 constexpr float kEmojiInterval = 2.5f;
 constexpr int kIdleDrawFrom = 76;  // a draw of 0 to 99 at or above this shows or plays
 
-int WorldId() {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->WorldID() : 1;
-}
-
 }  // namespace
 
 void StaffLounge::BlackMenIdle() {
     if (lounges.empty() || !lounges[0].room || lounges[0].room->childCount() == 0) return;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const int world = WorldId();
+    const int world = WorldContext::CurrentWorld();
     if (isResetTime) {
         prefs.SetString(PrefKeys::PlayerOfflineTime(prefs.GetInt(PrefKeys::World, 1)),
                         PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds()));

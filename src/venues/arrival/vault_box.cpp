@@ -36,7 +36,7 @@ void PostFeed(FeedMsgType type, int money) {
 
 // The offline seconds one tip stands for at the world's star level; 0 (logged) without a row.
 float OfflineVaultTime() {
-    const int star = Prefs().GetInt(PrefKeys::SceneStar(GameManager::CurrentWorld()), 0);
+    const int star = Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0);
     if (const GameData* gd = DataCenter::Instance().gd.get()) {
         const auto row = gd->starLevelRelationConfigDict.find(star);
         if (row != gd->starLevelRelationConfigDict.end())
@@ -51,7 +51,7 @@ float OfflineVaultTime() {
 
 void Vault::InitVault() {
     GetGratuity(static_cast<float>(
-        Prefs().GetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()), 0)));
+        Prefs().GetInt(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()), 0)));
 }
 
 void Vault::GetGratuity(float value) {
@@ -60,7 +60,7 @@ void Vault::GetGratuity(float value) {
         MaxMsgOnce = false;
         PostFeed(FeedMsgType::Tip_Max, 0);
     }
-    Prefs().SetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()),
+    Prefs().SetInt(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()),
                    static_cast<int>(gratuitySum));
     SetGratuityModel(gratuitySum > 0);
 }
@@ -96,11 +96,11 @@ void Vault::ReceiveGratuity() {
     const int amount = static_cast<int>(gratuitySum);
     GameManager* game = GameManager::Existing();
     if (game)
-        game->AddMoney(amount, ResourcesChannel::Vault, true);
+        game->wallet().AddMoney(amount, ResourcesChannel::Vault, true);
     else
         Log::Error("Vault: no game controller to pay " + std::to_string(amount) + " tips to");
     gratuitySum = 0;
-    Prefs().SetInt(PrefKeys::VaultGratuity(GameManager::CurrentWorld()), 0);
+    Prefs().SetInt(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()), 0);
     SetGratuityModel(false);
     ShowPayout(amount);
     MaxMsgOnce = true;

@@ -25,7 +25,7 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
                                  CallBack<>& finish) {
     const engine::Transform* anchor = cameraOffsetPoint.get();
     const engine::Vector3 look = anchor ? anchor->position() : transform().position();
-    const bool world3 = GameManager::CurrentWorld() == 3;
+    const bool world3 = WorldContext::CurrentWorld() == 3;
     const engine::Vector3 base = look + kCameraOffset + (world3 ? kWorld3Shift : engine::Vector3{});
     target = base;
     size = world3 ? 18 : 12;

@@ -13,7 +13,7 @@ namespace {
 
 float SumOfAllUnits() {
     const GameManager* game = GameManager::Existing();
-    return game ? game->SumOfAllUnits : 0;
+    return game ? game->wallet().points() : 0;
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ void WhiteCar::DropOff(Bus& car) {
         if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
             BusRide::ShowFare(at, amount, vip);
             if (game)
-                game->AddMoney(
+                game->wallet().AddMoney(
                     amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
                     true);
         }

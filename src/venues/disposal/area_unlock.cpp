@@ -42,7 +42,7 @@ float IntoRatio(int rowId, const char* area) {
     SceneModuleUnlockData row;
     if (!timed_area::FindRow(rowId, area, row)) return 0;
     const int stars =
-        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID));
+        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId));
     const std::vector<float>& ratio = row.ratio;
     if (ratio.empty()) {
         Log::Error(std::string(area) + ": unlock row " + std::to_string(rowId) + " has no ratio");

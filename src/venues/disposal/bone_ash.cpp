@@ -80,7 +80,7 @@ void BoneAsh::OnDestroy() {
 }
 
 int BoneAsh::World() const {
-    return GameManager::CurrentWorld();
+    return WorldContext::CurrentWorld();
 }
 
 void BoneAsh::Init() {

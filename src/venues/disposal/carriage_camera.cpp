@@ -22,7 +22,7 @@ bool Carriage::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         size = CameraView::BackViewSize;
     } else if (unitKey == kBuildingId &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
-        if (GameManager::CurrentWorld() == 3) target = kWorld3Overview;
+        if (WorldContext::CurrentWorld() == 3) target = kWorld3Overview;
         size = 22;
         remember = true;
         if (dataid == CameraView::Guide)

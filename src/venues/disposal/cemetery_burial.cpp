@@ -71,7 +71,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     head->walkSpeed = kFamilySpeed;
     head->actorModel.FaimlySpeed(kFamilySpeed);
     const engine::Ref<Actor> coffin = head->relatedPerson;
-    const bool guide = GameManager::GuideRunning();
+    const bool guide = WorldContext::GuideRunning();
     // A VIP family pays as one also when every VIP grave was taken and it got an ordinary one.
     const bool vipFamily = vip || head->IsVIP();
 

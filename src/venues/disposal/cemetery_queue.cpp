@@ -162,7 +162,7 @@ void Cemetery::ApplyGetIntoCemetery() {
                 break;
             }
             queue.erase(queue.begin());
-            if (!isSubsidiary && GameManager::GuideRunning()) SpeedManager::ActorSpeed = 1;
+            if (!isSubsidiary && WorldContext::GuideRunning()) SpeedManager::ActorSpeed = 1;
         }
     };
     serve(actors, cemeteryLists, false);

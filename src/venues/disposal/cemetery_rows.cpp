@@ -94,7 +94,7 @@ void Cemetery::Start() {
 }
 
 int Cemetery::World() const {
-    return GameManager::CurrentWorld();
+    return WorldContext::CurrentWorld();
 }
 
 int Cemetery::MainSlotCount() const {

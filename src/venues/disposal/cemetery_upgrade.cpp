@@ -25,7 +25,7 @@ void CemeteryUpgrade::RemapReferences(const engine::CloneMap& map) {
 }
 
 void CemeteryUpgrade::Upgrade(int level) {
-    if (GameManager::CurrentWorld() != kGrassWorld) return;
+    if (WorldContext::CurrentWorld() != kGrassWorld) return;
     if (level < 0 || level >= static_cast<int>(grassTexture.size())) {
         Log::Error("CemeteryUpgrade on " + gameObject().name() + ": no grass texture for level " +
                    std::to_string(level + 1));

@@ -385,7 +385,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
         if (!EffectManager::InstanceNull())
             EffectManager::Instance().ShowProfitExp(w->transform().position() + kMoneyLift, amount,
                                                     false, kIncomeScale);
-        game->AddMoney(amount, std::string(ResourcesChannel::Vip) + ResourcesChannel::Worship,
+        game->wallet().AddMoney(amount, std::string(ResourcesChannel::Vip) + ResourcesChannel::Worship,
                        true);
         if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
         vault->VisitorGiveGratuity();

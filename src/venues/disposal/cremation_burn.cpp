@@ -65,7 +65,7 @@ void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
                                                 amount, vip, kIncomeScale);
     GameManager* game = GameManager::Existing();
     if (game)
-        game->AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
+        game->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
                        true);
     else
         Log::Warn("Cremation: no game controller to take the furnace income");

@@ -43,12 +43,12 @@ bool Cremation::ResetFurnaceForDiamonds(std::size_t roomIndex) {
         return false;
     }
     GameManager* game = GameManager::Existing();
-    if (!game || !game->IsEnoughResources(ResourcesType::Diamond, values->price)) {
+    if (!game || !game->wallet().IsEnoughResources(ResourcesType::Diamond, values->price)) {
         Log::Warn("Cremation: too few diamonds to end the cooling of furnace " +
                   std::to_string(room->unitId) + " (" + std::to_string(values->price) + ")");
         return false;
     }
-    game->UseDiamonds(values->price, ResourcesChannel::FurnaceReset);
+    game->wallet().UseDiamonds(values->price, ResourcesChannel::FurnaceReset);
     FurnaceCooled(roomIndex);
     return true;
 }

@@ -22,11 +22,6 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
-int World() {
-    const GameManager* game = GameManager::Existing();
-    return game ? game->m_iWorldID : 1;
-}
-
 }  // namespace
 
 void Crematorium::RegisterType() {
@@ -39,11 +34,11 @@ void Crematorium::RemapReferences(const engine::CloneMap& map) {
 }
 
 std::string Crematorium::UnlockKey() const {
-    return PrefKeys::CrematoriumUnlock(World());
+    return PrefKeys::CrematoriumUnlock(WorldContext::CurrentWorld());
 }
 
 std::string Crematorium::UnlockTimeKey() const {
-    return PrefKeys::CrematoriumUnlockTime(World());
+    return PrefKeys::CrematoriumUnlockTime(WorldContext::CurrentWorld());
 }
 
 void Crematorium::BeforeInit() {
@@ -57,7 +52,7 @@ void Crematorium::BeforeInit() {
 }
 
 timed_area::WidgetBinding Crematorium::Binding() {
-    const int world = World();
+    const int world = WorldContext::CurrentWorld();
     engine::PreferenceStore& prefs = Prefs();
     const std::string skipKey =
         PrefKeys::AdSkipCount(std::string(kPlacement) + "_" + std::to_string(world));
@@ -82,13 +77,13 @@ bool Crematorium::IsUnlock() {
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (!game || !registry || !registry->crematorium) return false;
     const engine::PreferenceStore& prefs = Prefs();
-    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(game->m_iWorldID)) == 1) return true;
-    return game->m_iWorldID == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
+    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(game->context().worldId)) == 1) return true;
+    return game->context().worldId == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
 }
 
 void Crematorium::Unlock() {
     UpdataSceneState(UnlockState::Unlock);
-    Prefs().SetInt(PrefKeys::CrematoriumUnlock(World()), 1);
+    Prefs().SetInt(PrefKeys::CrematoriumUnlock(WorldContext::CurrentWorld()), 1);
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())

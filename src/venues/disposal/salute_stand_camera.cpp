@@ -69,7 +69,7 @@ bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
         size = CameraView::BackViewSize;
     } else if (unitKey == kBuildingId &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
-        target = GameManager::CurrentWorld() == kPortWorld ? kWorldThreeView : engine::Vector3{};
+        target = WorldContext::CurrentWorld() == kPortWorld ? kWorldThreeView : engine::Vector3{};
         size = 32;
         if (dataid == CameraView::Guide)
             CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);

@@ -109,7 +109,7 @@ bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channe
     GameManager* game = engine::FindObjectOfType<GameManager>();
     if (!game) return false;
     const int stars =
-        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->m_iWorldID));
+        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId));
     if (stars < row.needStar) {
         ToastManager::Show(dialog::Localized("Toast_NO_STAR"), 1, ResourcesType::None);
         return false;
@@ -120,7 +120,7 @@ bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channe
                    " has the unknown cost type " + row.costType);
         return false;
     }
-    if (!game->UseResources(*type, row.cost, channel)) {
+    if (!game->wallet().UseResources(*type, row.cost, channel)) {
         ToastManager::Show(dialog::Localized("Toast_NO_MONEY"), 1, *type);
         return false;
     }
@@ -144,13 +144,13 @@ void WriteDialog(const engine::Ref<engine::Image>& bar, const engine::Ref<engine
 bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel) {
     GameManager* game = engine::FindObjectOfType<GameManager>();
     if (!game) return false;
-    if (game->curDiamonds < widget.curCost) {
+    if (game->wallet().diamonds() < widget.curCost) {
         ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::Diamond);
         if (ShopPanel* shop = ShopPanel::Instance())
             shop->ShowShopPanel(ShopProductType::Diamonds, true);
         return false;
     }
-    game->UseDiamonds(widget.curCost, channel);
+    game->wallet().UseDiamonds(widget.curCost, channel);
     return true;
 }
 

@@ -50,7 +50,7 @@ struct ChurchScene : WalletScene {
 
     explicit ChurchScene(int slots) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
@@ -254,12 +254,12 @@ TEST(Church, TheLeavingFamilyWalksOutAndThePewPaysTimesTheVipRatio) {
         const Vector3 at = leader.transform().position();
 
         s.church->LeaveChurch(leader, c.vip);
-        EXPECT_EQ(s.game.curMoney, c.paid) << c.label;
+        EXPECT_EQ(s.game.wallet().money(), c.paid) << c.label;
         ASSERT_FALSE(GameGAEvent::SentEvents().empty());
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel) << c.label;
         EXPECT_FALSE(s.church->seatActors[pew].actor) << c.label;
         EXPECT_FALSE(s.church->UpdataChurchSeat(leader, c.vip)) << "paid once: " << c.label;
-        EXPECT_EQ(s.game.curMoney, c.paid) << c.label;
+        EXPECT_EQ(s.game.wallet().money(), c.paid) << c.label;
 
         EXPECT_EQ(leader.actorState, ActorState::Walk);
         ASSERT_EQ(leader.GetPathCount(), 5) << c.label;
@@ -276,7 +276,7 @@ TEST(Church, TheLeavingFamilyWalksOutAndThePewPaysTimesTheVipRatio) {
 TEST(Church, TheGuideSeatsOnTheEighthPewOnlyWhileItIsThereAndFree) {
     {
         ChurchScene s(8);
-        s.game.m_bIsNewbieGuide = true;
+        s.game.context().newbieGuide = true;
         s.church->SetChurchSeat(8, 10);
         Actor& first = s.MakeLeader();
         Actor& second = s.MakeLeader();
@@ -287,10 +287,10 @@ TEST(Church, TheGuideSeatsOnTheEighthPewOnlyWhileItIsThereAndFree) {
         EXPECT_EQ(s.PewOf(first), 7);
         EXPECT_TRUE(s.church->UpdataChurchSeat(first, false)) << "the earlier family is paid";
         EXPECT_TRUE(s.church->UpdataChurchSeat(second, false));
-        EXPECT_EQ(s.game.curMoney, 20);
+        EXPECT_EQ(s.game.wallet().money(), 20);
     }
     ChurchScene few(3);
-    few.game.m_bIsNewbieGuide = true;
+    few.game.context().newbieGuide = true;
     few.church->SetChurchSeat(3, 10);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(few.church->ApplyIntoChurch(few.MakeLeader())) << "fewer than eight pews";
@@ -317,7 +317,7 @@ TEST(Church, CameraViewsFollowTheTableOfKeysAndWorlds) {
     };
     for (const auto& c : cases) {
         ChurchScene s(1);
-        s.game.m_iWorldID = c.world;
+        s.game.context().worldId = c.world;
         EventProbe probe;
         probe.Listen();
         s.engine.StepFrame(ChurchScene::kFrame);

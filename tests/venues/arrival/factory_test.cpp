@@ -153,7 +153,7 @@ TEST_F(FactoryTest, SavedBurstResumesAfterARestart) {
     Restart();
     SeenModels();
     GameManager& game = engine::GameObject::Create("Game").AddComponent<GameManager>();
-    game.m_bIsNewbieGuide = true;  // no loop spawns in the way
+    game.context().newbieGuide = true;  // no loop spawns in the way
     factory->InitFactory();
     EXPECT_EQ(factory->NowASpecialEvenNumber, 2);
     EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
@@ -453,7 +453,7 @@ namespace {
 TEST_F(FactoryTest, CameraFollowsTheNewCustomerUntilThePlayerBreaksIt) {
     SeenModels();
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-    game.m_bIsNewbieGuide = false;
+    game.context().newbieGuide = false;
     engine::Transform& root = engine::GameObject::Create("CameraRoot").transform();
     engine::GameObject& eye = engine::GameObject::Create("Main Camera", &root);
     eye.AddComponent<engine::Camera>().orthographic = true;
@@ -493,8 +493,8 @@ TEST_F(FactoryTest, CameraFollowsTheNewCustomerUntilThePlayerBreaksIt) {
 TEST_F(FactoryTest, StartUpResumesTheVipAndTheParkedCustomers) {
     SeenModels();
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
-    game.m_bIsNewbieGuide = true;  // no loop spawns in the way
-    game.m_iWorldID = 2;
+    game.context().newbieGuide = true;  // no loop spawns in the way
+    game.context().worldId = 2;
     engine::GameObject::Create("ParkingLot").AddComponent<ParkingLot>();
     prefs->SetInt(PrefKeys::VipGoin(2), 1);
     prefs->SetInt(PrefKeys::ParkingCarCount(2), 3);  // two customers come back

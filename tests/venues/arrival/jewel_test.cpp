@@ -41,7 +41,7 @@ struct RelicScene : WalletScene {
 
     explicit RelicScene(std::vector<float> ratios = {1}, float coolDown = 0, int cap = 2) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         DirecotEffectData::Init({});
         registry.jewel = &jewel;
         registry.vault = &vault;
@@ -79,7 +79,7 @@ struct RelicScene : WalletScene {
         engine::GameObject::Create("RemainsGuide").transform().SetParent(&items.transform());
         hints.AddComponent<ObjectsShowOrHide>();
         engine.StepFrame(kFrame);  // the registry starts the relic drops
-        game.SumOfAllUnits = 100;  // after the controller has counted the units at its start
+        game.wallet().SetSumOfAllUnits(100);  // after the controller has counted the units at its start
         WorldScenePickups::UnitCoefficients();
         engine::Logger::ClearConsole();
     }
@@ -136,10 +136,10 @@ TEST(Jewel, ADropStartsTheCoolDownEvenWithoutASpotAndNoRollDropsUntilItEnds) {
     EXPECT_EQ(s.jewel.number, 0) << "cooling down";
     s.Run(0.6f);
     EXPECT_FALSE(s.jewel.isStarttimer);
-    s.game.m_bIsNewbieGuide = true;
+    s.game.context().newbieGuide = true;
     s.Drop(13011);
     EXPECT_EQ(s.jewel.number, 0) << "never during the newbie guide";
-    s.game.m_bIsNewbieGuide = false;
+    s.game.context().newbieGuide = false;
     s.Drop(13011);
     EXPECT_EQ(s.jewel.number, 1);
 }
@@ -189,7 +189,7 @@ TEST(Jewel, ATappedRelicPaysCollectsAndFreesASpotOfTheRoomItsHolderNames) {
     s.Run(1);
     const engine::Vector3 landed = relic.transform().position();
     EXPECT_FLOAT_EQ(landed.y, 2) << "relics land at a height of 2";
-    const int moneyBefore = s.game.curMoney;
+    const int moneyBefore = s.game.wallet().money();
     const engine::GameObject* hint =
         ObjectsShowOrHide::Instance().nameObjDic.at("RemainsGuide").obj.get();
     ASSERT_TRUE(hint);
@@ -199,7 +199,7 @@ TEST(Jewel, ATappedRelicPaysCollectsAndFreesASpotOfTheRoomItsHolderNames) {
     s.PropOf(relic).TriggerEffect();
     s.Run(kFrame);
     EXPECT_FALSE(s.jewel.Jewelobj) << "the relic is gone";
-    EXPECT_EQ(s.game.curMoney - moneyBefore, 11) << "the base tip with no bonuses";
+    EXPECT_EQ(s.game.wallet().money() - moneyBefore, 11) << "the base tip with no bonuses";
     EXPECT_EQ(s.jewel.number, 0);
     ASSERT_EQ(s.FreeSpots(2), std::size_t(kSpotsPerRoom));
     EXPECT_FLOAT_EQ(s.jewel.showtrans[2].back().x, landed.x);
@@ -219,11 +219,11 @@ TEST(Jewel, ARelicUnderAHolderOfAnotherNameIsRefusedWithALogLine) {
         s.jewel.TransbuildId[0]->parent()->gameObject().set_name(name);
         s.Drop(13011);
         ASSERT_TRUE(s.jewel.Jewelobj) << name;
-        const int moneyBefore = s.game.curMoney;
+        const int moneyBefore = s.game.wallet().money();
         s.PropOf(*s.jewel.Jewelobj.get()).TriggerEffect();
         s.Run(kFrame);
         EXPECT_TRUE(s.jewel.Jewelobj) << name << ": the relic stays";
-        EXPECT_EQ(s.game.curMoney, moneyBefore) << name;
+        EXPECT_EQ(s.game.wallet().money(), moneyBefore) << name;
         EXPECT_EQ(data_test::CountConsole("has no digit at position 11"), 1)
             << name << "\n"
             << data_test::ConsoleText();

@@ -41,7 +41,7 @@ struct MemorialScene : WalletScene {
 
     MemorialScene(int rooms, int seats) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         SpeedManager::serviceSpeed = 1;
@@ -221,8 +221,8 @@ TEST(Memorial, TheGlideAndTheFarewellRunOnServiceTimeWithTheEfficiencyBonus) {
         for (int frame = 0; frame < half; ++frame)
             s.engine.StepFrame(kFrame);
         EXPECT_FLOAT_EQ(s.memorial.memorialRooms[0].barProgress, 0.5f) << c.efficiency;
-        EXPECT_EQ(s.game.curMoney, 0);
-        const int rest = s.FramesUntil([&] { return s.game.curMoney > 0; });
+        EXPECT_EQ(s.game.wallet().money(), 0);
+        const int rest = s.FramesUntil([&] { return s.game.wallet().money() > 0; });
         EXPECT_EQ((half + rest) * kFrame, c.farewell) << c.efficiency;
         EXPECT_FALSE(s.BarShown(0));
     }
@@ -247,8 +247,8 @@ TEST(Memorial, TheFarewellPaysTheRoomChargeWithoutTheVipRatioOnTheVipChannel) {
         s.memorial.AddMemorialRoom(17011, 100, true);
         MemorialRoom::waitTime = 1;
         s.StartFarewell(s.MakeCoffin(0, c.vip), 0);
-        ASSERT_GT(s.FramesUntil([&] { return s.game.curMoney > 0; }), 0);
-        EXPECT_EQ(s.game.curMoney, c.paid);
+        ASSERT_GT(s.FramesUntil([&] { return s.game.wallet().money() > 0; }), 0);
+        EXPECT_EQ(s.game.wallet().money(), c.paid);
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel);
         EXPECT_EQ(s.memorial.Charge(), c.paid);
         DataCenter::Instance().gd.reset();
@@ -350,7 +350,7 @@ TEST(Memorial, TheFinishedFarewellAsksForAFurnaceEveryHalfSecondUntilOneIsFree) 
     MemorialRoom::waitTime = 1;
     Actor& body = s.MakeCoffin(0);
     s.StartFarewell(body, 0);
-    ASSERT_GT(s.FramesUntil([&] { return s.game.curMoney > 0; }), 0)
+    ASSERT_GT(s.FramesUntil([&] { return s.game.wallet().money() > 0; }), 0)
         << "paid, then refused: every furnace is locked";
     s.furnaces.AddCremationRoom(18011, 10, true);
     const int taken = s.FramesUntil([&] { return s.furnaces.cremationRooms[0].use; });
@@ -368,7 +368,7 @@ TEST(Memorial, ACoffinRemovedDuringItsFarewellLeavesTheRoomFree) {
     s.FramesUntil([] { return false; }, 3);
     EXPECT_FALSE(s.memorial.memorialRooms[0].use);
     EXPECT_FALSE(s.BarShown(0));
-    EXPECT_EQ(s.game.curMoney, 0);
+    EXPECT_EQ(s.game.wallet().money(), 0);
 }
 
 TEST(Memorial, CameraViewsLookAtTheVenueOrARoom) {

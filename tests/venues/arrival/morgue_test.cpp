@@ -108,7 +108,7 @@ struct MorgueScene : WalletScene {
 
     explicit MorgueScene(int slots) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         GameManager::perSecondUpdataAction = nullptr;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::serviceSpeed = 1;
@@ -411,7 +411,7 @@ TEST(Morgue, TheMakeupTakesItsTimeOverTheServiceSpeedAndFiveSecondsInTheGuide) {
         s.OpenRooms(1);
         s.morgue->MorgueRoomUpdataCharge(c.makeupTime);
         SpeedManager::serviceSpeed = c.serviceSpeed;
-        s.game.m_bIsNewbieGuide = c.guide;
+        s.game.context().newbieGuide = c.guide;
         Actor& body = s.MakeBody(1);
         s.morgue->MorgueDoorwayQueue(body, false);
         s.Tick();
@@ -444,9 +444,9 @@ TEST(Morgue, TheMakeupPaysTheChargeWithItsBonusesTimesTheVipRatio) {
         Actor& body = s.MakeBody(1, c.vip);
         s.morgue->MorgueDoorwayQueue(body, c.vip);
         s.Tick();
-        const int before = s.game.curMoney;
+        const int before = s.game.wallet().money();
         ASSERT_GE(s.RunUntil([&] { return s.MadeUp(body); }), 0) << c.label;
-        EXPECT_EQ(s.game.curMoney - before, c.paid) << c.label;
+        EXPECT_EQ(s.game.wallet().money() - before, c.paid) << c.label;
         ASSERT_FALSE(GameGAEvent::SentEvents().empty());
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel) << c.label;
     }
@@ -472,7 +472,7 @@ struct MorgueWithAreas : MorgueScene {
         switch (open) {
             case AcotrDemand::Cremation: {
                 registry.crematorium = &crematorium;
-                prefs.SetInt(PrefKeys::CrematoriumUnlock(game.m_iWorldID), 1);
+                prefs.SetInt(PrefKeys::CrematoriumUnlock(game.context().worldId), 1);
                 MemorialRoom busy;  // open and taken, so no coffin walks in
                 busy.unlock = true;
                 busy.use = true;
@@ -592,8 +592,8 @@ TEST(Morgue, CameraViewsFollowTheTableOfKeysAndWorlds) {
     };
     for (const auto& c : cases) {
         MorgueScene s(3);
-        s.game.m_iWorldID = c.world;
-        s.game.m_bIsNewbieGuide = c.guide;
+        s.game.context().worldId = c.world;
+        s.game.context().newbieGuide = c.guide;
         EventProbe probe;
         probe.Listen();
         s.engine.StepFrame(MorgueScene::kFrame);

@@ -66,7 +66,7 @@ struct ParkingScene {
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
-        game.m_iWorldID = world;
+        game.context().worldId = world;
         game.gameSceneManager = &registry;
         registry.parkingLot = &lot;
         registry.reception = &Make<Reception>("Reception");
@@ -75,7 +75,7 @@ struct ParkingScene {
         // A tip of 5, (√16 × 1 + 1) × 1, into a box that does not fill.
         Vault::SetGratuityCoefficients(1, 1);
         UpgradeChargeTable::chargeRatio = 1;
-        game.SumOfAllUnits = 16;
+        game.wallet().SetSumOfAllUnits(16);
         vault.gratuityMax = 1e6f;
         lot.actorInPath = {&Path("In0", {{0, 0, 0}, {0, 0, 5}}),
                            &Path("In1", {{50, 0, 0}, {50, 0, 5}})};
@@ -267,9 +267,9 @@ TEST(ParkingLotDeparture, TheCarDrivesOutPayingParkingAndATipUnlessAngry) {
         engine::Ref<Actor> body = visitor->relatedPerson;
         ASSERT_TRUE(s.lot.GetIntoParkingLotFromCemetery(*visitor, angry));
         s.Seconds(2);
-        EXPECT_EQ(s.game.curMoney, 0) << "paid only when back at the car";
+        EXPECT_EQ(s.game.wallet().money(), 0) << "paid only when back at the car";
         s.Seconds(4);
-        EXPECT_EQ(s.game.curMoney, angry ? 0 : 10);
+        EXPECT_EQ(s.game.wallet().money(), angry ? 0 : 10);
         EXPECT_EQ(s.vault.gratuitySum, angry ? 0 : kTip);
         EXPECT_FALSE(s.lot.parkingSeat[0].actor) << "the space is free as the car leaves";
         s.Seconds(10);
@@ -298,7 +298,7 @@ TEST(ParkingLotDeparture, EachBusMemberPaysAndTheBusLeavesAfterTheLast) {
         member.transform().set_position(parkedAt);
         ASSERT_TRUE(s.lot.GetIntoParkingLotFromCemetery(member, false)) << "member " << back;
         s.Seconds(5);
-        EXPECT_EQ(s.game.curMoney, 10 * back);
+        EXPECT_EQ(s.game.wallet().money(), 10 * back);
         EXPECT_EQ(s.vault.gratuitySum, kTip * back);
         if (back < 3) {
             EXPECT_EQ(s.lot.parkingSeat[0].actor.get(), &bus) << "the bus waits for member 3";

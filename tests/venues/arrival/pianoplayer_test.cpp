@@ -36,7 +36,7 @@ struct PianoScene : WalletScene {
 
     PianoScene(float chance, float renew, float pause, int cap, int spots) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         DirecotEffectData::Init({});
         registry.pianoplayer = &piano;
         registry.vault = &vault;
@@ -69,7 +69,7 @@ struct PianoScene : WalletScene {
         piano.FX_note = &fx;
         piano.PianoLists = &notes.transform();
         engine.StepFrame(kFrame);  // the registry starts the pianist
-        game.SumOfAllUnits = 100;  // after the controller has counted the units at its start
+        game.wallet().SetSumOfAllUnits(100);  // after the controller has counted the units at its start
         WorldScenePickups::UnitCoefficients();
         engine::Logger::ClearConsole();
     }
@@ -129,14 +129,14 @@ TEST(Pianoplayer, NotesComeFromAllFourPoolsAndATappedNoteGoesBackToThePoolOfItsK
     engine::GameObject& tapped = *s.piano.note.get();
     const std::size_t kind = tapped.name()[Pianoplayer::kKindDigit] - '1';
     const std::size_t freeSpots = s.piano.showtrans.size();
-    const int live = s.piano.LiveNotes(), moneyBefore = s.game.curMoney;
+    const int live = s.piano.LiveNotes(), moneyBefore = s.game.wallet().money();
     s.piano.isStarttimer = s.piano.isRenewtimer = false;  // hold the pianist
     PianoScene::PropOf(tapped).TriggerEffect();
     EXPECT_FALSE(tapped.activeSelf());
     EXPECT_EQ(s.piano.NotesPool[kind]->IdleCount(), 1u);
     EXPECT_EQ(s.piano.LiveNotes(), live - 1);
     EXPECT_EQ(s.piano.showtrans.size(), freeSpots + 1);
-    EXPECT_EQ(s.game.curMoney - moneyBefore, 11);
+    EXPECT_EQ(s.game.wallet().money() - moneyBefore, 11);
     s.piano.GetNoteReward(tapped);
     EXPECT_EQ(s.piano.LiveNotes(), live - 1) << "a note back in its pool is live no more";
 
@@ -160,11 +160,11 @@ TEST(Pianoplayer, ANoteOfAnotherNameIsRefusedWithALogLine) {
         ASSERT_EQ(s.piano.LiveNotes(), 1);
         engine::GameObject& note = *s.piano.note.get();
         note.set_name(c.name);
-        const int moneyBefore = s.game.curMoney;
+        const int moneyBefore = s.game.wallet().money();
         PianoScene::PropOf(note).TriggerEffect();
         EXPECT_TRUE(note.activeSelf()) << c.name;
         EXPECT_EQ(s.piano.LiveNotes(), 1) << c.name;
-        EXPECT_EQ(s.game.curMoney, moneyBefore) << c.name;
+        EXPECT_EQ(s.game.wallet().money(), moneyBefore) << c.name;
         EXPECT_EQ(data_test::CountConsole(c.logged), 1) << c.name << "\n"
                                                         << data_test::ConsoleText();
     }
@@ -188,10 +188,10 @@ TEST(Pianoplayer, TheWorldScenesPianistThrowsNotesThatATapReturns) {
     engine::GameObject& note = *piano->note.get();
     EXPECT_EQ(note.transform().parent(), piano->PianoLists.get());
     s.engine.StepFrame(kFrame);
-    const int moneyBefore = s.game.curMoney;
+    const int moneyBefore = s.game.wallet().money();
     PianoScene::PropOf(note).TriggerEffect();
     EXPECT_FALSE(note.activeSelf());
-    EXPECT_EQ(s.game.curMoney - moneyBefore, 11);
+    EXPECT_EQ(s.game.wallet().money() - moneyBefore, 11);
     EXPECT_EQ(piano->showtrans.size(), 6u);
     for (int k = 0; k < 50; ++k)
         s.engine.StepFrame(kFrame);

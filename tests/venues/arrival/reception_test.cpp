@@ -37,7 +37,7 @@ class ReceptionHall : public WorldFixture {
         Church::full = false;
         DirecotEffectData::Init({});
         GameGAEvent::Clear();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         game.gameSceneManager = &registry;
         registry.parkingLot = &lot;
         registry.church = &church;
@@ -362,7 +362,7 @@ TEST_F(ReceptionHall, CameraViewsFollowTheUnitTheModeAndTheWorld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.unit) + " " +
                      std::to_string(c.dataid));
-        game.m_iWorldID = c.world;
+        game.context().worldId = c.world;
         engine::Vector3 target;
         float size = 0;
         CallBack<> finish;

@@ -72,7 +72,7 @@ struct LoungeScene : WalletScene {
 
     LoungeScene() {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
@@ -428,7 +428,7 @@ TEST(StaffLounge, TheFeeAddsTheBonusesAndPaysOnTheLoungeChannelForVipsToo) {
         s.lounge->charge = 20;
         Actor& corpse = LoungeScene::MakeCorpse();
         s.lounge->GainStaffLoungeCharge(corpse, vip);
-        EXPECT_EQ(s.game.curMoney, 30) << "vip " << vip;
+        EXPECT_EQ(s.game.wallet().money(), 30) << "vip " << vip;
         ASSERT_FALSE(GameGAEvent::SentEvents().empty());
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, "lounge") << "vip " << vip;
         EXPECT_EQ(s.lounge->GetStaffCharge(), 30);
@@ -450,7 +450,7 @@ TEST(StaffLounge, CameraViewsAndTheHintFollowTheOpenSofas) {
     };
     for (const auto& c : views) {
         LoungeScene s;
-        s.game.m_iWorldID = c.world;
+        s.game.context().worldId = c.world;
         s.lounge->unlockRoom = c.unlockRoom;
         Vector3 target;
         float size = 0;
@@ -474,7 +474,7 @@ TEST(StaffLounge, CameraViewsAndTheHintFollowTheOpenSofas) {
                  {1, 6, false, 0, {}}};
     for (const auto& c : hints) {
         LoungeScene s;
-        s.game.m_iWorldID = c.world;
+        s.game.context().worldId = c.world;
         s.lounge->InitStaffLounge(c.unlockRoom);
         Vector3 at;
         ASSERT_EQ(s.lounge->GetNextUpgradeTipPostion(at), c.shown) << c.unlockRoom;

@@ -16,7 +16,7 @@ class LoungeWorld : public ShippedWorld {
     void SetUp() override {
         ShippedWorld::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadShippedWorld(1));
-        Add<GameManager>("GameManager").m_iWorldID = 1;
+        Add<GameManager>("GameManager").context().worldId = 1;
         engine::GameObject* object = engine::GameObject::Find("StaffLounge");
         ASSERT_TRUE(object);
         lounge = object->GetComponent<StaffLounge>();

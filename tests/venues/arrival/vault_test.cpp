@@ -58,7 +58,7 @@ struct VaultScene : WalletScene {
         DirecotEffectData::Init({});
         Vault::SetGratuityCoefficients(1, 1);
         UpgradeChargeTable::chargeRatio = 1;
-        game.SumOfAllUnits = 100;
+        game.wallet().SetSumOfAllUnits(100);
     }
     ~VaultScene() {
         DirecotEffectData::directorEffect.clear();
@@ -93,7 +93,7 @@ TEST(VaultTip, GrowsWithTheRootOfAllUnitsAndTheManagerBonuses) {
     };
     for (const auto& c : cases) {
         VaultScene s;
-        s.game.SumOfAllUnits = c.sumOfAllUnits;
+        s.game.wallet().SetSumOfAllUnits(c.sumOfAllUnits);
         Vault::SetGratuityCoefficients(c.a, c.b);
         UpgradeChargeTable::chargeRatio = c.ratio;
         DirecotEffectData::directorEffect[DirecotEffectData::vaultIncome] = c.vaultIncome;
@@ -140,9 +140,9 @@ TEST(VaultBox, CollectionPaysTheContentsDoubledUnderTheBoostAndEmptiesTheBox) {
         VaultScene s;
         s.ads.IsADSDouble = boost;
         s.vault->OfflineGiveGratuity(100);
-        const int before = s.game.curMoney;
+        const int before = s.game.wallet().money();
         s.vault->ReceiveGratuity();
-        EXPECT_EQ(s.game.curMoney - before, boost ? 1000 : 500) << boost;
+        EXPECT_EQ(s.game.wallet().money() - before, boost ? 1000 : 500) << boost;
         EXPECT_EQ(s.vault->gratuitySum, 0) << boost;
         EXPECT_EQ(s.Stored(), 0) << boost;
         EXPECT_FALSE(s.pile.activeSelf()) << boost;
@@ -196,7 +196,7 @@ TEST(VaultOffline, TheTimeLeftCountsWholeTipsOfRoomAtTheStarLevelsRate) {
         G::dc.gd = std::make_unique<GameData>();
         G::dc.gd->starLevelRelationConfigDict[2].OfflineVaultTime = 60;
         s.Prefs().SetInt(PrefKeys::SceneStar(1), 2);
-        s.game.SumOfAllUnits = c.tipsUnits;
+        s.game.wallet().SetSumOfAllUnits(c.tipsUnits);
         s.vault->gratuitySum = c.contents;
         EXPECT_FLOAT_EQ(s.vault->MaxOfflineGratuityTime(), c.seconds) << c.contents;
         DataCenter::Instance().Reset();
@@ -238,7 +238,7 @@ TEST(VaultCamera, ViewsByWorldUnitAndView) {
     };
     for (const auto& c : cases) {
         VaultScene s;
-        s.game.m_iWorldID = c.world;
+        s.game.context().worldId = c.world;
         GameObject& anchor = GameObject::Create("CameraPoint");
         s.vault->cameraOffsetPoint = &anchor.transform();
         EventProbe probe;

@@ -76,7 +76,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     church.SetChurchSeat(2, 30);
     ASSERT_NO_FATAL_FAILURE(CollectCustomers(factory));
 
-    const int moneyBefore = game->curMoney;
+    const int moneyBefore = game->wallet().money();
     Actor* customer = factory.VisitorCrossTheThreshold(false);
     ASSERT_TRUE(customer);
     visitorId = customer->GetInstanceID();
@@ -94,7 +94,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     for (; second < 240 && !seated(); ++second)
         RunSeconds(1);
     ASSERT_TRUE(seated()) << data_test::ConsoleText();
-    EXPECT_EQ(game->curMoney - moneyBefore, 20) << "the desk's service";
+    EXPECT_EQ(game->wallet().money() - moneyBefore, 20) << "the desk's service";
     ASSERT_TRUE(body);
     bool bodyAtMorgue = false;
     for (const auto& waiting : morgue.doorwayQueue)
@@ -109,13 +109,13 @@ void VisitFlow::VisitUpToTheCemetery() {
     room.charge = 40;
     morgue.AddMorgueRoom(room, true);
     morgue.MorgueRoomUpdataCharge(3);
-    const int moneyAtMorgue = game->curMoney;
+    const int moneyAtMorgue = game->wallet().money();
     const auto asking = [&] { return !morgue.findMen.empty(); };
     for (; second < 300 && !asking(); ++second)
         RunSeconds(1);
     ASSERT_TRUE(asking()) << data_test::ConsoleText();
     EXPECT_TRUE(morgue.doorwayQueue.empty());
-    EXPECT_EQ(game->curMoney - moneyAtMorgue, 40) << "the makeup";
+    EXPECT_EQ(game->wallet().money() - moneyAtMorgue, 40) << "the makeup";
     ASSERT_EQ(morgue.findMen.size(), 1u) << "made up, the body asks the lounge for a team";
     EXPECT_EQ(morgue.findMen.front().get(), body.get());
 
@@ -126,7 +126,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     cemetery = &Venue<Cemetery>("Cemetery");
     lounge->InitStaffLounge(2);
     lounge->SetBlackMenWalkSpeed(3);
-    const int moneyAtLounge = game->curMoney;
+    const int moneyAtLounge = game->wallet().money();
     const auto handedOver = [&] {
         for (const auto& leader : cemetery->actors)
             if (IsObject(leader, visitorId)) return true;
@@ -145,7 +145,7 @@ void VisitFlow::VisitUpToTheCemetery() {
     ASSERT_TRUE(handedOver()) << "granted " << teamGranted << ", coffin risen " << coffinRose
                               << ", body in its coffin " << bodyInCoffin;
     EXPECT_TRUE(teamGranted && coffinRose && bodyInCoffin);
-    EXPECT_EQ(game->curMoney - moneyAtLounge, 30)
+    EXPECT_EQ(game->wallet().money() - moneyAtLounge, 30)
         << "the pew, paid as the family leaves the church";
     ASSERT_TRUE(body);
     EXPECT_EQ(body->actorModel.lifters->size(), 4u) << "the team carries the coffin on";
@@ -166,7 +166,7 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     cemetery->InitCemetery(2, 3, 60, 10, 0, 3, 3, 100);
     cemetery->UpgradeScene(1, true);
     ASSERT_EQ(cemetery->cemeteryLists.size(), 2u);
-    const int moneyAtCemetery = game->curMoney;
+    const int moneyAtCemetery = game->wallet().money();
     const auto buried = [&] {
         return prefs->GetInt(CemeteryGraveKey(1, Cemetery::SlotUnitId(0), 0)) == 1;
     };
@@ -175,7 +175,7 @@ TEST_F(VisitFlow, ACustomersVisitRunsFromArrivalThroughTheMorgueToTheCemetery) {
     ASSERT_TRUE(buried()) << data_test::ConsoleText();
     EXPECT_EQ(PaidOn(ResourcesChannel::Cemetery), 1);
     EXPECT_EQ(PaidOn(ResourcesChannel::Staff), 1) << "the lounge's carry fee";
-    EXPECT_EQ(game->curMoney - moneyAtCemetery, 60 + lounge->GetStaffCharge());
+    EXPECT_EQ(game->wallet().money() - moneyAtCemetery, 60 + lounge->GetStaffCharge());
     EXPECT_TRUE(cemetery->cemeteryLists[0]->used[0]);
     for (int second = 0; second < 180 && Parked(); ++second)
         RunSeconds(1);

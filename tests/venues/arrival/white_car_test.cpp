@@ -32,7 +32,7 @@ struct ShuttleScene : WalletScene {
 
     explicit ShuttleScene(int cars) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});

@@ -41,10 +41,10 @@ TEST_P(ShuttleWorld, TheCarsAreFoundAndOneCarriesAFamilyToTheDropOffForItsFare) 
     body.transform().set_position(venue.GetActorPath(0).front());
     Actor& leader = body.AddComponent<Actor>();
     venue.ApplyDriveCar(leader);
-    const int before = game->curMoney;
+    const int before = game->wallet().money();
     int frames = RunUntilAtSpawnPoint(leader, 60 * 50);
     ASSERT_EQ(leader.transform().parent(), SpawnPoint()) << data_test::ConsoleText();
-    EXPECT_EQ(game->curMoney - before, 10);
+    EXPECT_EQ(game->wallet().money() - before, 10);
     EXPECT_EQ(data_test::CountConsole("WhiteCar"), 0) << data_test::ConsoleText();
     NPC& driver = *venue.buses[0]->driver;
     EXPECT_LT((driver.transform().position() - venue.GetActorPath(1).back()).Magnitude(), 0.5f);

@@ -27,7 +27,7 @@ struct WorldScenePickups : WalletScene {
         DataCenter::Instance().Reset();
         EXPECT_TRUE(DataCenter::Instance().Load(1));
         DirecotEffectData::Init({});
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         EXPECT_TRUE(scene && engine::LoadSceneContent(*scene, "Scenes/PlayScene"));
         registry.vault = &engine::GameObject::Create("Vault").AddComponent<Vault>();
@@ -44,7 +44,7 @@ struct WorldScenePickups : WalletScene {
     // 100 units and the vault coefficients 1 and 1 in place of the world's.
     void Start() {
         engine.StepFrame(0.02f);
-        game.SumOfAllUnits = 100;
+        game.wallet().SetSumOfAllUnits(100);
         UnitCoefficients();
         engine::Logger::ClearConsole();
     }

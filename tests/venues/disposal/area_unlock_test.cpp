@@ -71,8 +71,8 @@ struct AreaScene {
         Prefs().DeleteAll();
         GameManager::perSecondUpdataAction = nullptr;
         OfflineRevenue::lastQuitTime = 0;
-        game.m_iWorldID = world;
-        game.curMoney = 1000;
+        game.context().worldId = world;
+        game.wallet().Put(ResourcesType::Money, 1000);
         Keys::Register(registry, area);
         auto gd = std::make_unique<GameData>();
         SceneModuleUnlockData& row = gd->sceneModuleUnlockDatasDict[area.sceneModuleUnlockId];
@@ -124,11 +124,11 @@ struct AreaScene {
         for (int i = 0; i < seconds; ++i)
             if (GameManager::perSecondUpdataAction) GameManager::perSecondUpdataAction();
     }
-    int Stored() const { return Prefs().GetInt(Keys::Time(game.m_iWorldID)); }
-    bool Open() const { return Prefs().GetInt(Keys::Open(game.m_iWorldID)) == 1; }
+    int Stored() const { return Prefs().GetInt(Keys::Time(game.context().worldId)); }
+    bool Open() const { return Prefs().GetInt(Keys::Open(game.context().worldId)) == 1; }
     // A world start with `left` seconds of countdown saved.
     void StartWith(int left) {
-        Prefs().SetInt(Keys::Time(game.m_iWorldID), left);
+        Prefs().SetInt(Keys::Time(game.context().worldId), left);
         area.Init();
     }
 };
@@ -147,7 +147,7 @@ TYPED_TEST(TimedAreas, ABoughtCountdownIsStoredEachSecondAndOpensAtItsLastTick) 
     s.area.Init();
     ASSERT_EQ(s.area.state, UnlockState::Lock);
     s.area.UnlockPanel();
-    EXPECT_EQ(s.game.curMoney, 900);
+    EXPECT_EQ(s.game.wallet().money(), 900);
     EXPECT_EQ(s.area.state, UnlockState::Unlocking);
     for (int left : {2, 1}) {
         s.Tick();
@@ -206,7 +206,7 @@ TEST(AreaUnlock, TheAdSkipsOfOneWorldLeaveTheOtherWorldsSkips) {
         EXPECT_TRUE(s.area.buildUnlock->SkipCountOver()) << "the used skips survive a restart";
         EXPECT_FALSE(s.adButton.gameObject().activeSelf());
         // World 2 on the same store.
-        s.game.m_iWorldID = 2;
+        s.game.context().worldId = 2;
         s.StartWith(kCountdown);
         EXPECT_EQ(s.area.buildUnlock->adSkipCount, 3);
     }
@@ -247,7 +247,7 @@ TEST(AreaUnlock, AnEarlierSaveOpensWorldOneOnlyAndIsUnlockWritesNothing) {
         s.area.Init();
         EXPECT_EQ(s.area.state, UnlockState::Unlock);
         EXPECT_TRUE(s.Open());
-        s.game.m_iWorldID = 2;
+        s.game.context().worldId = 2;
         EXPECT_FALSE(Crematorium::IsUnlock());
         s.area.Init();
         EXPECT_EQ(s.area.state, UnlockState::Lock);
@@ -284,12 +284,12 @@ TYPED_TEST(TimedAreas, APriceInAnotherCurrencyIsPaidInItBeforeTheCountdownStarts
     s.area.Init();
     s.area.UnlockPanel();
     EXPECT_EQ(s.area.state, UnlockState::Lock) << "no diamonds, no countdown";
-    EXPECT_EQ(s.game.curMoney, 1000);
-    s.game.curDiamonds = 150;
+    EXPECT_EQ(s.game.wallet().money(), 1000);
+    s.game.wallet().Put(ResourcesType::Diamond, 150);
     s.area.UnlockPanel();
     EXPECT_EQ(s.area.state, UnlockState::Unlocking);
-    EXPECT_EQ(s.game.curDiamonds, 50);
-    EXPECT_EQ(s.game.curMoney, 1000);
+    EXPECT_EQ(s.game.wallet().diamonds(), 50);
+    EXPECT_EQ(s.game.wallet().money(), 1000);
 }
 
 TYPED_TEST(TimedAreas, AStarCountPastTheRatioListTakesTheLastRatio) {
@@ -306,15 +306,15 @@ TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonFinishesAsTheDialogsDoes) {
     s.StartWith(1800);
     const int price = s.area.buildUnlock->curCost;
     ASSERT_GT(price, 0);
-    s.game.curDiamonds = price - 1;
+    s.game.wallet().Put(ResourcesType::Diamond, price - 1);
     s.costButton.onClick.Invoke();
-    EXPECT_EQ(s.game.curDiamonds, price - 1) << "too few diamonds";
+    EXPECT_EQ(s.game.wallet().diamonds(), price - 1) << "too few diamonds";
     EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "the countdown goes on";
     EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 1u);
 
-    s.game.curDiamonds = price + 50;
+    s.game.wallet().Put(ResourcesType::Diamond, price + 50);
     s.costButton.onClick.Invoke();
-    EXPECT_EQ(s.game.curDiamonds, 50);
+    EXPECT_EQ(s.game.wallet().diamonds(), 50);
     EXPECT_TRUE(s.Open()) << "open at once, not at the next tick";
     EXPECT_EQ(s.area.state, UnlockState::Unlock);
     EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 0u);

@@ -247,17 +247,17 @@ TEST(Bartizan, OnlyTheArrowThatSinksTheShipPaysOnTheSaluteStandChannel) {
         SCOPED_TRACE(c.channel + std::string(" ") + std::to_string(c.archers));
         TowerScene s;
         DirecotEffectData::directorEffect[DirecotEffectData::bartizanIncome] = 0.2f;
-        s.game.curMoney = 0;
+        s.game.wallet().Put(ResourcesType::Money, 0);
         s.AddArchers(c.archers);
         const auto target = s.Sail({0, 0, 5}, c.vip);
         ASSERT_GT(s.FramesUntil([&] { return target->hp <= 0; }), 0);
-        EXPECT_EQ(s.game.curMoney, 0) << "no pay before the sinking arrow lands";
-        ASSERT_GT(s.FramesUntil([&] { return s.game.curMoney > 0; }, 128), 0);
-        EXPECT_EQ(s.game.curMoney, 60) << "charge 50 with the 0.2 bonus";
+        EXPECT_EQ(s.game.wallet().money(), 0) << "no pay before the sinking arrow lands";
+        ASSERT_GT(s.FramesUntil([&] { return s.game.wallet().money() > 0; }, 128), 0);
+        EXPECT_EQ(s.game.wallet().money(), 60) << "charge 50 with the 0.2 bonus";
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel);
         EXPECT_FALSE(target->bar->gameObject().activeSelf());
         s.FramesUntil([] { return false; }, 256);
-        EXPECT_EQ(s.game.curMoney, 60) << "a ship pays once";
+        EXPECT_EQ(s.game.wallet().money(), 60) << "a ship pays once";
     }
 }
 
@@ -269,7 +269,7 @@ TEST(Bartizan, AShipGoneUnderAnArrowEndsItWithoutPay) {
     for (const bool hit : {false, true}) {
         SCOPED_TRACE(hit ? "gone while its red bar shrinks" : "gone while the arrow flies");
         TowerScene s;
-        s.game.curMoney = 0;
+        s.game.wallet().Put(ResourcesType::Money, 0);
         s.AddArchers(1);
         const auto target = s.Sail({0, 0, 20});
         s.engine.StepFrame(kFrame);
@@ -281,7 +281,7 @@ TEST(Bartizan, AShipGoneUnderAnArrowEndsItWithoutPay) {
         engine::Destroy(&target->ship->gameObject());
         s.FramesUntil([] { return false; }, 256);
         EXPECT_EQ(CountConsole("小船消失"), 1);
-        EXPECT_EQ(s.game.curMoney, 0);
+        EXPECT_EQ(s.game.wallet().money(), 0);
     }
 }
 

@@ -161,9 +161,9 @@ TEST(BoneAsh, StoringTakesTwoSecondsOfFrameTimePaysAndSendsTheFamilyToTheCars) {
         s.columbarium().IntoBoneAshRoom(leader, *reserved);
         const int arrived = s.FramesUntil([&] { return s.room(0).bar->gameObject().activeSelf(); });
         ASSERT_GT(arrived, 0);
-        const int stored = s.FramesUntil([&] { return s.game.curMoney > 0; });
+        const int stored = s.FramesUntil([&] { return s.game.wallet().money() > 0; });
         EXPECT_NEAR(stored * kFrame, 2.0f, 2 * kFrame) << c.serviceSpeed;
-        EXPECT_EQ(s.game.curMoney, c.paid);
+        EXPECT_EQ(s.game.wallet().money(), c.paid);
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel);
         EXPECT_EQ(s.room(0).count, 1);
         EXPECT_EQ(s.room(0).readyLoadCount, 0);
@@ -174,7 +174,7 @@ TEST(BoneAsh, StoringTakesTwoSecondsOfFrameTimePaysAndSendsTheFamilyToTheCars) {
         ASSERT_GT(s.FramesUntil([&] { return !s.cars.actorQueue.empty(); }), 0);
         EXPECT_EQ(s.cars.actorQueue.front().leader.get(), &leader) << "queued for a car";
         s.FramesUntil([] { return false; }, 200);
-        EXPECT_EQ(s.game.curMoney, c.paid) << "paid once";
+        EXPECT_EQ(s.game.wallet().money(), c.paid) << "paid once";
     }
 }
 

@@ -26,7 +26,7 @@ struct CameraScene : WalletScene {
     EventProbe probe;
 
     CameraScene(int world, int rows, int column) {
-        game.m_iWorldID = world;
+        game.context().worldId = world;
         CemeteryList::ResetSettings();
         CemeteryList::column = column;
         engine::GameObject& object = engine::GameObject::Create("Cemetery");

@@ -206,7 +206,7 @@ TEST(CemeteryReset, TheBoardResetsTheRowForDiamondsOrAnAd) {
         CemeteryList& row = ResetScene::Row(cemetery);
         s.UntilBoardShows(row);
         ASSERT_EQ(ResetScene::Board(row).price, kBoardCost);
-        s.game.curDiamonds = c.diamonds;
+        s.game.wallet().Put(ResourcesType::Diamond, c.diamonds);
         AdService::SetAnswer(c.ad == Ad::NotWatched ? AdService::Answer::NoReward
                                                     : AdService::Answer::Reward);
         if (c.ad == Ad::CoolingDown) s.canvas.cemeteryCdTime.blockedUntil = 1e9;
@@ -214,7 +214,7 @@ TEST(CemeteryReset, TheBoardResetsTheRowForDiamondsOrAnAd) {
         EXPECT_EQ(s.canvas.PayTimeText(*row.timeText), c.ad != Ad::CoolingDown);
         s.Step(2);
         EXPECT_EQ(row.state == CemeteryListState::Idle, c.reset);
-        EXPECT_EQ(s.game.curDiamonds, c.diamondsAfter);
+        EXPECT_EQ(s.game.wallet().diamonds(), c.diamondsAfter);
         EXPECT_EQ(s.SavedCountdown() == 0, c.reset);
         const float saved = s.SavedCountdown();
         s.RunUntil([] { return false; }, 2);

@@ -58,7 +58,7 @@ struct CemeteryScene : WalletScene {
     CemeteryScene() {
         Reset();
         game.gameSceneManager = &registry;
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         registry.factory = &factory;
         engine::GameObject& digger = engine::GameObject::Create("GraveDigger");
         digger.AddComponent<NPC>();

@@ -151,7 +151,7 @@ TEST(Cemetery, RowsStopAtTheLastSlot) {
 
 TEST(Cemetery, MainRowsNeverTakeTheSecondCemeterysSlots) {
     CemeteryScene w3;
-    w3.game.m_iWorldID = 3;
+    w3.game.context().worldId = 3;
     w3.registry.subsidiaryCemetery =
         &engine::GameObject::Create("SubsidiaryCemetery").AddComponent<SubsidiaryCemetery>();
     Cemetery& big = w3.MakeCemetery(7, 3);
@@ -212,11 +212,11 @@ namespace {
 // The time from the leader's arrival at its grave (the bar shows) to the burial's income.
 float BurialTime(CemeteryScene& s, Cemetery& cemetery) {
     Actor& leader = s.MakeLeader();
-    const int before = s.game.curMoney;
+    const int before = s.game.wallet().money();
     cemetery.GetIntoCemetery(leader);
     const CemeteryList& row = *cemetery.cemeteryLists[0];
     if (s.RunUntil([&] { return row.bar->activeSelf(); }) < 0) return -1;
-    return s.RunUntil([&] { return s.game.curMoney != before; });
+    return s.RunUntil([&] { return s.game.wallet().money() != before; });
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ TEST(Cemetery, ABurialTakesTheDiggingAndFillingTimesShortenedByTheBonus) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         CemeteryScene s;
-        s.game.m_bIsNewbieGuide = c.guide;
+        s.game.context().newbieGuide = c.guide;
         DirecotEffectData::directorEffect[DirecotEffectData::cemeteryEfficiency] = c.efficiency;
         Cemetery& cemetery = s.MakeCemetery(1, 3);
         cemetery.InitCemetery(1, 3, 100, 10, 0, 5, 5, 100);
@@ -247,7 +247,7 @@ TEST(Cemetery, EachBurialPaysOnceAndAFullRowClosesUntilItsReset) {
     CemeteryScene s;
     Cemetery& cemetery = s.MakeCemetery(1, 3);
     cemetery.InitCemetery(1, 2, 100, 10, 0, 2, 2, 100);
-    const int before = s.game.curMoney;
+    const int before = s.game.wallet().money();
     std::vector<engine::Ref<Actor>> leaders;
     for (int i = 0; i < 3; ++i) {
         Actor& leader = s.MakeLeader();
@@ -259,7 +259,7 @@ TEST(Cemetery, EachBurialPaysOnceAndAFullRowClosesUntilItsReset) {
     ASSERT_GE(s.RunUntil([&] { return row.state == CemeteryListState::Resetting; }), 0);
     s.RunUntil([] { return false; }, 5);
 
-    EXPECT_EQ(s.game.curMoney - before, 200) << "two burials";
+    EXPECT_EQ(s.game.wallet().money() - before, 200) << "two burials";
     EXPECT_EQ(s.Paid("cemetery"), 2);
     EXPECT_EQ(BPMgr::passEx, 2);
     EXPECT_EQ(row.state, CemeteryListState::Resetting);
@@ -292,14 +292,14 @@ TEST(Cemetery, AFamilyThatVanishesMidBurialLeavesTheRowFreeAndUnpaid) {
     cemetery.InitCemetery(1, 3, 100, 10, 0, 3, 3, 100);
     Actor& leader = s.MakeLeader();
     Actor& coffin = *leader.relatedPerson;
-    const int before = s.game.curMoney;
+    const int before = s.game.wallet().money();
     cemetery.GetIntoCemetery(leader);
     const CemeteryList& row = *cemetery.cemeteryLists[0];
     ASSERT_GE(s.RunUntil([&] { return row.bar->activeSelf(); }), 0);
     engine::Destroy(&coffin.gameObject());
     engine::Destroy(&leader.gameObject());
     s.RunUntil([] { return false; }, 8);
-    EXPECT_EQ(s.game.curMoney, before);
+    EXPECT_EQ(s.game.wallet().money(), before);
     EXPECT_EQ(row.state, CemeteryListState::Idle);
     EXPECT_FALSE(row.actor);
     EXPECT_EQ(s.Prefs().GetInt(CemeteryGraveKey(1, 14011, 0)), 1) << "the grave was filled";

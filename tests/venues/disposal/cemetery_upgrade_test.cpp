@@ -36,7 +36,7 @@ TEST_F(CemeteryGrass, OnlyWorld2sGrassTakesTheTextureOfTheLevel) {
     } cases[] = {{2, 0, "Grass_1"}, {2, 2, "Grass_3"}, {2, 3, "Start"},
                  {2, -1, "Start"},  {1, 1, "Start"},   {3, 1, "Start"}};
     for (const auto& c : cases) {
-        game.m_iWorldID = c.world;
+        game.context().worldId = c.world;
         engine::MeshRenderer& lawn = Add<engine::MeshRenderer>("Lawn");
         lawn.materials = {Grass("Grass"), Grass("Path"), Grass("GrassLock")};
         CemeteryUpgrade& grass = Add<CemeteryUpgrade>("Cemetery");

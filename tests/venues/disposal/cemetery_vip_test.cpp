@@ -45,7 +45,7 @@ struct VipScene : CemeteryScene {
 
     VipScene() {
         ResetPrices();
-        game.SumOfAllUnits = 100;
+        game.wallet().SetSumOfAllUnits(100);
         registry.vault = &vault;
         registry.highWay = &road;
         vault.gratuityMax = 1000;
@@ -214,7 +214,7 @@ TEST(VipGraves, AVipBurialFillsTheFirstFreeGraveAndEndsTheVisitOnce) {
     Cemetery& cemetery = s.MakeVipCemetery(3, 1);
     Actor& coffin = VipScene::MakeVipFamily();
     const engine::Ref<Actor> leader = coffin.relatedPerson;
-    const int before = s.game.curMoney;
+    const int before = s.game.wallet().money();
 
     cemetery.IntoVipCemeterySeat(coffin);
     const CemeteryList& row = *cemetery.vipCemeteryLists[1];
@@ -229,7 +229,7 @@ TEST(VipGraves, AVipBurialFillsTheFirstFreeGraveAndEndsTheVisitOnce) {
 
     EXPECT_EQ(VipScene::Paid("vip_cemetery"), 1);
     EXPECT_EQ(VipScene::Paid("cemetery"), 0);
-    EXPECT_EQ(s.game.curMoney - before, 100);
+    EXPECT_EQ(s.game.wallet().money() - before, 100);
     EXPECT_EQ(Cemetery::VIPnumber, 2);
     EXPECT_EQ(cemetery.GetVipUsedCount(), 2);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::VipGoin(1)), 0);
@@ -279,7 +279,7 @@ TEST(VipGraves, AWorshipperPraysAtAUsedGravePaysThreeTipsAndLeaves) {
     worshipper.walkSpeed = worshipper.driveSpeed = 8;
     const engine::Ref<Actor> out(&worshipper);
     s.factory.WorshipBisitor = out;
-    const int before = s.game.curMoney;
+    const int before = s.game.wallet().money();
 
     cemetery.ApplyIntoVipWorship(worshipper);
     ASSERT_GE(s.RunUntil([] { return VipScene::Paid("vip_worship") == 1; }), 0);
@@ -294,7 +294,7 @@ TEST(VipGraves, AWorshipperPraysAtAUsedGravePaysThreeTipsAndLeaves) {
     s.RunUntil([] { return false; }, 5);
 
     EXPECT_EQ(VipScene::Paid("vip_worship"), 3);
-    EXPECT_EQ(s.game.curMoney - before, 33) << "three tips of 11";
+    EXPECT_EQ(s.game.wallet().money() - before, 33) << "three tips of 11";
     EXPECT_FLOAT_EQ(s.vault.gratuitySum, 33) << "and three tips into the box";
     EXPECT_FALSE(s.factory.WorshipBisitor);
 }

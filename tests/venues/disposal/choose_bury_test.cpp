@@ -52,7 +52,7 @@ struct ChoiceScene {
     ChoiceScene() {
         Prefs().DeleteAll();
         engine::Logger::ClearConsole();
-        game.m_iWorldID = 3;
+        game.context().worldId = 3;
         registry.cemetery = &cemetery;
         registry.port = &port;
         registry.saluteStand = &stand;

@@ -32,7 +32,7 @@ struct LoungeScene : WalletScene {
 
     explicit LoungeScene(int groups) {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
@@ -155,7 +155,7 @@ TEST(CremationIdle, TheHandOverPaysTheFeeOnceAndTheUrnGoesToTheColumbarium) {
         BoneAshRoom& ashRoom = s.columbarium.boneAshRooms[0];
         ashRoom.readyLoadCount = 1;
         s.lounge.ActorOutCremationIdleRoom(leader, ashRoom, 0);
-        EXPECT_EQ(s.game.curMoney, c.paid);
+        EXPECT_EQ(s.game.wallet().money(), c.paid);
         EXPECT_EQ(GameGAEvent::SentEvents().back().itemId, c.channel);
         EXPECT_EQ(s.lounge.Charge(), c.paid) << "the VIP ratio is not applied";
         EXPECT_TRUE(leader.relatedPerson->actorModel.boneAshBox->gameObject().activeSelf());
@@ -167,7 +167,7 @@ TEST(CremationIdle, TheHandOverPaysTheFeeOnceAndTheUrnGoesToTheColumbarium) {
         EXPECT_LT((leader.pathNode.back() - door).Magnitude(), 1e-4f) << "out of the door";
         ASSERT_GT(s.FramesUntil([&] { return ashRoom.bar->gameObject().activeSelf(); }), 0)
             << "then into the columbarium room to store the urn";
-        EXPECT_EQ(s.game.curMoney, c.paid) << "the lounge fee is paid once";
+        EXPECT_EQ(s.game.wallet().money(), c.paid) << "the lounge fee is paid once";
     }
 }
 

@@ -47,7 +47,7 @@ struct FurnaceScene : WalletScene {
 
     FurnaceScene() {
         StartUpGame();
-        game.m_bIsNewbieGuide = false;
+        game.context().newbieGuide = false;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         SpeedManager::serviceSpeed = 1;
@@ -214,7 +214,7 @@ TEST(Cremation, BurnAshAndCoolingRunOnServiceTimeWithTheirBonuses) {
         s.StartBurn(FurnaceScene::MakeBody(), 0);
 
         ASSERT_GT(s.FramesUntil([&] { return s.BarShown(0); }), 0);
-        const int burn = s.FramesUntil([&] { return s.game.curMoney > 0; });
+        const int burn = s.FramesUntil([&] { return s.game.wallet().money() > 0; });
         EXPECT_NEAR(burn * kFrame, c.burn, 1.5f * kFrame);
         EXPECT_FALSE(s.BarShown(0));
         ASSERT_GT(s.FramesUntil([&] { return s.BarShown(0); }), 0);
@@ -247,7 +247,7 @@ TEST(Cremation, EachBodyPaysTheFurnaceChargeOnceOnItsChannel) {
         s.StartBurn(body, 0);
         ASSERT_GT(s.FramesUntil([&] { return !s.Room(0).use; }), 0) << "burnt and cooled";
         s.Wait(2);
-        EXPECT_EQ(s.game.curMoney, 135) << c.channel;
+        EXPECT_EQ(s.game.wallet().money(), 135) << c.channel;
         const auto& sent = GameGAEvent::SentEvents();
         EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
                                 [&](const GameGAEvent::Sent& e) { return e.itemId == c.channel; }),
@@ -261,7 +261,7 @@ TEST(Cremation, AFullColumbariumKeepsTheUrnInTheFurnaceAndAsksEverySecond) {
     BoneAshRoom& place = s.columbarium.boneAshRooms.front();
     place.count = 9;
     s.StartBurn(FurnaceScene::MakeBody(), 0);
-    ASSERT_GT(s.FramesUntil([&] { return s.game.curMoney > 0; }), 0);
+    ASSERT_GT(s.FramesUntil([&] { return s.game.wallet().money() > 0; }), 0);
     ASSERT_GT(s.FramesUntil([&] { return s.BarShown(0); }), 0);
     ASSERT_GT(s.FramesUntil([&] { return !s.BarShown(0); }), 0) << "the ash is collected";
     s.Wait(5);
@@ -398,9 +398,9 @@ TEST(Cremation, DiamondsEndACoolingWhenThePlayerHasEnough) {
         s.StartBurn(FurnaceScene::MakeBody(), 0);
         ASSERT_GT(s.FramesUntil([&] { return s.Room(0).cooling; }), 0);
         EXPECT_EQ(s.Room(0).timeText->GetComponent<TimeText>()->price, 100) << "the full price";
-        s.game.curDiamonds = c.diamonds;
+        s.game.wallet().Put(ResourcesType::Diamond, c.diamonds);
         EXPECT_EQ(s.furnaces.ResetFurnaceForDiamonds(0), c.reset);
-        EXPECT_EQ(s.game.curDiamonds, c.left);
+        EXPECT_EQ(s.game.wallet().diamonds(), c.left);
         EXPECT_EQ(s.Room(0).use, !c.reset);
         EXPECT_EQ(s.Room(0).cooling, !c.reset);
         EXPECT_EQ(s.Room(0).timeText->activeSelf(), !c.reset);

@@ -128,7 +128,7 @@ TEST(SaluteStand, NoShipLeavesWhileTheDockShiftsOrWithoutADockedShip) {
 
 TEST(SaluteStand, CameraViewsOfTheStandAndItsSeats) {
     PortDockScene s(0, 2);
-    s.game.m_iWorldID = 3;
+    s.game.context().worldId = 3;
     PortDockScene::Child(s.stand.transform(), "CameraPoint", {10, 0, 10});
     s.stand.cameraOffsetPoint = s.stand.transform().Find("CameraPoint");
     for (int k = 0; k < 2; ++k)

@@ -23,7 +23,7 @@ struct SecondScene : CemeteryScene {
     EventProbe probe;
 
     SecondScene() {
-        game.m_iWorldID = 3;
+        game.context().worldId = 3;
         registry.subsidiaryCemetery = &second;
         second.state = UnlockState::Unlock;
         second.builds = {cemetery.builds[5], cemetery.builds[6]};

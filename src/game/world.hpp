@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/wallet.hpp"
+#include "game/world_context.hpp"
+
+// The owners of a world scene's state. The world scene's controller, which sits above every folder,
+// holds one; code of any folder reaches the live one through `Current()`.
+class World {
+  public:
+    World() : wallet_(context_) {}
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    WorldContext& context() { return context_; }
+    const WorldContext& context() const { return context_; }
+    Wallet& wallet() { return wallet_; }
+    const Wallet& wallet() const { return wallet_; }
+
+    // The owners of the live world scene; null outside one.
+    static World* Current() { return locator_ ? locator_() : nullptr; }
+    // Set once by the controller's own code: how the live world scene's owners are found.
+    static void SetLocator(World* (*locator)()) { locator_ = locator; }
+
+  private:
+    WorldContext context_;
+    Wallet wallet_;
+    static inline World* (*locator_)() = nullptr;
+};

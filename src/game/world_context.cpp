@@ -1,0 +1,28 @@
+#include "game/world_context.hpp"
+
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/world.hpp"
+
+WorldContext* WorldContext::Current() {
+    World* world = World::Current();
+    return world ? &world->context() : nullptr;
+}
+
+int WorldContext::CurrentWorld() {
+    const WorldContext* context = Current();
+    return context ? context->worldId : 1;
+}
+
+bool WorldContext::GuideRunning() {
+    const WorldContext* context = Current();
+    return context && context->newbieGuide;
+}
+
+int WorldContext::StoredWorld() {
+    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
+}
+
+std::string WorldContext::Label(int worldId) {
+    return "World_" + std::to_string(worldId);
+}
