@@ -11,7 +11,7 @@
 #include "actors/npc.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 
 namespace {
 
@@ -173,8 +173,8 @@ void ElectricVehicle::DropOff(Bus& bus) {
 
     if (profit > 0) {
         const int amount = ElectricVehicleCharge(profit);
-        if (GameManager* game = GameManager::Existing())
-            game->wallet().AddMoney(amount, ResourcesChannel::WhiteCar, true);
+        if (World* world = World::Current())
+            world->wallet().AddMoney(amount, ResourcesChannel::WhiteCar, true);
         else
             Log::Warn("ElectricVehicle: no game controller to take the fare");
         BusRide::ShowFare(depot.position(), amount, false);

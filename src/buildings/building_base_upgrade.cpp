@@ -168,7 +168,7 @@ void BuildingBase::Upgarde() {
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
     bus.SendEvent(GameEventKey::HideUpgradePanel, {false});
     bus.SendEvent(GameEventKey::UpdateCamera, {UpdateCanmeraMsg{id, id, 0}});
-    game->m_bIsLockMouse = true;
+    game->taps().m_bIsLockMouse = true;
     if (hud) hud->BuildingUpgradeUI(false);
 
     std::weak_ptr<BuildingBase*> self = self_;
@@ -176,7 +176,7 @@ void BuildingBase::Upgarde() {
     game->DelayAction(static_cast<float>(G::UPGRADE_UI_HIDE_OFFSET_TIME) + 1.2f, [self, gameRef] {
         GameManager* g = gameRef.get();
         if (!g) return;
-        g->m_bIsLockMouse = false;
+        g->taps().m_bIsLockMouse = false;
         if (CameraManager* camera = g->cameraManager.get()) {
             camera->IsRecordCamera = false;
             camera->IsUpdateCamera = true;

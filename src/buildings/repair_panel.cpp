@@ -147,6 +147,6 @@ void RepairPanel::HideBtnOnClick() {
         });
     }
     SetActive(mask, false);
-    if (GameManager* game = GameManager::Existing()) game->BanMouseClick(kCloseSeconds);
+    if (GameManager* game = GameManager::Existing()) game->taps().BanMouseClick(kCloseSeconds);
     PanelStatus::HidePanelInform(*this, false);
 }

@@ -9,7 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/toast_manager.hpp"
 
@@ -56,13 +56,13 @@ void ResourcesTips::OnDestroy() {
 void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
                              const std::string& tipsStr,
                              const std::vector<ResourcesUsed>& needUsed) {
-    GameManager* game = GameManager::Existing();
-    if (!game || needUsed.empty()) {
+    World* world = World::Current();
+    if (!world || needUsed.empty()) {
         Log::Warn("ResourcesTips::ShowTips: no game controller or nothing needed, no exchange");
         return;
     }
     const ResourcesUsed& need = needUsed.front();
-    const int balance = game->wallet().GetCurResources(need.resourceType);
+    const int balance = world->wallet().GetCurResources(need.resourceType);
     if (balance < 0) {
         Log::Error("数据出错，请检查！");
         return;
@@ -93,18 +93,18 @@ void ResourcesTips::ShowTips(CallBack<> usedCallback, ResourcesType replaceTyoe,
 
 void ResourcesTips::UsedBtnOnClick() {
     if (!curUsed) return;
-    GameManager* game = GameManager::Existing();
-    if (!game) {
+    World* world = World::Current();
+    if (!world) {
         Log::Warn("ResourcesTips::UsedBtnOnClick: no game controller, nothing exchanged");
         CloseBtnOnClick();
         return;
     }
     // The balance as it is now: coins may have come or gone while the dialog was open.
     const ResourcesUsed need = tranformUsed;
-    const int held = std::clamp(game->wallet().GetCurResources(need.resourceType), 0, need.useValue);
+    const int held = std::clamp(world->wallet().GetCurResources(need.resourceType), 0, need.useValue);
     const int price = ExchangePrice(curUsed->resourceType, need.useValue - held);
-    const bool spendable = game->wallet().IsEnoughResources(need.resourceType, held);
-    if (!game->wallet().IsEnoughResources(curUsed->resourceType, price)) {
+    const bool spendable = world->wallet().IsEnoughResources(need.resourceType, held);
+    if (!world->wallet().IsEnoughResources(curUsed->resourceType, price)) {
         ToastManager::Show(Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_DIAMOND), 1,
                            curUsed->resourceType);
         if (ShopPanel* shop = ShopPanel::Instance())
@@ -112,8 +112,8 @@ void ResourcesTips::UsedBtnOnClick() {
     } else if (!spendable) {
         Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");
     } else {
-        const bool spent = game->wallet().UseResources(curUsed->resourceType, price, kChannel) &&
-                           game->wallet().UseResources(need.resourceType, held, kChannel);
+        const bool spent = world->wallet().UseResources(curUsed->resourceType, price, kChannel) &&
+                           world->wallet().UseResources(need.resourceType, held, kChannel);
         CallBack<> callback = curBtnCallback;
         if (!spent)
             Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");

@@ -14,7 +14,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/timer.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "game/time_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "progression/update_canmera_msg.hpp"
@@ -38,8 +38,8 @@ bool ConditionHolds(const RepairEvent& event) {
         case RepairLimitType::Star:
             return Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld())) >= event.limitValue;
         case RepairLimitType::UpgradeValue: {
-            const GameManager* game = GameManager::Existing();
-            return game && game->wallet().points() >= static_cast<float>(event.limitValue);
+            const World* world = World::Current();
+            return world && world->wallet().points() >= static_cast<float>(event.limitValue);
         }
         case RepairLimitType::Mission:
             return MissionRewarded(event.limitValue);

@@ -59,6 +59,7 @@ World* LiveWorld() {
 GameManager::GameManager() {
     World::SetLocator(&LiveWorld);
     wallet().SetListener(this);
+    taps().SetTargets(this);
 }
 
 void GameManager::RegisterType() {
@@ -77,7 +78,7 @@ void GameManager::FixedUpdate() {
 void GameManager::Update() {
     if (gp == GamePhase::Play)
         if (userInput) userInput->UserControl();
-    if (ClickCallBack && engine::Input::GetMouseButtonDown(0)) ClickCallBack();
+    if (taps().ClickCallBack && engine::Input::GetMouseButtonDown(0)) taps().ClickCallBack();
     if (GM::developerKeys) HandleDeveloperKeys();
 }
 
@@ -124,7 +125,7 @@ bool GameManager::HandleEvent(std::uint32_t key, const EventPayload& paramList) 
 }
 
 void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
-    m_bIsUnFollow = true;
+    taps().m_bIsUnFollow = true;
     UpdateCanmeraMsg msg;
     if (!paramList.TryGet(0, msg)) return;
     CallBack<> finish;

@@ -39,13 +39,16 @@ enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing
 class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
                     public IEventListener,
-                    private WalletListener {
+                    private WalletListener,
+                    private TapTargets {
   public:
     // The owners of the world scene's state.
     World& world() { return world_; }
     const World& world() const { return world_; }
     Wallet& wallet() { return world_.wallet(); }
     const Wallet& wallet() const { return world_.wallet(); }
+    TapRouter& taps() { return world_.taps(); }
+    const TapRouter& taps() const { return world_.taps(); }
     WorldContext& context() { return world_.context(); }
     const WorldContext& context() const { return world_.context(); }
 
@@ -61,17 +64,10 @@ class GameManager : public SingleInstance<GameManager>,
     int curLevel = 1;
     engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameSceneManager> gameSceneManager;
-    engine::Vector2 mouseOriginalPoint, mouseLastPoint;
     std::unique_ptr<UpgradeCtrl> m_upgradeCtrl;  // the building models, made at Start
     engine::Ref<Factory> factory;
-    WriteCountedFlag m_bIsLockMouse = false;  // world input locked
-    bool m_bIsUnFollow = false;
-    bool m_BGLockMouseMove = false;
-    bool onClick = false;
     int fixedUpdataCount = 48;
     engine::Ref<engine::GameObject> canvasObj;
-    CallBack<> ClickCallBack;
-    CallBack<> ClickEndNotBuildingCallback;
     bool canShowEvaluate = false;
     bool openInsertAd = false;
 
@@ -180,17 +176,6 @@ class GameManager : public SingleInstance<GameManager>,
     static int StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds);
 
     // ---- tap and drag routing ----
-    // The input adapter's four calls, with the screen position in pixels (origin bottom left).
-    // A press stops any camera follow and starts a gesture; a drag pans the camera; a release
-    // near the press point is a tap, routed by the tag of what the ray from the camera hits. A
-    // release while input is locked ends the gesture without a tap.
-    void ControlStart(engine::Vector2 pos);
-    void ControlMove(engine::Vector2 pos);
-    void ControlStationary(engine::Vector2 pos) { ControlMove(pos); }
-    void ControlEnd(engine::Vector2 pos);
-    // Locks world input behind the HUD's input mask for `time` seconds of game time. The timer
-    // lifts only the lock this call set: a lock written by anybody after it stays.
-    void BanMouseClick(float time);
     // Only the building collider group `index` - 1 stays tappable; 0 makes all tappable.
     void CloseBuildCollider(int index);
 
@@ -235,10 +220,11 @@ class GameManager : public SingleInstance<GameManager>,
     // ---- tap and drag routing ----
     // The first hit of the ray from the main camera through `pos` on the layers of `layerMask`.
     engine::GameObject* TapHit(engine::Vector2 pos, int layerMask) const;
-    // The tap on actors, staff, ad props, pickups and repair points; true when it ends the
-    // release.
-    bool TapOnThings(engine::Vector2 pos);
-    void TapOnBuildings(engine::Vector2 pos);
+    void Pressed(engine::Vector2 pos) override;
+    bool TapOnThings(engine::Vector2 pos) override;
+    void TapOnBuildings(engine::Vector2 pos) override;
+    bool HitsBuilding(engine::Vector2 pos) const override;
+    void ShowInputMask(bool shown) override;
     void TapOnActor(engine::GameObject& tapped);
     void TapOnUnit(engine::GameObject& tapped);
     void QueueSelectBuilding(int buildingId, int tagId);
@@ -248,7 +234,7 @@ class GameManager : public SingleInstance<GameManager>,
     void FocusCameraOnVenue(const EventPayload& paramList);
     void ChangeWorld(const EventPayload& paramList);
     void HandleDeveloperKeys();
-    CameraManager& Camera();
+    CameraManager& Camera() override;
 
     // ---- currencies and rewards ----
     World world_;

@@ -34,8 +34,6 @@
 namespace {
 
 constexpr float kRayLength = 500;
-constexpr float kThingTapPixels = 100;
-constexpr float kBuildingTapPixels = 50;
 constexpr int kThingLayers = (1 << Layer::MOVE) | (1 << Layer::LURK) | (1 << Layer::ADS);
 constexpr int kPropLayer = 1 << Layer::PROP;
 constexpr int kBuildLayer = 1 << Layer::BUILD;
@@ -66,52 +64,22 @@ void ClickWithRelated(Actor& actor) {
 
 }  // namespace
 
-void GameManager::ControlStart(engine::Vector2 pos) {
-    if (m_bIsLockMouse) return;
-    m_bIsUnFollow = true;
+void GameManager::Pressed(engine::Vector2 pos) {
     Factory* spawner = factory.get();
     if (!spawner && gameSceneManager) spawner = gameSceneManager->factory.get();
     if (spawner) spawner->isFollowWorship = false;
     if (!context().newbieGuide)
         if (PlayUI* hud = playUI.get())
             if (RockerPanel* rocker = hud->rockerPanel.get()) rocker->SetRockerBgPos(pos);
-    mouseOriginalPoint = mouseLastPoint = pos;
-    onClick = true;
-    Camera().CleanInertialMoveSpeeds();
 }
 
-void GameManager::ControlMove(engine::Vector2 pos) {
-    if (m_bIsLockMouse || m_BGLockMouseMove) return;
-    if (onClick && !context().newbieGuide) {
-        CameraManager& camera = Camera();
-        if (mouseLastPoint == engine::Vector2{}) {
-            mouseLastPoint = pos;
-            camera.CameraMove2();
-        }
-        camera.CameraMove(pos - mouseLastPoint);
-    }
-    mouseLastPoint = pos;
+bool GameManager::HitsBuilding(engine::Vector2 pos) const {
+    return TapHit(pos, kBuildLayer) != nullptr;
 }
 
-void GameManager::ControlEnd(engine::Vector2 pos) {
-    mouseLastPoint = {};
-    if (m_bIsLockMouse) {
-        // The gesture ends here too: a later drag or release without a new press is no gesture.
-        onClick = false;
-        return;
-    }
-    CameraManager& camera = Camera();
-    const bool pressed = onClick;
-    if (!context().newbieGuide && pressed) camera.StartInertialMove();
-    onClick = false;
-    // A release whose press was ignored, or whose gesture a locked release ended, taps nothing.
-    if (!pressed || camera.NoShow) return;
-    const float distance = engine::Vector2::Distance(pos, mouseOriginalPoint);
-    if (distance < kThingTapPixels && TapOnThings(pos)) return;
-    if (distance < kBuildingTapPixels) TapOnBuildings(pos);
-    // A tap handler may have switched the camera off.
-    if (Camera().NoShow || TapHit(pos, kBuildLayer)) return;
-    if (ClickEndNotBuildingCallback) ClickEndNotBuildingCallback();
+void GameManager::ShowInputMask(bool shown) {
+    PlayUI* hud = playUI.get();
+    if (engine::GameObject* mask = hud ? hud->mouseMask.get() : nullptr) mask->SetActive(shown);
 }
 
 engine::GameObject* GameManager::TapHit(engine::Vector2 pos, int layerMask) const {
@@ -235,20 +203,6 @@ void GameManager::TapOnUnit(engine::GameObject& tapped) {
 
 void GameManager::QueueSelectBuilding(int buildingId, int tagId) {
     LogicNodeMgr::Instance().SendEvent(GameEventKey::SelectBuilding, {buildingId, tagId});
-}
-
-void GameManager::BanMouseClick(float time) {
-    PlayUI* hud = playUI.get();
-    if (engine::GameObject* mask = hud ? hud->mouseMask.get() : nullptr) mask->SetActive(true);
-    m_bIsLockMouse = true;
-    const unsigned ownWrite = m_bIsLockMouse.writes();
-    DelayAction(time, [this, ownWrite] {
-        if (m_bIsLockMouse.writes() != ownWrite) return;
-        PlayUI* shown = playUI.get();
-        if (engine::GameObject* mask = shown ? shown->mouseMask.get() : nullptr)
-            mask->SetActive(false);
-        m_bIsLockMouse = false;
-    });
 }
 
 void GameManager::CloseBuildCollider(int index) {

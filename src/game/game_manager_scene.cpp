@@ -140,10 +140,10 @@ void GameManager::Start() {
             hud->GameStartUI();
         }
     }
-    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { ControlStart(pos); },
-                                            [this](engine::Vector2 pos) { ControlMove(pos); },
-                                            [this](engine::Vector2 pos) { ControlStationary(pos); },
-                                            [this](engine::Vector2 pos) { ControlEnd(pos); });
+    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { taps().ControlStart(pos); },
+                                            [this](engine::Vector2 pos) { taps().ControlMove(pos); },
+                                            [this](engine::Vector2 pos) { taps().ControlStationary(pos); },
+                                            [this](engine::Vector2 pos) { taps().ControlEnd(pos); });
     gp = GamePhase::Play;
     if (!m_upgradeCtrl) {
         m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
@@ -183,7 +183,7 @@ void GameManager::FinishNewbieGuideStandIn() {
             morgue->UpgardeUnit(kFirstDressingRoomData, CostStatus::BuyFree);
     }
     context().newbieGuide = false;
-    m_bIsLockMouse = false;
+    taps().m_bIsLockMouse = false;
     CloseBuildCollider(0);
     prefs.SetInt(PrefKeys::NewbieGuide(context().worldId), 1);
     LockUI::NewbieGuideAfter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tap_router.hpp"
 #include "game/wallet.hpp"
 #include "game/world_context.hpp"
 
@@ -7,7 +8,7 @@
 // holds one; code of any folder reaches the live one through `Current()`.
 class World {
   public:
-    World() : wallet_(context_) {}
+    World() : wallet_(context_), taps_(context_) {}
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -15,6 +16,8 @@ class World {
     const WorldContext& context() const { return context_; }
     Wallet& wallet() { return wallet_; }
     const Wallet& wallet() const { return wallet_; }
+    TapRouter& taps() { return taps_; }
+    const TapRouter& taps() const { return taps_; }
 
     // The owners of the live world scene; null outside one.
     static World* Current() { return locator_ ? locator_() : nullptr; }
@@ -24,5 +27,6 @@ class World {
   private:
     WorldContext context_;
     Wallet wallet_;
+    TapRouter taps_;
     static inline World* (*locator_)() = nullptr;
 };

@@ -56,5 +56,5 @@ void PanelStatus::SetIsPopUpShow(bool show) {
     PopUpShow() = show;
     if (GameManager::InstanceNull()) return;
     GameManager& game = GameManager::Instance();
-    if (!game.context().newbieGuide) game.m_bIsLockMouse = show;
+    if (!game.context().newbieGuide) game.taps().m_bIsLockMouse = show;
 }

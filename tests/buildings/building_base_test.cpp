@@ -269,7 +269,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_FLOAT_EQ(game.wallet().points(), first.upgradeValue);
     EXPECT_EQ(parking.buildingViewModle.bLevel, "2");
     EXPECT_EQ(parking.unitViewModles.size(), Config().parkingTable[1].unitDataIDList.size());
-    EXPECT_TRUE(game.m_bIsLockMouse);
+    EXPECT_TRUE(game.taps().m_bIsLockMouse);
     EXPECT_EQ(hud.buildingUpgradeUIShown, std::vector<bool>{false});
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2");
@@ -284,9 +284,9 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_EQ(focus.updateTag, 10);
     EXPECT_EQ(focus.param2, 0);
     StepSeconds(1.0f);
-    EXPECT_TRUE(game.m_bIsLockMouse) << "taps stay ignored for 1.2 s";
+    EXPECT_TRUE(game.taps().m_bIsLockMouse) << "taps stay ignored for 1.2 s";
     StepSeconds(0.2f);
-    EXPECT_FALSE(game.m_bIsLockMouse);
+    EXPECT_FALSE(game.taps().m_bIsLockMouse);
     ASSERT_EQ(events.entries.back().key, K::ShowUpgradePanel);
     events.entries.back().payload.Get<CallBack<>>(2)();
     EXPECT_EQ(hud.buildingUpgradeUIShown, (std::vector<bool>{false, true}));

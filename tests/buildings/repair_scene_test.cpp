@@ -91,8 +91,8 @@ TEST_F(RepairScene, EachRowHasAPointAndATapOpensTheDialog) {
     EXPECT_FALSE(panel->panelObj->activeSelf());
     const engine::Vector3 marker =
         engine::Camera::main()->WorldToScreenPoint(shown->showPoint->transform().position());
-    game.ControlStart({marker.x, marker.y});
-    game.ControlEnd({marker.x, marker.y});
+    game.taps().ControlStart({marker.x, marker.y});
+    game.taps().ControlEnd({marker.x, marker.y});
     EXPECT_TRUE(panel->panelObj->activeSelf());
     EXPECT_EQ(panel->restorePoint.get(), shown);
     EXPECT_EQ(panel->resItemUIList.size(), shown->GetMsg()->repairRewards.size());

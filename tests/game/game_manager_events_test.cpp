@@ -112,7 +112,7 @@ TEST_F(GameManagerEvents, CameraFocusAsksTheVenueOfTheBuildingId) {
         camera.IsUpdateCamera = true;
         Root().set_position({0, 20, 0});
         camera.camera->orthographicSize = 20;
-        game.m_bIsUnFollow = false;
+        game.taps().m_bIsUnFollow = false;
         morgue.venueSteps = 0;
         int callerRuns = 0;
         EventPayload payload{UpdateCanmeraMsg{c.tag, c.unit, c.mode}};
@@ -120,7 +120,7 @@ TEST_F(GameManagerEvents, CameraFocusAsksTheVenueOfTheBuildingId) {
             payload = EventPayload{UpdateCanmeraMsg{c.tag, c.unit, c.mode},
                                    CallBack<>([&] { ++callerRuns; })};
         LogicNodeMgr::Instance().SendEventNow(GameEventKey::UpdateCamera, payload);
-        EXPECT_TRUE(game.m_bIsUnFollow) << c.name;
+        EXPECT_TRUE(game.taps().m_bIsUnFollow) << c.name;
         // Switched off while the move runs: only the overview's arrival step switches it back on.
         camera.IsUpdateCamera = false;
 
@@ -215,7 +215,7 @@ TEST_F(GameManagerEvents, DeveloperKeysNeedTheDeveloperSwitch) {
 // Press handlers run on a press of the primary button, not on its release.
 TEST_F(GameManagerEvents, PressHandlersRunOnPressOnly) {
     int presses = 0;
-    game.ClickCallBack += CallBack<>([&] { ++presses; });
+    game.taps().ClickCallBack += CallBack<>([&] { ++presses; });
     using Kind = engine::InputEvent::Kind;
     engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, {10, 10}, 0));
     engine.StepFrame(0.02f);

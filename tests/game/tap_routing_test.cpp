@@ -74,7 +74,7 @@ class TapRouting : public WorldFixture {
         game.cameraManager = &camera;
         game.playUI = &hud;
         game.context().newbieGuide = false;
-        game.ClickEndNotBuildingCallback = CallBack<>([this] { ++besideTaps; });
+        game.taps().ClickEndNotBuildingCallback = CallBack<>([this] { ++besideTaps; });
         GameManager::Instance();
         LogicNodeMgr::Instance().AttachListener(GameEventKey::SelectBuilding, &probe);
         engine.StepFrame(0.02f);
@@ -112,8 +112,8 @@ class TapRouting : public WorldFixture {
     // arrive.
     void Tap(Vector3 world, float dragPixels) {
         const Vector2 release = ScreenOf(world);
-        game.ControlStart(release - Vector2{dragPixels, 0});
-        game.ControlEnd(release);
+        game.taps().ControlStart(release - Vector2{dragPixels, 0});
+        game.taps().ControlEnd(release);
         for (int k = 0; k < 3; ++k)
             engine.StepFrame(0.02f);
     }
@@ -315,15 +315,15 @@ TEST_F(TapRouting, ADragPansTheCameraUnlessADragLockOrTheGuideHoldsIt) {
     for (const Case& c : cases) {
         const Vector3 start{3, Root().position().y, -2};
         Root().set_position(start);
-        game.ControlStart({500, 900});
-        game.m_bIsLockMouse = c.lockMouse;
-        game.m_BGLockMouseMove = c.lockDrag;
+        game.taps().ControlStart({500, 900});
+        game.taps().m_bIsLockMouse = c.lockMouse;
+        game.taps().m_BGLockMouseMove = c.lockDrag;
         game.context().newbieGuide = c.guide;
-        game.ControlMove({554, 900});
-        game.ControlStationary({608, 900});
+        game.taps().ControlMove({554, 900});
+        game.taps().ControlStationary({608, 900});
         const Vector3 dragged = Root().position();
-        game.m_bIsLockMouse = game.m_BGLockMouseMove = game.context().newbieGuide = false;
-        game.ControlEnd({608, 900});
+        game.taps().m_bIsLockMouse = game.taps().m_BGLockMouseMove = game.context().newbieGuide = false;
+        game.taps().ControlEnd({608, 900});
         camera.CleanInertialMoveSpeeds();
 
         Root().set_position(start);
@@ -339,17 +339,17 @@ TEST_F(TapRouting, ALockedReleaseEndsThePendingClick) {
     Box("Church", {0, 0, 0}, Layer::BUILD, Tag::CHURCH);
     engine.StepFrame(0.02f);
     const Vector2 church = ScreenOf({0, 0, 0});
-    game.ControlStart(church);
-    game.m_bIsLockMouse = true;
-    game.ControlEnd(church);
-    game.m_bIsLockMouse = false;
-    EXPECT_FALSE(game.onClick);
+    game.taps().ControlStart(church);
+    game.taps().m_bIsLockMouse = true;
+    game.taps().ControlEnd(church);
+    game.taps().m_bIsLockMouse = false;
+    EXPECT_FALSE(game.taps().onClick);
 
     // Without a new press, a drag pans nothing and a release taps nothing.
     const Vector3 before = Root().position();
-    game.ControlMove(church + Vector2{54, 0});
-    game.ControlMove(church);
-    game.ControlEnd(church);
+    game.taps().ControlMove(church + Vector2{54, 0});
+    game.taps().ControlMove(church);
+    game.taps().ControlEnd(church);
     for (int k = 0; k < 3; ++k)
         engine.StepFrame(0.02f);
     EXPECT_EQ(Root().position(), before);
@@ -363,22 +363,22 @@ TEST_F(TapRouting, BanMouseClickLiftsOnlyTheLockItSet) {
     Box("Church", {0, 0, 0}, Layer::BUILD, Tag::CHURCH);
     engine.StepFrame(0.02f);
 
-    game.BanMouseClick(0.2f);
-    EXPECT_TRUE(game.m_bIsLockMouse);
+    game.taps().BanMouseClick(0.2f);
+    EXPECT_TRUE(game.taps().m_bIsLockMouse);
     EXPECT_TRUE(mask.activeSelf());
     Tap({0, 0, 0}, 0);  // ignored
     RunFixedSteps(10);
-    EXPECT_FALSE(game.m_bIsLockMouse);
+    EXPECT_FALSE(game.taps().m_bIsLockMouse);
     EXPECT_FALSE(mask.activeSelf());
     Tap({0, 0, 0}, 0);
     EXPECT_EQ(probe.selected, std::vector<std::string>{"12/0"});
 
     // A lock taken by somebody else while the ban runs outlives the ban's timer.
-    game.BanMouseClick(0.2f);
+    game.taps().BanMouseClick(0.2f);
     RunFixedSteps(5);
-    game.m_bIsLockMouse = true;
+    game.taps().m_bIsLockMouse = true;
     RunFixedSteps(10);
-    EXPECT_TRUE(game.m_bIsLockMouse);
+    EXPECT_TRUE(game.taps().m_bIsLockMouse);
 }
 
 TEST_F(TapRouting, AnActiveJoystickShowsAtThePressWithoutLockingInput) {
@@ -393,15 +393,15 @@ TEST_F(TapRouting, AnActiveJoystickShowsAtThePressWithoutLockingInput) {
     ASSERT_TRUE(rocker.isActive);
 
     const Vector3 start = Root().position();
-    game.ControlStart({500, 900});
+    game.taps().ControlStart({500, 900});
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(base.transform().position(), Vector3(500, 900, 0));
-    game.ControlMove({608, 900});
+    game.taps().ControlMove({608, 900});
     EXPECT_NE(Root().position(), start) << "the drag pans";
-    game.ControlEnd({608, 900});
-    game.ControlStart({200, 300});
-    EXPECT_FALSE(game.m_bIsLockMouse);
-    EXPECT_EQ(game.mouseOriginalPoint, Vector2(200, 300)) << "the next press is taken";
+    game.taps().ControlEnd({608, 900});
+    game.taps().ControlStart({200, 300});
+    EXPECT_FALSE(game.taps().m_bIsLockMouse);
+    EXPECT_EQ(game.taps().mouseOriginalPoint, Vector2(200, 300)) << "the next press is taken";
 }
 
 TEST_F(TapRouting, CloseBuildColliderLeavesOnlyOneGroupTappable) {

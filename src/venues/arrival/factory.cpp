@@ -128,7 +128,7 @@ void Factory::FollowWorshipper() {
     const Actor* worshipper = WorshipBisitor.get();
     if (!worshipper || !isFollowWorship) return;
     const GameManager* game = Controller();
-    if (game && game->m_bIsUnFollow) return;
+    if (game && game->taps().m_bIsUnFollow) return;
     if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
         camera->MoveToTarget(worshipper->transform().position(), 0);
 }

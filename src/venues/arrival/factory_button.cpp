@@ -83,7 +83,7 @@ void Factory::AddCarBtnOnClick() {
     const bool vipOnRoad = road && road->vipActor;
     if (used >= 1 && used <= graves && !vipOnRoad && !WorshipBisitor) {
         WorshipTheThreshold();
-        if (game) game->m_bIsUnFollow = false;
+        if (game) game->taps().m_bIsUnFollow = false;
         isFollowWorship = true;
         if (camera) {
             camera->StopCamraMove();
@@ -105,15 +105,15 @@ engine::Routine Factory::FollowNewCustomer(engine::Ref<Actor> customer) {
         camera->MoveSizeByTime(kFollowSize, kFollowZoomSeconds, nullptr, false);
     }
     if (GameManager* game = Controller()) {
-        game->m_bIsLockMouse = true;
-        game->m_bIsUnFollow = false;
-        if (!game->context().newbieGuide) game->m_bIsLockMouse = false;
+        game->taps().m_bIsLockMouse = true;
+        game->taps().m_bIsUnFollow = false;
+        if (!game->context().newbieGuide) game->taps().m_bIsLockMouse = false;
     }
     while (true) {
         const Actor* followed = customer.get();
         const GameManager* game = Controller();
         if (!followed || followed->actorState != ActorState::Drive) break;
-        if (game && game->m_bIsUnFollow) break;
+        if (game && game->taps().m_bIsUnFollow) break;
         const engine::Vector3 p = followed->transform().position();
         if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
             camera->MoveToTarget({p.x - 12, 20, p.z + 12}, kFollowSpeed);

@@ -3,7 +3,7 @@
 #include "data/data_center.hpp"
 #include "engine/random.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
@@ -42,8 +42,8 @@ void Jewel::IsShowJewel(int room, engine::Vector3 position) {
 
 int Jewel::Cap() {
     const GameData* gd = DataCenter::Instance().gd.get();
-    const GameManager* game = GameManager::Existing();
-    const int star = game ? game->wallet().GetCurResources(ResourcesType::Star) : 0;
+    const World* world = World::Current();
+    const int star = world ? world->wallet().GetCurResources(ResourcesType::Star) : 0;
     if (gd)
         if (auto row = gd->starLevelRelationConfigDict.find(star);
             row != gd->starLevelRelationConfigDict.end())

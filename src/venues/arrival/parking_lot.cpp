@@ -250,7 +250,7 @@ engine::Routine ParkingLot::Departure(engine::Ref<Actor> actor, int spaceUnitId,
     co_await engine::WaitForSeconds{kActionAttachSeconds};
     if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
         if (CameraManager* camera = game->cameraManager.get()) camera->StopCamraMove();
-        game->m_bIsUnFollow = true;
+        game->taps().m_bIsUnFollow = true;
     }
     if (Actor* walker = actor.get()) {
         const engine::Ref<ParkingLot> lot(*this);

@@ -8,7 +8,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
@@ -94,8 +94,8 @@ void FlyTo(engine::Transform& pickup, engine::Vector3 landing, const Flight& fli
 
 void PayPickup(int amount, const std::string& channel, engine::Vector3 position) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
-    if (GameManager* game = GameManager::Existing())
-        game->wallet().AddMoney(amount, channel, true);
+    if (World* world = World::Current())
+        world->wallet().AddMoney(amount, channel, true);
     else
         Log::Warn("Pickup reward: no game controller to take " + channel);
     if (!EffectManager::InstanceNull())

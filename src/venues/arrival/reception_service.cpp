@@ -7,7 +7,7 @@
 #include "engine/time.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "game/speed_manager.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -22,8 +22,8 @@ void ShowProfit(engine::Vector3 at, int amount, bool vip) {
 }
 
 void Pay(int amount, const std::string& channel) {
-    if (GameManager* game = GameManager::Existing())
-        game->wallet().AddMoney(amount, channel, true);
+    if (World* world = World::Current())
+        world->wallet().AddMoney(amount, channel, true);
     else
         engine::LogWarning("Reception: no game controller to pay " + std::to_string(amount) +
                            " on " + channel);

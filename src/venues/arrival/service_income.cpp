@@ -3,7 +3,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 
 namespace {
 
@@ -15,8 +15,8 @@ void PayServiceIncome(const std::string& venue, engine::Vector3 at, int amount, 
                       const std::string& channel) {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(at, amount, vip, kIncomeScale);
-    if (GameManager* game = GameManager::Existing())
-        game->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + channel, true);
+    if (World* world = World::Current())
+        world->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + channel, true);
     else
         Log::Warn(venue + ": no game controller to take the " + channel + " income");
 }

@@ -47,7 +47,7 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
                     if (!vault) return;
                     vault->ShowPointHand();
                     if (GameManager* game = engine::FindObjectOfType<GameManager>())
-                        game->ClickCallBack += CallBack<>::Bind<&Vault::HideGetTips>(*vault);
+                        game->taps().ClickCallBack += CallBack<>::Bind<&Vault::HideGetTips>(*vault);
                 });
             }
             return true;

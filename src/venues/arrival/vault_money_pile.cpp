@@ -62,7 +62,7 @@ void Vault::ShowPointHand() const {
 void Vault::HideGetTips() {
     ObjectsShowOrHide::Instance().Hide(kPointHand);
     if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->ClickCallBack -= CallBack<>::Bind<&Vault::HideGetTips>(*this);
+        game->taps().ClickCallBack -= CallBack<>::Bind<&Vault::HideGetTips>(*this);
 }
 
 void Vault::ShowPayout(int amount) {

@@ -5,15 +5,15 @@
 
 #include "data/world_records.hpp"
 #include "engine/engine.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {
 
 float SumOfAllUnits() {
-    const GameManager* game = GameManager::Existing();
-    return game ? game->wallet().points() : 0;
+    const World* world = World::Current();
+    return world ? world->wallet().points() : 0;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ int Crematorium::Charge() {
 void Crematorium::UnlockTaskCamera(CallBack<> finishCallback) {
     GameManager* game = engine::FindObjectOfType<GameManager>();
     if (!game) return;
-    game->m_bIsUnFollow = true;
+    game->taps().m_bIsUnFollow = true;
     CameraManager* camera = game->cameraManager.get();
     const engine::Transform* point = cameraLookatPoint.get();
     if (!camera || !point) {

@@ -14,6 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
+#include "game/world.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "shop/ads_scene_interaction.hpp"
@@ -255,9 +256,9 @@ void Cemetery::FinishVipBurial(CemeteryList& row, int index, Actor& leader, bool
         offer->StartEnable();
     else
         Log::Warn("Cemetery: no VIP offer to restart");
-    const GameManager* game = GameManager::Existing();
+    const TapRouter* taps = TapRouter::Current();
     const engine::Transform* first = row.FirstGrave();
-    if (vipRow && first && game && !game->m_bIsLockMouse)
+    if (vipRow && first && taps && !taps->m_bIsLockMouse)
         if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
             camera->MoveToVipCemetery(first->position());
 }
@@ -375,8 +376,8 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
         Actor* w = worshipper.get();
         if (!w) co_return;
         Vault* vault = FindVenue(&GameSceneManager::vault);
-        GameManager* game = GameManager::Existing();
-        if (!vault || !game) {
+        Wallet* wallet = Wallet::Current();
+        if (!vault || !wallet) {
             Log::Warn("Cemetery: no tip box or game controller to take the worship of '" +
                       w->gameObject().name() + "'");
             continue;
@@ -385,7 +386,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
         if (!EffectManager::InstanceNull())
             EffectManager::Instance().ShowProfitExp(w->transform().position() + kMoneyLift, amount,
                                                     false, kIncomeScale);
-        game->wallet().AddMoney(amount, std::string(ResourcesChannel::Vip) + ResourcesChannel::Worship,
+        wallet->AddMoney(amount, std::string(ResourcesChannel::Vip) + ResourcesChannel::Worship,
                        true);
         if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
         vault->VisitorGiveGratuity();

@@ -13,7 +13,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
@@ -63,9 +63,9 @@ void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
     if (!EffectManager::InstanceNull())
         EffectManager::Instance().ShowProfitExp(bar ? bar->position() : transform().position(),
                                                 amount, vip, kIncomeScale);
-    GameManager* game = GameManager::Existing();
-    if (game)
-        game->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
+    World* world = World::Current();
+    if (world)
+        world->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
                        true);
     else
         Log::Warn("Cremation: no game controller to take the furnace income");

@@ -6,7 +6,7 @@
 #include "data/enums.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/disposal/cremation.hpp"
@@ -42,13 +42,13 @@ bool Cremation::ResetFurnaceForDiamonds(std::size_t roomIndex) {
                   " has no cooling to end for diamonds");
         return false;
     }
-    GameManager* game = GameManager::Existing();
-    if (!game || !game->wallet().IsEnoughResources(ResourcesType::Diamond, values->price)) {
+    World* world = World::Current();
+    if (!world || !world->wallet().IsEnoughResources(ResourcesType::Diamond, values->price)) {
         Log::Warn("Cremation: too few diamonds to end the cooling of furnace " +
                   std::to_string(room->unitId) + " (" + std::to_string(values->price) + ")");
         return false;
     }
-    game->wallet().UseDiamonds(values->price, ResourcesChannel::FurnaceReset);
+    world->wallet().UseDiamonds(values->price, ResourcesChannel::FurnaceReset);
     FurnaceCooled(roomIndex);
     return true;
 }

@@ -90,7 +90,7 @@ void Crematorium::Unlock() {
             markers->SetCrematoriumProp(true);
     GameManager* game = GameManager::Existing();
     if (game && game->m_upgradeCtrl) game->m_upgradeCtrl->UpdateBuildingMessage();
-    if (game && game->ClickCallBack) game->ClickCallBack();
+    if (game && game->taps().ClickCallBack) game->taps().ClickCallBack();
     InitCrematoriumBuild();
 }
 

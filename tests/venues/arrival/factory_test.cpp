@@ -479,8 +479,8 @@ TEST_F(FactoryTest, CameraFollowsTheNewCustomerUntilThePlayerBreaksIt) {
         EXPECT_GT(moved, 0);
         EXPECT_LT(engine::Vector3::Distance(root.position(), aim),
                   engine::Vector3::Distance({}, aim));
-        EXPECT_FALSE(game.m_bIsLockMouse);
-        game.m_bIsUnFollow = true;  // the player touches the screen
+        EXPECT_FALSE(game.taps().m_bIsLockMouse);
+        game.taps().m_bIsUnFollow = true;  // the player touches the screen
         Frames(1);
         const engine::Vector3 broken = root.position();
         Frames(10);

@@ -270,9 +270,9 @@ TEST(VaultCamera, TheTipBoxViewPointsAtTipsUntilTheNextTap) {
         EXPECT_EQ(size, 16);
         finish();
         EXPECT_EQ(s.hand.activeSelf(), tips);
-        if (s.game.ClickCallBack) s.game.ClickCallBack();
+        if (s.game.taps().ClickCallBack) s.game.taps().ClickCallBack();
         EXPECT_FALSE(s.hand.activeSelf()) << tips;
-        EXPECT_FALSE(s.game.ClickCallBack) << "the hand leaves the click callback with itself";
+        EXPECT_FALSE(s.game.taps().ClickCallBack) << "the hand leaves the click callback with itself";
     }
 }
 
