@@ -22,9 +22,3 @@ void ActorCar::Update() {
     for (const auto& wheel : wheels)
         if (engine::Transform* w = wheel.get()) w->set_localEulerAngles({wheelAngles, 0, 0});
 }
-
-void ActorCar::RemapReferences(const engine::CloneMap& map) {
-    for (auto& wheel : wheels)
-        map.Remap(wheel);
-    map.Remap(carModel);
-}

@@ -26,5 +26,4 @@ class ActorCar : public engine::Cloneable<ActorCar> {
     void Update() override;
     void Drive() { isDrive = true; }
     void CancelDrive() { isDrive = false; }
-    void RemapReferences(const engine::CloneMap& map) override;
 };

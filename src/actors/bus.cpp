@@ -19,6 +19,7 @@ engine::Transform* Child(engine::Transform& parent, const char* name, const std:
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the parts Awake finds and the rider on board.
 void Bus::RemapReferences(const engine::CloneMap& map) {
     map.Remap(driver);
     map.Remap(busModel);

@@ -7,9 +7,9 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 
+// Fields() remaps the fields; these are not fields: the line that set itself here.
 void BusStation::RemapReferences(const engine::CloneMap& map) {
     map.Remap(electricVehicle);
-    map.Remap(gotoBusStationPath);
 }
 
 void BusStation::ActorArrivalBusStation(Actor& actor) {

@@ -10,11 +10,9 @@
 #include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 
+// Fields() remaps the fields; these are not fields: the buses and stops that Awake collects, and
+// the waiting customers.
 void ElectricVehicle::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    map.Remap(busInPath);
-    map.Remap(busOutPath);
-    map.Remap(actorOutPath);
     for (auto& bus : buses)
         map.Remap(bus);
     for (auto& stop : busStations)

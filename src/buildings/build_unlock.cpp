@@ -34,8 +34,8 @@ void BuildUnlock::RegisterType() {
     engine::ComponentRegistry::Register<BuildUnlock>("BuildUnlock");
 }
 
+// Fields() remaps the fields; these are not fields: the parts Init finds under buildUnlockObj.
 void BuildUnlock::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(buildUnlockObj);
     map.Remap(timeText);
     map.Remap(curCostText);
     map.Remap(adButton);

@@ -52,14 +52,6 @@ void BuildUnlockPanel::RegisterType() {
     engine::ComponentRegistry::Register<BuildUnlockPanel>("BuildUnlockPanel");
 }
 
-void BuildUnlockPanel::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(CrematoriumUnlockPanel_ExplainText);
-    map.Remap(CrematoriumUnlockPanel_TopText);
-    map.Remap(CrematoriumUnlockPanel_NeedText);
-    map.Remap(needTimeImage);
-    map.Remap(compleButtonText);
-}
-
 void BuildUnlockPanel::Start() {
     engine::Ref<BuildUnlockPanel> self(this);
     Rebind(Part<engine::Button>(*this, "CloseButton"), [self] {

@@ -32,7 +32,6 @@ class BuildUnlockPanel : public engine::Cloneable<BuildUnlockPanel, PanelHaviour
         v("needTimeImage", needTimeImage);
         v("compleButtonText", compleButtonText);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
     // Hides the dialog, binds the close button and writes the need label.

@@ -55,12 +55,6 @@ void RestorePoint::RegisterType() {
     engine::ComponentRegistry::Register<RestorePoint>("RestorePoint");
 }
 
-void RestorePoint::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(showPoint);
-    map.Remap(startRepairFx);
-    map.Remap(endRepairFx);
-}
-
 void RestorePoint::Start() {
     started = true;
     RepairCtrl::Instance().RegisteredRestorePoint(*this);

@@ -45,7 +45,6 @@ class RestorePoint : public engine::Cloneable<RestorePoint> {
         v("buildingType", buildingType);
     }
     static void RegisterType();
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // The point registers when it starts and when it is enabled again afterwards, and leaves the
     // registry when it is disabled.

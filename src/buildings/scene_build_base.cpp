@@ -69,14 +69,6 @@ engine::Ref<engine::Transform> LevelUpReference() {
 
 }  // namespace
 
-void SceneBuildBase::RemapReferences(const engine::CloneMap& map) {
-    for (auto& holder : scenes)
-        map.Remap(holder);
-    for (auto& path : actorPath)
-        map.Remap(path);
-    map.Remap(buildUnlock);
-}
-
 void SceneBuildBase::UpgradeScene(int level, bool isInit) {
     scnenCurLevel = level;
     if (static_cast<int>(scenes.size()) < level) return;

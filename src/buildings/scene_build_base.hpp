@@ -37,8 +37,6 @@ class SceneBuildBase : public engine::Cloneable<SceneBuildBase> {
         v("actorPath", actorPath);
         v("buildUnlock", buildUnlock);
     }
-    // Derived venues that override this call it first.
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Shows building level `level` (1-based): every other holder is hidden and emptied, the
     // level's holder is shown with the world's model of that level. Unless `isInit`, the player

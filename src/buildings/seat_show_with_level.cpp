@@ -24,11 +24,6 @@ void SeatShowWithLevel::ShowSeats(bool show) {
         if (!IsMissing(seat)) seat->SetActive(show);
 }
 
-void SeatShowWithLevel::RemapReferences(const engine::CloneMap& map) {
-    for (auto& seat : seatsList)
-        map.Remap(seat);
-}
-
 void SeatShowWithLevel::AddSeat(engine::GameObject& seat) {
     for (auto& slot : seatsList) {
         if (IsMissing(slot)) {

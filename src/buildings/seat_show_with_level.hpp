@@ -20,7 +20,6 @@ class SeatShowWithLevel : public engine::Cloneable<SeatShowWithLevel> {
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Keeps `seat` in the first slot whose object is gone (or that never had one), else at the end.
     void AddSeat(engine::GameObject& seat);

@@ -37,8 +37,9 @@ class DataManager {
     // A new T parsed from the text resource at `path` (no extension), or nothing when there is
     // no such resource. A text that does not parse gives nothing and an error log naming the
     // resource and the position; members of a wrong type keep their defaults and are logged
-    // with the resource's name. A record derived from JsonBase has its Init run once its members
-    // are set. `result`, when given, receives the reader's outcome.
+    // with the resource's name; a member that no field reads is logged as a warning with its
+    // record's path. A record derived from JsonBase has its Init run once its members are set.
+    // `result`, when given, receives the reader's outcome.
     template <class T>
     std::optional<T> ReadObject(std::string_view path, engine::json::ReadResult* result = nullptr);
 
@@ -172,7 +173,8 @@ T DataManager::ReadJson(const engine::json::Json& j, std::string_view name,
         std::set<std::string> members;
         if (j.is_object())
             for (auto it = j.begin(); it != j.end(); ++it)
-                if (!it->is_null()) members.insert(it.key());
+                if (!it->is_null() && it.key() != engine::json::kCommentKey)
+                    members.insert(it.key());
         out.SetPresentMembers(std::move(members));
     }
     if constexpr (std::is_base_of_v<JsonBase, T>) out.Init();  // builds the record's lookups
@@ -181,6 +183,9 @@ T DataManager::ReadJson(const engine::json::Json& j, std::string_view name,
             e = std::string(name) + ": " + e;
         engine::LogError("DataManager::ReadObject -> " + r.Describe());
     }
+    for (const engine::json::UnknownKey& unknown : r.errors.unknownKeys)
+        engine::LogWarning("DataManager::ReadObject -> " + std::string(name) + ": " +
+                           unknown.Describe());
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +66,11 @@ class Component : public Object {
     // A fresh copy for Instantiate, or nothing for a component that cannot be copied (it is then
     // left out of the clone with a log line). Derive from Cloneable<T> to get one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
-    // After cloning: point references into the original hierarchy at their copies.
+    // After cloning: point the references among the fields that Fields() lists (in lists, maps
+    // and nested records too) at their copies when they lead into the original hierarchy.
+    // Cloneable<T> gives it from T::Fields.
+    virtual void RemapFieldReferences(const CloneMap& /*map*/) {}
+    // After the fields: the same for references a component keeps outside its fields.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
   private:
@@ -86,16 +92,6 @@ class Component : public Object {
     std::size_t frameHookIndex_[3] = {0, 0, 0};  // slots in its fixed, frame and late lists
 };
 
-// Gives a component class a Clone() that copies it.
-template <class Derived, class Base = Component>
-class Cloneable : public Base {
-  public:
-    using Base::Base;
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
-};
-
 // Maps objects of an original hierarchy to their copies during Instantiate.
 class CloneMap {
   public:
@@ -108,11 +104,65 @@ class CloneMap {
     // Points `ref` at the copy of its target when the target was part of the clone.
     template <class T>
     void Remap(Ref<T>& ref) const {
-        if (Object* copy = Find(ref.get())) ref = static_cast<T*>(copy);
+        if (Object* copy = Find(ref.target())) ref.retarget(*copy);
     }
 
   private:
     std::vector<std::pair<const Object*, Object*>> pairs_;
+};
+
+// A visitor for Fields() that remaps every reference it is shown, whether the field is one, or
+// holds them in a list, a map, an optional value or a record with fields of its own.
+class ReferenceRemapper {
+  public:
+    explicit ReferenceRemapper(const CloneMap& map) : map_(map) {}
+
+    template <class T>
+    void operator()(const char* /*name*/, T& field) {
+        Visit(field);
+    }
+
+  private:
+    template <class T>
+    void Visit(Ref<T>& ref) {
+        map_.Remap(ref);
+    }
+    template <class T>
+    void Visit(std::vector<T>& items) {
+        for (auto&& item : items)
+            Visit(item);
+    }
+    template <class K, class T>
+    void Visit(std::map<K, T>& items) {
+        for (auto& [key, item] : items)
+            Visit(item);
+    }
+    template <class T>
+    void Visit(std::optional<T>& value) {
+        if (value) Visit(*value);
+    }
+    template <class T>
+    void Visit(T& value) {
+        if constexpr (requires { value.Fields(*this); }) value.Fields(*this);
+    }
+
+    const CloneMap& map_;
+};
+
+// Gives a component class a Clone() that copies it, and the remapping of its reference fields.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void RemapFieldReferences(const CloneMap& map) override {
+        if constexpr (requires(Derived & d, ReferenceRemapper & r) { d.Fields(r); }) {
+            ReferenceRemapper remapper(map);
+            static_cast<Derived&>(*this).Fields(remapper);
+        }
+    }
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ inline void ReadValue(const json::Json& j, Color& out, const std::string& path,
     reader("g", out.g);
     reader("b", out.b);
     reader("a", out.a);
+    reader.NoteUnknownKeys();
 }
 
 template <class T>

@@ -436,8 +436,10 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
     GameObject& copy = CloneTree(original, parent, map);
     copy.name_ = original.name() + "(Clone)";
     copy.transform().ForEachInSubtree([&map](Transform& t) {
-        for (const auto& c : t.gameObject().components_)
+        for (const auto& c : t.gameObject().components_) {
+            c->RemapFieldReferences(map);
             c->RemapReferences(map);
+        }
     });
     copy.RefreshActive();
     return copy;

@@ -1,5 +1,7 @@
 #include "engine/json.hpp"
 
+#include <algorithm>
+
 namespace engine::json {
 
 std::string ReadResult::Describe() const {
@@ -9,6 +11,20 @@ std::string ReadResult::Describe() const {
         text += e;
     }
     return text;
+}
+
+std::string UnknownKey::Describe() const {
+    return (path.empty() ? std::string() : path + ": ") + "unknown key \"" + key + "\"";
+}
+
+void FieldReader::NoteUnknownKeys(std::initializer_list<std::string_view> readElsewhere) {
+    if (!object_.is_object()) return;
+    auto among = [](const std::string& key, const auto& names) {
+        return std::find(names.begin(), names.end(), key) != names.end();
+    };
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (it.key() != kCommentKey && !among(it.key(), asked_) && !among(it.key(), readElsewhere))
+            errors_.unknownKeys.push_back({path_, it.key()});
 }
 
 namespace {

@@ -10,12 +10,14 @@
 //         void OnAfterRead() { ... }  // optional, runs once the members are set
 //     };
 // Reading matches members by exact name; a missing member keeps the field's construction default;
-// unknown members are ignored; a member of the wrong type records a clear error and keeps the
-// default. Writing is compact, in declaration order.
+// a member of the wrong type records a clear error and keeps the default; a member that no field
+// reads changes nothing and is listed apart from the errors, for the content readers to report. A
+// member named "//" is a comment, at any level. Writing is compact, in declaration order.
 
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -48,17 +50,34 @@ concept HasAfterRead = requires(T& t) {
     t.OnAfterRead();
 };
 
+// The member name that marks a comment: {"//": "..."} is never read as a field nor as an entry.
+inline constexpr std::string_view kCommentKey = "//";
+
+// A member of a JSON object that no field reads.
+struct UnknownKey {
+    std::string path;  // of the object holding it; empty for the top of the text
+    std::string key;
+
+    // "<path>: unknown key \"<key>\"".
+    std::string Describe() const;
+};
+
+// The field errors met while reading, each with its path. The members that no field reads are no
+// fault of the value and are kept apart from them.
+struct Errors : std::vector<std::string> {
+    using std::vector<std::string>::vector;
+    std::vector<UnknownKey> unknownKeys;
+};
+
 // The outcome of reading one text: whether it parsed, and every field error met on the way.
 struct ReadResult {
     bool parsed = false;
-    std::vector<std::string> errors;
+    Errors errors;
 
     bool ok() const { return parsed && errors.empty(); }
     // All errors on one line, for a log message.
     std::string Describe() const;
 };
-
-using Errors = std::vector<std::string>;
 
 // Parses text; on failure returns false and sets `error` to a message with the byte, line and
 // column.
@@ -147,15 +166,22 @@ class FieldReader {
 
     template <class T>
     void operator()(const char* name, T& field) {
+        asked_.push_back(name);
         auto it = object_.find(name);
         if (it == object_.end() || it->is_null()) return;
         ReadValue(*it, field, path_.empty() ? std::string(name) : path_ + "." + name, errors_);
     }
 
+    // Lists in the errors' unknown keys every member that no field asked for, other than the
+    // comments and the members `readElsewhere` that the caller reads itself. Run once the fields
+    // are read.
+    void NoteUnknownKeys(std::initializer_list<std::string_view> readElsewhere = {});
+
   private:
     const Json& object_;
     const std::string& path_;
     Errors& errors_;
+    std::vector<std::string_view> asked_;
 };
 
 template <Record T>
@@ -166,6 +192,7 @@ void ReadValue(const Json& j, T& out, const std::string& path, Errors& errors) {
     }
     FieldReader reader(j, path, errors);
     out.Fields(reader);
+    reader.NoteUnknownKeys();
     if constexpr (HasAfterRead<T>) out.OnAfterRead();
 }
 
@@ -193,6 +220,7 @@ void ReadValue(const Json& j, std::map<std::string, T>& out, const std::string& 
     }
     std::map<std::string, T> items;
     for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == kCommentKey) continue;
         T& item = items[it.key()];
         if (!it->is_null()) ReadValue(*it, item, path + "." + it.key(), errors);
     }

@@ -75,6 +75,7 @@ inline void ReadValue(const json::Json& j, Material& out, const std::string& pat
     }
     json::FieldReader reader(j, path, errors);
     out.Fields(reader);
+    reader.NoteUnknownKeys();
 }
 
 }  // namespace engine

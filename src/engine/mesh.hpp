@@ -34,6 +34,7 @@ inline void ReadValue(const json::Json& j, Mesh& out, const std::string& path,
     }
     json::FieldReader reader(j, path, errors);
     out.Fields(reader);
+    reader.NoteUnknownKeys();
 }
 
 }  // namespace engine

@@ -18,11 +18,6 @@ class MeshCombiner : public Cloneable<MeshCombiner> {
     void Fields(V& v) {
         v("objectsToCombine", objectsToCombine);
     }
-
-    void RemapReferences(const CloneMap& map) override {
-        for (Ref<GameObject>& object : objectsToCombine)
-            map.Remap(object);
-    }
 };
 
 }  // namespace engine

@@ -73,6 +73,12 @@ class Ref {
     void reset() { anchor_.reset(); }
 
   private:
+    // Cloning remaps handles whose class may be only declared where it happens: it looks at the
+    // target as an Object and points the handle at the target's copy, an object of the same class.
+    friend class CloneMap;
+    const Object* target() const { return anchor_ ? anchor_->target : nullptr; }
+    void retarget(const Object& sameClass) { anchor_ = sameClass.anchor_; }
+
     std::shared_ptr<detail::Anchor> anchor_;
 };
 

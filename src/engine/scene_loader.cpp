@@ -24,20 +24,48 @@ struct PendingReference {
 // The content being built; references are collected here while fields are read.
 struct BuildContext {
     std::string source;
+    Transform* parent = nullptr;  // what the content's root object is built under
     std::vector<PendingReference> references;
     json::Errors errors;
     // The prefabs being built around this content, outermost first, to stop one including itself.
     std::vector<std::string> prefabs;
+    // Members the loader does not read, each told as "<file>: <where>: unknown key ...".
+    std::vector<std::string> unknownKeys;
 };
 
 BuildContext* g_build = nullptr;
 
-void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string& where,
-                       json::Errors& errors) {
+// The object's path of names from the root of the content being built ("Reception/Door").
+std::string ObjectPath(const GameObject& go) {
+    std::string path;
+    for (const Transform* t = &go.transform(); t && t != g_build->parent; t = t->parent())
+        path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
+    return path;
+}
+
+// Moves what reading the part of the content at `at` met into the content's lists. Its unknown
+// keys are told by the path of names of `go` and the type of its `component`, in place of `at`;
+// without an object they belong to the top of the content.
+void TakeReadOutcome(json::Errors&& read, const std::string& at, const GameObject* go,
+                     std::string_view component = {}) {
+    for (std::string& e : read)
+        g_build->errors.push_back(std::move(e));
+    if (read.unknownKeys.empty()) return;
+    std::string label;
+    if (go) label = "GameObject \"" + ObjectPath(*go) + "\"";
+    if (!component.empty()) label += " component " + std::string(component);
+    for (const json::UnknownKey& unknown : read.unknownKeys) {
+        const json::UnknownKey named{label + unknown.path.substr(at.size()), unknown.key};
+        g_build->unknownKeys.push_back(g_build->source + ": " + named.Describe());
+    }
+}
+
+void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string& where) {
     std::string name = go.name(), tag = go.tag();
     int layer = go.layer();
     bool active = go.activeSelf();
-    json::FieldReader reader(def, where, errors);
+    json::Errors read;
+    json::FieldReader reader(def, where, read);
     reader("name", name);
     reader("tag", tag);
     reader("layer", layer);
@@ -69,6 +97,9 @@ void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string&
         reader("scale", value);
         t.set_localScale(value);
     }
+    // The transform's members are asked for only when present, the others BuildObject reads.
+    reader.NoteUnknownKeys({"position", "rotation", "scale", "prefab", "components", "children"});
+    TakeReadOutcome(std::move(read), where, &go);
 }
 
 GameObject* BuildObject(const json::Json& def, Transform* parent, const std::string& where,
@@ -109,7 +140,7 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent, const 
     }
     // The prefab's own references are relative to its root, so it is built as content of its own.
     BuildContext* outer = g_build;
-    BuildContext inner{prefab, {}, {}, outer->prefabs};
+    BuildContext inner{prefab, parent, {}, {}, outer->prefabs, {}};
     inner.prefabs.push_back(prefab);
     g_build = &inner;
     GameObject* go = BuildObject(def, parent, prefab, depth);
@@ -129,6 +160,8 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent, const 
     g_build = outer;
     for (auto& e : inner.errors)
         outer->errors.push_back(std::move(e));
+    for (auto& line : inner.unknownKeys)
+        outer->unknownKeys.push_back(std::move(line));
     return go;
 }
 
@@ -149,8 +182,10 @@ void BuildComponents(GameObject& go, const json::Json& components, const std::st
             json::TypeError(*type, "string", at + ".type", g_build->errors);
             continue;
         }
-        auto component =
-            ComponentRegistry::Create(type->get_ref<const std::string&>(), c, at, g_build->errors);
+        const std::string& typeName = type->get_ref<const std::string&>();
+        json::Errors read;
+        auto component = ComponentRegistry::Create(typeName, c, at, read);
+        TakeReadOutcome(std::move(read), at, &go, typeName);
         if (component) Engine::Current().AttachDormant(go, std::move(component));
     }
 }
@@ -170,7 +205,7 @@ GameObject* BuildObject(const json::Json& def, Transform* parent, const std::str
     } else {
         go = &engine.CreateDormant("GameObject", parent);
     }
-    ApplyObjectFields(*go, def, where, g_build->errors);
+    ApplyObjectFields(*go, def, where);
 
     if (auto comps = def.find("components"); comps != def.end() && comps->is_array())
         BuildComponents(*go, *comps, where);
@@ -201,6 +236,8 @@ GameObject* FindFromRoots(const std::vector<Transform*>& roots, std::string_view
 void ReportErrors(const BuildContext& context) {
     for (const std::string& e : context.errors)
         LogError("Content " + context.source + ": " + e);
+    for (const std::string& line : context.unknownKeys)
+        LogWarning("Content " + line);
 }
 
 }  // namespace
@@ -238,9 +275,12 @@ bool LoadSceneContent(std::string_view text, std::string_view source) {
         LogError("Content " + std::string(source) + ": " + error);
         return false;
     }
-    BuildContext context{std::string(source), {}, {}, {}};
+    BuildContext context{std::string(source), nullptr, {}, {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
+    json::Errors read;
+    json::FieldReader(content, "", read).NoteUnknownKeys({"objects"});
+    TakeReadOutcome(std::move(read), "", nullptr);
     std::vector<GameObject*> built;
     if (auto objects = content.find("objects"); objects != content.end() && objects->is_array()) {
         for (std::size_t i = 0; i < objects->size(); ++i)
@@ -265,7 +305,7 @@ bool LoadSceneContent(std::string_view text, std::string_view source) {
 }
 
 GameObject* InstantiatePrefab(std::string_view path, Transform* parent) {
-    BuildContext context{std::string(path), {}, {}, {}};
+    BuildContext context{std::string(path), parent, {}, {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
     GameObject* go = BuildFromPrefab(std::string(path), parent, std::string(path), 1);

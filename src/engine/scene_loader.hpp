@@ -36,11 +36,12 @@ class ComponentRegistry {
             [](const json::Json& fields, const std::string& where,
                json::Errors& errors) -> std::unique_ptr<Component> {
                 auto component = std::make_unique<T>();
+                json::FieldReader reader(fields, where, errors);
                 if constexpr (json::Record<T>) {
-                    json::FieldReader reader(fields, where, errors);
                     component->Fields(reader);
                     if constexpr (json::HasAfterRead<T>) component->OnAfterRead();
                 }
+                reader.NoteUnknownKeys({"type"});
                 return component;
             });
     }
@@ -56,7 +57,8 @@ class ComponentRegistry {
 inline constexpr int kMaxObjectDepth = 100;
 
 // Builds scene content into the active scene. Errors are logged with `source`; content that
-// does not parse builds nothing and returns false.
+// does not parse builds nothing and returns false. A member that the loader does not read is
+// logged as a warning naming its file, its object's path of names and the component's type.
 bool LoadSceneContent(std::string_view text, std::string_view source);
 
 // A new copy of the prefab at a resource path, or nullptr (with a log line) when there is none.

@@ -4,11 +4,6 @@
 
 #include "engine/scene_loader.hpp"
 
-void CapacityText::RemapReferences(const engine::CloneMap& map) {
-    for (auto& label : labels)
-        map.Remap(label);
-}
-
 void CapacityText::SetCapacityText(int use, int max, BuildType type) {
     const auto index = static_cast<std::size_t>(type);
     engine::Text* label = index < labels.size() ? labels[index].get() : nullptr;

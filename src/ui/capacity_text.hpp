@@ -17,7 +17,6 @@ class CapacityText : public engine::Cloneable<CapacityText> {
     void Fields(V& v) {
         v("labels", labels);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // "use/max" as two-digit numbers into the label of `type`, red when use ≥ max; a kind
     // without a label is skipped.

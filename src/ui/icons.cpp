@@ -6,11 +6,6 @@ void Icons::RegisterType() {
     engine::ComponentRegistry::Register<Icons>("Icons");
 }
 
-void Icons::RemapReferences(const engine::CloneMap& map) {
-    for (ResourcesIcon& icon : icons)
-        map.Remap(icon.iconObj);
-}
-
 void Icons::ShowIcon(ResourcesType type) {
     for (const ResourcesIcon& icon : icons)
         if (engine::GameObject* o = icon.iconObj.get()) o->SetActive(icon.resourcesType == type);

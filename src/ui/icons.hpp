@@ -37,7 +37,6 @@ class Icons : public engine::Cloneable<Icons> {
         v("icons", icons);
     }
     static void RegisterType();
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Shows the icon of `type` and hides the others.
     void ShowIcon(ResourcesType type);

@@ -6,11 +6,6 @@ void ResItemUI::RegisterType() {
     engine::ComponentRegistry::Register<ResItemUI>("ResItemUI");
 }
 
-void ResItemUI::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(icons);
-    map.Remap(tipText);
-}
-
 void ResItemUI::ShowResItem(ResourcesType type, const std::string& text) {
     if (Icons* set = icons.get()) set->ShowIcon(type);
     if (engine::Text* label = tipText.get()) label->set_text(text);

@@ -20,7 +20,6 @@ class ResItemUI : public engine::Cloneable<ResItemUI> {
         v("tipText", tipText);
     }
     static void RegisterType();
-    void RemapReferences(const engine::CloneMap& map) override;
 
     void ShowResItem(ResourcesType type, const std::string& text);
 };

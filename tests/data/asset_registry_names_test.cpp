@@ -18,8 +18,15 @@ namespace {
 using data_test::DataTest;
 
 // The relic templates carry the tap collider of the game's pickups, a component of a layer above
-// this one: it stands in here so that reading the templates is checked for everything else.
-struct PickupColliderStandIn : engine::Component {};
+// this one: it stands in here, reading the member the collider reads, so that reading the
+// templates is checked for everything else.
+struct PickupColliderStandIn : engine::Component {
+    int propType = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("propType", propType);
+    }
+};
 
 struct NamedByTables {
     std::set<std::string> sprites;       // ResourcesLoadManager::GetSprite

@@ -175,9 +175,13 @@ struct MissionRewards {
     }
 };
 
-// What the missions of a world pay in all, by reward type.
+// What the missions of a world pay in all, by reward type. The table is read as a plain record,
+// not through the loader, which would report every member that is not a reward as unread.
 std::map<std::string, int> MissionPay(int world) {
-    auto table = DataManager::GetInstance().ReadObject<MissionRewards>("GameData/MissionData");
+    std::optional<MissionRewards> table;
+    if (auto text = engine::Resources::LoadText("GameData/MissionData")) {
+        EXPECT_TRUE(engine::json::Read(*text, table.emplace()).ok());
+    }
     EXPECT_TRUE(table);
     std::map<std::string, int> pay;
     if (!table) return pay;

@@ -89,6 +89,23 @@ TEST_F(LoaderTest, MalformedTableNamesTheFileAndThePosition) {
                                                 engine::LogLevel::Error));
 }
 
+// A member that no field reads is a warning naming the table and the record; a comment is neither
+// a warning nor a member the table holds.
+TEST_F(LoaderTest, UnknownMembersAreWarningsWithTheirRecordAndCommentsAreNot) {
+    engine::Logger::ClearConsole();
+    std::optional<GameData> gd = DataManager::ReadText<GameData>(
+        R"({"//": "made by hand", "levels": [{"id": 1}, {"id": 2, "//": "", "leve": 3}]})",
+        "GameData/game_data");
+    ASSERT_TRUE(gd);
+    std::vector<std::string> warnings;
+    for (const engine::LogLine& line : engine::Logger::Console())
+        if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, std::vector<std::string>{"DataManager::ReadObject -> GameData/game_data: "
+                                                 "levels[1]: unknown key \"leve\""});
+    EXPECT_TRUE(gd->Has("levels"));
+    EXPECT_FALSE(gd->Has("//"));
+}
+
 TEST_F(LoaderTest, NumbersBeyondADoubleAreReportedWithTheTableOrTheStoreKey) {
     const std::string huge = "1" + std::string(400, '0');
     res->Write("GameData/game_data", R"({"levels": [{"id": 1}, {"id": -1e400}]})");

@@ -21,13 +21,15 @@ std::set<int> WorldBuildings(int world) {
     return ids;
 }
 
-// Every record file reads without a single field error.
+// Every record file reads without a single field error, and every member it holds is read.
 template <class T>
 void ExpectCleanRead(const std::string& path) {
     engine::json::ReadResult result;
     auto record = DataManager::GetInstance().ReadObject<T>(path, &result);
     ASSERT_TRUE(record.has_value()) << path;
     EXPECT_TRUE(result.ok()) << result.Describe();
+    for (const engine::json::UnknownKey& unknown : result.errors.unknownKeys)
+        ADD_FAILURE() << path << ": " << unknown.Describe();
 }
 
 TEST_F(DataTest, EveryShippedFileReadsWithoutErrors) {

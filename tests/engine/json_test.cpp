@@ -37,10 +37,12 @@ struct Row {
     void OnAfterRead() { kind = kindName == "Hall" ? 11 : 10; }
 };
 
-TEST(JsonRecords, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+TEST(JsonRecords, MissingMembersKeepDefaultsAndUnknownOnesAreListedApart) {
     Row row;
     auto result = json::Read(
-        R"({"name": "Hall", "extra": [1, 2], "upgrades": [{"cost": 2.5}], "kindName": "Hall"})",
+        R"({"//": "note", "name": "Hall", "extra": [1, 2], "kindName": "Hall",
+            "upgrades": [{"cost": 2.5, "costs": 3, "//": "note"}],
+            "counts": {"//": "note", "a": 1}, "offset": {"x": 2, "z": 1}})",
         row);
     EXPECT_TRUE(result.ok()) << result.Describe();
     EXPECT_EQ(row.id, 7);
@@ -48,8 +50,16 @@ TEST(JsonRecords, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     ASSERT_EQ(row.upgrades.size(), 1u);
     EXPECT_EQ(row.upgrades[0].level, 1);
     EXPECT_FLOAT_EQ(row.upgrades[0].cost, 2.5f);
-    EXPECT_EQ(row.offset, Vector2(1, 1));
+    EXPECT_EQ(row.counts, (std::map<std::string, int>{{"a", 1}}));  // a comment is no entry
+    EXPECT_EQ(row.offset, Vector2(2, 1));
     EXPECT_EQ(row.kind, 11);  // the after-read step ran
+
+    std::vector<std::string> unknown;
+    for (const json::UnknownKey& key : result.errors.unknownKeys)
+        unknown.push_back(key.Describe());
+    EXPECT_EQ(unknown,
+              (std::vector<std::string>{"upgrades[0]: unknown key \"costs\"",
+                                        "offset: unknown key \"z\"", "unknown key \"extra\""}));
 }
 
 TEST(JsonRecords, WrongTypesGiveClearErrorsAndKeepDefaults) {

@@ -114,6 +114,48 @@ TEST_F(SceneTest, ContentErrorsAreLoggedWithTheirPlace) {
     EXPECT_FALSE(LoadSceneContent("{not json", "garbage"));
 }
 
+// A member the loader does not read is a warning naming its file, its object by the names from
+// the file's root, and its component; comments ("//", at any level and among a map's entries) and
+// the members the loader reads itself are not.
+TEST_F(SceneTest, UnknownKeysAreWarningsWithTheirPlaceAndCommentsAreNot) {
+    Engine e;
+    TempResources res;
+    res.Write("Prefabs/Lamp", R"({"name": "Lamp", "//": "made by hand", "glow": 1,
+        "children": [{"name": "Bulb", "components": [{"type": "Seat", "hieght": 2}]}]})");
+    Logger::ClearConsole();
+    ASSERT_TRUE(LoadSceneContent(R"({"//": "made by hand", "version": 2, "objects": [
+        {"name": "Church", "tag": "Seat", "layer": 3, "active": true, "positon": {"x": 1},
+         "rotation": {"x": 0, "y": 90, "z": 0}, "scale": {"x": 2, "y": 2, "z": 2}, "//": "nave",
+         "children": [{"name": "Pew", "position": {"x": 0, "y": 0, "z": 1, "w": 0},
+            "components": [
+                {"type": "Seat", "//": "front row", "heigth": 0.5, "spot": "Church"},
+                {"type": "Row", "slots": [{"at": "Church"}, {"at": "Church", "to": 1, "//": ""}],
+                 "named": {"//": "by name", "first": {"at": "Church"}}}]}]},
+        {"prefab": "Prefabs/Lamp", "name": "Porch", "position": {"x": 0, "y": 0, "z": 0}}
+    ]})",
+                                 "Scenes/Town"));
+    std::vector<std::string> warnings;
+    for (const LogLine& line : Logger::Console())
+        if (line.level >= LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "Content Scenes/Town: unknown key \"version\"",
+                  "Content Scenes/Town: GameObject \"Church\": unknown key \"positon\"",
+                  "Content Scenes/Town: GameObject \"Church/Pew\".position: unknown key \"w\"",
+                  "Content Scenes/Town: GameObject \"Church/Pew\" component Seat: unknown key "
+                  "\"heigth\"",
+                  "Content Scenes/Town: GameObject \"Church/Pew\" component Row.slots[1]: "
+                  "unknown key \"to\"",
+                  "Content Prefabs/Lamp: GameObject \"Lamp\": unknown key \"glow\"",
+                  "Content Prefabs/Lamp: GameObject \"Lamp/Bulb\" component Seat: unknown key "
+                  "\"hieght\"",
+              }));
+    const Row* row = GameObject::Find("Church/Pew")->GetComponent<Row>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->named.size(), 1u);
+    EXPECT_NE(GameObject::Find("Porch/Bulb"), nullptr);
+}
+
 TEST_F(SceneTest, PrefabsResolveTheirOwnReferencesAndKeepWhatAnInstanceDoesNotOverride) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("prefab-test-" + std::to_string(::getpid()));

@@ -7,11 +7,6 @@ constexpr int kHearses = 1;
 constexpr int kWalkers = 2;
 }  // namespace
 
-void ZebraCross::RemapReferences(const engine::CloneMap& map) {
-    map.Remap(HearseCollider);
-    map.Remap(CustomerCollider);
-}
-
 void ZebraCross::ApplyRule() {
     auto road = [this](bool block) {
         crossing::SetBlocking(HearseCollider.get(), block, gameObject().name());

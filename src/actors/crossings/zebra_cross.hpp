@@ -23,7 +23,6 @@ class ZebraCross : public engine::Cloneable<ZebraCross> {
     }
 
     void FixedUpdate() override { ApplyRule(); }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Tags the blockers for the current state. Waiting walkers take the crossing from hearses
     // unless the path beyond is full.

@@ -43,7 +43,6 @@ class Canvas : public Cloneable<Canvas> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override { map.Remap(worldCamera); }
 
   private:
     float scaleFactor_ = 1;

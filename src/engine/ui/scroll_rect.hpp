@@ -54,10 +54,6 @@ class ScrollRect : public Cloneable<ScrollRect>,
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override {
-        map.Remap(content);
-        map.Remap(viewport);
-    }
 
   private:
     struct Bounds {

@@ -46,8 +46,4 @@ void Toggle::OnPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) set_isOn(!isOn_);
 }
 
-void Toggle::RemapReferences(const CloneMap& map) {
-    map.Remap(graphic);
-}
-
 }  // namespace engine

@@ -53,7 +53,6 @@ class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler
 
     void Start() override;
     void OnPointerClick(PointerEventData& data) override;
-    void RemapReferences(const CloneMap& map) override;
 
   private:
     void ShowGraphic();

@@ -42,10 +42,6 @@ class Slider : public Cloneable<Slider, Selectable>,
     void Start() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
-    void RemapReferences(const CloneMap& map) override {
-        map.Remap(fillRect);
-        map.Remap(handleRect);
-    }
 
   private:
     void Set(float v, bool notify);

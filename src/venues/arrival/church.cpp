@@ -52,19 +52,12 @@ engine::Transform* FindSeatRoot(const engine::Transform& holder) {
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the pews opened so far and who sits in them.
 void Church::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& slot : builds)
-        map.Remap(slot.build);
-    for (auto& path : actorInPath)
-        map.Remap(path);
-    for (auto& path : actorOutPath)
-        map.Remap(path);
     for (auto& pew : seatActors) {
         map.Remap(pew.seat);
         map.Remap(pew.actor);
     }
-    map.Remap(camerOffsetPoint);
 }
 
 void Church::Awake() {

@@ -86,8 +86,8 @@ void SetVipGoin(int value) {
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the cars on the road.
 void HighWay::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
     for (QueuedCar& car : visitorList)
         map.Remap(car.actor);
     map.Remap(vipActor);

@@ -40,10 +40,9 @@ std::vector<engine::Ref<engine::Transform>> SeatsOf(engine::Transform* seats,
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the rooms Init builds and the coffins waiting
+// for one.
 void Memorial::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& room : buildIds)
-        map.Remap(room.build);
     for (auto& room : memorialRooms) {
         map.Remap(room.coffinSeat);
         for (auto& seat : room.seats)
@@ -54,7 +53,6 @@ void Memorial::RemapReferences(const engine::CloneMap& map) {
     }
     for (auto& coffin : memorialActorList)
         map.Remap(coffin);
-    map.Remap(cameraOffsetPoint);
 }
 
 void Memorial::Start() {

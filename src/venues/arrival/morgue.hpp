@@ -70,7 +70,6 @@ class Morgue : public engine::Cloneable<Morgue, SceneBuildBase> {
         v("upgradePointList", upgradePointList);
         v("barPoint", barPoint);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
     // Every slot shows its locked look.

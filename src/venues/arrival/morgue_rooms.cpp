@@ -26,21 +26,6 @@ void ShowChild(engine::Transform& slot, int index, bool on) {
 
 }  // namespace
 
-void Morgue::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& slot : builds)
-        map.Remap(slot.build);
-    for (auto& slot : upgradePointList)
-        map.Remap(slot.build);
-    for (auto& path : actorInPath)
-        map.Remap(path);
-    for (auto& path : actorOutPath)
-        map.Remap(path);
-    map.Remap(blackHouse);
-    map.Remap(staffLounge);
-    map.Remap(camerOffsetPoint);
-}
-
 void Morgue::RegisterType() {
     engine::ComponentRegistry::Register<Morgue>("Morgue");
 }

@@ -8,6 +8,7 @@ void ObjectsShowOrHide::RegisterType() {
     engine::ComponentRegistry::Register<ObjectsShowOrHide>("ObjectsShowOrHide");
 }
 
+// It reads no fields: the hint objects it refers to are the ones Awake registers.
 void ObjectsShowOrHide::RemapReferences(const engine::CloneMap& map) {
     for (auto& [key, item] : nameObjDic)
         map.Remap(item.obj);

@@ -95,19 +95,6 @@ void SendToReception(engine::Transform& space, Actor& visitor) {
 
 }  // namespace
 
-void ParkingLot::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (BuildId& space : builds)
-        map.Remap(space.build);
-    for (auto& lane : actorInPath)
-        map.Remap(lane);
-    for (auto& lane : actorOutPath)
-        map.Remap(lane);
-    map.Remap(FinalOutPath);
-    for (auto& barrier : carBarriers)
-        map.Remap(barrier);
-}
-
 void ParkingLot::Update() {
     if (!GM::developerKeys || !engine::Input::GetKeyDown(engine::KeyCode::Q)) return;
     for (int i = 0; i < kDeveloperBatch; ++i) {

@@ -38,7 +38,6 @@ class ParkingLot : public engine::Cloneable<ParkingLot, SceneBuildBase> {
         v("FinalOutPath", FinalOutPath);
         v("carBarriers", carBarriers);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     // Behind the developer switch, Q opens the next 30 spaces at once.
     void Update() override;
 

@@ -57,20 +57,6 @@ Actor* MakePallbearer(engine::Transform& parent, engine::Vector3 position,
 
 }  // namespace
 
-void StaffLounge::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& room : buildIds)
-        map.Remap(room.build);
-    for (auto& path : blackMenOutPath)
-        map.Remap(path);
-    for (auto& coffin : coffins)
-        map.Remap(coffin);
-    map.Remap(surplusBlackMenPrent);
-    map.Remap(coffinAnimator);
-    map.Remap(masks);
-    map.Remap(cameraOffsetPoint);
-}
-
 void StaffLounge::Start() {
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&StaffLounge::BlackMenGoSeat>(*this);
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&StaffLounge::BlackMenIdle>(*this);

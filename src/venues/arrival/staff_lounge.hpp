@@ -95,7 +95,6 @@ class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {
         v("masks", masks);
         v("cameraOffsetPoint", cameraOffsetPoint);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Adds the reseating step, then the rest step, to the one-second list, and starts the idle
     // display.

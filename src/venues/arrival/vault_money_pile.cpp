@@ -25,11 +25,8 @@ void Vault::RegisterType() {
     engine::ComponentRegistry::Register<Vault>("Vault");
 }
 
+// Fields() remaps the fields; these are not fields: the money pile Awake finds.
 void Vault::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    map.Remap(triangularPyramid);
-    map.Remap(cameraOffsetPoint);
-    map.Remap(upgradeFxPoint);
     map.Remap(moneyModel);
 }
 

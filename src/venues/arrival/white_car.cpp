@@ -17,15 +17,12 @@ const engine::Vector3 kLevelUpEffectPoint{-51.9f, 0.4f, 4.6f};
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the cars and the riders waiting for one.
 void WhiteCar::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& unit : buildIds)
-        map.Remap(unit.build);
     for (auto& car : buses)
         map.Remap(car);
     for (auto& rider : actorQueue)
         map.Remap(rider.leader);
-    map.Remap(cameraOffsetPoint);
 }
 
 void WhiteCar::Start() {

@@ -24,18 +24,6 @@ void Bartizan::SetShown(const engine::Ref<engine::Transform>& object, bool shown
     if (engine::Transform* t = object.get()) t->gameObject().SetActive(shown);
 }
 
-void Bartizan::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (BuildId& entry : builds)
-        map.Remap(entry.build);
-    for (BuildId& point : upgradePointList)
-        map.Remap(point.build);
-    for (auto& model : PagodaModel)
-        map.Remap(model);
-    map.Remap(arrow);
-    map.Remap(cameraOffsetPoint);
-}
-
 void Bartizan::Init() {
     for (const BartizanSeat& archer : bartizanSeats) {
         if (engine::Transform* bar = archer.bar.get()) engine::Destroy(&bar->gameObject());

@@ -80,7 +80,6 @@ class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
         v("upgradePointList", upgradePointList);
         v("ArcheryRangeMin", ArcheryRangeMin);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     void Update() override { Archery(); }
 

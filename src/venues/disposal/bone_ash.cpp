@@ -55,10 +55,8 @@ void BoneAshRoom::TextUpdata(int size) const {
         text->set_text(std::to_string(count) + "/" + std::to_string(size));
 }
 
+// Fields() remaps the fields; these are not fields: the rooms Init builds.
 void BoneAsh::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& slot : buildIds)
-        map.Remap(slot.build);
     for (auto& room : boneAshRooms) {
         map.Remap(room.storagePoint);
         map.Remap(room.bar);
@@ -68,7 +66,6 @@ void BoneAsh::RemapReferences(const engine::CloneMap& map) {
         map.Remap(room.timeText);
         map.Remap(room.sizeText);
     }
-    map.Remap(cameraOffsetPoint);
 }
 
 void BoneAsh::Start() {

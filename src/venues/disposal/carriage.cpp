@@ -12,14 +12,6 @@ const engine::Vector3 kLevelUpPoints[] = {{67.18f, 4, -11.61f}, {67.30466f, 4, -
 
 }  // namespace
 
-void Carriage::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    map.Remap(whiteCar);
-    map.Remap(cameraOffsetPoint);
-    for (BuildId& point : upgradePointList)
-        map.Remap(point.build);
-}
-
 void Carriage::Init() {
     WhiteCar* shuttle = whiteCar.get();
     if (!shuttle) {

@@ -29,7 +29,6 @@ class Carriage : public engine::Cloneable<Carriage, SceneBuildBase> {
         v("cameraOffsetPoint", cameraOffsetPoint);
         v("upgradePointList", upgradePointList);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Sets up the wrapped shuttle venue and switches it to carriages.
     void Init();

@@ -83,7 +83,6 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
         v("busCameraOffsetPoint", busCameraOffsetPoint);
         v("cemeteryCameraOffsetPoint", cemeteryCameraOffsetPoint);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
     // Reads the marker's spot in a grave from the first slot.

@@ -57,23 +57,6 @@ void Cemetery::RegisterType() {
     CemeteryUpgrade::RegisterType();
 }
 
-void Cemetery::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto* slots : {&builds, &buildsVIP})
-        for (BuildId& slot : *slots)
-            map.Remap(slot.build);
-    map.Remap(electricVehicle);
-    for (auto* paths : {&actorInPath, &actorOutPath})
-        for (auto& path : *paths)
-            map.Remap(path);
-    for (auto* templates : {&tombsTones, &vipTombstone})
-        for (auto& t : *templates)
-            map.Remap(t);
-    map.Remap(vipFences);
-    map.Remap(busCameraOffsetPoint);
-    map.Remap(cemeteryCameraOffsetPoint);
-}
-
 int Cemetery::SlotUnitId(int k) {
     return std::stoi("1401" + std::to_string(k + 1));
 }

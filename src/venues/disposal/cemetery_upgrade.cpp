@@ -19,11 +19,6 @@ void CemeteryUpgrade::RegisterType() {
     engine::ComponentRegistry::Register<CemeteryUpgrade>("CemeteryUpgrade");
 }
 
-void CemeteryUpgrade::RemapReferences(const engine::CloneMap& map) {
-    for (auto& grass : grassRenderers)
-        map.Remap(grass);
-}
-
 void CemeteryUpgrade::Upgrade(int level) {
     if (WorldContext::CurrentWorld() != kGrassWorld) return;
     if (level < 0 || level >= static_cast<int>(grassTexture.size())) {

@@ -28,7 +28,6 @@ class CemeteryUpgrade : public engine::Cloneable<CemeteryUpgrade> {
         v("grassTexture", grassTexture);
         v("grassRenderers", grassRenderers);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
     // In world 2 the grass takes texture `grassTexture`[level] (level from 0); a level past the

@@ -67,10 +67,8 @@ void SetFlame(const CremationRoom& room, bool shown) {
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the rooms Init builds.
 void Cremation::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& slot : buildIds)
-        map.Remap(slot.build);
     for (auto& room : cremationRooms) {
         map.Remap(room.stoveSeat);
         map.Remap(room.npcCoffin);
@@ -82,8 +80,6 @@ void Cremation::RemapReferences(const engine::CloneMap& map) {
         map.Remap(room.furnace);
         map.Remap(room.timeText);
     }
-    map.Remap(cameraOffsetPoint);
-    map.Remap(sceneCanvas);
 }
 
 void Cremation::Start() {

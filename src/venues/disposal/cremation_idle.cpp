@@ -39,10 +39,9 @@ int CrematoriumIdleRoom::GetSeat(const Actor& leader) const {
     return -1;
 }
 
+// Fields() remaps the fields; these are not fields: the room Init builds and the leaders waiting
+// for a group.
 void CremationIdle::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (auto& slot : buildIds)
-        map.Remap(slot.build);
     for (auto& group : crematoriumIdleRoom.seats)
         for (auto& seat : group)
             map.Remap(seat);
@@ -52,7 +51,6 @@ void CremationIdle::RemapReferences(const engine::CloneMap& map) {
     map.Remap(crematoriumIdleRoom.sofa);
     for (auto& leader : cremationIdleActorList)
         map.Remap(leader);
-    map.Remap(cameraOffsetPoint);
 }
 
 void CremationIdle::Start() {

@@ -28,11 +28,6 @@ void Crematorium::RegisterType() {
     engine::ComponentRegistry::Register<Crematorium>("Crematorium");
 }
 
-void Crematorium::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    map.Remap(cameraLookatPoint);
-}
-
 std::string Crematorium::UnlockKey() const {
     return PrefKeys::CrematoriumUnlock(WorldContext::CurrentWorld());
 }

@@ -22,7 +22,6 @@ class Crematorium : public engine::Cloneable<Crematorium, TimedArea> {
         SceneBuildBase::Fields(v);
         v("cameraLookatPoint", cameraLookatPoint);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     static void RegisterType();
 
     // True once the area is open in the running world scene (or, in world 1, in an earlier save).

@@ -47,7 +47,6 @@ class Port : public engine::Cloneable<Port, TimedArea> {
         v("seatInPath", seatInPath);
         v("whiteCar", whiteCar);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
     void Start() override;
     void OnDestroy() override;
 

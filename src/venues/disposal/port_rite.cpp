@@ -27,13 +27,6 @@ int ChooseSeat(const std::vector<PortSeat>& seats) {
 
 }  // namespace
 
-void Port::RemapReferences(const engine::CloneMap& map) {
-    TimedArea::RemapReferences(map);
-    for (engine::Ref<engine::Transform>& path : seatInPath)
-        map.Remap(path);
-    map.Remap(whiteCar);
-}
-
 void Port::Start() {
     GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Port::IntoPort>(*this);
     GameManager::perSecondUpdataAction += CallBack<>::Bind<&Port::IntoPort>(*this);

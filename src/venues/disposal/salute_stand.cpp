@@ -25,13 +25,8 @@ engine::Transform* Child(engine::Transform& item, const char* path) {
 
 }  // namespace
 
+// Fields() remaps the fields; these are not fields: the seats made as they open.
 void SaluteStand::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (BuildId& item : builds)
-        map.Remap(item.build);
-    for (BuildId& point : upgradePointList)
-        map.Remap(point.build);
-    map.Remap(cameraOffsetPoint);
     for (PortSeat& s : portSeats) {
         map.Remap(s.build);
         map.Remap(s.seat);

@@ -46,18 +46,8 @@ Shipyard::Shipyard(const Shipyard& other)
       lastTargetPosition(other.lastTargetPosition),
       initCount(other.initCount) {}
 
+// Fields() remaps the fields; these are not fields: the ship seats InitShipyard builds.
 void Shipyard::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    for (BuildId& slot : builds)
-        map.Remap(slot.build);
-    for (BuildId& point : upgradePointList)
-        map.Remap(point.build);
-    for (auto& model : shipModel)
-        map.Remap(model);
-    map.Remap(shipPartiallyPreparedProductsModel);
-    map.Remap(cameraOffsetPoint);
-    map.Remap(mechanicAnimator);
-    map.Remap(centerPoint);
     if (!shipSeats) return;
     map.Remap(shipSeats->seat);
     map.Remap(shipSeats->bar);

@@ -38,7 +38,6 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, TimedAre
         v("builds", builds);
         v("fences", fences);
     }
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // Sets itself up (its only set-up: the game controller's start pass leaves the second
     // cemetery out).

@@ -21,11 +21,6 @@ engine::PreferenceStore& Prefs() {
 
 }  // namespace
 
-void SubsidiaryCemetery::RemapReferences(const engine::CloneMap& map) {
-    SceneBuildBase::RemapReferences(map);
-    map.Remap(unlockCameraPoint);
-}
-
 void SubsidiaryCemetery::Start() {
     Init();
 }
