@@ -14,9 +14,10 @@ class BuildingBase;
 
 struct Venue {
     BuildingType building = BuildingType::None;
-    std::optional<BuildType> buildType;            // its capacity texts and timer boards, if any
-    std::unique_ptr<BuildingBase> (*makeModel)();  // a new model of its class in buildings/classes
-    std::string_view name;                         // in plain words
+    std::optional<BuildType> buildType;  // its capacity texts and timer boards, if any
+    // A new model of its class in buildings/classes.
+    std::unique_ptr<BuildingBase> (*makeModel)() = nullptr;
+    std::string_view name;           // in plain words
     const char* tag = nullptr;       // the tag of its building collider (game/layer.hpp)
     bool tapSelects = false;         // whether a tap on that collider selects the building
     std::string_view registryField;  // the member of GameSceneManager that holds it

@@ -20,14 +20,18 @@ TEST(VenueTable, EveryBuildingIdButTheSpecialOneHasExactlyOneRow) {
 }
 
 TEST(VenueTable, BuildTypesMapBothWaysAndRoundTrip) {
-    for (const Venue& venue : Venues())
-        if (venue.buildType)
+    for (const Venue& venue : Venues()) {
+        if (venue.buildType) {
             EXPECT_EQ(ToBuildingType(*venue.buildType), venue.building) << venue.name;
+        }
+    }
     for (int k = 0; k <= static_cast<int>(BuildType::Carriage); ++k) {
         const auto type = static_cast<BuildType>(k);
         const std::optional<BuildingType> building = ToBuildingType(type);
         ASSERT_EQ(building.has_value(), type != BuildType::VipCemetery) << k;
-        if (building) EXPECT_EQ(ToBuildType(*building), type) << k;
+        if (building) {
+            EXPECT_EQ(ToBuildType(*building), type) << k;
+        }
     }
     EXPECT_EQ(ToBuildType(BuildingType::Vault), std::nullopt) << "the vault shows no capacity";
 }

@@ -219,7 +219,9 @@ TEST_P(WorldScenes, RegistryFindsEachVenueByItsBuildingIdUnderItsTag) {
         const bool present = GetParam() == 3 ? !crematoriumArea : !thirdWorldArea;
         const SceneBuildBase* found = registry->VenueByBuildingId(id);
         ASSERT_EQ(found != nullptr, present) << venue.name;
-        if (found) EXPECT_EQ(found->gameObject().tag(), venue.tag) << venue.name;
+        if (found) {
+            EXPECT_EQ(found->gameObject().tag(), venue.tag) << venue.name;
+        }
     }
 }
 
