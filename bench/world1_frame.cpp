@@ -97,7 +97,7 @@ struct World1 : frame_timing::BenchWorld {
         Crematorium& crematorium = area->AddComponent<Crematorium>();
         crematorium.state = UnlockState::Unlock;
         registry->crematorium = &crematorium;
-        game->m_bIsNewbieGuide = false;  // a player past the guide
+        game->context().newbieGuide = false;  // a player past the guide
         factory = Venue<Factory>("Factory");
         lot = Venue<ParkingLot>("ParkingLot");
         hall = Venue<Reception>("Reception");

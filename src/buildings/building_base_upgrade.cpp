@@ -7,6 +7,7 @@
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/upgrade_btn.hpp"
+#include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
@@ -217,13 +218,14 @@ void BuildingBase::InitShowUnitBuilding() {
 void BuildingBase::Unlock() {
     const int id = GetBuildingID();
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    if (id < 17 || id > 21) prefs.SetInt(PrefKeys::BuildingUnlockRead(id), 1);
+    if (id < GameDataID::Memorial || id > GameDataID::WhiteCar)
+        prefs.SetInt(PrefKeys::BuildingUnlockRead(id), 1);
     prefs.SetInt(PrefKeys::BuildingUnlock(World(), id), 1);
 }
 
 bool BuildingBase::IsUnlock(int buildingID) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const std::string key = buildingID >= 17 && buildingID <= 21
+    const std::string key = buildingID >= GameDataID::Memorial && buildingID <= GameDataID::WhiteCar
                                 ? PrefKeys::BuildingUnlock(World(), buildingID)
                                 : PrefKeys::BuildingUnlockRead(buildingID);
     return prefs.GetInt(key, 0) == 1;

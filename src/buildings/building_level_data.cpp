@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/building_type.hpp"
+#include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -89,7 +89,7 @@ std::optional<TableMsg> AnyRow(DataType type, int tableId, int level) {
 }
 
 const std::vector<BuildingDataTable>* BuildingRows(int buildingID) {
-    if (!BuildingIds::IsBuildingId(buildingID)) {
+    if (!FindVenue(buildingID)) {
         Log::Error("BuildingLevelData::GetBuildingData -> 不存在数值类型 buidlingID" +
                    std::to_string(buildingID));
         return nullptr;
@@ -110,8 +110,8 @@ void LogFewerDataIds(int id, int count) {
 void BuildingLevelData::InitUnitLevel(int mapID) {
     idLevelDict.clear();
     HeadStr = std::to_string(mapID) + "_";
-    for (int id : BuildingIds::kAll)
-        idLevelDict[id] = Prefs().GetInt(HeadStr + std::to_string(id), 1);
+    for (const Venue& venue : Venues())
+        idLevelDict[venue.id()] = Prefs().GetInt(HeadStr + std::to_string(venue.id()), 1);
     dataIDLevelDict.clear();
     idUnitDataIDDict.clear();
     const GameData* gd = Config();
@@ -124,8 +124,8 @@ void BuildingLevelData::InitUnitLevel(int mapID) {
 
 void BuildingLevelData::ClearLevelData(int mapID) {
     HeadStr = std::to_string(mapID) + "_";
-    for (int id : BuildingIds::kAll)
-        Prefs().DeleteKey(HeadStr + std::to_string(id));
+    for (const Venue& venue : Venues())
+        Prefs().DeleteKey(HeadStr + std::to_string(venue.id()));
     if (const GameData* gd = Config())
         for (const UnitData& row : gd->unitData)
             Prefs().DeleteKey(UnitLevelKey(row.unitID, row.id));

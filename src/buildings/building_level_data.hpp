@@ -29,8 +29,8 @@ class BuildingLevelData {
 
     // Level of building `id`, or of the count-th (from 1) data id of unit `id`; -1 on failure.
     static int GetLevelByID(int id, int count);
-    static int ChurchLevel() { return GetLevelByID(12, 1); }
-    static int MorgueLevel() { return GetLevelByID(13, 1); }
+    static int ChurchLevel() { return GetLevelByID(static_cast<int>(BuildingType::Farewell), 1); }
+    static int MorgueLevel() { return GetLevelByID(static_cast<int>(BuildingType::Embalming), 1); }
     // Level of a data id; -1 when it is not listed under its unit.
     static int GetLevelByDataID(int dataID);
     // The unit of a data id; 0 (logged) for a data id the configuration lacks.

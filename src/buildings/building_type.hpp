@@ -28,16 +28,9 @@ enum class BuildType {
 };
 
 // The id scheme of buildings, units and their data rows: a building id is a `BuildingType` value
-// (10 to 27 without 22), a unit id is building id × 100 + n, a data id is unit id × 10 + k.
+// (10 to 27 without 22; the venues are listed in buildings/venue_table.hpp), a unit id is
+// building id × 100 + n, a data id is unit id × 10 + k.
 namespace BuildingIds {
-
-// Every building id in load order: 10 to 21, then 23 to 27.
-inline constexpr std::array<int, 17> kAll{10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                          19, 20, 21, 23, 24, 25, 26, 27};
-
-inline constexpr bool IsBuildingId(int id) {
-    return id >= 10 && id <= 27 && id != static_cast<int>(BuildingType::Special);
-}
 
 // The three parking spaces of a parking data row: the ids made of the unit id followed by
 // 3k - 2, 3k - 1 and 3k, k being the row's number within the unit (data id mod unit id). All 0

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
@@ -18,9 +19,11 @@ namespace {
 
 constexpr std::uint32_t kKeys[] = {GameEventKey::BuildingStatus, GameEventKey::NewbieGuideFinish};
 
-constexpr int kCrematoriumIds[] = {17, 18, 19, 20, 21};
-constexpr int kSubsidiaryCemeteryId = 23;
-constexpr int kPortIds[] = {24, 25, 26, 27};
+constexpr int kCrematoriumIds[] = {GameDataID::Memorial, GameDataID::Cremation,
+                                   GameDataID::CremationIdle, GameDataID::BoneAsh,
+                                   GameDataID::WhiteCar};
+constexpr int kPortIds[] = {GameDataID::Shipyard, GameDataID::SaluteStand, GameDataID::Bartizan,
+                            GameDataID::Carriage};
 
 }  // namespace
 
@@ -106,7 +109,7 @@ void ListenerBuildingStatus::SetCrematoriumProp(bool show) {
 }
 
 void ListenerBuildingStatus::SetSubsidiaryCemeteryProp(bool show) {
-    SetPropActive(kSubsidiaryCemeteryId, show);
+    SetPropActive(GameDataID::SubsidiaryCemetery, show);
 }
 
 void ListenerBuildingStatus::SetPortProp(bool show) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "data/data_center.hpp"
 #include "engine/component.hpp"
 #include "engine/material.hpp"
 #include "engine/object.hpp"
@@ -25,8 +26,23 @@ class ListenerBuildingStatus : public engine::Cloneable<ListenerBuildingStatus>,
     std::map<int, engine::Ref<engine::Renderer>> buildingIDAimDic;
 
     // The building id of each entry of aimTipRenderers.
-    static constexpr int kMarkerBuildingIds[] = {11, 13, 10, 12, 14, 15, 16, 17, 18,
-                                                 19, 20, 21, 23, 24, 25, 26, 27};
+    static constexpr int kMarkerBuildingIds[] = {GameDataID::Hall,
+                                                 GameDataID::Embalming,
+                                                 GameDataID::Parking,
+                                                 GameDataID::Farewell,
+                                                 GameDataID::Cemetery,
+                                                 GameDataID::Staff,
+                                                 GameDataID::Vault,
+                                                 GameDataID::Memorial,
+                                                 GameDataID::Cremation,
+                                                 GameDataID::CremationIdle,
+                                                 GameDataID::BoneAsh,
+                                                 GameDataID::WhiteCar,
+                                                 GameDataID::SubsidiaryCemetery,
+                                                 GameDataID::Shipyard,
+                                                 GameDataID::SaluteStand,
+                                                 GameDataID::Bartizan,
+                                                 GameDataID::Carriage};
     // How long after creation the markers of closed areas are hidden, in scaled seconds.
     static constexpr float kClosedAreaHideDelay = 0.5f;
 

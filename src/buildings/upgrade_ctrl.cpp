@@ -19,10 +19,15 @@ namespace {
 
 namespace K = GameEventKey;
 
-constexpr std::initializer_list<int> kBase{10, 11, 12, 13, 14, 15, 16};
-constexpr std::initializer_list<int> kCrematoriumArea{17, 18, 19, 20, 21};
-constexpr std::initializer_list<int> kSecondCemetery{23};
-constexpr std::initializer_list<int> kPortArea{24, 25, 26, 27};
+constexpr std::initializer_list<int> kBase{
+    GameDataID::Parking,  GameDataID::Hall,  GameDataID::Farewell, GameDataID::Embalming,
+    GameDataID::Cemetery, GameDataID::Staff, GameDataID::Vault};
+constexpr std::initializer_list<int> kCrematoriumArea{GameDataID::Memorial, GameDataID::Cremation,
+                                                      GameDataID::CremationIdle,
+                                                      GameDataID::BoneAsh, GameDataID::WhiteCar};
+constexpr std::initializer_list<int> kSecondCemetery{GameDataID::SubsidiaryCemetery};
+constexpr std::initializer_list<int> kPortArea{GameDataID::Shipyard, GameDataID::SaluteStand,
+                                               GameDataID::Bartizan, GameDataID::Carriage};
 constexpr std::uint32_t kKeys[] = {K::BuildingUpgrade, K::SelectBuilding,   K::UpdateBuidingUI,
                                    K::UnitUpgrade,     K::HideUpgradePanel, K::ShowUpgradePanel};
 
@@ -34,39 +39,39 @@ GameSceneManager* Registry() {
 
 std::unique_ptr<BuildingBase>* UpgradeCtrl::Slot(int buildingId) {
     switch (buildingId) {
-        case 10:
+        case GameDataID::Parking:
             return &parkingBuilding;
-        case 11:
+        case GameDataID::Hall:
             return &hallBuilding;
-        case 12:
+        case GameDataID::Farewell:
             return &farewellBuilding;
-        case 13:
+        case GameDataID::Embalming:
             return &embalmingBuilding;
-        case 14:
+        case GameDataID::Cemetery:
             return &cemeteryBuilding;
-        case 15:
+        case GameDataID::Staff:
             return &staffBuilding;
-        case 16:
+        case GameDataID::Vault:
             return &vaultBuilding;
-        case 17:
+        case GameDataID::Memorial:
             return &memorialBuilding;
-        case 18:
+        case GameDataID::Cremation:
             return &cremationBuilding;
-        case 19:
+        case GameDataID::CremationIdle:
             return &cremationIdleBuilding;
-        case 20:
+        case GameDataID::BoneAsh:
             return &boneAshBuilding;
-        case 21:
+        case GameDataID::WhiteCar:
             return &whiteCarBuilding;
-        case 23:
+        case GameDataID::SubsidiaryCemetery:
             return &subsidiaryCemeteryBuilding;
-        case 24:
+        case GameDataID::Shipyard:
             return &shipyardBuilding;
-        case 25:
+        case GameDataID::SaluteStand:
             return &saluteStandBuilding;
-        case 26:
+        case GameDataID::Bartizan:
             return &bartizanBuilding;
-        case 27:
+        case GameDataID::Carriage:
             return &carriageBuilding;
         default:
             return nullptr;
@@ -179,8 +184,12 @@ bool UpgradeCtrl::GetAllLevelMax() {
     if (!scene) return true;
     if (scene->crematorium) {
         const WhiteCar* car = scene->whiteCar.get();
-        const bool carDone = (car && car->IsLock) || AllAtMax({21});
-        if (!Crematorium::IsUnlock() || !AllAtMax({17, 18, 19, 20}) || !carDone) return false;
+        const bool carDone = (car && car->IsLock) || AllAtMax({GameDataID::WhiteCar});
+        if (!Crematorium::IsUnlock() ||
+            !AllAtMax({GameDataID::Memorial, GameDataID::Cremation, GameDataID::CremationIdle,
+                       GameDataID::BoneAsh}) ||
+            !carDone)
+            return false;
     }
     if (scene->subsidiaryCemetery &&
         (!SubsidiaryCemetery::IsUnlock() || !AllAtMax(kSecondCemetery)))

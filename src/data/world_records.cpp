@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/data_center.hpp"
+
 float UpgradeChargeTable::chargeRatio = 1.0f;
 
 namespace {
@@ -19,12 +21,12 @@ int SaturatedInt(double value) {
 
 void UnitModle::OnAfterRead() {
     switch (unitID) {
-        case 1001:
-        case 1101:
-        case 1102:
-        case 1301:
-        case 2501:
-        case 2601:
+        case GameDataID::ParkingSpace:
+        case GameDataID::Receptionist:
+        case GameDataID::ReceptionTime:
+        case GameDataID::DressingRoom:
+        case GameDataID::PortSaluteStandCount:
+        case GameDataID::PortBartizanCount:
             IsSingle = false;
             break;
         default:

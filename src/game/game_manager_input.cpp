@@ -1,4 +1,3 @@
-#include <map>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -6,6 +5,7 @@
 #include "buildings/build_unlock_panel.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/restore_point.hpp"
+#include "buildings/venue_table.hpp"
 #include "engine/camera.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/preference_store.hpp"
@@ -37,17 +37,6 @@ constexpr float kRayLength = 500;
 constexpr int kThingLayers = (1 << Layer::MOVE) | (1 << Layer::LURK) | (1 << Layer::ADS);
 constexpr int kPropLayer = 1 << Layer::PROP;
 constexpr int kBuildLayer = 1 << Layer::BUILD;
-constexpr int kVaultId = 16;
-
-// The building a venue collider's tag selects.
-const std::map<std::string, int, std::less<>>& BuildingTags() {
-    static const std::map<std::string, int, std::less<>> tags{
-        {Tag::PARKING, 10},       {Tag::RECEPTION, 11}, {Tag::CHURCH, 12},   {Tag::MORGUE, 13},
-        {Tag::CEMETERY, 14},      {Tag::STAFF, 15},     {Tag::Memorial, 17}, {Tag::Cremation, 18},
-        {Tag::CremationIdle, 19}, {Tag::BoneAsh, 20},   {Tag::WhiteCar, 21},
-    };
-    return tags;
-}
 
 // The scene-interaction offer an ad prop's tag opens.
 int AdPropOffer(const engine::GameObject& prop) {
@@ -161,17 +150,16 @@ void GameManager::TapOnBuildings(engine::Vector2 pos) {
     engine::GameObject* tapped = TapHit(pos, kBuildLayer);
     if (!tapped) return;
     const std::string& tag = tapped->tag();
-    if (auto it = BuildingTags().find(tag); it != BuildingTags().end()) {
-        QueueSelectBuilding(it->second, 0);
-        return;
-    }
     GameSceneManager* registry = gameSceneManager.get();
     if (tag == Tag::VAULT) {
         Vault* vault = registry ? registry->vault.get() : nullptr;
-        if (vault && vault->gratuitySum != 0)
+        if (vault && vault->gratuitySum != 0) {
             vault->ReceiveGratuity();
-        else
-            QueueSelectBuilding(kVaultId, 0);
+            return;
+        }
+    }
+    if (const Venue* venue = FindVenueByTag(tag); venue && venue->tapSelects) {
+        QueueSelectBuilding(venue->id(), 0);
         return;
     }
     PlayUI* hud = playUI.get();

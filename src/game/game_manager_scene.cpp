@@ -40,8 +40,6 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr int kHallBuilding = 11;
-constexpr int kEmbalmingBuilding = 13;
 constexpr int kFirstDeskData = 11011;
 constexpr int kFirstDressingRoomData = 13011;
 constexpr int kTopStar = 5;
@@ -177,9 +175,9 @@ void GameManager::FinishNewbieGuideStandIn() {
     // for every world and the customers start coming.
     engine::PreferenceStore& prefs = Store();
     if (context().worldId == 1 && m_upgradeCtrl) {
-        if (BuildingBase* hall = m_upgradeCtrl->Model(kHallBuilding))
+        if (BuildingBase* hall = m_upgradeCtrl->Model(GameDataID::Hall))
             hall->UpgardeUnit(kFirstDeskData, CostStatus::BuyFree);
-        if (BuildingBase* morgue = m_upgradeCtrl->Model(kEmbalmingBuilding))
+        if (BuildingBase* morgue = m_upgradeCtrl->Model(GameDataID::Embalming))
             morgue->UpgardeUnit(kFirstDressingRoomData, CostStatus::BuyFree);
     }
     context().newbieGuide = false;

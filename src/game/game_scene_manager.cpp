@@ -1,7 +1,11 @@
 #include "game/game_scene_manager.hpp"
 
+#include <string_view>
+#include <type_traits>
+
 #include "buildings/listener_building_status.hpp"
 #include "buildings/upgrade_ctrl.hpp"
+#include "buildings/venue_table.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/game_manager.hpp"
@@ -34,6 +38,20 @@
 
 namespace {
 
+// Picks out the venue held by the registry member named `field`.
+struct VenueField {
+    std::string_view field;
+    SceneBuildBase* venue = nullptr;
+
+    template <class T>
+    void operator()(const char* name, engine::Ref<T>& member) {
+        if constexpr (std::is_base_of_v<SceneBuildBase, T>)
+            if (name == field) venue = member.get();
+    }
+    template <class T>
+    void operator()(const char*, T&) {}
+};
+
 // The building models of the world's controller, when both exist yet.
 UpgradeCtrl* BuildingModels() {
     GameManager* game = engine::FindObjectOfType<GameManager>();
@@ -47,44 +65,11 @@ void GameSceneManager::RegisterType() {
 }
 
 SceneBuildBase* GameSceneManager::VenueByBuildingId(int buildingId) const {
-    switch (buildingId) {
-        case 10:
-            return parkingLot.get();
-        case 11:
-            return reception.get();
-        case 12:
-            return church.get();
-        case 13:
-            return morgue.get();
-        case 14:
-            return cemetery.get();
-        case 15:
-            return staffLounge.get();
-        case 16:
-            return vault.get();
-        case 17:
-            return memorial.get();
-        case 18:
-            return cremation.get();
-        case 19:
-            return cremationIdle.get();
-        case 20:
-            return boneAsh.get();
-        case 21:
-            return whiteCar.get();
-        case 23:
-            return subsidiaryCemetery.get();
-        case 24:
-            return shipyard.get();
-        case 25:
-            return saluteStand.get();
-        case 26:
-            return bartizan.get();
-        case 27:
-            return carriage.get();
-        default:
-            return nullptr;
-    }
+    const Venue* row = FindVenue(buildingId);
+    if (!row) return nullptr;
+    VenueField finder{row->registryField};
+    const_cast<GameSceneManager*>(this)->Fields(finder);  // the visit only reads the members
+    return finder.venue;
 }
 
 void GameSceneManager::InitCrematoriumBuild(bool init) {

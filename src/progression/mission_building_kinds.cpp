@@ -2,18 +2,70 @@
 
 #include <array>
 
+#include "data/data_center.hpp"
+
 namespace {
 
+using Id = GameDataID;
+
 // The units whose levels count, in the order of their kinds from UpgradeParkingLotSpace on.
-constexpr std::array<int, 51> kUnitIds{
-    1001, 1101, 1102, 1105, 1103, 1104, 1301, 1302, 1201, 1202, 1401, 1402, 1403,
-    1404, 1405, 1406, 1407, 1408, 1501, 1502, 1503, 1504, 1601, 1602, 1701, 1702,
-    1801, 1802, 1803, 1804, 1901, 1902, 2001, 2002, 2003, 2101, 2102, 2301, 2302,
-    2303, 2304, 2305, 2306, 2401, 2402, 2501, 2502, 2601, 2602, 2701, 2702};
+constexpr std::array<int, 51> kUnitIds = {Id::ParkingSpace,
+                                          Id::Receptionist,
+                                          Id::ReceptionTime,
+                                          Id::Flowers,
+                                          Id::PassengerFlowTime,
+                                          Id::NewCustomerCD,
+                                          Id::DressingRoom,
+                                          Id::UsedRoomTime,
+                                          Id::ChurchTable,
+                                          Id::ChurchChargeTable,
+                                          Id::BuryRow,
+                                          Id::BuryColumn,
+                                          Id::BuryProfit,
+                                          Id::BuryResetTime,
+                                          Id::BuryCarCount,
+                                          Id::BuryCarProfit,
+                                          Id::BuryDiggingTime,
+                                          Id::BuryBuryTime,
+                                          Id::StaffCount,
+                                          Id::StaffIdleTime,
+                                          Id::StaffSpeed,
+                                          Id::StaffProfit,
+                                          Id::VaultMoney,
+                                          Id::VaultOfflineEarn,
+                                          Id::MemorialRoom,
+                                          Id::Memorialefficiency,
+                                          Id::CremationStove,
+                                          Id::CremationTime,
+                                          Id::PickupAshes,
+                                          Id::CremationCD,
+                                          Id::CremationIdleSeat,
+                                          Id::IdleSeatIncome,
+                                          Id::BoneAshRoom,
+                                          Id::BoneAshRoomCapacity,
+                                          Id::BoneAshRoomCD,
+                                          Id::WhiteCarCount,
+                                          Id::WhiteCarIncome,
+                                          Id::SubsidiaryBuryRow,
+                                          Id::SubsidiaryBuryColumn,
+                                          Id::SubsidiaryBuryCharge,
+                                          Id::SubsidiaryBuryResetTime,
+                                          Id::SubsidiaryBuryDiggingTime,
+                                          Id::SubsidiaryBuryBuryTime,
+                                          Id::PortShipCount,
+                                          Id::PortShipMakeSpeed,
+                                          Id::PortSaluteStandCount,
+                                          Id::PortSaluteStandTime,
+                                          Id::PortBartizanCount,
+                                          Id::PortBartizanSpeed,
+                                          Id::PortCarriageCount,
+                                          Id::PortCarriageCharge};
 // The buildings whose levels count, in the order of their kinds from UpgradeParking on.
-constexpr std::array<int, 17> kBuildingIds{10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                           19, 20, 21, 23, 24, 25, 26, 27};
-constexpr int kSpecialBuilding = 22;
+constexpr std::array<int, 17> kBuildingIds = {
+    Id::Parking,  Id::Hall,     Id::Farewell,           Id::Embalming, Id::Cemetery,
+    Id::Staff,    Id::Vault,    Id::Memorial,           Id::Cremation, Id::CremationIdle,
+    Id::BoneAsh,  Id::WhiteCar, Id::SubsidiaryCemetery, Id::Shipyard,  Id::SaluteStand,
+    Id::Bartizan, Id::Carriage};
 
 }  // namespace
 
@@ -26,6 +78,6 @@ std::unordered_map<int, MissionConditionType> MissionBuildingKinds() {
     for (std::size_t i = 0; i < kBuildingIds.size(); ++i)
         kinds[kBuildingIds[i]] =
             static_cast<MissionConditionType>(firstBuildingKind + static_cast<int>(i));
-    kinds[kSpecialBuilding] = MissionConditionType::Null;
+    kinds[GameDataID::Special] = MissionConditionType::Null;
     return kinds;
 }

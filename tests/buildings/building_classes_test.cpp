@@ -9,11 +9,11 @@
 #include "actors/npc.hpp"
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
-#include "buildings/building_type.hpp"
 #include "buildings/classes/building_models.hpp"
 #include "buildings/classes/hall_building.hpp"
 #include "buildings/classes/parking_building.hpp"
 #include "buildings/upgrade_tips.hpp"
+#include "buildings/venue_table.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -174,8 +174,8 @@ class BuildingClasses : public BuildingWorld {
 };
 
 TEST_F(BuildingClasses, FactoryMakesOneClassPerBuildingIdAndNoneForOthers) {
-    for (int id : BuildingIds::kAll)
-        EXPECT_TRUE(CreateBuildingModel(id)) << id;
+    for (const Venue& venue : Venues())
+        EXPECT_TRUE(CreateBuildingModel(venue.id())) << venue.name;
     for (int id : {9, 22, 28})
         EXPECT_FALSE(CreateBuildingModel(id)) << id;
     EXPECT_TRUE(dynamic_cast<ParkingBuilding*>(CreateBuildingModel(10).get()));

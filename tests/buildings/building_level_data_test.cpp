@@ -7,6 +7,7 @@
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/building_type.hpp"
+#include "buildings/venue_table.hpp"
 #include "engine/log.hpp"
 #include "framework/pref_keys.hpp"
 
@@ -111,8 +112,8 @@ TEST_F(LevelData, NewPlayerResetClearsEveryBuildingOfTheWorldOnly) {
 
     L::ClearLevelData(1);
     L::InitUnitLevel(1);
-    for (int id : BuildingIds::kAll)
-        EXPECT_EQ(L::GetLevelByID(id, 1), 1) << id;
+    for (const Venue& venue : Venues())
+        EXPECT_EQ(L::GetLevelByID(venue.id(), 1), 1) << venue.name;
     for (const UnitData& row : Config().unitData)
         EXPECT_EQ(L::GetLevelByDataID(row.id), 0);
     EXPECT_EQ(Prefs().GetInt(PrefKeys::BuildingLevel(2, 17)), 5);

@@ -9,6 +9,7 @@
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_models.hpp"
+#include "data/data_center.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/salute_stand.hpp"
 
@@ -39,9 +40,9 @@ class SaluteStandModel : public BuildingWorld {
             engine::GameObject::Create("Path", &item);
             stand.builds.push_back({&item, 25011 + k});
         }
-        model = CreateBuildingModel(SaluteStand::kBuildingId);
+        model = CreateBuildingModel(GameDataID::SaluteStand);
         ASSERT_TRUE(model);
-        model->InitValue(SaluteStand::kBuildingId);
+        model->InitValue(GameDataID::SaluteStand);
     }
     void TearDown() override {
         PortSeat::mournTime = 0;

@@ -8,7 +8,7 @@
 
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
-#include "buildings/building_type.hpp"
+#include "buildings/venue_table.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -92,7 +92,8 @@ TEST_F(UpgradeControl, EachWorldHasTheModelsOfItsBuildings) {
     };
     for (const Case& c : cases) {
         UpgradeCtrl& models = Models(c.world);
-        for (int id : BuildingIds::kAll) {
+        for (const Venue& venue : Venues()) {
+            const int id = venue.id();
             const bool expected =
                 std::find(c.present.begin(), c.present.end(), id) != c.present.end();
             const BuildingBase* model = models.Model(id);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "buildings/building_type.hpp"
 #include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
@@ -114,7 +113,7 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
         prefs->DeleteAll();
         GameManager::login = false;
         prefs->SetInt(PrefKeys::Money(c.world), 900);
-        prefs->SetInt(std::to_string(c.world) + "_" + std::to_string(BuildingIds::kAll[0]), 4);
+        prefs->SetInt(std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking), 4);
         if (c.finishedGuide) prefs->SetInt(PrefKeys::NewbieGuide(c.world), 1);
         if (c.storedDiamonds) prefs->SetInt(PrefKeys::Diamond, *c.storedDiamonds);
 
@@ -123,7 +122,7 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
         EXPECT_EQ(prefs->GetInt(PrefKeys::Money(c.world)), c.expectedMoney) << c.name;
         EXPECT_EQ(game.wallet().diamonds(), c.expectedDiamonds) << c.name;
         EXPECT_EQ(
-            prefs->HasKey(std::to_string(c.world) + "_" + std::to_string(BuildingIds::kAll[0])),
+            prefs->HasKey(std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking)),
             c.levelsKept)
             << c.name;
         EXPECT_FALSE(game.context().newbieGuide) << c.name << ": the player is past the guide";

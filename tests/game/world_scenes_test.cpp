@@ -8,6 +8,8 @@
 #include "buildings/build_unlock.hpp"
 #include "buildings/build_unlock_panel.hpp"
 #include "buildings/seat_show_with_level.hpp"
+#include "buildings/venue_table.hpp"
+#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
@@ -15,6 +17,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
+#include "game/game_scene_manager.hpp"
 #include "game/start_up.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/church.hpp"
@@ -199,6 +202,27 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     // The new-customer button the spawner listens to, and the hint hand that points at it.
     EXPECT_TRUE(hud->newGuest);
     EXPECT_TRUE(hud->handGuideImage);
+}
+
+// The registry finds every venue of the world by its building id, and that venue's collider carries
+// the venue's tag: the table's registry fields and tags name the same venues.
+TEST_P(WorldScenes, RegistryFindsEachVenueByItsBuildingIdUnderItsTag) {
+    ASSERT_TRUE(LoadWorld()) << data_test::ConsoleText();
+    const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>(true);
+    ASSERT_TRUE(registry);
+    for (const Venue& venue : Venues()) {
+        const int id = venue.id();
+        // The third world's shuttle-car field holds its carriages' shuttle.
+        if (GetParam() == 3 && venue.building == BuildingType::WhiteCar) continue;
+        const bool crematoriumArea = id >= GameDataID::Memorial && id <= GameDataID::WhiteCar;
+        const bool thirdWorldArea = id >= GameDataID::SubsidiaryCemetery;
+        const bool present = GetParam() == 3 ? !crematoriumArea : !thirdWorldArea;
+        const SceneBuildBase* found = registry->VenueByBuildingId(id);
+        ASSERT_EQ(found != nullptr, present) << venue.name;
+        if (found) {
+            EXPECT_EQ(found->gameObject().tag(), venue.tag) << venue.name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldScenes, ::testing::Values(1, 2, 3));

@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
@@ -9,9 +10,6 @@ namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;
 
 namespace {
-
-constexpr int kBuilding = 20;
-constexpr int kRooms = 2001, kSize = 2002, kResetTime = 2003;
 
 BoneAsh* Venue() {
     return Steps::Venue(&GameSceneManager::boneAsh, "BoneAshBuilding");
@@ -26,11 +24,12 @@ void UpdateSize(BoneAsh& boneAsh, int dataID, bool isInit) {
 
 void BoneAshBuilding::InitShowUnitBuilding() {
     if (BoneAsh* boneAsh = Venue()) {
-        boneAsh->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kRooms))
+        boneAsh->UpgradeScene(Level::GetLevelByID(GameDataID::BoneAsh, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::BoneAshRoom))
             UnlockUnit(*boneAsh, dataID, true);
-        boneAsh->InitBoneAshRoomCoolTime(Level::GetTimeByDataID(Steps::First(kResetTime)));
-        UpdateSize(*boneAsh, Steps::First(kSize), true);
+        boneAsh->InitBoneAshRoomCoolTime(
+            Level::GetTimeByDataID(Steps::First(GameDataID::BoneAshRoomCD)));
+        UpdateSize(*boneAsh, Steps::First(GameDataID::BoneAshRoomCapacity), true);
     }
     BuildingBase::InitShowUnitBuilding();
 }
@@ -40,20 +39,20 @@ void BoneAshBuilding::UpgardeUnit(int id, CostStatus status) {
     BoneAsh* boneAsh = Venue();
     if (!boneAsh) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case kRooms: {
+        case GameDataID::BoneAshRoom: {
             if (status == CostStatus::Buy || status == CostStatus::BuyFree)
                 UnlockUnit(*boneAsh, id, false);
             else
                 boneAsh->InitBoneAshRoom(id, Level::GetChargeByDataID(id));
             engine::Vector3 position;
             if (boneAsh->TryGetUpgradeFxPosition(id, position))
-                Steps::ShowUpgradeFx(kBuilding, kRooms, position);
+                Steps::ShowUpgradeFx(GameDataID::BoneAsh, GameDataID::BoneAshRoom, position);
             break;
         }
-        case kSize:
+        case GameDataID::BoneAshRoomCapacity:
             UpdateSize(*boneAsh, id, false);
             break;
-        case kResetTime:
+        case GameDataID::BoneAshRoomCD:
             boneAsh->InitBoneAshRoomCoolTime(Level::GetTimeByDataID(id));
             break;
         default:
@@ -62,7 +61,7 @@ void BoneAshBuilding::UpgardeUnit(int id, CostStatus status) {
 }
 
 void BoneAshBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Cinerarium");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::BoneAsh, "Cinerarium");
 }
 
 void BoneAshBuilding::UnlockUnit(BoneAsh& boneAsh, int dataID, bool isInit) {

@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/carriage.hpp"
 
@@ -9,9 +10,6 @@ namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;
 
 namespace {
-
-constexpr int kWhiteCar = 21, kCarriage = 27;
-constexpr int kCars = 2101, kCarFare = 2102, kCarriages = 2701, kCarriageFare = 2702;
 
 WhiteCar* Shuttle() {
     return Steps::Venue(&GameSceneManager::whiteCar, "WhiteCarBuilding");
@@ -32,8 +30,8 @@ int StartCars(int base, int unitID) {
 
 void WhiteCarBuilding::InitShowUnitBuilding() {
     if (WhiteCar* shuttle = Shuttle()) {
-        shuttle->UpgradeScene(Level::GetLevelByID(kWhiteCar, 1), true);
-        for (int i = StartCars(Steps::Origin().whiteCar, kCars); i > 0; --i)
+        shuttle->UpgradeScene(Level::GetLevelByID(GameDataID::WhiteCar, 1), true);
+        for (int i = StartCars(Steps::Origin().whiteCar, GameDataID::WhiteCarCount); i > 0; --i)
             shuttle->InitWhiteCar(1);
         shuttle->whiteCarCharge = Level::GetChargeByDataID(21021);
     }
@@ -45,26 +43,26 @@ void WhiteCarBuilding::UpgardeUnit(int id, CostStatus status) {
     WhiteCar* shuttle = Shuttle();
     if (!shuttle) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kCars) {
+    if (unit == GameDataID::WhiteCarCount) {
         shuttle->InitWhiteCar(1);
         Steps::PlayUnlockSound();
-    } else if (unit == kCarFare) {
+    } else if (unit == GameDataID::WhiteCarIncome) {
         shuttle->whiteCarCharge = Level::GetChargeByDataID(id);
     }
 }
 
 void WhiteCarBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kWhiteCar, nullptr);
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::WhiteCar, nullptr);
 }
 
 void CarriageBuilding::InitShowUnitBuilding() {
     BuildingBase::InitShowUnitBuilding();
     Carriage* carriage = Carriages();
     if (!carriage) return;
-    for (int i = StartCars(Steps::Origin().portCarCount, kCarriages); i > 0; --i)
+    for (int i = StartCars(Steps::Origin().portCarCount, GameDataID::PortCarriageCount); i > 0; --i)
         carriage->AddCar(true);
-    carriage->SetCharge(Level::GetChargeByDataID(Steps::First(kCarriageFare)));
-    carriage->UpgradeScene(Level::GetLevelByID(kCarriage, 1), true);
+    carriage->SetCharge(Level::GetChargeByDataID(Steps::First(GameDataID::PortCarriageCharge)));
+    carriage->UpgradeScene(Level::GetLevelByID(GameDataID::Carriage, 1), true);
 }
 
 void CarriageBuilding::UpgardeUnit(int id, CostStatus status) {
@@ -72,15 +70,15 @@ void CarriageBuilding::UpgardeUnit(int id, CostStatus status) {
     Carriage* carriage = Carriages();
     if (!carriage) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kCarriages)
+    if (unit == GameDataID::PortCarriageCount)
         carriage->AddCar(false);
-    else if (unit == kCarriageFare)
+    else if (unit == GameDataID::PortCarriageCharge)
         carriage->SetCharge(Level::GetChargeByDataID(id));
     engine::Vector3 position;
     if (carriage->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kCarriage, unit, position);
+        Steps::ShowUpgradeFx(GameDataID::Carriage, unit, position);
 }
 
 void CarriageBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kCarriage, "Carriage");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Carriage, "Carriage");
 }

@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
@@ -10,8 +11,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kCemetery = 14;
-constexpr int kSubsidiary = 23;
 constexpr int kResetCost = 100;
 
 Cemetery* Main() {
@@ -36,15 +35,19 @@ void UpdateCemeteryBusCharage(Cemetery& cemetery, int dataID) {
 void CemeteryBuilding::InitShowUnitBuilding() {
     using Steps::First;
     if (Cemetery* cemetery = Main()) {
-        const int rows = Steps::GrownCount(Steps::Origin().cemeteryRowCount, First(1401));
-        const int columns = Steps::GrownCount(Steps::Origin().cemeteryColumnCount, First(1402));
-        cemetery->InitCemetery(
-            rows, columns, Level::GetChargeByDataID(First(1403)),
-            Level::GetTimeByDataID(First(1404)), Level::GetLevelByDataID(First(1405)),
-            Level::GetTimeByDataID(First(1407)), Level::GetTimeByDataID(First(1408)), kResetCost);
-        UpdateCemeteryBusCharage(*cemetery, First(1406));
-        cemetery->UpgradeScene(Level::GetLevelByID(kCemetery, 1), true);
-        cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, First(1402)));
+        const int rows =
+            Steps::GrownCount(Steps::Origin().cemeteryRowCount, First(GameDataID::BuryRow));
+        const int columns =
+            Steps::GrownCount(Steps::Origin().cemeteryColumnCount, First(GameDataID::BuryColumn));
+        cemetery->InitCemetery(rows, columns,
+                               Level::GetChargeByDataID(First(GameDataID::BuryProfit)),
+                               Level::GetTimeByDataID(First(GameDataID::BuryResetTime)),
+                               Level::GetLevelByDataID(First(GameDataID::BuryCarCount)),
+                               Level::GetTimeByDataID(First(GameDataID::BuryDiggingTime)),
+                               Level::GetTimeByDataID(First(GameDataID::BuryBuryTime)), kResetCost);
+        UpdateCemeteryBusCharage(*cemetery, First(GameDataID::BuryCarProfit));
+        cemetery->UpgradeScene(Level::GetLevelByID(GameDataID::Cemetery, 1), true);
+        cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, First(GameDataID::BuryColumn)));
     }
     BuildingBase::InitShowUnitBuilding();
 }
@@ -54,36 +57,38 @@ void CemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
     Cemetery* cemetery = Main();
     if (!cemetery) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case 1401:
+        case GameDataID::BuryRow:
             for (int i = 0; i < Steps::CountRow(id).count; ++i) {
                 cemetery->AddCemetery(false, -1, false);
                 Steps::PlayUnlockSound();
             }
-            cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, Steps::First(1402)));
+            cemetery->SetUnlockIcon(
+                Steps::BelowMaxLevel(*this, Steps::First(GameDataID::BuryColumn)));
             break;
-        case 1402:
+        case GameDataID::BuryColumn:
             cemetery->CemeteryColumnUpgrade(
                 Steps::GrownCount(Steps::Origin().cemeteryColumnCount, id));
-            cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, Steps::First(1402)));
+            cemetery->SetUnlockIcon(
+                Steps::BelowMaxLevel(*this, Steps::First(GameDataID::BuryColumn)));
             Steps::PlayUnlockSound();
             break;
-        case 1403:
+        case GameDataID::BuryProfit:
             cemetery->CemetertChargeUpgrade(Level::GetChargeByDataID(id));
             break;
-        case 1404:
+        case GameDataID::BuryResetTime:
             cemetery->CemetertResetTimeUpgrade(Level::GetTimeByDataID(id));
             break;
-        case 1405:
+        case GameDataID::BuryCarCount:
             cemetery->CemetertBusCountUpgrade(Level::GetLevelByDataID(id));
             Steps::PlayUnlockSound();
             break;
-        case 1406:
+        case GameDataID::BuryCarProfit:
             UpdateCemeteryBusCharage(*cemetery, id);
             break;
-        case 1407:
+        case GameDataID::BuryDiggingTime:
             cemetery->CemeteryDiggingTime(Level::GetTimeByDataID(id));
             break;
-        case 1408:
+        case GameDataID::BuryBuryTime:
             cemetery->CemeteryBuryTime(Level::GetTimeByDataID(id));
             break;
         default:
@@ -92,21 +97,24 @@ void CemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
 }
 
 void CemeteryBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kCemetery, "Cemetery");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Cemetery, "Cemetery");
 }
 
 void SubsidiaryCemeteryBuilding::InitShowUnitBuilding() {
     using Steps::First;
     if (SubsidiaryCemetery* cemetery = Second()) {
-        const int rows = Steps::GrownCount(Steps::Origin().subsidiaryCemeteryRowCount, First(2301));
-        const int columns =
-            Steps::GrownCount(Steps::Origin().subsidiaryCemeteryColumnCount, First(2302));
-        cemetery->InitSubsidiaryCemeteryData(rows, columns, Level::GetChargeByDataID(First(2303)),
-                                             Level::GetTimeByDataID(First(2304)),
-                                             Level::GetTimeByDataID(First(2305)),
-                                             Level::GetTimeByDataID(First(2306)));
-        cemetery->UpgradeScene(Level::GetLevelByID(kSubsidiary, 1), true);
-        cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, First(2302)));
+        const int rows = Steps::GrownCount(Steps::Origin().subsidiaryCemeteryRowCount,
+                                           First(GameDataID::SubsidiaryBuryRow));
+        const int columns = Steps::GrownCount(Steps::Origin().subsidiaryCemeteryColumnCount,
+                                              First(GameDataID::SubsidiaryBuryColumn));
+        cemetery->InitSubsidiaryCemeteryData(
+            rows, columns, Level::GetChargeByDataID(First(GameDataID::SubsidiaryBuryCharge)),
+            Level::GetTimeByDataID(First(GameDataID::SubsidiaryBuryResetTime)),
+            Level::GetTimeByDataID(First(GameDataID::SubsidiaryBuryDiggingTime)),
+            Level::GetTimeByDataID(First(GameDataID::SubsidiaryBuryBuryTime)));
+        cemetery->UpgradeScene(Level::GetLevelByID(GameDataID::SubsidiaryCemetery, 1), true);
+        cemetery->SetUnlockIcon(
+            Steps::BelowMaxLevel(*this, First(GameDataID::SubsidiaryBuryColumn)));
     }
     BuildingBase::InitShowUnitBuilding();
 }
@@ -116,29 +124,31 @@ void SubsidiaryCemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
     SubsidiaryCemetery* cemetery = Second();
     if (!cemetery) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case 2301:
+        case GameDataID::SubsidiaryBuryRow:
             for (int i = 0; i < Steps::CountRow(id).count; ++i) {
                 cemetery->AddCemetery(false);
                 Steps::PlayUnlockSound();
             }
-            cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, Steps::First(2302)));
+            cemetery->SetUnlockIcon(
+                Steps::BelowMaxLevel(*this, Steps::First(GameDataID::SubsidiaryBuryColumn)));
             break;
-        case 2302:
+        case GameDataID::SubsidiaryBuryColumn:
             cemetery->CemeteryColumnUpgrade(
                 Steps::GrownCount(Steps::Origin().subsidiaryCemeteryColumnCount, id));
-            cemetery->SetUnlockIcon(Steps::BelowMaxLevel(*this, Steps::First(2302)));
+            cemetery->SetUnlockIcon(
+                Steps::BelowMaxLevel(*this, Steps::First(GameDataID::SubsidiaryBuryColumn)));
             Steps::PlayUnlockSound();
             break;
-        case 2303:
+        case GameDataID::SubsidiaryBuryCharge:
             cemetery->CemetertChargeUpgrade(Level::GetChargeByDataID(id));
             break;
-        case 2304:
+        case GameDataID::SubsidiaryBuryResetTime:
             cemetery->CemetertResetTimeUpgrade(Level::GetTimeByDataID(id));
             break;
-        case 2305:
+        case GameDataID::SubsidiaryBuryDiggingTime:
             cemetery->CemeteryDiggingTime(Level::GetTimeByDataID(id));
             break;
-        case 2306:
+        case GameDataID::SubsidiaryBuryBuryTime:
             cemetery->CemeteryBuryTime(Level::GetTimeByDataID(id));
             break;
         default:
@@ -147,5 +157,6 @@ void SubsidiaryCemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
 }
 
 void SubsidiaryCemeteryBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kSubsidiary, "SubsidiaryCemetery");
+    if (Steps::BuildingLevelUp(*this))
+        Steps::ShowNewLevel(GameDataID::SubsidiaryCemetery, "SubsidiaryCemetery");
 }

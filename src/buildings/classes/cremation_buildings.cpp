@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
@@ -10,10 +11,6 @@ namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;
 
 namespace {
-
-constexpr int kCremation = 18, kCremationIdle = 19;
-constexpr int kRooms = 1801, kWaitTime = 1802, kTidyTime = 1803, kCoolTime = 1804;
-constexpr int kIdleSeats = 1901, kIdleCharge = 1902;
 
 Cremation* Furnaces() {
     return Steps::Venue(&GameSceneManager::cremation, "CremationBuilding");
@@ -32,8 +29,8 @@ void UnlockIdleSeats(CremationIdle& lounge, int dataID) {
 
 void CremationBuilding::InitShowUnitBuilding() {
     if (Cremation* cremation = Furnaces()) {
-        cremation->UpgradeScene(Level::GetLevelByID(kCremation, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kRooms))
+        cremation->UpgradeScene(Level::GetLevelByID(GameDataID::Cremation, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::CremationStove))
             UnlockUnit(*cremation, dataID, true);
         cremation->InitCremationRoomWaitTime(Level::GetTimeByDataID(18021));
         cremation->InitCremationRoomTidyCorpseTime(Level::GetTimeByDataID(18031));
@@ -47,23 +44,23 @@ void CremationBuilding::UpgardeUnit(int id, CostStatus status) {
     Cremation* cremation = Furnaces();
     if (!cremation) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case kRooms: {
+        case GameDataID::CremationStove: {
             if (status == CostStatus::Buy || status == CostStatus::BuyFree)
                 UnlockUnit(*cremation, id, false);
             else
                 cremation->InitCremationCharge(id, Level::GetChargeByDataID(id));
             engine::Vector3 position;
             if (cremation->TryGetUpgradeFxPosition(id, position))
-                Steps::ShowUpgradeFx(kCremation, kRooms, position);
+                Steps::ShowUpgradeFx(GameDataID::Cremation, GameDataID::CremationStove, position);
             break;
         }
-        case kWaitTime:
+        case GameDataID::CremationTime:
             cremation->InitCremationRoomWaitTime(Level::GetTimeByDataID(id));
             break;
-        case kTidyTime:
+        case GameDataID::PickupAshes:
             cremation->InitCremationRoomTidyCorpseTime(Level::GetTimeByDataID(id));
             break;
-        case kCoolTime:
+        case GameDataID::CremationCD:
             cremation->InitCremationRoomCoolTime(Level::GetTimeByDataID(id));
             break;
         default:
@@ -72,7 +69,7 @@ void CremationBuilding::UpgardeUnit(int id, CostStatus status) {
 }
 
 void CremationBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kCremation, "Cremator");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Cremation, "Cremator");
 }
 
 void CremationBuilding::UnlockUnit(Cremation& cremation, int dataID, bool isInit) {
@@ -84,8 +81,8 @@ void CremationBuilding::UnlockUnit(Cremation& cremation, int dataID, bool isInit
 
 void CremationIdleBuilding::InitShowUnitBuilding() {
     if (CremationIdle* lounge = Lounge()) {
-        lounge->UpgradeScene(Level::GetLevelByID(kCremationIdle, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kIdleSeats))
+        lounge->UpgradeScene(Level::GetLevelByID(GameDataID::CremationIdle, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::CremationIdleSeat))
             UnlockIdleSeats(*lounge, dataID);
         lounge->InitCrematoriumIdleRoomCharge(Level::GetChargeByDataID(19021));
     }
@@ -97,14 +94,14 @@ void CremationIdleBuilding::UpgardeUnit(int id, CostStatus status) {
     CremationIdle* lounge = Lounge();
     if (!lounge) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kIdleSeats) {
+    if (unit == GameDataID::CremationIdleSeat) {
         UnlockIdleSeats(*lounge, id);
         Steps::PlayUnlockSound();
-    } else if (unit == kIdleCharge) {
+    } else if (unit == GameDataID::IdleSeatIncome) {
         lounge->InitCrematoriumIdleRoomCharge(Level::GetChargeByDataID(id));
     }
 }
 
 void CremationIdleBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kCremationIdle, "Lounge");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::CremationIdle, "Lounge");
 }

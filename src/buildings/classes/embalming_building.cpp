@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "game/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -11,8 +12,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 13;
-constexpr int kRooms = 1301, kMakeupTime = 1302;
 constexpr int kFirstRoom = 13011, kFirstMakeupTime = 13021;
 
 Morgue* Venue() {
@@ -23,13 +22,13 @@ Morgue* Venue() {
 
 void EmbalmingBuilding::InitShowUnitBuilding() {
     if (Morgue* morgue = Venue()) {
-        morgue->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        morgue->UpgradeScene(Level::GetLevelByID(GameDataID::Embalming, 1), true);
         if (buildingDataTable)
             for (int dataID : buildingDataTable->unitDataIDList) {
                 const int unit = Level::GetUnitIDByDataID(dataID);
-                if (unit == kRooms && Level::GetLevelByDataID(dataID) > 0)
+                if (unit == GameDataID::DressingRoom && Level::GetLevelByDataID(dataID) > 0)
                     UnlockUnit(*morgue, dataID, true);
-                else if (unit == kMakeupTime)
+                else if (unit == GameDataID::UsedRoomTime)
                     m_iChargeDataID = dataID;
             }
         GameManager* game = Game();
@@ -43,11 +42,11 @@ void EmbalmingBuilding::InitShowUnitBuilding() {
 void EmbalmingBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!Steps::UnitLevelUp(*this, id, status)) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kMakeupTime) {
+    if (unit == GameDataID::UsedRoomTime) {
         UpdateTime(id);
         return;
     }
-    if (unit != kRooms) return;
+    if (unit != GameDataID::DressingRoom) return;
     Morgue* morgue = Venue();
     if (!morgue) return;
     if (status == CostStatus::Buy || status == CostStatus::BuyFree)
@@ -56,11 +55,11 @@ void EmbalmingBuilding::UpgardeUnit(int id, CostStatus status) {
         morgue->MorgueRoomUpgrade(Steps::Seat(id));
     engine::Vector3 position;
     if (morgue->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kBuilding, kRooms, position);
+        Steps::ShowUpgradeFx(GameDataID::Embalming, GameDataID::DressingRoom, position);
 }
 
 void EmbalmingBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Embalming");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Embalming, "Embalming");
 }
 
 void EmbalmingBuilding::UpdateTime(int dataID) {

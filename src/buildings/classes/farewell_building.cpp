@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/arrival/church.hpp"
 
 namespace Steps = BuildingClassSteps;
@@ -9,8 +10,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 12;
-constexpr int kPews = 1201, kCharge = 1202;
 constexpr int kChargeItem = 12021;
 
 Church* Venue() {
@@ -26,8 +25,8 @@ void OpenPews(Church& church, int dataID) {
 
 void FarewellBuilding::InitShowUnitBuilding() {
     if (Church* church = Venue()) {
-        church->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kPews))
+        church->UpgradeScene(Level::GetLevelByID(GameDataID::Farewell, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::ChurchTable))
             OpenPews(*church, dataID);
     }
     BuildingBase::InitShowUnitBuilding();
@@ -38,14 +37,14 @@ void FarewellBuilding::UpgardeUnit(int id, CostStatus status) {
     Church* church = Venue();
     if (!church) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kPews) {
+    if (unit == GameDataID::ChurchTable) {
         OpenPews(*church, id);
         Steps::PlayUnlockSound();
-    } else if (unit == kCharge) {
+    } else if (unit == GameDataID::ChurchChargeTable) {
         church->UpdateCharge(Level::GetChargeByDataID(id));
     }
 }
 
 void FarewellBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Farewell");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Farewell, "Farewell");
 }

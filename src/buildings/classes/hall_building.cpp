@@ -15,9 +15,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 11;
-constexpr int kDesks = 1101, kDeskTimes = 1102, kBillboard = 1103, kBillboard2 = 1104,
-              kFlowers = 1105;
 constexpr int kBillboardItem = 11031, kBillboard2Item = 11041, kFlowersItem = 11051;
 constexpr float kMissingDeskTime = 20;
 constexpr const char* kNoDeskTime = "接待员不存在唯一匹配的时间数据，请检查数据表!";
@@ -53,7 +50,7 @@ void UpdateFlowers(Reception& reception, int dataID) {
 void ShowFx(Reception& reception, int fxUnit, int unitID, int dataID) {
     engine::Vector3 position;
     if (reception.TryGetUpgradeFxPosition(unitID, dataID, position))
-        Steps::ShowUpgradeFx(kBuilding, fxUnit, position);
+        Steps::ShowUpgradeFx(GameDataID::Hall, fxUnit, position);
 }
 
 // The time of the first row of the configuration's first time table.
@@ -72,8 +69,8 @@ float FirstTableTime() {
 void HallBuilding::InitShowUnitBuilding() {
     UpdateTimeDic();
     if (Reception* reception = Desk()) {
-        reception->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kDesks))
+        reception->UpgradeScene(Level::GetLevelByID(GameDataID::Hall, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::Receptionist))
             UnlockUnit(*reception, dataID);
         GameManager* game = Game();
         if (game && game->context().newbieGuide) StartGuideReceptionist(*reception);
@@ -109,31 +106,32 @@ void HallBuilding::UpgardeUnit(int id, CostStatus status) {
     Reception* reception = Desk();
     if (!reception) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case kDesks:
+        case GameDataID::Receptionist:
             if (status == CostStatus::Buy || status == CostStatus::BuyFree)
                 UnlockUnit(*reception, id);
             else
                 reception->ReceptionistUpgrade(GetReceptionistData(id));
-            ShowFx(*reception, kDesks, kDesks, id);
+            ShowFx(*reception, GameDataID::Receptionist, GameDataID::Receptionist, id);
             break;
-        case kDeskTimes:
+        case GameDataID::ReceptionTime:
             UpdateTime(*reception, id);
-            ShowFx(*reception, kDesks, kDeskTimes, Level::GetPreDataIDByDataID(id));
+            ShowFx(*reception, GameDataID::Receptionist, GameDataID::ReceptionTime,
+                   Level::GetPreDataIDByDataID(id));
             break;
-        case kBillboard:
-        case kBillboard2:
+        case GameDataID::PassengerFlowTime:
+        case GameDataID::NewCustomerCD:
             if (status == CostStatus::Buy)
                 UnlockParkingBillboard(*reception, id, false);
             else
                 UpdateParkingBillboard(*reception, id);
-            ShowFx(*reception, kBillboard, kBillboard, id);
+            ShowFx(*reception, GameDataID::PassengerFlowTime, GameDataID::PassengerFlowTime, id);
             break;
-        case kFlowers:
+        case GameDataID::Flowers:
             if (status == CostStatus::Buy)
                 UnlockFlowers(*reception, id, false);
             else
                 UpdateFlowers(*reception, id);
-            ShowFx(*reception, kFlowers, kFlowers, id);
+            ShowFx(*reception, GameDataID::Flowers, GameDataID::Flowers, id);
             break;
         default:
             break;
@@ -143,11 +141,11 @@ void HallBuilding::UpgardeUnit(int id, CostStatus status) {
 void HallBuilding::Upgarde() {
     if (!Steps::BuildingLevelUp(*this)) return;
     UpdateTimeDic();
-    Steps::ShowNewLevel(kBuilding, "Hall");
+    Steps::ShowNewLevel(GameDataID::Hall, "Hall");
 }
 
 void HallBuilding::UpdateTimeDic() {
-    for (int timeID : Steps::Items(*this, kDeskTimes))
+    for (int timeID : Steps::Items(*this, GameDataID::ReceptionTime))
         receptionistTimeDic.try_emplace(Level::GetPreDataIDByDataID(timeID), timeID);
 }
 

@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
 
@@ -10,8 +11,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 17;
-constexpr int kRooms = 1701, kRiteTime = 1702;
 constexpr int kFirstRiteTime = 17021;
 
 Memorial* Venue() {
@@ -22,8 +21,8 @@ Memorial* Venue() {
 
 void MemorialBuilding::InitShowUnitBuilding() {
     if (Memorial* memorial = Venue()) {
-        memorial->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kRooms))
+        memorial->UpgradeScene(Level::GetLevelByID(GameDataID::Memorial, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::MemorialRoom))
             UnlockUnit(*memorial, dataID, true);
         memorial->InitMemorialRoomTime(Level::GetTimeByDataID(kFirstRiteTime));
     }
@@ -35,22 +34,22 @@ void MemorialBuilding::UpgardeUnit(int id, CostStatus status) {
     Memorial* memorial = Venue();
     if (!memorial) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kRiteTime) {
+    if (unit == GameDataID::Memorialefficiency) {
         memorial->InitMemorialRoomTime(Level::GetTimeByDataID(id));
         return;
     }
-    if (unit != kRooms) return;
+    if (unit != GameDataID::MemorialRoom) return;
     if (status == CostStatus::Buy || status == CostStatus::BuyFree)
         UnlockUnit(*memorial, id, false);
     else
         memorial->InitMemorialRoomCharge(id, Level::GetChargeByDataID(id));
     engine::Vector3 position;
     if (memorial->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kBuilding, kRooms, position);
+        Steps::ShowUpgradeFx(GameDataID::Memorial, GameDataID::MemorialRoom, position);
 }
 
 void MemorialBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Memorial");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Memorial, "Memorial");
 }
 
 void MemorialBuilding::UnlockUnit(Memorial& memorial, int dataID, bool isInit) {

@@ -4,6 +4,7 @@
 #include "buildings/building_type.hpp"
 #include "buildings/classes/building_class_steps.hpp"
 #include "data/ab_test.hpp"
+#include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
@@ -13,9 +14,6 @@
 namespace Steps = BuildingClassSteps;
 
 namespace {
-
-constexpr int kBuilding = 10;
-constexpr int kRows = 1001;
 
 ParkingLot* Lot() {
     return Steps::Venue(&GameSceneManager::parkingLot, "ParkingBuilding");
@@ -31,8 +29,8 @@ bool OpensReviewPrompt(int dataID) {
 
 void ParkingBuilding::InitShowUnitBuilding() {
     if (ParkingLot* lot = Lot()) {
-        lot->UpgradeScene(BuildingLevelData::GetLevelByID(kBuilding, 1), true);
-        for (int dataID : Steps::BoughtItems(*this, kRows))
+        lot->UpgradeScene(BuildingLevelData::GetLevelByID(GameDataID::Parking, 1), true);
+        for (int dataID : Steps::BoughtItems(*this, GameDataID::ParkingSpace))
             UnlockUnit(*lot, dataID, true);
     }
     BuildingBase::InitShowUnitBuilding();
@@ -40,7 +38,7 @@ void ParkingBuilding::InitShowUnitBuilding() {
 
 void ParkingBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!Steps::UnitLevelUp(*this, id, status)) return;
-    if (BuildingLevelData::GetUnitIDByDataID(id) != kRows) return;
+    if (BuildingLevelData::GetUnitIDByDataID(id) != GameDataID::ParkingSpace) return;
     ParkingLot* lot = Lot();
     if (!lot) return;
     if (status == CostStatus::Buy)
@@ -48,17 +46,18 @@ void ParkingBuilding::UpgardeUnit(int id, CostStatus status) {
     else
         UpdateParkingSpaceData(*lot, id);
     engine::Vector3 position;
-    if (lot->TryGetBuildsPosition(id, position)) Steps::ShowUpgradeFx(kBuilding, kRows, position);
+    if (lot->TryGetBuildsPosition(id, position))
+        Steps::ShowUpgradeFx(GameDataID::Parking, GameDataID::ParkingSpace, position);
 }
 
 void ParkingBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Parking");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Parking, "Parking");
 }
 
 void ParkingBuilding::UnlockUnit(ParkingLot& lot, int dataID, bool isInit) {
     ++parkingLotCount;
     SeatActor record = Steps::Seat(dataID);
-    for (int spaceID : BuildingIds::ParkingSpaceIds(kRows, dataID)) {
+    for (int spaceID : BuildingIds::ParkingSpaceIds(GameDataID::ParkingSpace, dataID)) {
         record.unitId = spaceID;
         lot.AddParking(record, isInit);
     }
@@ -71,7 +70,7 @@ void ParkingBuilding::UnlockUnit(ParkingLot& lot, int dataID, bool isInit) {
 
 void ParkingBuilding::UpdateParkingSpaceData(ParkingLot& lot, int dataID) {
     SeatActor record = Steps::Seat(dataID);
-    for (int spaceID : BuildingIds::ParkingSpaceIds(kRows, dataID)) {
+    for (int spaceID : BuildingIds::ParkingSpaceIds(GameDataID::ParkingSpace, dataID)) {
         record.unitId = spaceID;
         lot.ParkingUpgrade(record);
     }

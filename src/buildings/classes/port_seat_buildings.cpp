@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/disposal/bartizan.hpp"
 #include "venues/disposal/salute_stand.hpp"
@@ -10,9 +11,6 @@ namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;
 
 namespace {
-
-constexpr int kSaluteStand = 25, kBartizan = 26;
-constexpr int kSeats = 2501, kMournTime = 2502, kTowers = 2601, kArrowTime = 2602;
 
 SaluteStand* Stand() {
     return Steps::Venue(&GameSceneManager::saluteStand, "SaluteStandBuilding");
@@ -28,12 +26,12 @@ void SaluteStandBuilding::InitShowUnitBuilding() {
     BuildingBase::InitShowUnitBuilding();
     SaluteStand* stand = Stand();
     if (!stand) return;
-    for (int dataID : Steps::BoughtItems(*this, kSeats)) {
+    for (int dataID : Steps::BoughtItems(*this, GameDataID::PortSaluteStandCount)) {
         UnlockUnit(*stand, dataID, true);
         stand->SetCharge(dataID, Level::GetChargeByDataID(dataID));
     }
-    stand->SetMournTime(Level::GetTimeByDataID(Steps::First(kMournTime)));
-    stand->UpgradeScene(Level::GetLevelByID(kSaluteStand, 1), true);
+    stand->SetMournTime(Level::GetTimeByDataID(Steps::First(GameDataID::PortSaluteStandTime)));
+    stand->UpgradeScene(Level::GetLevelByID(GameDataID::SaluteStand, 1), true);
 }
 
 void SaluteStandBuilding::UpgardeUnit(int id, CostStatus status) {
@@ -41,19 +39,19 @@ void SaluteStandBuilding::UpgardeUnit(int id, CostStatus status) {
     SaluteStand* stand = Stand();
     if (!stand) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kSeats) {
+    if (unit == GameDataID::PortSaluteStandCount) {
         if (status == CostStatus::Buy) UnlockUnit(*stand, id, false);
         stand->SetCharge(id, Level::GetChargeByDataID(id));
-    } else if (unit == kMournTime) {
-        stand->SetMournTime(Level::GetTimeByDataID(Steps::First(kMournTime)));
+    } else if (unit == GameDataID::PortSaluteStandTime) {
+        stand->SetMournTime(Level::GetTimeByDataID(Steps::First(GameDataID::PortSaluteStandTime)));
     }
     engine::Vector3 position;
     if (stand->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kSaluteStand, unit, position);
+        Steps::ShowUpgradeFx(GameDataID::SaluteStand, unit, position);
 }
 
 void SaluteStandBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kSaluteStand, "SaluteStand");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::SaluteStand, "SaluteStand");
 }
 
 void SaluteStandBuilding::UnlockUnit(SaluteStand& stand, int dataID, bool isInit) {
@@ -67,12 +65,13 @@ void BartizanBuilding::InitShowUnitBuilding() {
     BuildingBase::InitShowUnitBuilding();
     Bartizan* bartizan = Towers();
     if (!bartizan) return;
-    bartizan->UpgradeScene(Level::GetLevelByID(kBartizan, 1), true);
-    for (int dataID : Steps::BoughtItems(*this, kTowers)) {
+    bartizan->UpgradeScene(Level::GetLevelByID(GameDataID::Bartizan, 1), true);
+    for (int dataID : Steps::BoughtItems(*this, GameDataID::PortBartizanCount)) {
         UnlockUnit(*bartizan, dataID, true);
         bartizan->SetCharge(dataID, Level::GetChargeByDataID(dataID));
     }
-    bartizan->BartizanArrowTime(Level::GetTimeByDataID(Steps::First(kArrowTime)));
+    bartizan->BartizanArrowTime(
+        Level::GetTimeByDataID(Steps::First(GameDataID::PortBartizanSpeed)));
 }
 
 void BartizanBuilding::UpgardeUnit(int id, CostStatus status) {
@@ -80,19 +79,19 @@ void BartizanBuilding::UpgardeUnit(int id, CostStatus status) {
     Bartizan* bartizan = Towers();
     if (!bartizan) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kTowers) {
+    if (unit == GameDataID::PortBartizanCount) {
         if (status == CostStatus::Buy) UnlockUnit(*bartizan, id, false);
         bartizan->SetCharge(id, Level::GetChargeByDataID(id));
-    } else if (unit == kArrowTime) {
+    } else if (unit == GameDataID::PortBartizanSpeed) {
         bartizan->BartizanArrowTime(Level::GetTimeByDataID(id));
     }
     engine::Vector3 position;
     if (bartizan->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kBartizan, unit, position);
+        Steps::ShowUpgradeFx(GameDataID::Bartizan, unit, position);
 }
 
 void BartizanBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBartizan, "Bartian");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Bartizan, "Bartian");
 }
 
 void BartizanBuilding::UnlockUnit(Bartizan& bartizan, int dataID, bool isInit) {

@@ -2,15 +2,13 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/disposal/shipyard.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;
 
 namespace {
-
-constexpr int kBuilding = 24;
-constexpr int kShips = 2401, kMakeTime = 2402;
 
 Shipyard* Venue() {
     return Steps::Venue(&GameSceneManager::shipyard, "ShipyardBuilding");
@@ -23,9 +21,10 @@ void ShipyardBuilding::InitShowUnitBuilding() {
     Shipyard* shipyard = Venue();
     if (!shipyard) return;
     shipyard->InitShipyard(
-        Level::GetTimeByDataID(Steps::First(kMakeTime)),
-        Steps::Origin().portShipCount + Steps::CountRow(Steps::First(kShips)).curLevelCount);
-    shipyard->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        Level::GetTimeByDataID(Steps::First(GameDataID::PortShipMakeSpeed)),
+        Steps::Origin().portShipCount +
+            Steps::CountRow(Steps::First(GameDataID::PortShipCount)).curLevelCount);
+    shipyard->UpgradeScene(Level::GetLevelByID(GameDataID::Shipyard, 1), true);
 }
 
 void ShipyardBuilding::UpgardeUnit(int id, CostStatus status) {
@@ -33,15 +32,15 @@ void ShipyardBuilding::UpgardeUnit(int id, CostStatus status) {
     Shipyard* shipyard = Venue();
     if (!shipyard) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kShips)
+    if (unit == GameDataID::PortShipCount)
         shipyard->AddShipSeat(false);
-    else if (unit == kMakeTime)
+    else if (unit == GameDataID::PortShipMakeSpeed)
         shipyard->SetShipMakeTime(Level::GetTimeByDataID(id));
     engine::Vector3 position;
     if (shipyard->TryGetUpgradeFxPosition(id, position))
-        Steps::ShowUpgradeFx(kBuilding, unit, position);
+        Steps::ShowUpgradeFx(GameDataID::Shipyard, unit, position);
 }
 
 void ShipyardBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Shipyar");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Shipyard, "Shipyar");
 }

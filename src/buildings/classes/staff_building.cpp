@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace Steps = BuildingClassSteps;
@@ -9,8 +10,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 15;
-constexpr int kSeats = 1501, kRestTime = 1502, kWalkSpeed = 1503, kFee = 1504;
 constexpr int kFirstSeats = 15011, kFirstRestTime = 15021, kFirstWalkSpeed = 15031,
               kFeeItem = 15041;
 
@@ -34,7 +33,7 @@ void StaffBuilding::InitShowUnitBuilding() {
         lounge->SetBlackMenIdleTime(Level::GetTimeByDataID(kFirstRestTime));
         UpdateStaffProfit(*lounge);
         lounge->SetBlackMenWalkSpeed(Level::GetSpeedByDataID(kFirstWalkSpeed));
-        lounge->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        lounge->UpgradeScene(Level::GetLevelByID(GameDataID::Staff, 1), true);
     }
     BuildingBase::InitShowUnitBuilding();
 }
@@ -44,19 +43,19 @@ void StaffBuilding::UpgardeUnit(int id, CostStatus status) {
     StaffLounge* lounge = Venue();
     if (!lounge) return;
     switch (Level::GetUnitIDByDataID(id)) {
-        case kSeats:
+        case GameDataID::StaffCount:
             for (int i = 0; i < Steps::CountRow(id).count; ++i) {
                 lounge->AddLoungeSeat();
                 Steps::PlayUnlockSound();
             }
             break;
-        case kRestTime:
+        case GameDataID::StaffIdleTime:
             lounge->SetBlackMenIdleTime(Level::GetTimeByDataID(id));
             break;
-        case kWalkSpeed:
+        case GameDataID::StaffSpeed:
             lounge->SetBlackMenWalkSpeed(Level::GetSpeedByDataID(id));
             break;
-        case kFee:
+        case GameDataID::StaffProfit:
             UpdateStaffProfit(*lounge);
             break;
         default:
@@ -65,5 +64,5 @@ void StaffBuilding::UpgardeUnit(int id, CostStatus status) {
 }
 
 void StaffBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Staff");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Staff, "Staff");
 }

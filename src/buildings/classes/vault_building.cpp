@@ -2,6 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
+#include "data/data_center.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace Steps = BuildingClassSteps;
@@ -9,8 +10,6 @@ using Level = BuildingLevelData;
 
 namespace {
 
-constexpr int kBuilding = 16;
-constexpr int kCapacity = 1601, kOfflineCap = 1602;
 constexpr int kCapacityItem = 16011;
 
 Vault* Venue() {
@@ -35,7 +34,7 @@ void VaultBuilding::InitShowUnitBuilding() {
     if (Vault* vault = Venue()) {
         UpdateGratuity(*vault, kCapacityItem);
         vault->InitVault();
-        vault->UpgradeScene(Level::GetLevelByID(kBuilding, 1), true);
+        vault->UpgradeScene(Level::GetLevelByID(GameDataID::Vault, 1), true);
     }
     BuildingBase::InitShowUnitBuilding();
 }
@@ -45,15 +44,15 @@ void VaultBuilding::UpgardeUnit(int id, CostStatus status) {
     Vault* vault = Venue();
     if (!vault) return;
     const int unit = Level::GetUnitIDByDataID(id);
-    if (unit == kCapacity)
+    if (unit == GameDataID::VaultMoney)
         UpdateGratuity(*vault, id);
-    else if (unit != kOfflineCap)  // the offline time only shows its upgrade
+    else if (unit != GameDataID::VaultOfflineEarn)  // the offline time only shows its upgrade
         return;
     engine::Vector3 position;
     if (vault->TryGetUpgradeFxPosition(position))
-        Steps::ShowUpgradeFx(kBuilding, kCapacity, position);
+        Steps::ShowUpgradeFx(GameDataID::Vault, GameDataID::VaultMoney, position);
 }
 
 void VaultBuilding::Upgarde() {
-    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(kBuilding, "Vault");
+    if (Steps::BuildingLevelUp(*this)) Steps::ShowNewLevel(GameDataID::Vault, "Vault");
 }

@@ -7,6 +7,7 @@
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/seat_show_with_level.hpp"
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int kBuildingId = 12;
-constexpr int kSeatUnit = 1201;
-constexpr int kChargeUnit = 1202;
 constexpr std::size_t kGuidePew = 7;  // the newbie guide seats every family here
 constexpr float kSitSpacing = 1.1f;   // between neighbours on a pew, and the step off a pew
 const engine::Vector3 kWorldForward{0, 0, 1};
@@ -240,9 +238,10 @@ bool Church::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
     const engine::Vector3 look =
         camerOffsetPoint ? camerOffsetPoint->position() : transform().position();
     const engine::Vector3 overview = look + kCameraOffset;
-    const bool unit = unitKey == kSeatUnit || unitKey == kChargeUnit;
-    const bool venueView =
-        unitKey == kBuildingId && dataid >= CameraView::Back && dataid <= CameraView::Guide;
+    const bool unit =
+        unitKey == GameDataID::ChurchTable || unitKey == GameDataID::ChurchChargeTable;
+    const bool venueView = unitKey == GameDataID::Farewell && dataid >= CameraView::Back &&
+                           dataid <= CameraView::Guide;
     if (!unit && !venueView) {
         target = overview;
         size = 23;
@@ -266,7 +265,8 @@ bool Church::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         size = dataid == CameraView::Back ? 20 : 25;
     }
     if (dataid == CameraView::Guide) {
-        CameraView::GuideTo(finish, kBuildingId, look, CameraView::GuideId(kBuildingId, unitKey));
+        CameraView::GuideTo(finish, GameDataID::Farewell, look,
+                            CameraView::GuideId(GameDataID::Farewell, unitKey));
     }
     return true;
 }

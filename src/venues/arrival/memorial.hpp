@@ -35,9 +35,6 @@ struct MemorialRoom {
 // It pays "memorial", then asks the crematorium every 0.5 s for a furnace.
 class Memorial : public engine::Cloneable<Memorial, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 17;
-    static constexpr int kRoomUnit = 1701;
-    static constexpr int kTimeUnit = 1702;
     static constexpr int kTimeDataId = 17021;
 
     // One per room object, in room order; each has the children "CoffinSeat", "Door",

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/data_center.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/room_row_camera.hpp"
 
@@ -24,12 +25,13 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
                                     CallBack<>& finish) {
     const auto room = [this](int id) { return FindBuild(buildIds, id); };
     const engine::Vector3 look = CameraPoint(cameraOffsetPoint, transform());
-    const RoomRowCamera rows{kBuildingId, kRoomUnit, kViews, look, room, lastTargetPosition};
+    const RoomRowCamera rows{GameDataID::Memorial, GameDataID::MemorialRoom, kViews, look, room,
+                             lastTargetPosition};
     if (const std::optional<bool> answered = rows.Answer(unitKey, dataid, target, size, finish))
         return *answered;
-    if (unitKey == kTimeUnit && dataid == CameraView::Guide) {
+    if (unitKey == GameDataID::Memorialefficiency && dataid == CameraView::Guide) {
         size = 25;
-        CameraView::GuideTo(finish, kBuildingId, look, kTimeDataId);
+        CameraView::GuideTo(finish, GameDataID::Memorial, look, kTimeDataId);
         return rows.LookAt(look + kVenueView, target);
     }
     if (dataid == kTimeDataId) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kBuildingId = 13;
-constexpr int kRoomUnit = 1301;
-constexpr int kTimeUnit = 1302;
 constexpr int kTimeDataId = 13021;
 const engine::Vector3 kOffsetA{-18, 20, 18};
 const engine::Vector3 kRoomView{-15, 20, 15};  // from a room's upgrade point
@@ -47,12 +45,13 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
     }
     const engine::Vector3 reference =
         camerOffsetPoint ? camerOffsetPoint->position() : transform().position();
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    if (unitKey == GameDataID::Embalming && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = 20;
         return true;
     }
-    if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+    if (unitKey == GameDataID::Embalming &&
+        (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         switch (WorldContext::CurrentWorld()) {
             case 2:
                 target = {53.9f, 20, -1.4f};
@@ -66,29 +65,30 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targ
         }
         size = 30;
         if (dataid == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, reference, kBuildingId);
+            CameraView::GuideTo(finish, GameDataID::Embalming, reference, GameDataID::Embalming);
         lastTargetPosition = target;
         return true;
     }
-    if (unitKey == kTimeUnit && dataid == CameraView::Guide) {
+    if (unitKey == GameDataID::UsedRoomTime && dataid == CameraView::Guide) {
         target = reference + OffsetB();
         size = SizeB();
         const engine::Vector3 look =
             WorldContext::CurrentWorld() == 3 ? reference + engine::Vector3{10, 0, 0} : reference;
-        CameraView::GuideTo(finish, kBuildingId, look, kTimeDataId);
+        CameraView::GuideTo(finish, GameDataID::Embalming, look, kTimeDataId);
         lastTargetPosition = target;
         return true;
     }
     engine::Vector3 point;
-    if (unitKey == kRoomUnit &&
+    if (unitKey == GameDataID::DressingRoom &&
         (dataid == CameraView::NextUnlock || dataid == CameraView::MaxLevel)) {
         const bool next = dataid == CameraView::NextUnlock;
         int roomId = 0;
-        const bool found = FindViewedUnitDataId(kBuildingId, kRoomUnit, next, roomId);
+        const bool found =
+            FindViewedUnitDataId(GameDataID::Embalming, GameDataID::DressingRoom, next, roomId);
         if (!found || !TryGetUpgradeFxPosition(roomId, point)) return false;
         target = point + kRoomView;
         size = 15;
-        CameraView::GuideTo(finish, kBuildingId, point, roomId, !next);
+        CameraView::GuideTo(finish, GameDataID::Embalming, point, roomId, !next);
         lastTargetPosition = target;
         return true;
     }
@@ -120,7 +120,7 @@ bool Morgue::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) {
 }
 
 bool Morgue::TryGetTipPosition(int unitID, int dataId, engine::Vector3& position) {
-    if (unitID != kRoomUnit) return false;
+    if (unitID != GameDataID::DressingRoom) return false;
     for (const BuildId& slot : builds) {
         if (slot.unitId != dataId || !slot.build) continue;
         const bool opened =

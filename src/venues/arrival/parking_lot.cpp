@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kParkingUnit = 1001;
-constexpr int kParkingBuilding = 10;
 constexpr int kDeveloperBatch = 30;
 constexpr float kApproachOffset = 2;
 constexpr float kBusGetOffSeconds = 1;
@@ -100,7 +99,8 @@ void ParkingLot::Update() {
     for (int i = 0; i < kDeveloperBatch; ++i) {
         SeatActor record;
         const int number = static_cast<int>(parkingSeat.size()) + 1;
-        record.unitId = std::stoi(std::to_string(kParkingUnit) + std::to_string(number));
+        record.unitId =
+            std::stoi(std::to_string(GameDataID::ParkingSpace) + std::to_string(number));
         AddParking(record, false);
     }
 }
@@ -426,7 +426,7 @@ bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int dataid, engine::Vecto
             if (dataid == CameraView::Guide) {
                 const engine::Vector3 look = target - offset + engine::Vector3{0, 0, 2};
                 const bool queued = true;
-                CameraView::GuideTo(finish, kParkingBuilding, look, kParkingBuilding, queued);
+                CameraView::GuideTo(finish, GameDataID::Parking, look, GameDataID::Parking, queued);
             }
             return true;
         }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "framework/log.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/reception.hpp"
 
 namespace {
 
-constexpr int kHall = 11;
 const engine::Vector3 kViewOffset{-16.91f, 20, 16.87f};
 
 engine::Vector3 HallView(int world) {
@@ -44,17 +44,19 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
     target = table + kViewOffset;
     orthoSize = 12;
     switch (unitid) {
-        case kHall:
+        case GameDataID::Hall:
             if (dataid < -1 || dataid > 1) {
                 Log::Error("Reception 无此镜头参数--" + std::to_string(dataid));
                 return true;
             }
             target = HallView(world);
             orthoSize = dataid == -1 ? 20 : dataid == 0 ? (world == 3 ? 30.0f : 22.0f) : 16;
-            if (dataid == 1) CameraView::GuideTo(finishCallback, kHall, table, kHall, kQueuedLook);
+            if (dataid == 1)
+                CameraView::GuideTo(finishCallback, GameDataID::Hall, table, GameDataID::Hall,
+                                    kQueuedLook);
             return true;
-        case 1101:
-        case 1102: {
+        case GameDataID::Receptionist:
+        case GameDataID::ReceptionTime: {
             const engine::Vector3 offset = world == 1   ? engine::Vector3{-16.91f, 20, 18.87f}
                                            : world == 2 ? engine::Vector3{-19.91f, 20, 18.87f}
                                                         : engine::Vector3{-19.91f, 20, 25.87f};
@@ -64,37 +66,41 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
                 for (const BuildId& desk : builds) {
                     const engine::Transform* object = desk.build.get();
                     if (object && !object->gameObject().activeSelf()) {
-                        CameraView::GuideTo(finishCallback, kHall, table, desk.unitId, kQueuedLook);
+                        CameraView::GuideTo(finishCallback, GameDataID::Hall, table, desk.unitId,
+                                            kQueuedLook);
                         break;
                     }
                 }
             } else if (dataid == 3) {
                 const int top = BuildingLevelData::GetMaxLvDataIdInUnit(unitid);
-                if (top > 0) CameraView::GuideTo(finishCallback, kHall, table, top, kQueuedLook);
+                if (top > 0)
+                    CameraView::GuideTo(finishCallback, GameDataID::Hall, table, top, kQueuedLook);
             }
             return true;
         }
-        case 1103:
-        case 1104: {
-            const engine::GameObject* board = (unitid == 1103 ? billboard : billboard2).get();
+        case GameDataID::PassengerFlowTime:
+        case GameDataID::NewCustomerCD: {
+            const engine::GameObject* board =
+                (unitid == GameDataID::PassengerFlowTime ? billboard : billboard2).get();
             const engine::Vector3 place = PositionOf(passengerFlowBillboard.get()) + kViewOffset;
             if (dataid == 1) {
                 if (Shown(board)) target = place;
-                CameraView::GuideTo(finishCallback, kHall,
+                CameraView::GuideTo(finishCallback, GameDataID::Hall,
                                     Shown(board) ? board->transform().position() : table,
-                                    unitid == 1103 ? 11031 : 11041, kQueuedLook);
+                                    unitid == GameDataID::PassengerFlowTime ? 11031 : 11041,
+                                    kQueuedLook);
             } else if (dataid != 2 && dataid != 3) {
                 target = place;
             }
             return true;
         }
-        case 1105: {
+        case GameDataID::Flowers: {
             const engine::Transform* stand = flowerPosion.get();
             const bool shown = stand && stand->gameObject().activeSelf();
             if (dataid == 1) {
                 if (shown) target = stand->position() + kViewOffset;
-                CameraView::GuideTo(finishCallback, kHall, shown ? stand->position() : table, 11051,
-                                    kQueuedLook);
+                CameraView::GuideTo(finishCallback, GameDataID::Hall,
+                                    shown ? stand->position() : table, 11051, kQueuedLook);
             } else if (dataid != 2 && dataid != 3) {
                 target = PositionOf(stand) + kViewOffset;
             }
@@ -108,13 +114,13 @@ bool Reception::TryGetCameraPosition(int unitid, int dataid, engine::Vector3& ta
 bool Reception::TryGetTipPosition(int unitID, int dataId, engine::Vector3& position) const {
     const engine::Transform* place = nullptr;
     bool hidden = false;
-    if (unitID == 1101) {
+    if (unitID == GameDataID::Receptionist) {
         place = DeskObject(dataId);
         hidden = place && !place->gameObject().activeSelf();
-    } else if (unitID == 1103 || unitID == 1104) {
+    } else if (unitID == GameDataID::PassengerFlowTime || unitID == GameDataID::NewCustomerCD) {
         place = passengerFlowBillboard.get();
-        hidden = !Shown((unitID == 1103 ? billboard : billboard2).get());
-    } else if (unitID == 1105) {
+        hidden = !Shown((unitID == GameDataID::PassengerFlowTime ? billboard : billboard2).get());
+    } else if (unitID == GameDataID::Flowers) {
         place = flowerPosion.get();
         hidden = place && !place->gameObject().activeSelf();
     }
@@ -126,12 +132,12 @@ bool Reception::TryGetTipPosition(int unitID, int dataId, engine::Vector3& posit
 bool Reception::TryGetUpgradeFxPosition(int unitID, int dataId, engine::Vector3& position) const {
     const engine::Transform* place = nullptr;
     engine::Vector3 offset{};
-    if (unitID == 1101 || unitID == 1102) {
+    if (unitID == GameDataID::Receptionist || unitID == GameDataID::ReceptionTime) {
         place = DeskObject(dataId);
-    } else if (unitID == 1103 || unitID == 1104) {
+    } else if (unitID == GameDataID::PassengerFlowTime || unitID == GameDataID::NewCustomerCD) {
         place = passengerFlowBillboard.get();
         offset = -0.3f * engine::Vector3::Right();
-    } else if (unitID == 1105) {
+    } else if (unitID == GameDataID::Flowers) {
         place = flowerPosion.get();
     }
     if (!place) return false;

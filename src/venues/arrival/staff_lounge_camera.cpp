@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "buildings/venue_table.hpp"
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "game/game_manager.hpp"
 #include "ui/capacity_text.hpp"
@@ -11,8 +13,6 @@
 
 namespace {
 
-constexpr int kBuildingId = 15;
-constexpr int kFirstUnit = 1501, kLastUnit = 1504;
 const engine::Vector3 kCameraOffset{-15.7f, 20, 9.6f};
 const engine::Vector3 kGuideShift{5, 0, -5};
 
@@ -58,10 +58,10 @@ bool StaffLounge::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
     size = 13 + 3 * n;
     if (dataid == CameraView::Guide) {
         target = target + kGuideShift;
-        const int guideId = unitKey >= kFirstUnit && unitKey <= kLastUnit
-                                ? CameraView::GuideId(kBuildingId, unitKey)
-                                : kBuildingId;
-        CameraView::GuideTo(finish, kBuildingId, engine::Vector3{}, guideId);
+        const int guideId = IsUnitOf(GameDataID::Staff, unitKey)
+                                ? CameraView::GuideId(GameDataID::Staff, unitKey)
+                                : GameDataID::Staff;
+        CameraView::GuideTo(finish, GameDataID::Staff, engine::Vector3{}, guideId);
     }
     return true;
 }

@@ -1,22 +1,21 @@
 // Where the camera looks at the vault, by unit key and view.
 
+#include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "game/game_manager.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {
 
-constexpr int kBuildingId = 16;
-constexpr int kCapacityUnit = 1601, kOfflineUnit = 1602;
 const engine::Vector3 kCameraOffset{-16.9f, 20, 16.5f};
 const engine::Vector3 kWorld3Shift{-4, 0, 4};
 const engine::Vector3 kCloserShift{5, 0, -5};
 const engine::Vector3 kGuideLookUp{0, 1, 0};
 
 int GuideId(int unitKey) {
-    return unitKey == kCapacityUnit || unitKey == kOfflineUnit
-               ? CameraView::GuideId(kBuildingId, unitKey)
-               : kBuildingId;
+    return unitKey == GameDataID::VaultMoney || unitKey == GameDataID::VaultOfflineEarn
+               ? CameraView::GuideId(GameDataID::Vault, unitKey)
+               : GameDataID::Vault;
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
         case CameraView::Guide: {
             target = base + kCloserShift;
             size = 16;
-            CameraView::GuideTo(finish, kBuildingId, look + kGuideLookUp, GuideId(unitKey));
+            CameraView::GuideTo(finish, GameDataID::Vault, look + kGuideLookUp, GuideId(unitKey));
             return true;
         }
         default:

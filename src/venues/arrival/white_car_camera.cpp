@@ -1,10 +1,9 @@
 // Where the camera looks at the shuttle cars.
+#include "data/data_center.hpp"
 #include "venues/arrival/white_car.hpp"
 
 namespace {
 
-constexpr int kBuildingId = 21;
-constexpr int kCarsUnit = 2101, kFareUnit = 2102;
 const engine::Vector3 kVenueView{-17.72f, 20, 17.16f};
 const engine::Vector3 kUnitView{-19.72f, 20, 19.16f};
 const engine::Vector3 kOtherView{-19.72f, 20, 19.156f};
@@ -17,23 +16,24 @@ bool WhiteCar::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     const engine::Vector3 look =
         cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
     bool remember = true;
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    if (unitKey == GameDataID::WhiteCar && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = CameraView::BackViewSize;
         remember = false;
-    } else if (unitKey == kBuildingId &&
+    } else if (unitKey == GameDataID::WhiteCar &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         target = look + kVenueView;
         size = 25;
-        if (dataid == CameraView::Guide) CameraView::GuideTo(finish, kBuildingId, look, 12);
-    } else if (unitKey == kCarsUnit || unitKey == kFareUnit) {
+        if (dataid == CameraView::Guide)
+            CameraView::GuideTo(finish, GameDataID::WhiteCar, look, 12);
+    } else if (unitKey == GameDataID::WhiteCarCount || unitKey == GameDataID::WhiteCarIncome) {
         target = look + kUnitView;
         size = 18;
         if (dataid == CameraView::Guide) {
             target = target + kGuideShift;
             size = 24;
-            CameraView::GuideTo(finish, kBuildingId, look,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::WhiteCar, look,
+                                CameraView::GuideId(GameDataID::WhiteCar, unitKey));
         }
     } else {
         target = look + kOtherView;

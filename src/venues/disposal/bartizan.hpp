@@ -52,9 +52,6 @@ struct BartizanShipSeat {
 // targeted than there are archers, or at once while the tower has none.
 class Bartizan : public engine::Cloneable<Bartizan, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 26;
-    static constexpr int kArcherUnit = 2601;
-    static constexpr int kArrowTimeUnit = 2602;
     static constexpr float kArrowSpeed = 10;  // units per second
     static constexpr float kRedBarTime = 0.5f;
 

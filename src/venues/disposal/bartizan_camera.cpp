@@ -1,6 +1,7 @@
 // The camera views of the archer tower and the upgrade effect points of its archers.
 
 #include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "framework/log.hpp"
 #include "venues/disposal/bartizan.hpp"
 
@@ -31,7 +32,7 @@ bool Bartizan::TryGetCameraPosition(int unitKey, int dataId, engine::Vector3& ta
     };
     const engine::Vector3 look =
         cameraOffsetPoint ? cameraOffsetPoint->position() : transform().position();
-    if (unitKey == kBuildingId) {
+    if (unitKey == GameDataID::Bartizan) {
         if (dataId == CameraView::Back) {
             target = lastTargetPosition;
             return true;
@@ -39,20 +40,21 @@ bool Bartizan::TryGetCameraPosition(int unitKey, int dataId, engine::Vector3& ta
         if (dataId != CameraView::Overview && dataId != CameraView::Guide) return true;
         size = kVenueSize;
         if (dataId == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
+            CameraView::GuideTo(finish, GameDataID::Bartizan, look, GameDataID::Bartizan);
         return stored(kVenueView);
     }
-    if (unitKey == kArrowTimeUnit) {
+    if (unitKey == GameDataID::PortBartizanSpeed) {
         if (dataId != CameraView::Guide) {
             size = 32;
             return stored(look + kSpeedView);
         }
         size = 24;
-        CameraView::GuideTo(finish, kBuildingId, look,
-                            CameraView::GuideId(kBuildingId, kArrowTimeUnit));
+        CameraView::GuideTo(
+            finish, GameDataID::Bartizan, look,
+            CameraView::GuideId(GameDataID::Bartizan, GameDataID::PortBartizanSpeed));
         return stored(look + kSpeedGuideView);
     }
-    if (unitKey != kArcherUnit) return true;
+    if (unitKey != GameDataID::PortBartizanCount) return true;
 
     const BuildId* first = upgradePointList.empty() ? nullptr : &upgradePointList.front();
     const engine::Vector3 firstAt =
@@ -64,16 +66,16 @@ bool Bartizan::TryGetCameraPosition(int unitKey, int dataId, engine::Vector3& ta
         for (const BuildId& point : upgradePointList)
             if (point.build && BuildingLevelData::GetLevelByDataID(point.unitId) == 0) {
                 target = point.build->position() + kArcherView;
-                CameraView::GuideTo(finish, kBuildingId, point.build->position(), point.unitId,
-                                    true);
+                CameraView::GuideTo(finish, GameDataID::Bartizan, point.build->position(),
+                                    point.unitId, true);
                 break;
             }
     } else if (dataId == CameraView::MaxLevel) {
-        const int highest = BuildingLevelData::GetMaxLvDataIdInUnit(kArcherUnit);
+        const int highest = BuildingLevelData::GetMaxLvDataIdInUnit(GameDataID::PortBartizanCount);
         if (const engine::Transform* point = FindBuild(upgradePointList, highest)) {
             target = point->position() + kArcherView;
             if (highest > 0)
-                CameraView::GuideTo(finish, kBuildingId, point->position(), highest, true);
+                CameraView::GuideTo(finish, GameDataID::Bartizan, point->position(), highest, true);
         }
     } else if (dataId != CameraView::Guide) {
         if (const engine::Transform* point = FindBuild(upgradePointList, dataId)) {

@@ -49,10 +49,6 @@ struct BoneAshRoom {
 // down its reset time (kept across restarts) and is emptied when it ends or the player pays.
 class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 20;
-    static constexpr int kRoomUnit = 2001;
-    static constexpr int kSizeUnit = 2002;
-    static constexpr int kResetUnit = 2003;
     static constexpr int kSizeDataId = 20021;
     static constexpr int kResetDataId = 20031;
     static constexpr float kStoringTime = 2;

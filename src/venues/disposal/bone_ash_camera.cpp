@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/data_center.hpp"
 #include "venues/arrival/room_row_camera.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
@@ -27,12 +28,15 @@ bool BoneAsh::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& tar
                                    CallBack<>& finish) {
     const auto slot = [this](int id) { return FindBuild(buildIds, id); };
     const engine::Vector3 look = CameraPoint(cameraOffsetPoint, transform());
-    const RoomRowCamera rows{kBuildingId, kRoomUnit, kViews, look, slot, lastTargetPosition};
+    const RoomRowCamera rows{GameDataID::BoneAsh, GameDataID::BoneAshRoom, kViews, look, slot,
+                             lastTargetPosition};
     if (const std::optional<bool> answered = rows.Answer(unitKey, dataid, target, size, finish))
         return *answered;
-    if ((unitKey == kSizeUnit || unitKey == kResetUnit) && dataid == CameraView::Guide) {
+    if ((unitKey == GameDataID::BoneAshRoomCapacity || unitKey == GameDataID::BoneAshRoomCD) &&
+        dataid == CameraView::Guide) {
         size = 23;
-        CameraView::GuideTo(finish, kBuildingId, look, CameraView::GuideId(kBuildingId, unitKey));
+        CameraView::GuideTo(finish, GameDataID::BoneAsh, look,
+                            CameraView::GuideId(GameDataID::BoneAsh, unitKey));
         return rows.LookAt(look + kUnitGuideView, target);
     }
     if (dataid == kSizeDataId || dataid == kResetDataId) {

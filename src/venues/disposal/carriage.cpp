@@ -1,6 +1,7 @@
 // The carriage venue's set-up, fare, level models and tip points over its shuttle venue.
 #include "venues/disposal/carriage.hpp"
 
+#include "data/data_center.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
@@ -64,7 +65,7 @@ bool Carriage::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) co
 
 bool Carriage::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const {
     const WhiteCar* shuttle = whiteCar.get();
-    if (unitID != kCarsUnit || !shuttle) return false;
+    if (unitID != GameDataID::PortCarriageCount || !shuttle) return false;
     for (const BuildId& entry : shuttle->buildIds) {
         const engine::Transform* place = entry.unitId == dataId ? entry.build.get() : nullptr;
         if (!place) continue;

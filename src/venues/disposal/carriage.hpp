@@ -14,9 +14,6 @@
 // variant; this venue adds the building's set-up, level models, fare, camera and tip points.
 class Carriage : public engine::Cloneable<Carriage, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 27;
-    static constexpr int kCarsUnit = 2701, kFareUnit = 2702;
-
     engine::Ref<WhiteCar> whiteCar;
     engine::Ref<engine::Transform> cameraOffsetPoint;
     std::vector<BuildId> upgradePointList;

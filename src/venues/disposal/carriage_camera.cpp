@@ -1,4 +1,5 @@
 // Where the camera looks at the carriages.
+#include "data/data_center.hpp"
 #include "game/game_manager.hpp"
 #include "venues/disposal/carriage.hpp"
 
@@ -17,24 +18,25 @@ bool Carriage::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     target = {};
     size = 13;
     bool remember = false;
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    if (unitKey == GameDataID::Carriage && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = CameraView::BackViewSize;
-    } else if (unitKey == kBuildingId &&
+    } else if (unitKey == GameDataID::Carriage &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         if (WorldContext::CurrentWorld() == 3) target = kWorld3Overview;
         size = 22;
         remember = true;
         if (dataid == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
-    } else if (unitKey == kCarsUnit || unitKey == kFareUnit) {
+            CameraView::GuideTo(finish, GameDataID::Carriage, look, GameDataID::Carriage);
+    } else if (unitKey == GameDataID::PortCarriageCount ||
+               unitKey == GameDataID::PortCarriageCharge) {
         const bool guide = dataid == CameraView::Guide;
         target = look + (guide ? kUnitGuideView : kUnitView);
         size = guide ? 24 : 18;
         remember = true;
         if (guide)
-            CameraView::GuideTo(finish, kBuildingId, look,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::Carriage, look,
+                                CameraView::GuideId(GameDataID::Carriage, unitKey));
     }
     if (remember) lastTargetPosition = target;
     return true;

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "data/data_center.hpp"
 #include "framework/log.hpp"
 #include "venues/disposal/cemetery.hpp"
 
 namespace {
 
-constexpr int kBuildingId = 14;
 constexpr int kRowGuide = 4;  // the rows' second guided view
 constexpr float kPlainSize = 20;
 constexpr float kBuildingSize = 50;
@@ -18,12 +18,12 @@ const engine::Vector3 kWorld3RowGuideShift{15, 0, -10};
 
 bool IsRowUnit(int unitKey) {
     switch (unitKey) {
-        case 1401:
-        case 1402:
-        case 1403:
-        case 1404:
-        case 1407:
-        case 1408:
+        case GameDataID::BuryRow:
+        case GameDataID::BuryColumn:
+        case GameDataID::BuryProfit:
+        case GameDataID::BuryResetTime:
+        case GameDataID::BuryDiggingTime:
+        case GameDataID::BuryBuryTime:
             return true;
         default:
             return false;
@@ -31,7 +31,7 @@ bool IsRowUnit(int unitKey) {
 }
 
 bool IsBusUnit(int unitKey) {
-    return unitKey == 1405 || unitKey == 1406;
+    return unitKey == GameDataID::BuryCarCount || unitKey == GameDataID::BuryCarProfit;
 }
 
 engine::Vector3 AnchorOr(const engine::Ref<engine::Transform>& anchor, engine::Vector3 fallback) {
@@ -77,8 +77,8 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         if (dataid == CameraView::Guide || dataid == kRowGuide) {
             if (world == 2) target = curSelectPos + engine::Vector3{1 - 2 * a, 15, 3 + 1.5f * a};
             if (world == 3) target = target + kWorld3RowGuideShift;
-            CameraView::GuideTo(finish, kBuildingId, focus->position(),
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::Cemetery, focus->position(),
+                                CameraView::GuideId(GameDataID::Cemetery, unitKey));
         }
     } else if (IsBusUnit(unitKey)) {
         const engine::Vector3 anchor = AnchorOr(busCameraOffsetPoint, transform().position());
@@ -86,13 +86,13 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         size = kBusSize;
         if (dataid == CameraView::Guide) {
             target = target + kBusGuideShift;
-            CameraView::GuideTo(finish, kBuildingId, anchor,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::Cemetery, anchor,
+                                CameraView::GuideId(GameDataID::Cemetery, unitKey));
         }
-    } else if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    } else if (unitKey == GameDataID::Cemetery && dataid == CameraView::Back) {
         target = lastTargetPosition;
         return true;
-    } else if (unitKey == kBuildingId &&
+    } else if (unitKey == GameDataID::Cemetery &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         switch (world) {
             case 2:
@@ -108,9 +108,9 @@ bool Cemetery::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         size = kBuildingSize;
         if (dataid == CameraView::Guide) {
             target.z += 5;
-            CameraView::GuideTo(finish, kBuildingId,
+            CameraView::GuideTo(finish, GameDataID::Cemetery,
                                 AnchorOr(cemeteryCameraOffsetPoint, transform().position()),
-                                kBuildingId);
+                                GameDataID::Cemetery);
         }
     }
     lastTargetPosition = target;

@@ -52,8 +52,6 @@ struct CremationRoom {
 // next body.
 class Cremation : public engine::Cloneable<Cremation, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 18;
-    static constexpr int kFurnaceUnit = 1801;
     static constexpr int kBurnTimeDataId = 18021;
     static constexpr int kTidyTimeDataId = 18031;
     static constexpr int kCoolTimeDataId = 18041;

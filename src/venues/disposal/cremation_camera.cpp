@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "venues/arrival/room_row_camera.hpp"
 #include "venues/disposal/cremation.hpp"
 
@@ -15,7 +16,8 @@ const engine::Vector3 kVenueHint{-8, 0, -0.5f};       // from the camera point
 const RoomRowViews kViews{kVenueView, kVenueHint, kFurnaceView, {}};
 
 bool IsTimeUnit(int unitKey) {
-    return unitKey == 1802 || unitKey == 1803 || unitKey == 1804;
+    return unitKey == GameDataID::CremationTime || unitKey == GameDataID::PickupAshes ||
+           unitKey == GameDataID::CremationCD;
 }
 
 bool IsTimeDataId(int dataId) {
@@ -26,7 +28,7 @@ bool IsTimeDataId(int dataId) {
 }  // namespace
 
 bool Cremation::TryGetTipPosition(int unitID, int dataId, engine::Vector3& position) const {
-    if (unitID != kFurnaceUnit) return false;
+    if (unitID != GameDataID::CremationStove) return false;
     for (const BuildId& slot : buildIds) {
         if (slot.unitId != dataId || !slot.build) continue;
         if (BuildingLevelData::GetLevelByDataID(dataId) != 0) return false;
@@ -42,13 +44,15 @@ bool Cremation::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& t
                                      CallBack<>& finish) {
     const auto furnace = [this](int id) { return SlotChild(id); };
     const engine::Vector3 look = CameraPoint(cameraOffsetPoint, transform());
-    const RoomRowCamera rows{kBuildingId, kFurnaceUnit, kViews, look, furnace, lastTargetPosition};
+    const RoomRowCamera rows{
+        GameDataID::Cremation, GameDataID::CremationStove, kViews, look, furnace,
+        lastTargetPosition};
     if (const std::optional<bool> answered = rows.Answer(unitKey, dataid, target, size, finish))
         return *answered;
     if (IsTimeUnit(unitKey) && dataid == CameraView::Guide) {
         size = 25;
-        CameraView::GuideTo(finish, kBuildingId, look + kVenueHint,
-                            CameraView::GuideId(kBuildingId, unitKey));
+        CameraView::GuideTo(finish, GameDataID::Cremation, look + kVenueHint,
+                            CameraView::GuideId(GameDataID::Cremation, unitKey));
         return rows.LookAt(look + kTimeView, target);
     }
     if (IsTimeDataId(dataid)) {

@@ -34,10 +34,6 @@ struct CrematoriumIdleRoom {
 // of the door to the columbarium.
 class CremationIdle : public engine::Cloneable<CremationIdle, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 19;
-    static constexpr int kSeatUnit = 1901;
-    static constexpr int kChargeUnit = 1902;
-
     std::vector<BuildId> buildIds;  // the lounge units' slots, for the upgrade tip
     CrematoriumIdleRoom crematoriumIdleRoom;
     engine::Ref<engine::Transform> cameraOffsetPoint;

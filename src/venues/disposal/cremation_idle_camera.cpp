@@ -1,5 +1,6 @@
 // The camera views of the waiting lounge and the upgrade tip over its next sofa.
 
+#include "data/data_center.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 
 namespace {
@@ -21,22 +22,23 @@ bool CremationIdle::TryGetCameraPosition(int unitKey, int dataid, engine::Vector
         lastTargetPosition = at;
         return true;
     };
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    if (unitKey == GameDataID::CremationIdle && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = CameraView::BackViewSize;
         return true;
     }
-    if (unitKey == kBuildingId && (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
+    if (unitKey == GameDataID::CremationIdle &&
+        (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         size = 25;
         if (dataid == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
+            CameraView::GuideTo(finish, GameDataID::CremationIdle, look, GameDataID::CremationIdle);
         return stored(look + kVenueView);
     }
-    if (unitKey == kSeatUnit || unitKey == kChargeUnit) {
+    if (unitKey == GameDataID::CremationIdleSeat || unitKey == GameDataID::IdleSeatIncome) {
         if (dataid == CameraView::Guide) {
             size = 24;
-            CameraView::GuideTo(finish, kBuildingId, look,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::CremationIdle, look,
+                                CameraView::GuideId(GameDataID::CremationIdle, unitKey));
             return stored(look + kUnitGuideView);
         }
         size = 18;
@@ -47,7 +49,7 @@ bool CremationIdle::TryGetCameraPosition(int unitKey, int dataid, engine::Vector
 
 bool CremationIdle::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const {
     tipPosition = {};
-    if (unitID != kSeatUnit) return false;
+    if (unitID != GameDataID::CremationIdleSeat) return false;
     bool carried = false;
     for (const BuildId& slot : buildIds)
         carried = carried || slot.unitId == dataId;

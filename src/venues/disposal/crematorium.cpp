@@ -59,7 +59,7 @@ timed_area::WidgetBinding Crematorium::Binding() {
 }
 
 void Crematorium::ReportOpen() {
-    timed_area::ReportOpen({17}, MissionConditionType::UnlockCremation);
+    timed_area::ReportOpen({GameDataID::Memorial}, MissionConditionType::UnlockCremation);
 }
 
 void Crematorium::AfterCountdownBought() {

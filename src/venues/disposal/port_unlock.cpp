@@ -35,7 +35,9 @@ timed_area::WidgetBinding Port::Binding() {
 }
 
 void Port::ReportOpen() {
-    timed_area::ReportOpen({24, 25, 26, 27}, MissionConditionType::UnlockSeaBurial);
+    timed_area::ReportOpen(
+        {GameDataID::Shipyard, GameDataID::SaluteStand, GameDataID::Bartizan, GameDataID::Carriage},
+        MissionConditionType::UnlockSeaBurial);
 }
 
 void Port::Unlock() {

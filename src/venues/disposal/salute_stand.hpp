@@ -35,10 +35,6 @@ struct PortSeat : SeatBase {
 // unit 2501, sends the docked ships of the shipyard to its free seats and prices a seat's rite.
 class SaluteStand : public engine::Cloneable<SaluteStand, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 25;
-    static constexpr int kSeatUnit = 2501;
-    static constexpr int kMournTimeUnit = 2502;
-
     std::vector<BuildId> builds;  // one per seat item
     // The opened seats in opening order; others keep a seat by its index.
     std::vector<PortSeat> portSeats;

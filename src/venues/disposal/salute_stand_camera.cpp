@@ -1,6 +1,7 @@
 // The camera views of the salute stand and the upgrade effect points of its seats.
 
 #include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "game/game_manager.hpp"
 #include "venues/disposal/salute_stand.hpp"
 
@@ -31,17 +32,17 @@ bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
         target = (shown ? shown->position() : engine::Vector3{}) + kSeatView;
         size = 18;
     };
-    if (unitKey == kMournTimeUnit) {
+    if (unitKey == GameDataID::PortSaluteStandTime) {
         const bool guided = dataid == CameraView::Guide;
         target = look + (guided ? kMournTimeGuideView : kMournTimeView);
         size = guided ? 24 : 32;
         if (guided)
-            CameraView::GuideTo(finish, kBuildingId, look,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::SaluteStand, look,
+                                CameraView::GuideId(GameDataID::SaluteStand, unitKey));
         lastTargetPosition = target;
-    } else if (unitKey == kSeatUnit && dataid == CameraView::Guide) {
+    } else if (unitKey == GameDataID::PortSaluteStandCount && dataid == CameraView::Guide) {
         seatView(first);
-    } else if (unitKey == kSeatUnit && dataid == CameraView::NextUnlock) {
+    } else if (unitKey == GameDataID::PortSaluteStandCount && dataid == CameraView::NextUnlock) {
         const BuildId* next = nullptr;
         for (const BuildId& point : upgradePointList)
             if (point.build && BuildingLevelData::GetLevelByDataID(point.unitId) == 0) {
@@ -50,29 +51,30 @@ bool SaluteStand::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3&
             }
         seatView(next ? next->build.get() : nullptr);
         if (next)
-            CameraView::GuideTo(finish, kBuildingId, next->build->position(), next->unitId, true);
-    } else if (unitKey == kSeatUnit && dataid == CameraView::MaxLevel) {
-        const int top = BuildingLevelData::GetMaxLvDataIdInUnit(kSeatUnit);
+            CameraView::GuideTo(finish, GameDataID::SaluteStand, next->build->position(),
+                                next->unitId, true);
+    } else if (unitKey == GameDataID::PortSaluteStandCount && dataid == CameraView::MaxLevel) {
+        const int top = BuildingLevelData::GetMaxLvDataIdInUnit(GameDataID::PortSaluteStandCount);
         const engine::Transform* point = FindBuild(upgradePointList, top);
         seatView(point);
         if (top > 0) {
             const engine::Transform* shown = point ? point : first;
-            CameraView::GuideTo(finish, kBuildingId, shown ? shown->position() : engine::Vector3{},
-                                top, true);
+            CameraView::GuideTo(finish, GameDataID::SaluteStand,
+                                shown ? shown->position() : engine::Vector3{}, top, true);
         }
-    } else if (unitKey == kSeatUnit) {
+    } else if (unitKey == GameDataID::PortSaluteStandCount) {
         const engine::Transform* point = FindBuild(upgradePointList, dataid);
         seatView(point);
         if (point) size = 15;
-    } else if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    } else if (unitKey == GameDataID::SaluteStand && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = CameraView::BackViewSize;
-    } else if (unitKey == kBuildingId &&
+    } else if (unitKey == GameDataID::SaluteStand &&
                (dataid == CameraView::Overview || dataid == CameraView::Guide)) {
         target = WorldContext::CurrentWorld() == kPortWorld ? kWorldThreeView : engine::Vector3{};
         size = 32;
         if (dataid == CameraView::Guide)
-            CameraView::GuideTo(finish, kBuildingId, look, kBuildingId);
+            CameraView::GuideTo(finish, GameDataID::SaluteStand, look, GameDataID::SaluteStand);
         lastTargetPosition = target;
     }
     return true;

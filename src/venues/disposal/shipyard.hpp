@@ -49,10 +49,6 @@ struct ShipSeat {
 // salute stand takes the ships from there.
 class Shipyard : public engine::Cloneable<Shipyard, SceneBuildBase> {
   public:
-    static constexpr int kBuildingId = 24;
-    static constexpr int kSlotUnit = 2401;
-    static constexpr int kMakeTimeUnit = 2402;
-
     std::vector<BuildId> builds;  // one per dock slot, in slot order
     engine::Ref<engine::GameObject> shipPartiallyPreparedProductsModel;  // "Model" holds 3 stages
     std::vector<engine::Ref<engine::GameObject>> shipModel;  // ship templates by level - 1

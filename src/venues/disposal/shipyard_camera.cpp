@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/data_center.hpp"
 #include "framework/log.hpp"
 #include "venues/disposal/shipyard.hpp"
 
@@ -15,9 +16,9 @@ struct ShipyardView {
 
 // Plain and guided views of the whole yard and of its two units.
 const ShipyardView kViews[] = {
-    {Shipyard::kMakeTimeUnit, {53, 20, -23}, {58, 20, -27}, 15, 18},
-    {Shipyard::kSlotUnit, {60, 20, -20}, {64, 20, -28}, 15, 18},
-    {Shipyard::kBuildingId, {53, 20, -23}, {53, 20, -23}, 32, 32},
+    {GameDataID::PortShipMakeSpeed, {53, 20, -23}, {58, 20, -27}, 15, 18},
+    {GameDataID::PortShipCount, {60, 20, -20}, {64, 20, -28}, 15, 18},
+    {GameDataID::Shipyard, {53, 20, -23}, {53, 20, -23}, 32, 32},
 };
 
 }  // namespace
@@ -26,14 +27,14 @@ bool Shipyard::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
                                     CallBack<>& finish) {
     target = {};
     size = 13;
-    if (unitKey == kBuildingId && dataid == CameraView::Back) {
+    if (unitKey == GameDataID::Shipyard && dataid == CameraView::Back) {
         target = lastTargetPosition;
         size = CameraView::BackViewSize;
         return true;
     }
     for (const ShipyardView& view : kViews) {
         if (view.unitKey != unitKey) continue;
-        const bool whole = unitKey == kBuildingId;
+        const bool whole = unitKey == GameDataID::Shipyard;
         if (whole && dataid != CameraView::Overview && dataid != CameraView::Guide) break;
         const bool guided = dataid == CameraView::Guide;
         target = guided ? view.guideTarget : view.target;
@@ -41,8 +42,8 @@ bool Shipyard::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
         if (guided) {
             const engine::Vector3 look =
                 centerPoint ? centerPoint->position() : transform().position();
-            CameraView::GuideTo(finish, kBuildingId, look,
-                                CameraView::GuideId(kBuildingId, unitKey));
+            CameraView::GuideTo(finish, GameDataID::Shipyard, look,
+                                CameraView::GuideId(GameDataID::Shipyard, unitKey));
         }
         lastTargetPosition = target;
         return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/venue_table.hpp"
+#include "data/data_center.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -10,9 +12,6 @@
 
 namespace {
 
-constexpr int kBuildingId = 23;
-constexpr int kFirstUnit = 2301;
-constexpr int kLastUnit = 2306;
 constexpr float kPlainSize = 20;
 constexpr float kBuildingSize = 50;
 const engine::Vector3 kBuildingTarget{-53, 20, -94};
@@ -24,7 +23,8 @@ CallBack<> GuideTo(engine::Vector3 look, int guideId) {
     return CallBack<>([look, guideId] {
         LogicNodeMgr& events = LogicNodeMgr::Instance();
         events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {kBuildingId, guideId});
+        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
+                            {GameDataID::SubsidiaryCemetery, guideId});
     });
 }
 
@@ -44,7 +44,7 @@ bool SubsidiaryCemetery::TryGetCameraPosition(int unitKey, int dataid, engine::V
                                               float& size, CallBack<>& finish) {
     target = {};
     size = kPlainSize;
-    if (unitKey == kBuildingId) {
+    if (unitKey == GameDataID::SubsidiaryCemetery) {
         if (dataid == CameraView::Back) {
             target = lastTargetPosition;
             return true;
@@ -56,9 +56,10 @@ bool SubsidiaryCemetery::TryGetCameraPosition(int unitKey, int dataid, engine::V
         if (dataid == CameraView::Guide) {
             target.z = kBuildingGuideZ;
             const engine::Transform* point = unlockCameraPoint.get();
-            finish += GuideTo(point ? point->position() : transform().position(), kBuildingId);
+            finish += GuideTo(point ? point->position() : transform().position(),
+                              GameDataID::SubsidiaryCemetery);
         }
-    } else if (unitKey >= kFirstUnit && unitKey <= kLastUnit) {
+    } else if (IsUnitOf(GameDataID::SubsidiaryCemetery, unitKey)) {
         const int rows = static_cast<int>(cemeteryLists.size());
         const int column = SCemeteryList::column;
         if (rows == 0 || column <= 0) return false;
@@ -70,7 +71,8 @@ bool SubsidiaryCemetery::TryGetCameraPosition(int unitKey, int dataid, engine::V
         size = 1.5f * a + 19;
         if (dataid == CameraView::Guide) {
             target = target + kRowGuideShift;
-            finish += GuideTo(focus->position(), CameraView::GuideId(kBuildingId, unitKey));
+            finish += GuideTo(focus->position(),
+                              CameraView::GuideId(GameDataID::SubsidiaryCemetery, unitKey));
         }
     }
     lastTargetPosition = target;

@@ -39,7 +39,8 @@ timed_area::WidgetBinding SubsidiaryCemetery::Binding() {
 }
 
 void SubsidiaryCemetery::ReportOpen() {
-    timed_area::ReportOpen({23}, MissionConditionType::UnlockSubsidiaryCemetery);
+    timed_area::ReportOpen({GameDataID::SubsidiaryCemetery},
+                           MissionConditionType::UnlockSubsidiaryCemetery);
 }
 
 void SubsidiaryCemetery::Unlock() {

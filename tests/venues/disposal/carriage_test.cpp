@@ -1,4 +1,5 @@
 #include "venues/disposal/carriage.hpp"
+#include "data/data_center.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,12 @@ TEST(Carriage, TheTipIsTheFirstItemPlaceWhoseMarkerShowsAndOnlyForTheCarriagesUn
     s.shuttle.buildIds = {{&entry, 27011}};
 
     engine::Vector3 tip{};
-    EXPECT_TRUE(s.carriage.TryGetTipPosition(Carriage::kCarsUnit, 27011, tip));
+    EXPECT_TRUE(s.carriage.TryGetTipPosition(GameDataID::PortCarriageCount, 27011, tip));
     EXPECT_EQ(tip, (engine::Vector3{4, 0, 2}));
-    EXPECT_FALSE(s.carriage.TryGetTipPosition(Carriage::kFareUnit, 27011, tip));
-    EXPECT_FALSE(s.carriage.TryGetTipPosition(Carriage::kCarsUnit, 27012, tip));
+    EXPECT_FALSE(s.carriage.TryGetTipPosition(GameDataID::PortCarriageCharge, 27011, tip));
+    EXPECT_FALSE(s.carriage.TryGetTipPosition(GameDataID::PortCarriageCount, 27012, tip));
     shown.GetChild(0)->gameObject().SetActive(false);
-    EXPECT_FALSE(s.carriage.TryGetTipPosition(Carriage::kCarsUnit, 27011, tip));
+    EXPECT_FALSE(s.carriage.TryGetTipPosition(GameDataID::PortCarriageCount, 27011, tip));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class CremationWorld : public ShippedWorld, public ::testing::WithParamInterface
 TEST_P(CremationWorld, EveryFurnaceUnitHasItsFurnaceWithPortersPathsAndTray) {
     int units = 0;
     for (const auto& row : DataCenter::Instance().gd->unitData)
-        units += row.unitID == Cremation::kFurnaceUnit;
+        units += row.unitID == GameDataID::CremationStove;
     ASSERT_GT(units, 0);
     furnaces->Init();
     ASSERT_EQ(furnaces->cremationRooms.size(), static_cast<std::size_t>(units));
