@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "buildings/building_base.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/upgrade_btn.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -19,7 +21,6 @@
 #include "game/camera_manager.hpp"
 #include "game/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "rewards/director_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -166,8 +167,8 @@ void BuildingBase::Upgarde() {
     UpdateUIView(false, 0, false);
     if (CameraManager* camera = game->cameraManager.get()) camera->m_bIsCanScale = true;
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.SendEvent(GameEventKey::HideUpgradePanel, {false});
-    bus.SendEvent(GameEventKey::UpdateCamera, {UpdateCanmeraMsg{id, id, 0}});
+    bus.Send(GameEvents::HideUpgradePanel{false});
+    bus.Send(GameEvents::UpdateCamera{id, id, 0});
     game->m_bIsLockMouse = true;
     if (hud) hud->BuildingUpgradeUI(false);
 
@@ -187,9 +188,8 @@ void BuildingBase::Upgarde() {
         CallBack<> showControls([hudRef] {
             if (PlayUI* h = hudRef.get()) h->BuildingUpgradeUI(true);
         });
-        LogicNodeMgr::Instance().SendEventNow(
-            GameEventKey::ShowUpgradePanel,
-            {(*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
+        LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
+            (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
     });
     PlayUnlockSound();
     GameGAEvent::Event("World_" + std::to_string(game->m_iWorldID) + ":" + TypeName(typeid(*this)) +
