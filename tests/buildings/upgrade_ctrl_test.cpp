@@ -252,10 +252,14 @@ TEST_F(UpgradeControl, SelectionOpensThePanelAndFollowsItsEvents) {
     EXPECT_FALSE(log.managerTab);
     EXPECT_EQ(log.panelKeys.back(), K::ShowUpgradePanel);
 
-    engine::Logger::ClearConsole();
-    EXPECT_FALSE(models.HandleEvent(K::SelectBuilding, EventPayload{}));
-    EXPECT_TRUE(engine::Logger::ConsoleContains(
-        "UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null", engine::LogLevel::Error));
+    // A request without the data of its key is logged and selects nothing.
+    for (const EventPayload& wrong : {EventPayload(), EventPayload(E::BuildingUpgrade{12})}) {
+        engine::Logger::ClearConsole();
+        EXPECT_FALSE(models.HandleEvent(K::SelectBuilding, wrong));
+        EXPECT_TRUE(engine::Logger::ConsoleContains(
+            "UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null", engine::LogLevel::Error));
+        EXPECT_EQ(models.m_curSelectBuding, models.Model(11));
+    }
 }
 
 TEST_F(UpgradeControl, SumAndAllAtMaximumCoverTheOpenAreas) {

@@ -112,6 +112,31 @@ TEST_F(EventBusTest, AnEventQueuedByAListenerArrivesAtTheNextPass) {
     EXPECT_EQ(select->buildingId, 7);
 }
 
+// The data reaches the listeners of its struct's key and is read only as that struct; a copy of
+// the payload keeps it after the delivery.
+TEST_F(EventBusTest, APayloadIsReadAsTheStructItWasSentAs) {
+    RecordingListener listener;
+    root->AttachListener(kKey, &listener);
+    root->SendNow(GameEvents::BuildingUpgrade{12, true});
+    ASSERT_EQ(listener.got.size(), 1u);
+    EXPECT_EQ(listener.got[0].key, kKey);
+    const auto* upgrade = listener.lastPayload.As<GameEvents::BuildingUpgrade>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->buildingId, 12);
+    EXPECT_TRUE(upgrade->free);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("EventPayload"));
+
+    EXPECT_EQ(listener.lastPayload.As<GameEvents::SelectBuilding>(), nullptr);
+    EXPECT_TRUE(engine::Logger::ConsoleContains(
+        "EventPayload: the data of event 101 is read as that of event 102",
+        engine::LogLevel::Error));
+
+    root->SendEventNow(kKey);
+    EXPECT_EQ(listener.lastPayload.As<GameEvents::BuildingUpgrade>(), nullptr);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("EventPayload: no data for event 101",
+                                                engine::LogLevel::Error));
+}
+
 TEST_F(EventBusTest, ChangesDuringAPassTakeEffectAtTheNextFrameStep) {
     RecordingListener sender, latecomer, leaver;
     root->AttachListener(kKey, &sender);
