@@ -25,9 +25,8 @@ void BM_DispatchEvent(benchmark::State& state) {
     std::vector<CountingListener> listeners(static_cast<std::size_t>(state.range(0)));
     for (CountingListener& l : listeners)
         root.AttachListener(101, &l);
-    const EventPayload payload{1, true};
     for (auto _ : state)
-        benchmark::DoNotOptimize(root.DispatchEvent(101, payload));
+        benchmark::DoNotOptimize(root.DispatchEvent(101));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DispatchEvent)->Arg(1)->Arg(16)->Arg(256);

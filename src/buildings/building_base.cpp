@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/lock/lock_ui.hpp"
 #include "data/data_center.hpp"
@@ -12,7 +13,7 @@
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/g.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -325,8 +326,8 @@ void BuildingBase::UpdateBuildingStatus() {
     const BuildingViewModle& b = buildingViewModle;
     const bool buildingReady =
         b.bIsEnough && b.bProgress >= 1.0f && !b.bIsMaxLevel && Stars() >= b.bNeedUnlockStar;
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::BuildingStatus,
-                                          {GetBuildingID(), unitReady || buildingReady});
+    LogicNodeMgr::Instance().SendNow(
+        GameEvents::BuildingStatus{GetBuildingID(), unitReady || buildingReady});
 }
 
 void BuildingBase::UpdateUIView(bool isShow, int selectUnitTag, bool isSelecteMangager) {
@@ -334,12 +335,11 @@ void BuildingBase::UpdateUIView(bool isShow, int selectUnitTag, bool isSelecteMa
     UpdateViewValue();
     buildingViewModle.bCurSelecteTag = selectUnitTag;
     if (isShow)
-        LogicNodeMgr::Instance().SendEventNow(
-            GameEventKey::ShowUpgradePanel,
-            {buildingViewModle, unitViewModles, CallBack<>(), isSelecteMangager});
+        LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
+            buildingViewModle, unitViewModles, CallBack<>(), isSelecteMangager});
     else
-        LogicNodeMgr::Instance().SendEventNow(GameEventKey::UpdateUpgradePanel,
-                                              {buildingViewModle, unitViewModles});
+        LogicNodeMgr::Instance().SendNow(
+            GameEvents::UpdateUpgradePanel{buildingViewModle, unitViewModles});
 }
 
 // ---- camera targets ----

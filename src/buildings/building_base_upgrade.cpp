@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "buildings/building_base.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/upgrade_btn.hpp"
 #include "data/data_center.hpp"
@@ -12,6 +13,7 @@
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -20,7 +22,6 @@
 #include "game/camera_manager.hpp"
 #include "game/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "rewards/director_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -167,8 +168,8 @@ void BuildingBase::Upgarde() {
     UpdateUIView(false, 0, false);
     if (CameraManager* camera = game->cameraManager.get()) camera->m_bIsCanScale = true;
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
-    bus.SendEvent(GameEventKey::HideUpgradePanel, {false});
-    bus.SendEvent(GameEventKey::UpdateCamera, {UpdateCanmeraMsg{id, id, 0}});
+    bus.Send(GameEvents::HideUpgradePanel{false});
+    bus.Send(GameEvents::UpdateCamera{id, id, 0});
     game->taps().m_bIsLockMouse = true;
     if (hud) hud->BuildingUpgradeUI(false);
 
@@ -188,9 +189,8 @@ void BuildingBase::Upgarde() {
         CallBack<> showControls([hudRef] {
             if (PlayUI* h = hudRef.get()) h->BuildingUpgradeUI(true);
         });
-        LogicNodeMgr::Instance().SendEventNow(
-            GameEventKey::ShowUpgradePanel,
-            {(*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
+        LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
+            (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
     });
     PlayUnlockSound();
     GameGAEvent::Event("World_" + std::to_string(game->context().worldId) + ":" + TypeName(typeid(*this)) +

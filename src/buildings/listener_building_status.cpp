@@ -7,6 +7,7 @@
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "framework/timer.hpp"
@@ -80,16 +81,15 @@ bool ListenerBuildingStatus::HandleEvent(std::uint32_t key, const EventPayload& 
     if (key == GameEventKey::NewbieGuideFinish) {
         gameObject().SetActive(true);
     } else if (key == GameEventKey::BuildingStatus) {
-        int buildingId = 0;
-        bool canUpgrade = false;
-        if (!payload.TryGet(0, buildingId) || !payload.TryGet(1, canUpgrade)) return true;
-        auto it = buildingIDAimDic.find(buildingId);
+        const auto* status = payload.As<GameEvents::BuildingStatus>();
+        if (!status) return true;
+        auto it = buildingIDAimDic.find(status->buildingId);
         if (it == buildingIDAimDic.end() || !it->second) {
             Log::Warn("ListenerBuildingStatus: no marker for building " +
-                      std::to_string(buildingId));
+                      std::to_string(status->buildingId));
             return true;
         }
-        it->second->material() = canUpgrade ? canUpgradeMaterial : notUpgradeMaterial;
+        it->second->material() = status->canUpgrade ? canUpgradeMaterial : notUpgradeMaterial;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/building_events.hpp"
 #include "buildings/dialog_support.hpp"
 #include "buildings/restore_point.hpp"
 #include "data/data_center.hpp"
@@ -60,9 +61,9 @@ void RepairPanel::Start() {
 
 bool RepairPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {
     if (key != GameEventKey::ShowRepairPanel) return true;
-    engine::Ref<RestorePoint> point;
-    if (!payload.TryGet(0, point)) return false;
-    if (RestorePoint* live = point.get()) ShowPanel(*live);
+    const auto* tap = payload.As<GameEvents::ShowRepairPanel>();
+    if (!tap) return false;
+    if (RestorePoint* live = tap->point.get()) ShowPanel(*live);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/g.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/haptics.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -17,7 +17,6 @@
 #include "game/world.hpp"
 #include "game/time_manager.hpp"
 #include "progression/mission_mgr.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace {
@@ -163,8 +162,7 @@ void RestorePoint::StartRepairShow() {
 
 engine::Routine RestorePoint::RepairShow() {
     const int buildingId = static_cast<int>(buildingType);
-    LogicNodeMgr::Instance().SendEvent(GameEventKey::UpdateCamera,
-                                       {UpdateCanmeraMsg{buildingId, buildingId, 0}});
+    LogicNodeMgr::Instance().Send(GameEvents::UpdateCamera{buildingId, buildingId, 0});
     co_await engine::WaitForSeconds{kShowStartDelay};
     Haptics::Success();
     SetActive(startRepairFx, true);

@@ -11,7 +11,7 @@
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
 #include "framework/callback.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 
 // The scene side of a venue: every venue component derives from it. It holds one scene object per
@@ -95,10 +95,10 @@ inline void GuideTo(CallBack<>& finish, int buildingId, engine::Vector3 lookAt, 
     finish += CallBack<>([buildingId, lookAt, guideId, queued] {
         LogicNodeMgr& events = LogicNodeMgr::Instance();
         if (queued)
-            events.SendEvent(GameEventKey::TaskGoGuide, {lookAt});
+            events.Send(GameEvents::TaskGoGuide{lookAt});
         else
-            events.SendEventNow(GameEventKey::TaskGoGuide, {lookAt});
-        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI, {buildingId, guideId});
+            events.SendNow(GameEvents::TaskGoGuide{lookAt});
+        events.SendNow(GameEvents::SetForceSelecteUnitUI{buildingId, guideId});
     });
 }
 }  // namespace CameraView

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "buildings/building_events.hpp"
 #include "buildings/classes/building_models.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "game/game_scene_manager.hpp"
@@ -240,35 +242,33 @@ bool UpgradeCtrl::HandleEvent(std::uint32_t key, const EventPayload& paramList) 
 // from another panel must not level up (or make free) whatever is selected now.
 bool UpgradeCtrl::UpgradeBuilding(const EventPayload& paramList) {
     if (!m_curSelectBuding) return true;
-    int id = 0;
-    if (!paramList.TryGet(0, id)) return false;
-    BuildingBase* model = Model(id);
+    const auto* request = paramList.As<GameEvents::BuildingUpgrade>();
+    if (!request) return false;
+    BuildingBase* model = Model(request->buildingId);
     if (!model) {
         Log::Error("UpgradeCtrl::HandleEvent : BuildingUpgrade names building " +
-                   std::to_string(id) + ", which has no model in this world");
+                   std::to_string(request->buildingId) + ", which has no model in this world");
         return false;
     }
-    if (paramList.Holds<bool>(1) && paramList.Get<bool>(1)) model->SetBuildingCost(0);
+    if (request->free) model->SetBuildingCost(0);
     model->Upgarde();
     return true;
 }
 
 bool UpgradeCtrl::UpgradeUnit(const EventPayload& paramList) {
     if (!m_curSelectBuding) return true;
-    int dataId = 0;
-    CostStatus status = CostStatus::Upgrade;
-    if (!paramList.TryGet(0, dataId) || !paramList.TryGet(1, status)) return false;
-    m_curSelectBuding->UpgardeUnit(dataId, status);
+    const auto* request = paramList.As<GameEvents::UnitUpgrade>();
+    if (!request) return false;
+    m_curSelectBuding->UpgardeUnit(request->dataId, request->cost);
     return true;
 }
 
 bool UpgradeCtrl::Select(const EventPayload& paramList) {
-    if (!paramList.Holds<int>(0)) {
+    const auto* request = paramList.As<GameEvents::SelectBuilding>();
+    if (!request) {
         Log::Error("UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null");
         return false;
     }
-    const int tag = paramList.Holds<int>(1) ? paramList.Get<int>(1) : 0;
-    const bool manager = paramList.Holds<bool>(2) && paramList.Get<bool>(2);
-    SelectBuilding(paramList.Get<int>(0), tag, manager);
+    SelectBuilding(request->buildingId, request->unitTag, request->managerTab);
     return true;
 }

@@ -1,64 +1,53 @@
 #pragma once
 
-#include <any>
-#include <cstddef>
-#include <initializer_list>
-#include <optional>
+#include <concepts>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "framework/log.hpp"
 
-// The payload of an event: null, or an ordered array of values of any type. Receivers read an
-// element by position as the type the event's key carries there; a missing element or one of
-// another type is logged and read as nothing.
+// The data of an event of one key: a struct that names that key as `kKey`.
+template <class T>
+concept KeyedEvent = requires {
+    { T::kKey } -> std::convertible_to<std::uint32_t>;
+};
+
+// The payload of an event: null for a key without data, else one keyed event struct. A receiver
+// reads it as the struct of the key it handles; a null payload or one of another struct is logged
+// and read as nothing. Copies share the struct, which no one changes.
 class EventPayload {
   public:
     EventPayload() = default;  // null
-    EventPayload(std::initializer_list<std::any> values) : values_(values) {}
-    explicit EventPayload(std::vector<std::any> values) : values_(std::move(values)) {}
-    static EventPayload Empty() { return EventPayload(std::vector<std::any>{}); }
+    template <KeyedEvent Event>
+    explicit EventPayload(Event event)
+        : held_(std::make_shared<const Held<Event>>(std::move(event))) {}
 
-    bool IsNull() const { return !values_.has_value(); }
-    std::size_t size() const { return values_ ? values_->size() : 0; }
-    bool Has(std::size_t index) const { return index < size(); }
-
-    // The element at `index` as a T; false (with a log line) when there is none or it is no T.
-    template <class T>
-    bool TryGet(std::size_t index, T& out) const {
-        if (!Has(index)) {
-            Log::Error("EventPayload: no element " + std::to_string(index) + " of " +
-                       std::to_string(size()));
-            return false;
+    // The struct as an Event; null (with a log line) when there is none or it is another one.
+    template <KeyedEvent Event>
+    const Event* As() const {
+        if (!held_) {
+            Log::Error("EventPayload: no data for event " + std::to_string(Event::kKey));
+            return nullptr;
         }
-        const std::any& value = (*values_)[index];
-        if (const T* typed = std::any_cast<T>(&value)) {
-            out = *typed;
-            return true;
-        }
-        if constexpr (std::is_same_v<T, std::string>) {
-            if (const char* const* text = std::any_cast<const char*>(&value)) {
-                out = *text;
-                return true;
-            }
-        }
-        Log::Error("EventPayload: element " + std::to_string(index) + " is not of the type asked");
-        return false;
-    }
-
-    // Whether the element at `index` exists and is a T; never logs.
-    template <class T>
-    bool Holds(std::size_t index) const {
-        return Has(index) && std::any_cast<T>(&(*values_)[index]) != nullptr;
-    }
-
-    template <class T>
-    T Get(std::size_t index, T fallback = T()) const {
-        TryGet(index, fallback);
-        return fallback;
+        if (const auto* held = dynamic_cast<const Held<Event>*>(held_.get())) return &held->event;
+        Log::Error("EventPayload: the data of event " + std::to_string(held_->Key()) +
+                   " is read as that of event " + std::to_string(Event::kKey));
+        return nullptr;
     }
 
   private:
-    std::optional<std::vector<std::any>> values_;
+    struct Base {
+        virtual ~Base() = default;
+        virtual std::uint32_t Key() const = 0;
+    };
+    template <class Event>
+    struct Held final : Base {
+        explicit Held(Event e) : event(std::move(e)) {}
+        std::uint32_t Key() const override { return Event::kKey; }
+        Event event;
+    };
+
+    std::shared_ptr<const Base> held_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "framework/event_payload.hpp"
 
@@ -61,25 +61,16 @@ class IEvent {
   public:
     virtual ~IEvent() = default;
     virtual std::uint32_t GetKey() const = 0;
-    virtual const std::any& GetParam1() const = 0;
-    virtual const std::any& GetParam2() const = 0;
-    virtual const EventPayload& GetParamList() const = 0;
+    virtual const EventPayload& GetPayload() const = 0;
 };
 
 class GameEvent final : public IEvent {
   public:
-    GameEvent(std::uint32_t key, std::any param1, std::any param2)
-        : key(key), param1(std::move(param1)), param2(std::move(param2)) {}
-    GameEvent(std::uint32_t key, EventPayload paramList)
-        : key(key), paramList(std::move(paramList)) {}
+    GameEvent(std::uint32_t key, EventPayload payload) : key(key), payload(std::move(payload)) {}
 
     std::uint32_t GetKey() const override { return key; }
-    const std::any& GetParam1() const override { return param1; }
-    const std::any& GetParam2() const override { return param2; }
-    const EventPayload& GetParamList() const override { return paramList; }
+    const EventPayload& GetPayload() const override { return payload; }
 
     std::uint32_t key;
-    std::any param1;
-    std::any param2;
-    EventPayload paramList;
+    EventPayload payload;
 };

@@ -233,20 +233,28 @@ void LogicNode::ApplyQueuedChanges() {
 
 // ---- events ----
 
-void LogicNode::SendEvent(std::uint32_t eventKey, EventPayload payload) {
-    eventQueue_Next.push_back(std::make_unique<GameEvent>(eventKey, std::move(payload)));
+void LogicNode::SendEvent(std::uint32_t eventKey) {
+    QueueEvent(eventKey, EventPayload());
 }
 
-void LogicNode::SendEventNow(std::uint32_t eventKey, const EventPayload& payload) {
-    DispatchEvent(eventKey, payload);
+void LogicNode::SendEventNow(std::uint32_t eventKey) {
+    Deliver(eventKey, EventPayload());
 }
 
-bool LogicNode::DispatchEvent(std::uint32_t key, const EventPayload& payload) {
+bool LogicNode::DispatchEvent(std::uint32_t key) {
+    return Deliver(key, EventPayload());
+}
+
+void LogicNode::QueueEvent(std::uint32_t key, EventPayload payload) {
+    eventQueue_Next.push_back(std::make_unique<GameEvent>(key, std::move(payload)));
+}
+
+bool LogicNode::Deliver(std::uint32_t key, const EventPayload& payload) {
     if (!m_bIsEventDispatcher || !isActiveAndEnabled()) return false;
     const std::size_t count = m_nodeList.size();
     for (std::size_t i = 0; i < count && i < m_nodeList.size(); ++i) {
         engine::Ref<LogicNode> child = m_nodeList[i];
-        if (child && child->DispatchEvent(key, payload)) return true;
+        if (child && child->Deliver(key, payload)) return true;
     }
     return TriggerEvent(key, payload);
 }
@@ -285,7 +293,7 @@ void LogicNode::EventPass() {
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<IEvent> event = std::move(eventQueue_Now.front());
         eventQueue_Now.pop_front();
-        if (event) DispatchEvent(event->GetKey(), event->GetParamList());
+        if (event) Deliver(event->GetKey(), event->GetPayload());
     }
     const std::size_t children = m_nodeList.size();
     for (std::size_t i = 0; i < children && i < m_nodeList.size(); ++i)

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -44,12 +45,21 @@ class LogicNode : public engine::Component, public ILogic {
     void AttachLogicNode(LogicNode* node);
     void DetachLogicNode(LogicNode* node);
 
-    // Queues the event; it is delivered at the second event pass from now, or at the next one
-    // when queued by a listener during a pass.
-    void SendEvent(std::uint32_t eventKey, EventPayload payload = {});
+    // Queues an event of a key without data; it is delivered at the second event pass from now,
+    // or at the next one when queued by a listener during a pass.
+    void SendEvent(std::uint32_t eventKey);
     // Delivers at once.
-    void SendEventNow(std::uint32_t eventKey, const EventPayload& payload = {});
-    bool DispatchEvent(std::uint32_t key, const EventPayload& payload = {});
+    void SendEventNow(std::uint32_t eventKey);
+    bool DispatchEvent(std::uint32_t key);
+    // The same for an event with data, under the key its struct names.
+    template <KeyedEvent Event>
+    void Send(Event event) {
+        QueueEvent(Event::kKey, EventPayload(std::move(event)));
+    }
+    template <KeyedEvent Event>
+    void SendNow(Event event) {
+        Deliver(Event::kKey, EventPayload(std::move(event)));
+    }
 
     void OnFixedUpdate() override;
     void OnUpdate() override;
@@ -80,6 +90,8 @@ class LogicNode : public engine::Component, public ILogic {
     using ListenerList = std::vector<ListenerHandle>;
     using LeafList = std::vector<std::shared_ptr<LogicLeaf>>;
 
+    void QueueEvent(std::uint32_t key, EventPayload payload);
+    bool Deliver(std::uint32_t key, const EventPayload& payload);
     bool TriggerEvent(std::uint32_t key, const EventPayload& payload);
     void EventPass();
     void ApplyQueuedChanges();

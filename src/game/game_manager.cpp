@@ -9,6 +9,7 @@
 #include "engine/time.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -18,7 +19,6 @@
 #include "game/game_scene_manager.hpp"
 #include "game/switchmaploading.hpp"
 #include "game/time_manager.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "sdk/review_ui.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
@@ -126,30 +126,30 @@ bool GameManager::HandleEvent(std::uint32_t key, const EventPayload& paramList) 
 
 void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
     taps().m_bIsUnFollow = true;
-    UpdateCanmeraMsg msg;
-    if (!paramList.TryGet(0, msg)) return;
-    CallBack<> finish;
-    if (paramList.size() >= 2) paramList.TryGet(1, finish);
+    const auto* msg = paramList.As<GameEvents::UpdateCamera>();
+    if (!msg) return;
+    CallBack<> finish = msg->arrived;
     CameraManager& camera = Camera();
-    if (msg.param2 == 0) {
+    if (msg->view == 0) {
         engine::Ref<CameraManager> ref(&camera);
         finish += CallBack<>([ref] {
             if (CameraManager* live = ref.get()) live->IsUpdateCamera = true;
         });
     }
     GameSceneManager* registry = gameSceneManager.get();
-    SceneBuildBase* venue = registry ? registry->VenueByBuildingId(msg.updateTag) : nullptr;
+    SceneBuildBase* venue = registry ? registry->VenueByBuildingId(msg->buildingId) : nullptr;
     if (!venue) return;
     engine::Vector3 target{0, 0, 0};
     float size = 0;
-    if (!venue->TryGetCameraPosition(msg.param1, msg.param2, target, size, finish)) return;
+    if (!venue->TryGetCameraPosition(msg->unitKey, msg->view, target, size, finish)) return;
     camera.MoveToLookatPointByTime(target, kCameraMoveSeconds, finish);
-    camera.MoveSizeByTime(size, kCameraMoveSeconds, nullptr, msg.param2 == -1);
+    camera.MoveSizeByTime(size, kCameraMoveSeconds, nullptr, msg->view == -1);
 }
 
 void GameManager::ChangeWorld(const EventPayload& paramList) {
-    int world = 0;
-    if (!paramList.TryGet(0, world) || world == context().worldId) return;
+    const auto* request = paramList.As<GameEvents::ChangeWorld>();
+    if (!request || request->world == context().worldId) return;
+    const int world = request->world;
     if (const Switchmaploading* screen = engine::FindObjectOfType<Switchmaploading>();
         screen && screen->Switching()) {
         Log::Warn("GameManager::ChangeWorld: a world switch runs; world " + std::to_string(world) +
@@ -159,7 +159,7 @@ void GameManager::ChangeWorld(const EventPayload& paramList) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(PrefKeys::World, world);
     prefs.Save();
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::SceneLoadTip, {world});
+    LogicNodeMgr::Instance().SendNow(GameEvents::SceneLoadTip{world});
     if (PlayUI* hud = playUI.get()) hud->WorldTipFalse();
     LoadScene(Scenes::GetSceneName(world));
 }

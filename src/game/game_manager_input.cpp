@@ -3,13 +3,14 @@
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
 #include "buildings/build_unlock_panel.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_tag.hpp"
 #include "buildings/restore_point.hpp"
 #include "buildings/venue_table.hpp"
 #include "engine/camera.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/preference_store.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
@@ -101,8 +102,7 @@ bool GameManager::TapOnThings(engine::Vector2 pos) {
         if (ItemsBase* pickup = tapped->GetComponent<ItemsBase>()) pickup->OnClick();
     } else if (tapped->CompareTag(Tag::REPAIRBUILDING)) {
         if (RestorePoint* point = tapped->GetComponentInParent<RestorePoint>())
-            LogicNodeMgr::Instance().SendEventNow(GameEventKey::ShowRepairPanel,
-                                                  {engine::Ref<RestorePoint>(point)});
+            LogicNodeMgr::Instance().SendNow(GameEvents::ShowRepairPanel{point});
     }
     return false;
 }
@@ -190,7 +190,7 @@ void GameManager::TapOnUnit(engine::GameObject& tapped) {
 }
 
 void GameManager::QueueSelectBuilding(int buildingId, int tagId) {
-    LogicNodeMgr::Instance().SendEvent(GameEventKey::SelectBuilding, {buildingId, tagId});
+    LogicNodeMgr::Instance().Send(GameEvents::SelectBuilding{buildingId, tagId});
 }
 
 void GameManager::CloseBuildCollider(int index) {

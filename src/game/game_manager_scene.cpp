@@ -18,6 +18,7 @@
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -194,7 +195,7 @@ void GameManager::FinishNewbieGuideStandIn() {
         spawner->StartSpawn();
         if (engine::Button* button = spawner->addCarBtn.get()) button->gameObject().SetActive(true);
     }
-    LogicNodeMgr::Instance().SendEvent(GameEventKey::TaskPanelShowOpenBtn, {true});
+    LogicNodeMgr::Instance().Send(GameEvents::TaskPanelShowOpenBtn{true});
 }
 
 void GameManager::InitGameData() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/listener_keys.hpp"
 
 namespace {
@@ -25,6 +26,8 @@ void TasksPanel::OnDestroy() {
 
 bool TasksPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {
     if (key == GameEventKey::UpdateTaskPanel) ++refreshes;
-    if (key == GameEventKey::TaskPanelShowOpenBtn) payload.TryGet(0, openButtonShown);
+    if (key == GameEventKey::TaskPanelShowOpenBtn)
+        if (const auto* e = payload.As<GameEvents::TaskPanelShowOpenBtn>())
+            openButtonShown = e->shown;
     return true;
 }

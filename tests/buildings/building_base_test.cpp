@@ -8,16 +8,17 @@
 
 #include "building_world_fixture.hpp"
 #include "buildings/building_base.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/upgrade_btn.hpp"
 #include "devtools/gm.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/app.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "rewards/director_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -27,6 +28,7 @@
 namespace {
 
 namespace K = GameEventKey;
+namespace E = GameEvents;
 using L = BuildingLevelData;
 
 // Keeps every event of the building model's keys, in the order they arrived.
@@ -41,6 +43,13 @@ class EventLog : public IEventListener {
     bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
         entries.push_back({key, payload});
         return true;
+    }
+    // The data of an entry, or a default Event (with a failure) when it carries none.
+    template <KeyedEvent Event>
+    static Event DataOf(const Entry& entry) {
+        const Event* data = entry.payload.As<Event>();
+        EXPECT_NE(data, nullptr) << "event " << entry.key;
+        return data ? *data : Event{};
     }
     std::vector<std::uint32_t> Keys() const {
         std::vector<std::uint32_t> keys;
@@ -280,15 +289,15 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     StepSeconds(0.1f);
     EXPECT_EQ(events.Keys(), (std::vector<std::uint32_t>{K::UpdateUpgradePanel, K::HideUpgradePanel,
                                                          K::UpdateCamera, K::UpgradeValueUpdate}));
-    const UpdateCanmeraMsg focus = events.entries[2].payload.Get<UpdateCanmeraMsg>(0);
-    EXPECT_EQ(focus.updateTag, 10);
-    EXPECT_EQ(focus.param2, 0);
+    const auto focus = EventLog::DataOf<E::UpdateCamera>(events.entries[2]);
+    EXPECT_EQ(focus.buildingId, 10);
+    EXPECT_EQ(focus.view, 0);
     StepSeconds(1.0f);
     EXPECT_TRUE(game.taps().m_bIsLockMouse) << "taps stay ignored for 1.2 s";
     StepSeconds(0.2f);
     EXPECT_FALSE(game.taps().m_bIsLockMouse);
     ASSERT_EQ(events.entries.back().key, K::ShowUpgradePanel);
-    events.entries.back().payload.Get<CallBack<>>(2)();
+    EventLog::DataOf<E::ShowUpgradePanel>(events.entries.back()).shown();
     EXPECT_EQ(hud.buildingUpgradeUIShown, (std::vector<bool>{false, true}));
 
     // A free level-up charges the cost set, and the shared row keeps its own.
@@ -320,8 +329,9 @@ TEST_F(BuildingModel, StatusTellsWhetherSomethingCanBeUpgraded) {
         events.entries.clear();
         parking.UpdateBuildingStatus();
         EXPECT_EQ(events.entries.size(), 1u);
-        EXPECT_EQ(events.entries[0].payload.Get<int>(0), 10);
-        return events.entries[0].payload.Get<bool>(1);
+        const auto status = EventLog::DataOf<E::BuildingStatus>(events.entries.at(0));
+        EXPECT_EQ(status.buildingId, 10);
+        return status.canUpgrade;
     };
     parking.UpdateBuildingMessage();
     EXPECT_FALSE(statusOf()) << "no money, no coins";
@@ -361,8 +371,9 @@ TEST_F(BuildingModel, MissingRowsAreLoggedAndSkipped) {
     special.InitValue(22);
     special.Upgarde();
     special.UpdateBuildingStatus();
-    EXPECT_EQ(events.entries.back().payload.Get<int>(0), 22);
-    EXPECT_FALSE(events.entries.back().payload.Get<bool>(1));
+    const auto status = EventLog::DataOf<E::BuildingStatus>(events.entries.back());
+    EXPECT_EQ(status.buildingId, 22);
+    EXPECT_FALSE(status.canUpgrade);
 }
 
 TEST_F(BuildingModel, ShowingABuildingOpensItAndItsManagers) {

@@ -8,6 +8,7 @@
 
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
@@ -56,8 +57,9 @@ class MarkerScene : public WorldFixture {
         const std::size_t index = std::find(std::begin(ids), std::end(ids), id) - std::begin(ids);
         return listener->aimTipRenderers.at(index)->gameObject();
     }
-    static void Send(std::uint32_t key, EventPayload payload = {}) {
-        LogicNodeMgr::Instance().SendEvent(key, std::move(payload));
+    static void Send(std::uint32_t key) { LogicNodeMgr::Instance().SendEvent(key); }
+    static void SendStatus(int buildingId, bool canUpgrade) {
+        LogicNodeMgr::Instance().Send(GameEvents::BuildingStatus{buildingId, canUpgrade});
     }
 
     GameSceneManager& registry = Add<GameSceneManager>("Registry");
@@ -71,10 +73,10 @@ TEST_F(MarkerScene, StatusBeforeTheGuideEndsShowsWhenItEnds) {
     ListenerBuildingStatus& markers = LoadMarkers(false, false, false);
     EXPECT_FALSE(markers.gameObject().activeSelf());
 
-    Send(GameEventKey::BuildingStatus, {14, false});
-    Send(GameEventKey::BuildingStatus, {14, true});
-    Send(GameEventKey::BuildingStatus, {11, true});
-    Send(GameEventKey::BuildingStatus, {11, false});
+    SendStatus(14, false);
+    SendStatus(14, true);
+    SendStatus(11, true);
+    SendStatus(11, false);
     RunFixedSteps(3);
     EXPECT_FALSE(markers.gameObject().activeSelf());
 
@@ -85,7 +87,7 @@ TEST_F(MarkerScene, StatusBeforeTheGuideEndsShowsWhenItEnds) {
     EXPECT_EQ(Marker(11).GetComponent<engine::Renderer>()->material().name, "Not");
 
     // A building without a marker in this world changes nothing.
-    Send(GameEventKey::BuildingStatus, {24, true});
+    SendStatus(24, true);
     RunFixedSteps(3);
     EXPECT_EQ(Marker(24).GetComponent<engine::Renderer>()->material().name, "");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "building_world_fixture.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/dialog_support.hpp"
 #include "buildings/repair_ctrl.hpp"
@@ -16,6 +17,7 @@
 #include "engine/log.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/haptic_device.hpp"
 #include "framework/haptics.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -31,6 +33,7 @@
 namespace {
 
 namespace K = GameEventKey;
+namespace E = GameEvents;
 using L = BuildingLevelData;
 using engine::GameObject;
 using Limit = RepairLimitType;
@@ -114,8 +117,10 @@ class Repair : public BuildingWorld {
         for (float t = 0; t < seconds; t += 0.05f)
             engine.StepFrame(0.05f);
     }
-    static void Send(std::uint32_t key, const EventPayload& payload = {}) {
-        LogicNodeMgr::Instance().SendEventNow(key, payload);
+    static void Send(std::uint32_t key) { LogicNodeMgr::Instance().SendEventNow(key); }
+    template <KeyedEvent Event>
+    static void Send(Event event) {
+        LogicNodeMgr::Instance().SendNow(std::move(event));
     }
     static bool Shown(const engine::Ref<GameObject>& object) {
         return object && object->activeSelf();
@@ -373,7 +378,7 @@ class RepairDialog : public Repair {
         Settle();
         ASSERT_TRUE(point->IsShowPoint());
     }
-    void Tap() { Send(K::ShowRepairPanel, {engine::Ref<RestorePoint>(point)}); }
+    void Tap() { Send(E::ShowRepairPanel{point}); }
     void Click(engine::Ref<engine::Button>& button) { button->onClick.Invoke(); }
     std::vector<ResItemUI*> ShownRewards() {
         std::vector<ResItemUI*> rows;
@@ -474,7 +479,7 @@ class Exchange : public Repair {
 
         game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
         game.m_upgradeCtrl->InitValue(1);
-        Send(K::SelectBuilding, {12});
+        Send(E::SelectBuilding{12});
         cost = game.m_upgradeCtrl->Model(12)->buildingDataTable->upgradeCost;
         ASSERT_GE(cost, 4);
         rate = Config().diamondsValue.coin;
@@ -483,7 +488,7 @@ class Exchange : public Repair {
     // then the free upgrade.
     void Open(const std::vector<ResourcesUsed>& needs) {
         ResourcesTips::tips->ShowTips(CallBack<>([] {
-                                          Send(K::BuildingUpgrade, {12, true});
+                                          Send(E::BuildingUpgrade{12, true});
                                       }),
                                       ResourcesType::Diamond, "tip", needs);
     }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "building_world_fixture.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/venue_table.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
@@ -21,6 +23,7 @@
 namespace {
 
 namespace K = GameEventKey;
+namespace E = GameEvents;
 using L = BuildingLevelData;
 
 // Keeps the building ids of the status events (122) and the keys of the panel events.
@@ -31,11 +34,16 @@ class PanelLog : public IEventListener {
     bool managerTab = false;
 
     bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
-        if (key == K::BuildingStatus)
-            statusIds.push_back(payload.Get<int>(0));
-        else
+        if (key == K::BuildingStatus) {
+            if (const auto* status = payload.As<E::BuildingStatus>())
+                statusIds.push_back(status->buildingId);
+        } else {
             panelKeys.push_back(key);
-        if (key == K::ShowUpgradePanel) managerTab = payload.Holds<bool>(3) && payload.Get<bool>(3);
+        }
+        if (key == K::ShowUpgradePanel) {
+            const auto* panel = payload.As<E::ShowUpgradePanel>();
+            managerTab = panel && panel->managerTab;
+        }
         return true;
     }
 };
@@ -61,8 +69,10 @@ class UpgradeControl : public BuildingWorld {
         log = PanelLog{};
         return *game.m_upgradeCtrl;
     }
-    static bool Send(std::uint32_t key, const EventPayload& payload) {
-        return LogicNodeMgr::Instance().SendEventNow(key, payload), true;
+    static void Send(std::uint32_t key) { LogicNodeMgr::Instance().SendEventNow(key); }
+    template <KeyedEvent Event>
+    static void Send(Event event) {
+        LogicNodeMgr::Instance().SendNow(std::move(event));
     }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> ids;
@@ -146,12 +156,12 @@ TEST_F(UpgradeControl, AreasJoinOnlyWhenOpen) {
 TEST_F(UpgradeControl, BuildingUpgradeActsOnTheBuildingItNames) {
     UpgradeCtrl& models = Models();
     game.wallet().Put(ResourcesType::Coin, 0);
-    Send(K::BuildingUpgrade, {12, true});
+    Send(E::BuildingUpgrade{12, true});
     EXPECT_EQ(L::GetLevelByID(12, 1), 1) << "no selection yet: nothing";
 
-    Send(K::SelectBuilding, {13});
+    Send(E::SelectBuilding{13});
     ASSERT_EQ(models.m_curSelectBuding, models.Model(13));
-    Send(K::BuildingUpgrade, {12, true});
+    Send(E::BuildingUpgrade{12, true});
     EXPECT_EQ(L::GetLevelByID(12, 1), 2) << "the church, free of charge";
     EXPECT_EQ(L::GetLevelByID(13, 1), 1) << "the open morgue panel is left alone";
 
@@ -159,21 +169,21 @@ TEST_F(UpgradeControl, BuildingUpgradeActsOnTheBuildingItNames) {
     BuildingBase& church = *models.Model(12);
     ASSERT_GT(church.buildingDataTable->upgradeCost, 0);
     church.buildingViewModle.bIsBeUsed = true;
-    Send(K::BuildingUpgrade, {12, true});
+    Send(E::BuildingUpgrade{12, true});
     church.buildingViewModle.bIsBeUsed = false;
-    Send(K::BuildingUpgrade, {12, false});
+    Send(E::BuildingUpgrade{12, false});
     EXPECT_EQ(L::GetLevelByID(12, 1), 2) << "the next request pays again, with no coins held";
 
     const int cost = models.Model(14)->buildingDataTable->upgradeCost;
     ASSERT_GT(cost, 0);
     game.wallet().Put(ResourcesType::Coin, cost);
-    Send(K::BuildingUpgrade, {14, false});
+    Send(E::BuildingUpgrade{14, false});
     EXPECT_EQ(L::GetLevelByID(14, 1), 2);
     EXPECT_EQ(game.wallet().coins(), 0) << "paid in coins";
     EXPECT_EQ(L::GetLevelByID(13, 1), 1);
 
     engine::Logger::ClearConsole();
-    Send(K::BuildingUpgrade, {22, true});
+    Send(E::BuildingUpgrade{22, true});
     EXPECT_TRUE(engine::Logger::ConsoleContains("BuildingUpgrade names building 22"));
     EXPECT_EQ(L::GetLevelByID(13, 1), 1);
 }
@@ -191,11 +201,11 @@ TEST_F(UpgradeControl, UnitUpgradePaysMoneyOnlyForUpgradeAndBuy) {
     };
     UpgradeCtrl& models = Models();
     game.wallet().Put(ResourcesType::Money, 100'000'000);
-    Send(K::UnitUpgrade, {11012, CostStatus::Buy});
+    Send(E::UnitUpgrade{11012, CostStatus::Buy});
     EXPECT_EQ(L::GetLevelByDataID(11012), 0) << "no selection yet: nothing";
     EXPECT_EQ(game.wallet().money(), 100'000'000);
 
-    Send(K::SelectBuilding, {11});
+    Send(E::SelectBuilding{11});
     for (const Case& c : cases) {
         const int status = static_cast<int>(c.status);
         const int level = L::GetLevelByDataID(c.dataId);
@@ -204,7 +214,7 @@ TEST_F(UpgradeControl, UnitUpgradePaysMoneyOnlyForUpgradeAndBuy) {
         const int price = record->uUpgradeCost;
         ASSERT_GT(price, 0) << status;
         const int money = game.wallet().money();
-        Send(K::UnitUpgrade, {c.dataId, c.status});
+        Send(E::UnitUpgrade{c.dataId, c.status});
         EXPECT_EQ(L::GetLevelByDataID(c.dataId), level + 1) << status;
         EXPECT_EQ(money - game.wallet().money(), c.pays ? price : 0) << status;
     }
@@ -213,40 +223,44 @@ TEST_F(UpgradeControl, UnitUpgradePaysMoneyOnlyForUpgradeAndBuy) {
 TEST_F(UpgradeControl, SelectionOpensThePanelAndFollowsItsEvents) {
     UpgradeCtrl& models = Models();
     models.UpdateView();
-    Send(K::UpdateBuidingUI, {});
+    Send(K::UpdateBuidingUI);
     EXPECT_TRUE(log.panelKeys.empty()) << "nothing selected";
 
-    Send(K::SelectBuilding, {11, 1101, true});
+    Send(E::SelectBuilding{11, 1101, true});
     EXPECT_EQ(models.m_curSelectBuding, models.Model(11));
     EXPECT_TRUE(models.m_bIsSelecte);
     EXPECT_EQ(models.hallBuilding->buildingViewModle.bCurSelecteTag, 1101);
     EXPECT_TRUE(log.managerTab);
     EXPECT_EQ(log.panelKeys, std::vector<std::uint32_t>{K::ShowUpgradePanel});
 
-    Send(K::HideUpgradePanel, {false});
+    Send(E::HideUpgradePanel{false});
     EXPECT_FALSE(models.m_bIsSelecte);
     models.UpdateView();
-    Send(K::UpdateBuidingUI, {});
+    Send(K::UpdateBuidingUI);
     EXPECT_EQ(log.panelKeys.size(), 1u) << "a closed panel is not refreshed";
-    Send(K::ShowUpgradePanel, {});
+    Send(K::ShowUpgradePanel);
     EXPECT_TRUE(models.m_bIsSelecte);
     models.UpdateView();
-    Send(K::UpdateBuidingUI, {});
+    Send(K::UpdateBuidingUI);
     EXPECT_EQ(log.panelKeys,
               (std::vector<std::uint32_t>{K::ShowUpgradePanel, K::ShowUpgradePanel,
                                           K::UpdateUpgradePanel, K::UpdateUpgradePanel}));
 
-    // An id without a model re-opens the selected panel; a null tag reads as 0.
-    Send(K::SelectBuilding, {99, nullptr});
+    // An id without a model re-opens the selected panel, here on no unit.
+    Send(E::SelectBuilding{99});
     EXPECT_EQ(models.m_curSelectBuding, models.Model(11));
     EXPECT_EQ(models.hallBuilding->buildingViewModle.bCurSelecteTag, 0);
     EXPECT_FALSE(log.managerTab);
     EXPECT_EQ(log.panelKeys.back(), K::ShowUpgradePanel);
 
-    engine::Logger::ClearConsole();
-    EXPECT_FALSE(models.HandleEvent(K::SelectBuilding, EventPayload{}));
-    EXPECT_TRUE(engine::Logger::ConsoleContains(
-        "UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null", engine::LogLevel::Error));
+    // A request without the data of its key is logged and selects nothing.
+    for (const EventPayload& wrong : {EventPayload(), EventPayload(E::BuildingUpgrade{12})}) {
+        engine::Logger::ClearConsole();
+        EXPECT_FALSE(models.HandleEvent(K::SelectBuilding, wrong));
+        EXPECT_TRUE(engine::Logger::ConsoleContains(
+            "UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null", engine::LogLevel::Error));
+        EXPECT_EQ(models.m_curSelectBuding, models.Model(11));
+    }
 }
 
 TEST_F(UpgradeControl, SumAndAllAtMaximumCoverTheOpenAreas) {

@@ -12,6 +12,7 @@
 #include "engine/scene.hpp"
 #include "engine/time.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/timer.hpp"
 
@@ -98,7 +99,7 @@ TEST_F(EventBusTest, QueuedEventsArriveAtTheSecondPassAfterQueueing) {
 
 TEST_F(EventBusTest, AnEventQueuedByAListenerArrivesAtTheNextPass) {
     RecordingListener first, second;
-    first.onEvent = [&](std::uint32_t) { root->SendEvent(kOtherKey, {7}); };
+    first.onEvent = [&](std::uint32_t) { root->Send(GameEvents::SelectBuilding{7}); };
     root->AttachListener(kKey, &first);
     root->AttachListener(kOtherKey, &second);
     AtFrame(before, 1, [&] { root->SendEvent(kKey); });
@@ -106,7 +107,34 @@ TEST_F(EventBusTest, AnEventQueuedByAListenerArrivesAtTheNextPass) {
         e.StepFrame(0.02f);
     ASSERT_EQ(first.got, (std::vector<Received>{{kKey, 2}}));
     ASSERT_EQ(second.got, (std::vector<Received>{{kOtherKey, 3}}));
-    EXPECT_EQ(second.lastPayload.Get<int>(0), 7);
+    const auto* select = second.lastPayload.As<GameEvents::SelectBuilding>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->buildingId, 7);
+}
+
+// The data reaches the listeners of its struct's key and is read only as that struct; a copy of
+// the payload keeps it after the delivery.
+TEST_F(EventBusTest, APayloadIsReadAsTheStructItWasSentAs) {
+    RecordingListener listener;
+    root->AttachListener(kKey, &listener);
+    root->SendNow(GameEvents::BuildingUpgrade{12, true});
+    ASSERT_EQ(listener.got.size(), 1u);
+    EXPECT_EQ(listener.got[0].key, kKey);
+    const auto* upgrade = listener.lastPayload.As<GameEvents::BuildingUpgrade>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->buildingId, 12);
+    EXPECT_TRUE(upgrade->free);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("EventPayload"));
+
+    EXPECT_EQ(listener.lastPayload.As<GameEvents::SelectBuilding>(), nullptr);
+    EXPECT_TRUE(engine::Logger::ConsoleContains(
+        "EventPayload: the data of event 101 is read as that of event 102",
+        engine::LogLevel::Error));
+
+    root->SendEventNow(kKey);
+    EXPECT_EQ(listener.lastPayload.As<GameEvents::BuildingUpgrade>(), nullptr);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("EventPayload: no data for event 101",
+                                                engine::LogLevel::Error));
 }
 
 TEST_F(EventBusTest, ChangesDuringAPassTakeEffectAtTheNextFrameStep) {

@@ -11,11 +11,11 @@
 #include "engine/scene.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "progression/update_canmera_msg.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
@@ -115,11 +115,9 @@ TEST_F(GameManagerEvents, CameraFocusAsksTheVenueOfTheBuildingId) {
         game.taps().m_bIsUnFollow = false;
         morgue.venueSteps = 0;
         int callerRuns = 0;
-        EventPayload payload{UpdateCanmeraMsg{c.tag, c.unit, c.mode}};
-        if (c.withCallback)
-            payload = EventPayload{UpdateCanmeraMsg{c.tag, c.unit, c.mode},
-                                   CallBack<>([&] { ++callerRuns; })};
-        LogicNodeMgr::Instance().SendEventNow(GameEventKey::UpdateCamera, payload);
+        GameEvents::UpdateCamera focus{c.tag, c.unit, c.mode};
+        if (c.withCallback) focus.arrived = CallBack<>([&] { ++callerRuns; });
+        LogicNodeMgr::Instance().SendNow(focus);
         EXPECT_TRUE(game.taps().m_bIsUnFollow) << c.name;
         // Switched off while the move runs: only the overview's arrival step switches it back on.
         camera.IsUpdateCamera = false;
@@ -155,20 +153,20 @@ TEST_F(GameManagerEvents, WorldSwitchSavesTheWorldThenTellsAndLoads) {
     std::optional<int> worldWhenTold;
     bool savedWhenTold = false;
     ListenerProbe probe([&](const EventPayload& payload) {
-        tips.push_back(payload.Get<int>(0));
+        if (const auto* tip = payload.As<GameEvents::SceneLoadTip>()) tips.push_back(tip->world);
         worldWhenTold = prefs->GetInt(PrefKeys::World);
         savedWhenTold = !prefs->HasPendingChanges();
     });
     LogicNodeMgr::Instance().AttachListener(GameEventKey::SceneLoadTip, &probe);
 
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::ChangeWorld, {1});
+    LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{1});
     engine.StepFrame(0.02f);
     EXPECT_TRUE(tips.empty()) << "the current world is ignored";
     EXPECT_FALSE(prefs->HasKey(PrefKeys::World));
     EXPECT_TRUE(built.empty());
     EXPECT_TRUE(hud.WordTip->activeSelf());
 
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::ChangeWorld, {2});
+    LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{2});
     EXPECT_EQ(tips, std::vector<int>{2});
     EXPECT_EQ(worldWhenTold, 2);
     EXPECT_TRUE(savedWhenTold) << "the store is written before anything else";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/building_base.hpp"
+#include "buildings/building_events.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "buildings/repair_panel.hpp"
 #include "buildings/resources_tips.hpp"
@@ -13,7 +14,7 @@
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/selectable.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
@@ -23,12 +24,13 @@
 
 namespace {
 
-namespace K = GameEventKey;
+namespace E = GameEvents;
 
 constexpr int kMostPurchasesPerRound = 500;
 
-void Send(std::uint32_t key, const EventPayload& payload) {
-    LogicNodeMgr::Instance().SendEventNow(key, payload);
+template <KeyedEvent Event>
+void Send(Event event) {
+    LogicNodeMgr::Instance().SendNow(std::move(event));
 }
 
 // The building models the upgrade control keeps up to date: the base's, and the area's once open.
@@ -108,9 +110,9 @@ bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
     const int id = cheapest->GetBuildingID();
     const int cost = cheapest->buildingViewModle.bNeedResources;
     const int levelBefore = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
-    Send(K::SelectBuilding, {id});
+    Send(E::SelectBuilding{id});
     if (game.wallet().coins() >= cost) {
-        Send(K::BuildingUpgrade, {id, false});
+        Send(E::BuildingUpgrade{id, false});
     } else {
         // The exchange dialog pays the coins short with diamonds, then the level is free.
         ResourcesTips* tips = ResourcesTips::tips.get();
@@ -118,7 +120,7 @@ bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
         const int price = shortCoins * DataCenter::Instance().gd->diamondsValue.coin;
         if (!tips || price > game.wallet().diamonds()) return false;
         tips->ShowTips(CallBack<>([id] {
-                           Send(K::BuildingUpgrade, {id, true});
+                           Send(E::BuildingUpgrade{id, true});
                        }),
                        ResourcesType::Diamond, "", {ResourcesUsed(ResourcesType::Coin, cost)});
         tips->UsedBtnOnClick();
@@ -138,8 +140,8 @@ bool GreedyPlayer::BuyCheapest(GameManager& game) {
             if (!unit.uIsUnlock || unit.uIsMaxLevel || unit.uIsManagerLimit) continue;
             const CostStatus status = unit.uIsBuy ? CostStatus::Upgrade : CostStatus::Buy;
             KeepCheapest(best, unit.uUpgradeCost, [id, data = unit.uID, status] {
-                Send(K::SelectBuilding, {id});
-                Send(K::UnitUpgrade, {data, status});
+                Send(E::SelectBuilding{id});
+                Send(E::UnitUpgrade{data, status});
             });
         }
     }
@@ -158,7 +160,7 @@ bool GreedyPlayer::BuyCheapest(GameManager& game) {
         const ResourcesUsed& used = live->GetMsg()->repairUsed;
         if (used.resourceType != ResourcesType::Money) continue;
         KeepCheapest(best, used.useValue, [point] {
-            Send(K::ShowRepairPanel, {point});
+            Send(E::ShowRepairPanel{point});
             if (RepairPanel* panel = engine::FindObjectOfType<RepairPanel>(true))
                 panel->RepairBtnOnClick();
         });

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
@@ -40,10 +41,9 @@ class SelectProbe : public IEventListener {
   public:
     std::vector<std::string> selected;  // "building/unit"
     bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
-        int building = 0, unit = 0;
-        payload.TryGet(0, building);
-        payload.TryGet(1, unit);
-        selected.push_back(std::to_string(building) + "/" + std::to_string(unit));
+        if (const auto* select = payload.As<GameEvents::SelectBuilding>())
+            selected.push_back(std::to_string(select->buildingId) + "/" +
+                               std::to_string(select->unitTag));
         return true;
     }
 };

@@ -28,6 +28,7 @@
 #include "engine/video/video_driver.hpp"
 #include "engine/video/window_driver.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
@@ -91,9 +92,8 @@ class SelectProbe : public IEventListener {
   public:
     std::vector<int> selected;  // building ids
     bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
-        int building = 0;
-        payload.TryGet(0, building);
-        selected.push_back(building);
+        if (const auto* select = payload.As<GameEvents::SelectBuilding>())
+            selected.push_back(select->buildingId);
         return true;
     }
 };

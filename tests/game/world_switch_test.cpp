@@ -13,7 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
@@ -158,9 +158,9 @@ TEST_F(WorldSwitch, TheCardFollowsTheSceneName) {
 // A second request while a switch runs is ignored: the first scene loads, once, and "World"
 // keeps the first choice.
 TEST_F(WorldSwitch, ASwitchAskedForWhileOneRunsIsIgnored) {
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::ChangeWorld, {2});
+    LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{2});
     const auto first = screen->asyncOperation;
-    LogicNodeMgr::Instance().SendEventNow(GameEventKey::ChangeWorld, {3});
+    LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{3});
     screen->SwitchMap("PlayScene");
     EXPECT_EQ(screen->asyncOperation, first);
     EXPECT_EQ(prefs->GetInt(PrefKeys::World), 2);

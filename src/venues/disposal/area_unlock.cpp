@@ -9,7 +9,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -102,8 +102,8 @@ void Crematorium::UnlockTaskCamera(CallBack<> finishCallback) {
     camera->MoveToLookatPointByTime(
         look + engine::Vector3{-9.91503f, 20, 11.2847f}, 0.6f, CallBack<>([finishCallback, look] {
             if (finishCallback) finishCallback();
-            LogicNodeMgr::Instance().SendEventNow(GameEventKey::TaskGoGuide,
-                                                  {look + engine::Vector3{0, 1, 0}});
+            LogicNodeMgr::Instance().SendNow(
+                GameEvents::TaskGoGuide{look + engine::Vector3{0, 1, 0}});
         }));
     camera->MoveSizeByTime(25, 0.6f, CallBack<>(), false);
 }

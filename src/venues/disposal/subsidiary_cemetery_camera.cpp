@@ -5,7 +5,7 @@
 
 #include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
-#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -22,9 +22,8 @@ const engine::Vector3 kRowGuideShift{15, 0, -10};
 CallBack<> GuideTo(engine::Vector3 look, int guideId) {
     return CallBack<>([look, guideId] {
         LogicNodeMgr& events = LogicNodeMgr::Instance();
-        events.SendEventNow(GameEventKey::TaskGoGuide, {look});
-        events.SendEventNow(GameEventKey::SetForceSelecteUnitUI,
-                            {GameDataID::SubsidiaryCemetery, guideId});
+        events.SendNow(GameEvents::TaskGoGuide{look});
+        events.SendNow(GameEvents::SetForceSelecteUnitUI{GameDataID::SubsidiaryCemetery, guideId});
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math.hpp"
 #include "framework/event_payload.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
 #include "framework/logic_interfaces.hpp"
 #include "framework/logic_node_mgr.hpp"
 
@@ -28,12 +29,12 @@ class EventProbe : public IEventListener {
     }
     bool HandleEvent(std::uint32_t key, const EventPayload& payload) override {
         if (key == GameEventKey::TaskGoGuide) {
-            const engine::Vector3 p = payload.Get<engine::Vector3>(0);
-            seen.push_back("look " + std::to_string(static_cast<int>(p.x)) + "," +
-                           std::to_string(static_cast<int>(p.z)));
-        } else {
-            seen.push_back("select " + std::to_string(payload.Get<int>(0)) + "," +
-                           std::to_string(payload.Get<int>(1)));
+            if (const auto* guide = payload.As<GameEvents::TaskGoGuide>())
+                seen.push_back("look " + std::to_string(static_cast<int>(guide->lookAt.x)) + "," +
+                               std::to_string(static_cast<int>(guide->lookAt.z)));
+        } else if (const auto* select = payload.As<GameEvents::SetForceSelecteUnitUI>()) {
+            seen.push_back("select " + std::to_string(select->buildingId) + "," +
+                           std::to_string(select->guideId));
         }
         return true;
     }
