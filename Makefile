@@ -1,6 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 60
+# Warnings stop the test builds (normal, sanitizer, fuzz), but never a player's `make run`.
+WERROR ?= OFF
+test check sanitize fuzz: WERROR = ON
 
 .PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot clean
 
@@ -8,7 +11,7 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUNERAL_WERROR=$(WERROR)
 	cmake --build build -j $(JOBS)
 
 # Builds the game and plays it: in a window where there is a display (until it is closed), else
@@ -32,7 +35,8 @@ check: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 sanitize: setup
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUNERAL_SANITIZE=ON -DFUNERAL_BENCH=OFF
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUNERAL_SANITIZE=ON -DFUNERAL_BENCH=OFF \
+		-DFUNERAL_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
@@ -42,10 +46,10 @@ sanitize: setup
 FUZZ_LONG_SECONDS ?= 3600
 
 fuzz: setup
-	@JOBS=$(JOBS) scripts/fuzz.sh
+	@JOBS=$(JOBS) FUZZ_WERROR=$(WERROR) scripts/fuzz.sh
 
 fuzz-long: setup
-	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh
+	@JOBS=$(JOBS) FUZZ_WERROR=$(WERROR) FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh
 
 bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
