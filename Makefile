@@ -5,7 +5,7 @@ SECONDS_TO_RUN ?= 60
 WERROR ?= OFF
 test check sanitize fuzz: WERROR = ON
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot format clean
 
 setup:
 	@scripts/setup.sh
@@ -55,6 +55,11 @@ bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Formats every C++ source with the repository's .clang-format (the `format` test checks them).
+format: setup
+	cmake -DSOURCE_DIR=$(CURDIR) -DCLANG_FORMAT=$$(command -v clang-format-14 || command -v clang-format) \
+		-P cmake/format_sources.cmake
 
 clean:
 	rm -rf build build-sanitize build-release build-fuzz
