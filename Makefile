@@ -5,7 +5,7 @@ SECONDS_TO_RUN ?= 60
 WERROR ?= OFF
 test check sanitize fuzz: WERROR = ON
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot format clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot content format clean
 
 setup:
 	@scripts/setup.sh
@@ -55,6 +55,15 @@ bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every generator of resources/, each after those whose files it reads (the tables first, the
+# material palette last), then each one's check that its files are current.
+GENERATORS = gen_game_data gen_asset_registry gen_sprites gen_level_models gen_actor_templates \
+	gen_world_scenes gen_start_scene gen_material_palette
+
+content:
+	@for g in $(GENERATORS); do echo "== tools/$$g.py"; python3 tools/$$g.py || exit 1; done
+	@for g in $(GENERATORS); do python3 tools/$$g.py --check || exit 1; done
 
 # Formats every C++ source with the repository's .clang-format (the `format` test checks them).
 format: setup
