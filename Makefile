@@ -1,14 +1,17 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 SECONDS_TO_RUN ?= 60
+# Warnings stop the test builds (normal, sanitizer, fuzz), but never a player's `make run`.
+WERROR ?= OFF
+test check sanitize fuzz: WERROR = ON
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot content format clean
 
 setup:
 	@scripts/setup.sh
 
 build: setup
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUNERAL_WERROR=$(WERROR)
 	cmake --build build -j $(JOBS)
 
 # Builds the game and plays it: in a window where there is a display (until it is closed), else
@@ -32,7 +35,8 @@ check: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 sanitize: setup
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUNERAL_SANITIZE=ON -DFUNERAL_BENCH=OFF
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUNERAL_SANITIZE=ON -DFUNERAL_BENCH=OFF \
+		-DFUNERAL_WERROR=$(WERROR)
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
@@ -42,15 +46,29 @@ sanitize: setup
 FUZZ_LONG_SECONDS ?= 3600
 
 fuzz: setup
-	@JOBS=$(JOBS) scripts/fuzz.sh
+	@JOBS=$(JOBS) FUZZ_WERROR=$(WERROR) scripts/fuzz.sh
 
 fuzz-long: setup
-	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh
+	@JOBS=$(JOBS) FUZZ_WERROR=$(WERROR) FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh
 
 bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every generator of resources/, each after those whose files it reads (the tables first, the
+# material palette last), then each one's check that its files are current.
+GENERATORS = gen_game_data gen_asset_registry gen_sprites gen_level_models gen_actor_templates \
+	gen_world_scenes gen_start_scene gen_material_palette
+
+content:
+	@for g in $(GENERATORS); do echo "== tools/$$g.py"; python3 tools/$$g.py || exit 1; done
+	@for g in $(GENERATORS); do python3 tools/$$g.py --check || exit 1; done
+
+# Formats every C++ source with the repository's .clang-format (the `format` test checks them).
+format: setup
+	cmake -DSOURCE_DIR=$(CURDIR) -DCLANG_FORMAT=$$(command -v clang-format-14 || command -v clang-format) \
+		-P cmake/format_sources.cmake
 
 clean:
 	rm -rf build build-sanitize build-release build-fuzz

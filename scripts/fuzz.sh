@@ -6,6 +6,7 @@
 # Seeds of a target: fuzz/seeds/<target>/ and the shipped resources it reads (see SeedFolders).
 # The corpus grows in build-fuzz/corpus_<target>/ from run to run; crashes land in build-fuzz/.
 # Inputs stay small (4 KiB at most) so that each target runs thousands of them a second.
+# FUZZ_WERROR=ON makes warnings errors, as in the other test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 script="$PWD/scripts/fuzz.sh"
@@ -36,13 +37,21 @@ printf 'fun:%s\n' '_ZN8nlohmann*' '_ZNK8nlohmann*' '_ZNSt*' '_ZNKSt*' '_ZSt*' >"
 # The engine's libraries: FreeType for texts, SDL2 and libpng for its drawing drivers.
 read -r -a LIBRARY_CFLAGS <<<"$(pkg-config --cflags freetype2 sdl2 libpng)"
 read -r -a LIBRARY_LIBS <<<"$(pkg-config --libs freetype2 sdl2 libpng)"
-FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined
+WARNINGS=(-Wall -Wextra)
+[ "${FUZZ_WERROR:-OFF}" = ON ] && WARNINGS+=(-Werror)
+FLAGS=(-std=c++20 -O1 -g "${WARNINGS[@]}" -fno-omit-frame-pointer -fsanitize=address,undefined
        -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
        "${LIBRARY_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
 # The library code the targets run: the engine (with its subfolders) and the data layer.
 mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
 sources=("${engine_sources[@]}" src/data/*.cpp)
+# Objects built with other flags (FUZZ_WERROR turned on or off) are built again.
+flags_stamp="$OUT/obj/flags"
+if [ "$(cat "$flags_stamp" 2>/dev/null)" != "${FLAGS[*]}" ]; then
+    rm -f "$OUT"/obj/*.o
+    echo "${FLAGS[*]}" >"$flags_stamp"
+fi
 objects=()
 pids=()
 for src in "${sources[@]}"; do

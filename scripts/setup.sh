@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libfreetype-dev fonts-dejavu-core tzdata clang libclang-rt-dev
-          libsdl2-dev libpng-dev fonts-wqy-microhei xvfb xauth)
+          libsdl2-dev libpng-dev fonts-wqy-microhei xvfb xauth clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

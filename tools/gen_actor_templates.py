@@ -343,7 +343,8 @@ def build_all():
     files = {}
 
     def put(path, value):
-        files[path + ".json"] = dump(value)
+        files[path + ".json"] = dump(generated_files.marked("tools/gen_actor_templates.py",
+                                                            value))
 
     for name, states in CONTROLLERS.items():
         put("Animators/" + name,

@@ -2272,7 +2272,8 @@ def build_all():
     files["Language/English"] = dict(datas=[dict(Type=k, Language=v) for k, v in en])
     files["Language/ChineseSimplified"] = dict(datas=[dict(Type=k, Language=v) for k, v in zh])
     check_ints(files)
-    return {name + ".json": dump(obj) for name, obj in files.items()}
+    return {name + ".json": dump(generated_files.marked("tools/gen_game_data.py", obj))
+            for name, obj in files.items()}
 
 
 def mission_rewards(world, table):

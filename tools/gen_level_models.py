@@ -181,7 +181,8 @@ def outputs():
                             urn_rooms if building == BONE_ASH else 0,
                             furnaces if building == CREMATION else 0)
                 rel = os.path.join("Model", "World%d_Scenes" % world, "%s_%d.json" % (venue, level))
-                files[rel] = render(obj) + "\n"
+                files[rel] = render(generated_files.marked("tools/gen_level_models.py",
+                                                           obj)) + "\n"
     return files
 
 

@@ -241,7 +241,8 @@ def render(colours):
     entries = [json.dumps({"name": name, "color": {"r": round(r, 3), "g": round(g, 3),
                                                     "b": round(b, 3), "a": 1}})
                for name, (r, g, b) in sorted(colours.items())]
-    return '{"materials": [\n  ' + ",\n  ".join(entries) + "\n]}\n"
+    note = json.dumps(generated_files.note("tools/gen_material_palette.py"))
+    return '{"//": %s,\n "materials": [\n  ' % note + ",\n  ".join(entries) + "\n]}\n"
 
 
 def main():

@@ -22,7 +22,7 @@ Each picture is written as "<sprite name>.png", once for each name it is known b
 Frames, buttons, bars and item backgrounds are white or light so that an image's colour tints
 them.  A name the sprite registry (resources/Sprites/sprites.json) holds is drawn at the size the
 registry gives it; a picture of another size fails the run.  Other PNG files in the folder are
-stale: they are removed.
+stale: they are removed.  The folder's GENERATED.md lists the pictures.
 
     python3 tools/gen_sprites.py                   # write the pictures
     python3 tools/gen_sprites.py --check           # fail when they are stale
@@ -46,6 +46,7 @@ from picture_shapes import (capsule, circle, grow, intersect, polygon, ring, rot
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, "resources", "Sprites")
 REGISTRY = os.path.join(SPRITES, "sprites.json")
+LISTING = "GENERATED.md"
 
 # A small turn (about 16 degrees) as an exact cosine and sine.
 TILT_COS, TILT_SIN = 24 / 25, 7 / 25
@@ -246,8 +247,9 @@ def size_mismatches(pictures):
 
 
 def sync(outputs, check):
-    """Writes each picture (file name -> PNG bytes) whose file differs, and removes PNG files
-    of no picture, or with `check` only compares. Gives the file names that differed."""
+    """Writes each file (file name -> bytes: the pictures and their listing) that differs, and
+    removes PNG files of no picture, or with `check` only compares. Gives the file names that
+    differed."""
     stale = []
     for name, data in sorted(outputs.items()):
         path = os.path.join(SPRITES, name)
@@ -266,6 +268,13 @@ def sync(outputs, check):
             if not check:
                 os.remove(path)
     return stale
+
+
+def listing(files):
+    """The folder's GENERATED.md: a picture has no room to say that it is generated."""
+    lines = ["# Generated files", "",
+             "Written by tools/gen_sprites.py; edit the generator, not these files.", ""]
+    return "\n".join(lines + ["- " + f for f in files]) + "\n"
 
 
 def preview(pictures, path):
@@ -299,6 +308,7 @@ def main():
     if args.preview:
         preview(pictures, args.preview)
     outputs = {n + ".png": c.png() for names, c in pictures for n in names}
+    outputs[LISTING] = listing(sorted(outputs)).encode("utf-8")
     stale = sync(outputs, args.check)
     return generated_files.report(stale, len(outputs), args.check, "sprite pictures",
                                   "tools/gen_sprites.py")

@@ -63,7 +63,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="fail when files differ")
     args = ap.parse_args()
-    outputs = {SCENE_FILE: json.dumps(content(), indent=1, ensure_ascii=False) + "\n"}
+    scene = generated_files.marked("tools/gen_start_scene.py", content())
+    outputs = {SCENE_FILE: json.dumps(scene, indent=1, ensure_ascii=False) + "\n"}
     stale = generated_files.sync(RESOURCES, outputs, args.check)
     return generated_files.report(stale, len(outputs), args.check, "start scene",
                                   "tools/gen_start_scene.py")

@@ -603,6 +603,7 @@ def doctor(room_group, path_points):
     as the waypoint counts of the room's paths Path_0, Path_1, ... under `room_group`."""
     with open(os.path.join(RESOURCES, "Prefabs", "Staff", "Doctor.json")) as f:
         d = json.load(f)
+    del d["//"]  # the template's note names its own generator
     npc = next(c for c in d["components"] if c["type"] == "NPC")
     npc["path"] = [{"pathList": ["%s/Path_%d/P%d" % (room_group, i, p) for p in range(count)]}
                    for i, count in enumerate(path_points)]
@@ -1834,7 +1835,8 @@ def main():
     outputs, faults = {}, []
     for number, path in SCENE_FILES.items():
         world = World(number)
-        outputs[path] = dump(world.content())
+        outputs[path] = dump(generated_files.marked("tools/gen_world_scenes.py",
+                                                    world.content()))
         faults += ["world %d: %s" % (number, f) for f in world_map.check_routes(world)]
         if args.svg and int(args.svg[0]) == number:
             with open(args.svg[1], "w", encoding="utf-8") as f:

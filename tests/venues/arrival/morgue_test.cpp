@@ -524,6 +524,9 @@ TEST(Morgue, TheProcessionHandsTheCoffinOnByTheLeadersDisposal) {
          Venue::VipGraves, AcotrDemand::Burial, false, "the unknown disposal 7"},
     };
     for (const auto& c : cases) {
+        // The hand-off to the second cemetery shows in the log alone: no line of an earlier
+        // case or test may stand for it.
+        engine::Logger::ClearConsole();
         MorgueWithAreas s(c.open);
         s.OpenRooms(1);
         s.GrantTeam();
