@@ -138,8 +138,9 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
     dialog::SetActive(finishButton, !locked);
 
     const GameManager* game = engine::FindObjectOfType<GameManager>();
-    const int stars =
-        game ? engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId)) : 0;
+    const int stars = game ? engine::PreferenceStore::Current().GetInt(
+                                 PrefKeys::SceneStar(game->context().worldId))
+                           : 0;
     const bool starsShort = stars < row.needStar;
     dialog::SetActive(PartObject(*this, "NeedStar"), starsShort);
     if (starsShort) {

@@ -289,7 +289,8 @@ void BuildingBase::UpdateBuilingValue() {
             : static_cast<float>(m_iCurAllLevel - sMin) / static_cast<float>(sMax - sMin);
     buildingViewModle.SetProgress(p);
     const GameManager* game = Game();
-    buildingViewModle.bIsEnough = game && game->wallet().coins() >= buildingViewModle.bNeedResources;
+    buildingViewModle.bIsEnough =
+        game && game->wallet().coins() >= buildingViewModle.bNeedResources;
     const int stars = Stars();
     const int unlockStar = buildingViewModle.bNeedUnlockStar;
     if (p >= 1.0f)

@@ -193,8 +193,8 @@ void BuildingBase::Upgarde() {
             (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
     });
     PlayUnlockSound();
-    GameGAEvent::Event("World_" + std::to_string(game->context().worldId) + ":" + TypeName(typeid(*this)) +
-                           ":" + std::to_string(level),
+    GameGAEvent::Event("World_" + std::to_string(game->context().worldId) + ":" +
+                           TypeName(typeid(*this)) + ":" + std::to_string(level),
                        // The play-time clock holds whole seconds already.
                        static_cast<float>(App::Instance().sumAllTimeMS));
     bus.SendEvent(GameEventKey::UpgradeValueUpdate);

@@ -101,7 +101,8 @@ void ResourcesTips::UsedBtnOnClick() {
     }
     // The balance as it is now: coins may have come or gone while the dialog was open.
     const ResourcesUsed need = tranformUsed;
-    const int held = std::clamp(world->wallet().GetCurResources(need.resourceType), 0, need.useValue);
+    const int held =
+        std::clamp(world->wallet().GetCurResources(need.resourceType), 0, need.useValue);
     const int price = ExchangePrice(curUsed->resourceType, need.useValue - held);
     const bool spendable = world->wallet().IsEnoughResources(need.resourceType, held);
     if (!world->wallet().IsEnoughResources(curUsed->resourceType, price)) {

@@ -14,8 +14,8 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/timer.hpp"
-#include "game/world.hpp"
 #include "game/time_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 
@@ -35,7 +35,8 @@ bool MissionRewarded(int missionId) {
 bool ConditionHolds(const RepairEvent& event) {
     switch (event.m_limitType) {
         case RepairLimitType::Star:
-            return Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld())) >= event.limitValue;
+            return Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld())) >=
+                   event.limitValue;
         case RepairLimitType::UpgradeValue: {
             const World* world = World::Current();
             return world && world->wallet().points() >= static_cast<float>(event.limitValue);

@@ -1,9 +1,9 @@
 #include "data/data_center.hpp"
 
 #include "data/ab_test.hpp"
+#include "engine/preference_store.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "engine/preference_store.hpp"
 
 DataCenter& G::dc = DataCenter::Instance();
 

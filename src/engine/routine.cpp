@@ -175,7 +175,6 @@ void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
         Stop({id});
 }
 
-
 std::size_t RoutineScheduler::Count() const {
     return impl_->slots.size();
 }

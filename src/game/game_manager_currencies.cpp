@@ -43,8 +43,7 @@ void ShowGain(PlayUI* hud, std::size_t slot, int gain) {
 }  // namespace
 
 void GameManager::UpdateHudBalances() {
-    if (PlayUI* hud = playUI.get())
-        hud->UpdateUI(curLevel, wallet().money(), wallet().diamonds());
+    if (PlayUI* hud = playUI.get()) hud->UpdateUI(curLevel, wallet().money(), wallet().diamonds());
 }
 
 void GameManager::RefreshWalletViews(bool withView) {

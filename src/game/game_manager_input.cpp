@@ -126,7 +126,8 @@ void GameManager::TapOnActor(engine::GameObject& tapped) {
             actor->actorModel.FaimlyClick();
             if (Actor* related = actor->relatedPerson.get()) related->actorModel.FaimlyClick();
             if (actor->actorType != ActorType::VipVisitor) break;
-            if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(context().worldId)) != 0)
+            if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(context().worldId)) !=
+                0)
                 break;
             PlayUI* hud = playUI.get();
             AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;

@@ -139,10 +139,11 @@ void GameManager::Start() {
             hud->GameStartUI();
         }
     }
-    userInput = std::make_unique<UserInput>([this](engine::Vector2 pos) { taps().ControlStart(pos); },
-                                            [this](engine::Vector2 pos) { taps().ControlMove(pos); },
-                                            [this](engine::Vector2 pos) { taps().ControlStationary(pos); },
-                                            [this](engine::Vector2 pos) { taps().ControlEnd(pos); });
+    userInput =
+        std::make_unique<UserInput>([this](engine::Vector2 pos) { taps().ControlStart(pos); },
+                                    [this](engine::Vector2 pos) { taps().ControlMove(pos); },
+                                    [this](engine::Vector2 pos) { taps().ControlStationary(pos); },
+                                    [this](engine::Vector2 pos) { taps().ControlEnd(pos); });
     gp = GamePhase::Play;
     if (!m_upgradeCtrl) {
         m_upgradeCtrl = std::make_unique<UpgradeCtrl>();

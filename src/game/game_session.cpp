@@ -22,7 +22,8 @@ constexpr const char* kStartScene = "StartScene";
 constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
 
 RunBalances Balances(const GameManager& game) {
-    return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(), game.wallet().tickets()};
+    return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(),
+            game.wallet().tickets()};
 }
 
 // The world's controller once it plays; nothing before (or while a switch loads the next one).

@@ -1,5 +1,5 @@
-#include "game/world_context.hpp"
 #include "game/loading_screens.hpp"
+#include "game/world_context.hpp"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "game/world_context.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/world_context.hpp"
 
 #include <string>
 
@@ -10,9 +10,7 @@
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void OfflineRevenue::Start() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();

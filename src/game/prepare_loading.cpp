@@ -1,5 +1,5 @@
-#include "game/world_context.hpp"
 #include "game/prepare_loading.hpp"
+#include "game/world_context.hpp"
 
 #include <string>
 
@@ -78,8 +78,7 @@ engine::Routine Prepareloading::LoadWorldWhenAllowed() {
         engine::LogWarning("Prepareloading: the load flag was not cleared within " +
                            std::to_string(kMaxLoadWaitSeconds) + " s; loading the world anyway");
     }
-    engine::Engine::Current().scenes().LoadScene(
-        Scenes::GetSceneName(WorldContext::StoredWorld()));
+    engine::Engine::Current().scenes().LoadScene(Scenes::GetSceneName(WorldContext::StoredWorld()));
 }
 
 void Prepareloading::CloseLoading() {

@@ -51,8 +51,8 @@ class TapRouter {
     bool m_BGLockMouseMove = false;           // drags do not pan
     bool onClick = false;                     // a gesture is under way
     engine::Vector2 mouseOriginalPoint, mouseLastPoint;
-    CallBack<> ClickCallBack;                  // every press of the primary button
-    CallBack<> ClickEndNotBuildingCallback;    // a tap that hit no building
+    CallBack<> ClickCallBack;                // every press of the primary button
+    CallBack<> ClickEndNotBuildingCallback;  // a tap that hit no building
 
     // The router of the live world scene; null outside one.
     static TapRouter* Current();

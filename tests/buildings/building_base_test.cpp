@@ -219,10 +219,13 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
              t.game.wallet().Put(ResourcesType::Money, 1'000'000);
          },
          [](BuildingBase& b) { b.UpgardeUnit(10011, CostStatus::Upgrade); }},
-        {"not enough money", [](BuildingModel& t) { t.game.wallet().Put(ResourcesType::Money, 24); },
+        {"not enough money",
+         [](BuildingModel& t) { t.game.wallet().Put(ResourcesType::Money, 24); },
          [](BuildingBase& b) { b.UpgardeUnit(10012, CostStatus::Buy); }},
         {"not enough coins",
-         [](BuildingModel& t) { t.game.wallet().Put(ResourcesType::Coin, t.Config().parkingTable[0].upgradeCost - 1); },
+         [](BuildingModel& t) {
+             t.game.wallet().Put(ResourcesType::Coin, t.Config().parkingTable[0].upgradeCost - 1);
+         },
          [](BuildingBase& b) { b.Upgarde(); }},
         {"building at its maximum",
          [](BuildingModel& t) {

@@ -242,7 +242,11 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         {"busy",
          [](BuildingClasses&, BuildingBase& m, int d) { m.FindUnitRecord(d)->uIsBeUsed = true; },
          true},
-        {"unpaid", [](BuildingClasses& t, BuildingBase&, int) { t.game.wallet().Put(ResourcesType::Money, 0); }, true},
+        {"unpaid",
+         [](BuildingClasses& t, BuildingBase&, int) {
+             t.game.wallet().Put(ResourcesType::Money, 0);
+         },
+         true},
         {"manager limit",
          [](BuildingClasses& t, BuildingBase& m, int d) {
              t.Config().idUnitModleDict.at(L::GetUnitIDByDataID(d)).upgradelimitId = 1;

@@ -96,7 +96,8 @@ TEST_F(MarkerScene, StatusBeforeTheGuideEndsShowsWhenItEnds) {
 // hidden when the guide ends, until the area opens; open areas and the areas a world lacks are
 // left as they are.
 TEST_F(MarkerScene, ClosedAreasStayHiddenUntilTheyOpen) {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::CrematoriumUnlock(game.context().worldId), 1);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::CrematoriumUnlock(game.context().worldId),
+                                              1);
     ListenerBuildingStatus& markers = LoadMarkers(true, true, false);
     RunFixedSteps(20);  // 0.4 s
     EXPECT_TRUE(Marker(23).activeSelf());

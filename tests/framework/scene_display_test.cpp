@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/builtin_components.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/builtin_components.hpp"
 #include "engine/mesh_combiner.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"

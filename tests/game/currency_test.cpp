@@ -282,7 +282,8 @@ TEST(Currency, OtherCurrenciesSpendWhatIsAskedOrRefuseAndNeverGoBelowZero) {
         s.game.wallet().Put(ResourcesType::Coin, c.start.coins);
         s.game.wallet().Put(ResourcesType::Ticket, c.start.tickets);
         EXPECT_EQ(c.op(s.game), c.result) << c.label;
-        Balances after{s.game.wallet().money(), s.game.wallet().diamonds(), s.game.wallet().coins(), s.game.wallet().tickets()};
+        Balances after{s.game.wallet().money(), s.game.wallet().diamonds(), s.game.wallet().coins(),
+                       s.game.wallet().tickets()};
         EXPECT_EQ(after, c.after) << c.label;
         if (c.event) {
             EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Diamond), after.diamonds) << c.label;

@@ -148,7 +148,8 @@ bool GreedyPlayer::BuyCheapest(GameManager& game) {
     const GameSceneManager* registry = game.gameSceneManager.get();
     if (Crematorium* area = registry ? registry->crematorium.get() : nullptr;
         area && area->state == UnlockState::Lock &&
-        game.wallet().GetCurResources(ResourcesType::Star) >= area->sceneModuleUnlockData.needStar) {
+        game.wallet().GetCurResources(ResourcesType::Star) >=
+            area->sceneModuleUnlockData.needStar) {
         engine::Ref<Crematorium> ref(area);
         KeepCheapest(best, area->sceneModuleUnlockData.cost, [ref] {
             if (Crematorium* a = ref.get()) a->UnlockPanel();

@@ -322,7 +322,8 @@ TEST_F(TapRouting, ADragPansTheCameraUnlessADragLockOrTheGuideHoldsIt) {
         game.taps().ControlMove({554, 900});
         game.taps().ControlStationary({608, 900});
         const Vector3 dragged = Root().position();
-        game.taps().m_bIsLockMouse = game.taps().m_BGLockMouseMove = game.context().newbieGuide = false;
+        game.taps().m_bIsLockMouse = game.taps().m_BGLockMouseMove = game.context().newbieGuide =
+            false;
         game.taps().ControlEnd({608, 900});
         camera.CleanInertialMoveSpeeds();
 

@@ -12,9 +12,9 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/world_context.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world_context.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/new_feeds_ctrl.hpp"
@@ -81,7 +81,8 @@ void RemoveOnArrival(Actor& actor, Actor* other) {
 }
 
 void SetVipGoin(int value) {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(WorldContext::StoredWorld()), value);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(WorldContext::StoredWorld()),
+                                              value);
 }
 
 }  // namespace
@@ -228,7 +229,8 @@ void HighWay::VipArrive() {
     effects.ParkVIPWideShow();
     effects.ParkVIPHighShow();
     AdsCtrl* ads = Ads();
-    if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(WorldContext::StoredWorld())) == 1) {
+    if (engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(WorldContext::StoredWorld())) ==
+        1) {
         if (ads) ads->IsVIPPrevious = true;
         VipGetOffCar();
         if (ads) ads->IsVIPEndOfProcess = false;
@@ -251,7 +253,8 @@ void HighWay::VipGetOffCar() {
     else
         Log::Warn("HighWay: the scene has no reception for the VIP");
     SetVipGoin(1);
-    GameGAEvent::Event(WorldContext::StoredWorld(), "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
+    GameGAEvent::Event(WorldContext::StoredWorld(),
+                       "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
 }
 
 void HighWay::VipLeave() {

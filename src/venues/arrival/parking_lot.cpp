@@ -369,8 +369,8 @@ int ParkingLot::OccupiedSpaceCount() const {
 }
 
 void ParkingLot::SaveParkingLotCarCount() const {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::ParkingCarCount(WorldContext::CurrentWorld()),
-                                              OccupiedSpaceCount());
+    engine::PreferenceStore::Current().SetInt(
+        PrefKeys::ParkingCarCount(WorldContext::CurrentWorld()), OccupiedSpaceCount());
 }
 
 int ParkingLot::ReadParkingLotCarCount() {

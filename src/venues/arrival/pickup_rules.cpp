@@ -8,8 +8,8 @@
 #include "framework/effect_manager.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "game/world.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
 

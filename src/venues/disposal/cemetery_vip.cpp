@@ -387,7 +387,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> worshipper, Row row) {
             EffectManager::Instance().ShowProfitExp(w->transform().position() + kMoneyLift, amount,
                                                     false, kIncomeScale);
         wallet->AddMoney(amount, std::string(ResourcesChannel::Vip) + ResourcesChannel::Worship,
-                       true);
+                         true);
         if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
         vault->VisitorGiveGratuity();
     }

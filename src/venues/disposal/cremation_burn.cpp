@@ -13,8 +13,8 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/world.hpp"
 #include "game/speed_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -65,8 +65,8 @@ void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
                                                 amount, vip, kIncomeScale);
     World* world = World::Current();
     if (world)
-        world->wallet().AddMoney(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace,
-                       true);
+        world->wallet().AddMoney(
+            amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace, true);
     else
         Log::Warn("Cremation: no game controller to take the furnace income");
 }

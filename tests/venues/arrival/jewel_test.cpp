@@ -79,7 +79,8 @@ struct RelicScene : WalletScene {
         engine::GameObject::Create("RemainsGuide").transform().SetParent(&items.transform());
         hints.AddComponent<ObjectsShowOrHide>();
         engine.StepFrame(kFrame);  // the registry starts the relic drops
-        game.wallet().SetSumOfAllUnits(100);  // after the controller has counted the units at its start
+        game.wallet().SetSumOfAllUnits(
+            100);  // after the controller has counted the units at its start
         WorldScenePickups::UnitCoefficients();
         engine::Logger::ClearConsole();
     }

@@ -69,7 +69,8 @@ struct PianoScene : WalletScene {
         piano.FX_note = &fx;
         piano.PianoLists = &notes.transform();
         engine.StepFrame(kFrame);  // the registry starts the pianist
-        game.wallet().SetSumOfAllUnits(100);  // after the controller has counted the units at its start
+        game.wallet().SetSumOfAllUnits(
+            100);  // after the controller has counted the units at its start
         WorldScenePickups::UnitCoefficients();
         engine::Logger::ClearConsole();
     }

@@ -272,7 +272,8 @@ TEST(VaultCamera, TheTipBoxViewPointsAtTipsUntilTheNextTap) {
         EXPECT_EQ(s.hand.activeSelf(), tips);
         if (s.game.taps().ClickCallBack) s.game.taps().ClickCallBack();
         EXPECT_FALSE(s.hand.activeSelf()) << tips;
-        EXPECT_FALSE(s.game.taps().ClickCallBack) << "the hand leaves the click callback with itself";
+        EXPECT_FALSE(s.game.taps().ClickCallBack)
+            << "the hand leaves the click callback with itself";
     }
 }
 
