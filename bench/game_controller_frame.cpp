@@ -9,6 +9,7 @@
 #include "framework/g.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 
 namespace {
 
@@ -34,13 +35,13 @@ void BM_GameControllerFrame(benchmark::State& state) {
     e.time().fixedDeltaTime = 0.02f;
     DataCenter::Instance().Reset();
     G::dc.gd = std::make_unique<GameData>();
-    GameManager::perSecondUpdataAction = nullptr;
-    GameManager::dailyRefreshDataAction = nullptr;
+    ProcessState::Current().perSecondUpdataAction = nullptr;
+    ProcessState::Current().dailyRefreshDataAction = nullptr;
     engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     CameraManager& camera = AddCameraRig();
     long long runs = 0;
     for (int i = 0; i < state.range(0); ++i)
-        GameManager::perSecondUpdataAction += CallBack<>([&runs] { ++runs; });
+        ProcessState::Current().perSecondUpdataAction += CallBack<>([&runs] { ++runs; });
     e.StepFrame(1.0f / 60.0f);
     bool there = false;
     for (auto _ : state) {
@@ -53,7 +54,7 @@ void BM_GameControllerFrame(benchmark::State& state) {
         e.StepFrame(1.0f / 60.0f);
     }
     benchmark::DoNotOptimize(runs);
-    GameManager::perSecondUpdataAction = nullptr;
+    ProcessState::Current().perSecondUpdataAction = nullptr;
     DataCenter::Instance().Reset();
 }
 BENCHMARK(BM_GameControllerFrame)

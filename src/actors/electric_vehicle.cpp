@@ -7,7 +7,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"
 
 // Fields() remaps the fields; these are not fields: the buses and stops that Awake collects, and
@@ -51,15 +51,17 @@ void ElectricVehicle::Awake() {
 }
 
 void ElectricVehicle::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&ElectricVehicle::ApplyByBus>(*this);
-    GameManager::perSecondUpdataAction +=
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&ElectricVehicle::ApplyByBus>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
         CallBack<>::Bind<&ElectricVehicle::CheckWaitingCustomers>(*this);
 }
 
 void ElectricVehicle::OnDestroy() {
-    GameManager::perSecondUpdataAction -=
+    ProcessState::Current().perSecondUpdataAction -=
         CallBack<>::Bind<&ElectricVehicle::CheckWaitingCustomers>(*this);
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&ElectricVehicle::ApplyByBus>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&ElectricVehicle::ApplyByBus>(*this);
 }
 
 float ElectricVehicle::IdleDriverWeight() const {

@@ -72,7 +72,8 @@ void GameManager::FixedUpdate() {
     fixedUpdataCount = count + 1;
     if (count < kTickCount) return;
     fixedUpdataCount = 0;
-    if (perSecondUpdataAction) perSecondUpdataAction();
+    if (ProcessState::Current().perSecondUpdataAction)
+        ProcessState::Current().perSecondUpdataAction();
 }
 
 void GameManager::Update() {
@@ -94,10 +95,10 @@ void GameManager::HandleDeveloperKeys() {
 }
 
 void GameManager::DailyRefreshData() {
-    if (!isDailyRefresh) return;
+    if (!ProcessState::Current().isDailyRefresh) return;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(TimeManager::GAME_LOGIN_DAY, TimeManager::GetTodayIndex());
-    isDailyRefresh = false;
+    ProcessState::Current().isDailyRefresh = false;
     ShopPanel::ShopDailyRefresh();
     for (int world = 1; world <= 3; ++world)
         prefs.SetInt(PrefKeys::RouletteDailyResetWord(world), 0);
@@ -229,9 +230,3 @@ void GameManager::ShowResult() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
     if (ResultUI* result = resultUI.get()) result->ShowResult();
 }
-
-CallBack<> GameManager::dailyRefreshDataAction;
-CallBack<> GameManager::perSecondUpdataAction;
-bool GameManager::isDailyRefresh = false;
-bool GameManager::isShowShop = true;
-bool GameManager::login = false;

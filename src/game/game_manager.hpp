@@ -17,6 +17,7 @@
 #include "framework/logic_interfaces.hpp"
 #include "framework/single_instance.hpp"
 #include "framework/world_controller.hpp"
+#include "game/process_state.hpp"
 #include "game/user_input.hpp"
 #include "game/world.hpp"
 #include "game/write_counted_flag.hpp"
@@ -71,13 +72,6 @@ class GameManager : public SingleInstance<GameManager>,
     bool canShowEvaluate = false;
     bool openInsertAd = false;
 
-    // ---- shared by the world scenes of the process ----
-    static CallBack<> dailyRefreshDataAction;
-    static CallBack<> perSecondUpdataAction;
-    static bool isDailyRefresh;
-    static bool isShowShop;
-    static bool login;
-
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
     void DelayAction(float time, std::function<void()> action) override;
 
@@ -85,7 +79,7 @@ class GameManager : public SingleInstance<GameManager>,
     int WorldID() const { return world_.context().worldId; }
 
     // Marks a new day; the next one-second tick carries out the daily reset.
-    static void DailyRefresh() { isDailyRefresh = true; }
+    static void DailyRefresh() { ProcessState::Current().isDailyRefresh = true; }
     // One-second handler: the daily reset, once per marked new day.
     void DailyRefreshData();
 
@@ -138,8 +132,8 @@ class GameManager : public SingleInstance<GameManager>,
     }
 
     // In its own world scene the creation pass does the world's global set-up: the world number,
-    // the process login, the configuration, the new-player set-up and the saved levels, before
-    // any venue starts. Elsewhere it only resets the one-second list.
+    // the process ProcessState::Current().login, the configuration, the new-player set-up and the
+    // saved levels, before any venue starts. Elsewhere it only resets the one-second list.
     void Awake() override;
     // Plays, joins the one-second list and the event bus, and builds the world's building models
     // unless the controller was given its own. In its own world scene it first loads the balances
@@ -158,7 +152,7 @@ class GameManager : public SingleInstance<GameManager>,
     void OnDestroy() override;
 
     // ---- scene start-up and shut-down ----
-    // The first world scene of the process counts a login.
+    // The first world scene of the process counts a ProcessState::Current().login.
     void Login();
     // A new player's world: no money, no saved levels, no saved missions.
     void NewbieGuideStart();

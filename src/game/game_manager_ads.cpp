@@ -122,9 +122,10 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
         chain += CallBack<>([self] {
             if (self) self->QueueGiftPackAfterAd();
         });
-    } else if (isShowShop && prefs.GetInt(PrefKeys::ProcessLoginCounted) > 1 &&
-               IsShopOfferPlacement(placement) && !ShopPanel::IsMonetizatioin()) {
-        isShowShop = false;
+    } else if (ProcessState::Current().isShowShop &&
+               prefs.GetInt(PrefKeys::ProcessLoginCounted) > 1 && IsShopOfferPlacement(placement) &&
+               !ShopPanel::IsMonetizatioin()) {
+        ProcessState::Current().isShowShop = false;
         PanelStatus::SetIsPopUpShow(false);
         chain += CallBack<>([] {
             if (ShopPanel* shop = ShopPanel::Instance())

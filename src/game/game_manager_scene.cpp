@@ -72,7 +72,8 @@ bool GameManager::InItsWorldScene() const {
 void GameManager::Awake() {
     worldScene = InItsWorldScene();
     if (!worldScene) {
-        perSecondUpdataAction = dailyRefreshDataAction;
+        ProcessState::Current().perSecondUpdataAction =
+            ProcessState::Current().dailyRefreshDataAction;
         return;
     }
     const int world = context().worldId;
@@ -80,11 +81,11 @@ void GameManager::Awake() {
     prefs.SetInt(PrefKeys::World, world);
     LanguageManager::Instance().ClearReloadActions();
     ResourcesLoadManager::Instance().InitWorldMode(world);
-    if (!login) Login();
+    if (!ProcessState::Current().login) Login();
     if (auto* switchScreen = engine::FindObjectOfType<Switchmaploading>())
         if (engine::GameObject* panel = switchScreen->loading.get()) panel->SetActive(false);
     // Each world scene starts its one-second list afresh from the new-day checks.
-    perSecondUpdataAction = dailyRefreshDataAction;
+    ProcessState::Current().perSecondUpdataAction = ProcessState::Current().dailyRefreshDataAction;
     Log::Debug("读取WorldData");
     if (!G::dc.Load(world))
         Log::Error("GameManager::Awake-> the configuration of world " + std::to_string(world) +
@@ -114,7 +115,7 @@ void GameManager::OnLowMemory() {
 }
 
 void GameManager::Login() {
-    login = true;
+    ProcessState::Current().login = true;
     engine::PreferenceStore& prefs = Store();
     prefs.SetInt(PrefKeys::ProcessLoginCounted, prefs.GetInt(PrefKeys::ProcessLoginCounted) + 1);
     prefs.SetInt(PrefKeys::AdLoginGiftpackCount, 0);
@@ -152,7 +153,8 @@ void GameManager::Start() {
     if (worldScene) initStar();
     AttachListenerToKeys(*this, kListenedKeys);
     if (worldScene) SendStartEvents();
-    perSecondUpdataAction += CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     if (!worldScene) return;
     App::Instance().SendLoadStartMessage();
     PanelStatus::Clean();

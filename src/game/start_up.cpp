@@ -1,4 +1,5 @@
 #include "game/start_up.hpp"
+#include "game/process_state.hpp"
 
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
@@ -154,14 +155,10 @@ void StartUpGame() {
 }
 
 void ResetGameStatics() {
-    GameManager::perSecondUpdataAction = nullptr;
-    GameManager::dailyRefreshDataAction = nullptr;
-    GameManager::isDailyRefresh = false;
+    ProcessState::Reset();
     ShipSeat::isInterchange = false;
     ShipSeat::makeTime = 0;
     PortSeat::mournTime = 0;
-    GameManager::isShowShop = true;
-    GameManager::login = false;
     TimeManager::isFirstLogin = false;
     OfflineRevenue::lastQuitTime = 0;
     OfflineRevenue::focusStatus = false;

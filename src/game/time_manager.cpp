@@ -1,4 +1,5 @@
 #include "game/time_manager.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -112,9 +113,11 @@ int TimeManager::GetToNextDayDistanceTime() const {
 
 void TimeManager::Start() {
     BeforeDawn();
-    GameManager::dailyRefreshDataAction += CallBack<>::Bind<&TimeManager::BeforeDawn>(*this);
+    ProcessState::Current().dailyRefreshDataAction +=
+        CallBack<>::Bind<&TimeManager::BeforeDawn>(*this);
 }
 
 void TimeManager::OnDestroy() {
-    GameManager::dailyRefreshDataAction -= CallBack<>::Bind<&TimeManager::BeforeDawn>(*this);
+    ProcessState::Current().dailyRefreshDataAction -=
+        CallBack<>::Bind<&TimeManager::BeforeDawn>(*this);
 }

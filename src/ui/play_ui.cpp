@@ -9,7 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"

@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -70,7 +71,7 @@ struct BusLineScene : WalletScene {
         engine.StepFrame(kFrame);
     }
     ~BusLineScene() {
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         DirecotEffectData::directorEffect.clear();
     }
 

@@ -10,6 +10,7 @@
 #include "buildings/venue_table.hpp"
 #include "engine/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/process_state.hpp"
 
 namespace {
 
@@ -127,10 +128,10 @@ TEST_F(LevelData, NewPlayerResetKeepsTheDailyRefreshGoing) {
     L::ClearLevelData(1);
 
     clock.Advance(86'400'000LL);
-    GameManager::isDailyRefresh = false;
+    ProcessState::Current().isDailyRefresh = false;
     engine::GameObject::Create("Clock").AddComponent<TimeManager>().BeforeDawn();
-    EXPECT_TRUE(GameManager::isDailyRefresh) << "the next day still refreshes";
-    GameManager::isDailyRefresh = false;
+    EXPECT_TRUE(ProcessState::Current().isDailyRefresh) << "the next day still refreshes";
+    ProcessState::Current().isDailyRefresh = false;
 }
 
 TEST_F(LevelData, MissingRowsGiveLoggedDefaults) {

@@ -14,6 +14,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "game/time_manager.hpp"
 
 // World 1 as shipped: its tables loaded through the data layer, its levels loaded from a fresh
@@ -35,7 +36,7 @@ class BuildingWorld : public ::testing::Test {
         DataCenter::Instance().Reset();
         BuildingLevelData::InitUnitLevel(1);  // empties the maps: no configuration is loaded
         TimeManager::isFirstLogin = false;
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         engine::PreferenceStore::SetCurrent(nullptr);
     }
 

@@ -19,6 +19,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/process_state.hpp"
 #include "sdk/ad_service.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_manager.hpp"
@@ -50,9 +51,9 @@ void ResetRecords() {
     PanelStatus::Clean();
     PanelStatus::SetIsPopUpShow(false);
     AbTest::ResetForTests();
-    GameManager::perSecondUpdataAction = nullptr;
-    GameManager::dailyRefreshDataAction = nullptr;
-    GameManager::isShowShop = true;
+    ProcessState::Current().perSecondUpdataAction = nullptr;
+    ProcessState::Current().dailyRefreshDataAction = nullptr;
+    ProcessState::Current().isShowShop = true;
     ParticleTemplate::Clear();
     engine::Logger::ClearConsole();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ad_service.hpp"
@@ -61,7 +62,7 @@ struct AdScene {
         PanelStatus::Clean();
         PanelStatus::SetIsPopUpShow(false);
         AbTest::ResetForTests();
-        GameManager::isShowShop = true;
+        ProcessState::Current().isShowShop = true;
     }
 
     ShopPanel& AddShop() { return engine::GameObject::Create("Shop").AddComponent<ShopPanel>(); }
@@ -340,7 +341,7 @@ TEST(PlayAd, ShopOfferOncePerProcessAfterAnOfferAd) {
     EXPECT_TRUE(PanelStatus::IsPopUpShow());
 
     scene.Play("scene_;Ads_Coin");
-    EXPECT_FALSE(GameManager::isShowShop);
+    EXPECT_FALSE(ProcessState::Current().isShowShop);
     EXPECT_FALSE(PanelStatus::IsPopUpShow());
     EXPECT_TRUE(shop.openedSections.empty());
     scene.Frame();

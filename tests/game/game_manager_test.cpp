@@ -7,6 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "game/process_state.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ class GameManagerCore : public WorldFixture {};
 TEST_F(GameManagerCore, OneSecondListRunsOnFixedSteps3_54And105) {
     Add<GameManager>("GameManager");
     std::vector<long long> ticks;
-    GameManager::perSecondUpdataAction +=
+    ProcessState::Current().perSecondUpdataAction +=
         CallBack<>([&] { ticks.push_back(engine.time().fixedStepCount); });
     RunFixedSteps(156);
     EXPECT_EQ(ticks, (std::vector<long long>{3, 54, 105, 156}));
@@ -58,13 +59,13 @@ TEST_F(GameManagerCore, OneSecondListChangesDuringATickApplyFromTheNext) {
         log += 'B';
         if (!first) return;
         first = false;
-        GameManager::perSecondUpdataAction -= a;
-        GameManager::perSecondUpdataAction += c;
+        ProcessState::Current().perSecondUpdataAction -= a;
+        ProcessState::Current().perSecondUpdataAction += c;
     });
-    GameManager::perSecondUpdataAction += a;
-    GameManager::perSecondUpdataAction += a;
-    GameManager::perSecondUpdataAction += b;
-    GameManager::perSecondUpdataAction -= absent;
+    ProcessState::Current().perSecondUpdataAction += a;
+    ProcessState::Current().perSecondUpdataAction += a;
+    ProcessState::Current().perSecondUpdataAction += b;
+    ProcessState::Current().perSecondUpdataAction -= absent;
     for (int tick = 0; tick < 3; ++tick) {
         game.fixedUpdataCount = 50;
         game.FixedUpdate();

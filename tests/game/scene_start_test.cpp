@@ -14,6 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "world_fixture.hpp"
@@ -53,8 +54,9 @@ class SceneStart : public WorldFixture {
             GameManager& game = object.AddComponent<GameManager>();
             game.context().worldId = world;
             object.SetActive(true);
-            seen.push_back("controller awake, one-second list " +
-                           std::string(GameManager::perSecondUpdataAction ? "set" : "empty"));
+            seen.push_back(
+                "controller awake, one-second list " +
+                std::string(ProcessState::Current().perSecondUpdataAction ? "set" : "empty"));
         });
         VenueProbe::seen = &seen;
         engine.scenes().LoadScene(name);
@@ -67,7 +69,8 @@ class SceneStart : public WorldFixture {
 };
 
 TEST_F(SceneStart, CreationPrecedesEveryVenueStartAndTheControllerStartsLast) {
-    GameManager::perSecondUpdataAction += CallBack<>([] {});  // left by the previous world
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>([] {});  // left by the previous world
     GameManager& game = Play(1);
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "venue awake",
@@ -111,7 +114,7 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
     };
     for (const Case& c : cases) {
         prefs->DeleteAll();
-        GameManager::login = false;
+        ProcessState::Current().login = false;
         prefs->SetInt(PrefKeys::Money(c.world), 900);
         prefs->SetInt(std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking), 4);
         if (c.finishedGuide) prefs->SetInt(PrefKeys::NewbieGuide(c.world), 1);

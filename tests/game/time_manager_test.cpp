@@ -1,4 +1,5 @@
 #include "game/time_manager.hpp"
+#include "game/process_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     // The clock starts in an earlier scene, so this world's one-second list holds its check.
     Add<TimeManager>("Clock");
     engine.StepFrame(0.02f);
-    EXPECT_TRUE(GameManager::isDailyRefresh) << "the check runs once when the clock starts";
+    EXPECT_TRUE(ProcessState::Current().isDailyRefresh)
+        << "the check runs once when the clock starts";
     GameSceneManager& registry = Add<GameSceneManager>("Registry");
     registry.reception = &Add<Reception>("Reception");
     registry.highWay = &Add<HighWay>("HighWay");
@@ -115,7 +117,7 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     game.playUI = &hud;
 
     RunFixedSteps(3 + 51 * 2);
-    EXPECT_FALSE(GameManager::isDailyRefresh);
+    EXPECT_FALSE(ProcessState::Current().isDailyRefresh);
     EXPECT_EQ(StoredDay(), 3);
     EXPECT_EQ(hud.adsCtrl->resetAdsNumberCount, 1);
     EXPECT_TRUE(ShopPanel::refreshShop);
@@ -153,14 +155,15 @@ TEST_F(GameClock, RestampedFirstLoginDoesNotStallTheDailyRefresh) {
             StampFirstLoginAt(clock.UtcMilliseconds());
         TimeManager& time = Add<TimeManager>("Clock");
 
-        GameManager::isDailyRefresh = false;
+        ProcessState::Current().isDailyRefresh = false;
         clock.Set(LocalToUtc(kZone, 2025, 6, 6, 23, 0));
         time.BeforeDawn();
-        EXPECT_FALSE(GameManager::isDailyRefresh) << c.name << ": no second refresh today";
+        EXPECT_FALSE(ProcessState::Current().isDailyRefresh)
+            << c.name << ": no second refresh today";
 
         clock.Set(LocalToUtc(kZone, 2025, 6, 7, 0, 5));
         time.BeforeDawn();
-        EXPECT_TRUE(GameManager::isDailyRefresh) << c.name << ": the next day is new";
+        EXPECT_TRUE(ProcessState::Current().isDailyRefresh) << c.name << ": the next day is new";
     }
     EXPECT_TRUE(TimeManager::isFirstLogin);
 }
@@ -172,7 +175,7 @@ TEST_F(GameClock, RestampKeepsARefreshThatIsOwed) {
     prefs->SetInt(TimeManager::GAME_LOGIN_DAY, 4);  // last refreshed yesterday
     TimeManager::StampFirstLogin();
     Add<TimeManager>("Clock").BeforeDawn();
-    EXPECT_TRUE(GameManager::isDailyRefresh);
+    EXPECT_TRUE(ProcessState::Current().isDailyRefresh);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "venues/arrival/factory.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 
@@ -76,7 +77,8 @@ void Factory::InitFactory() {
         StartCoroutine(SpawnVipLater());
     if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 || world != 1)
         StartCoroutine(RespawnParkedCustomers(ParkingLot::ReadParkingLotCarCount()));
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
 
     SpeedUpChange = ratios.MoveSpeedAdd;
     BusCustomerNumber = ratios.BusPeopleNumber;
@@ -91,7 +93,8 @@ void Factory::StartSpawn() {
 }
 
 void Factory::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
     if (engine::Button* button = addCarBtn.get()) button->onClick.RemoveListener(buttonListener_);
 }
 

@@ -1,4 +1,5 @@
 #include "venues/arrival/high_way.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -105,15 +106,17 @@ void HighWay::Start() {
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     angryCount_Car_Day = prefs.GetInt(PrefKeys::DeletCustomerCarDay);
     angryCount_Car_Total = prefs.GetInt(PrefKeys::DeletCustomerCarTotal);
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&HighWay::ActorAngryTime>(*this);
-    GameManager::perSecondUpdataAction +=
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&HighWay::ActorAngryTime>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
         CallBack<>::Bind<&HighWay::ApplyIntoParkingLotQueue>(*this);
 }
 
 void HighWay::OnDestroy() {
-    GameManager::perSecondUpdataAction -=
+    ProcessState::Current().perSecondUpdataAction -=
         CallBack<>::Bind<&HighWay::ApplyIntoParkingLotQueue>(*this);
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&HighWay::ActorAngryTime>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&HighWay::ActorAngryTime>(*this);
 }
 
 bool HighWay::ApplyHightWay(Actor& actor, bool vip) {

@@ -6,7 +6,7 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/resources_load_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/jewel.hpp"

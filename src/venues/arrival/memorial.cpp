@@ -1,4 +1,5 @@
 #include "venues/arrival/memorial.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +10,6 @@
 #include "engine/scene_loader.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/venue_rooms.hpp"
 
@@ -56,11 +56,13 @@ void Memorial::RemapReferences(const engine::CloneMap& map) {
 }
 
 void Memorial::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Memorial::IntoMemorialRoom>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&Memorial::IntoMemorialRoom>(*this);
 }
 
 void Memorial::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Memorial::IntoMemorialRoom>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&Memorial::IntoMemorialRoom>(*this);
 }
 
 void Memorial::Init() {

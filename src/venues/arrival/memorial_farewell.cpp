@@ -12,7 +12,6 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/memorial.hpp"

@@ -6,7 +6,7 @@
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/scene_venue.hpp"
 

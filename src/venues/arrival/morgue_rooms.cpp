@@ -10,7 +10,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/staff_lounge.hpp"
@@ -39,7 +39,8 @@ void Morgue::Awake() {
 }
 
 void Morgue::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Morgue::ApplyGetIntoRoomTime>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&Morgue::ApplyGetIntoRoomTime>(*this);
     if (ChooseBury::InstanceNull() && !engine::FindObjectOfType<ChooseBury>())
         gameObject().AddComponent<ChooseBury>();
 }
@@ -49,7 +50,8 @@ void Morgue::Update() {
 }
 
 void Morgue::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Morgue::ApplyGetIntoRoomTime>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&Morgue::ApplyGetIntoRoomTime>(*this);
 }
 
 void Morgue::AddMorgueRoom(const SeatActor& sa, bool isInit) {

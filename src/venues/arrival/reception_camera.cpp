@@ -5,7 +5,7 @@
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/reception.hpp"
 
 namespace {

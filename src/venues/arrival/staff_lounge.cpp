@@ -1,4 +1,5 @@
 #include "venues/arrival/staff_lounge.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -58,14 +59,18 @@ Actor* MakePallbearer(engine::Transform& parent, engine::Vector3 position,
 }  // namespace
 
 void StaffLounge::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&StaffLounge::BlackMenGoSeat>(*this);
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&StaffLounge::BlackMenIdle>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&StaffLounge::BlackMenGoSeat>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&StaffLounge::BlackMenIdle>(*this);
     StartCoroutine(RepeatIdleEmoji());
 }
 
 void StaffLounge::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&StaffLounge::BlackMenIdle>(*this);
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&StaffLounge::BlackMenGoSeat>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&StaffLounge::BlackMenIdle>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&StaffLounge::BlackMenGoSeat>(*this);
 }
 
 LoungeSeat* StaffLounge::Sofa(int k) {

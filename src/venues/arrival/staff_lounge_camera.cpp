@@ -6,7 +6,7 @@
 #include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/staff_lounge.hpp"

@@ -9,9 +9,9 @@
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/packed_date_time.hpp"
+#include "game/world.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 

@@ -1,4 +1,5 @@
 #include "venues/arrival/white_car.hpp"
+#include "game/process_state.hpp"
 
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 
 namespace {
@@ -26,11 +26,11 @@ void WhiteCar::RemapReferences(const engine::CloneMap& map) {
 }
 
 void WhiteCar::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
+    ProcessState::Current().perSecondUpdataAction += CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
 }
 
 void WhiteCar::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
+    ProcessState::Current().perSecondUpdataAction -= CallBack<>::Bind<&WhiteCar::DriveCar>(*this);
 }
 
 void WhiteCar::Init() {

@@ -1,4 +1,5 @@
 #include "venues/disposal/bone_ash.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -13,8 +14,8 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -69,11 +70,13 @@ void BoneAsh::RemapReferences(const engine::CloneMap& map) {
 }
 
 void BoneAsh::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&BoneAsh::BoneAshCooling>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&BoneAsh::BoneAshCooling>(*this);
 }
 
 void BoneAsh::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&BoneAsh::BoneAshCooling>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&BoneAsh::BoneAshCooling>(*this);
 }
 
 int BoneAsh::World() const {

@@ -8,7 +8,6 @@
 #include "engine/time.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/white_car.hpp"

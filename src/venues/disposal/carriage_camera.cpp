@@ -1,6 +1,6 @@
 // Where the camera looks at the carriages.
 #include "data/data_center.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/disposal/carriage.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "venues/disposal/cremation.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +11,6 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
@@ -83,11 +83,13 @@ void Cremation::RemapReferences(const engine::CloneMap& map) {
 }
 
 void Cremation::Start() {
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Cremation::FurnaceCooling>(*this);
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&Cremation::FurnaceCooling>(*this);
 }
 
 void Cremation::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Cremation::FurnaceCooling>(*this);
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&Cremation::FurnaceCooling>(*this);
 }
 
 SceneCanvas* Cremation::Canvas() const {

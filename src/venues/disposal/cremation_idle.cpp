@@ -1,4 +1,5 @@
 #include "venues/disposal/cremation_idle.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +11,6 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
@@ -54,12 +54,12 @@ void CremationIdle::RemapReferences(const engine::CloneMap& map) {
 }
 
 void CremationIdle::Start() {
-    GameManager::perSecondUpdataAction +=
+    ProcessState::Current().perSecondUpdataAction +=
         CallBack<>::Bind<&CremationIdle::IntoCrematoriumIdleRoom>(*this);
 }
 
 void CremationIdle::OnDestroy() {
-    GameManager::perSecondUpdataAction -=
+    ProcessState::Current().perSecondUpdataAction -=
         CallBack<>::Bind<&CremationIdle::IntoCrematoriumIdleRoom>(*this);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/white_car.hpp"
@@ -28,13 +28,13 @@ int ChooseSeat(const std::vector<PortSeat>& seats) {
 }  // namespace
 
 void Port::Start() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Port::IntoPort>(*this);
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Port::IntoPort>(*this);
+    ProcessState::Current().perSecondUpdataAction -= CallBack<>::Bind<&Port::IntoPort>(*this);
+    ProcessState::Current().perSecondUpdataAction += CallBack<>::Bind<&Port::IntoPort>(*this);
 }
 
 void Port::OnDestroy() {
     TimedArea::OnDestroy();
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Port::IntoPort>(*this);
+    ProcessState::Current().perSecondUpdataAction -= CallBack<>::Bind<&Port::IntoPort>(*this);
 }
 
 std::vector<engine::Vector3> Port::GetActorInPath(int index) const {

@@ -2,7 +2,7 @@
 
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/disposal/salute_stand.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "venues/disposal/shipyard.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +7,6 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
 
 namespace {
 
@@ -57,12 +57,12 @@ void Shipyard::RemapReferences(const engine::CloneMap& map) {
 
 void Shipyard::Init() {
     ++initCount;
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Shipyard::StageTick>(*this);
-    GameManager::perSecondUpdataAction += CallBack<>::Bind<&Shipyard::StageTick>(*this);
+    ProcessState::Current().perSecondUpdataAction -= CallBack<>::Bind<&Shipyard::StageTick>(*this);
+    ProcessState::Current().perSecondUpdataAction += CallBack<>::Bind<&Shipyard::StageTick>(*this);
 }
 
 void Shipyard::OnDestroy() {
-    GameManager::perSecondUpdataAction -= CallBack<>::Bind<&Shipyard::StageTick>(*this);
+    ProcessState::Current().perSecondUpdataAction -= CallBack<>::Bind<&Shipyard::StageTick>(*this);
 }
 
 void Shipyard::StageTick() {

@@ -1,4 +1,5 @@
 #include "venues/disposal/timed_area.hpp"
+#include "game/process_state.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -180,7 +181,7 @@ void TimedArea::Awake() {
 }
 
 void TimedArea::OnDestroy() {
-    GameManager::perSecondUpdataAction -= Tick();
+    ProcessState::Current().perSecondUpdataAction -= Tick();
 }
 
 void TimedArea::Init() {
@@ -190,14 +191,14 @@ void TimedArea::Init() {
     const std::string timeKey = UnlockTimeKey();
     const int saved = prefs.GetInt(timeKey, sceneModuleUnlockData.time);
     unlockTime = static_cast<float>(saved);
-    GameManager::perSecondUpdataAction -= Tick();
+    ProcessState::Current().perSecondUpdataAction -= Tick();
     if (prefs.GetInt(UnlockKey()) == 1) {
         UpdataSceneState(UnlockState::Unlock);
     } else if (prefs.GetInt(timeKey) <= 0) {
         UpdataSceneState(UnlockState::Lock);
     } else {
         UpdataSceneState(UnlockState::Unlocking);
-        GameManager::perSecondUpdataAction += Tick();
+        ProcessState::Current().perSecondUpdataAction += Tick();
         unlockTime = timed_area::AfterClosedTime(saved);
     }
     const engine::Ref<TimedArea> self(this);
@@ -215,8 +216,8 @@ void TimedArea::UpdataSceneState(UnlockState next) {
 void TimedArea::UnlockPanel() {
     if (!timed_area::PayForCountdown(sceneModuleUnlockData, MoneyChannel(), AreaName())) return;
     unlockTime = static_cast<float>(sceneModuleUnlockData.time);
-    GameManager::perSecondUpdataAction -= Tick();
-    GameManager::perSecondUpdataAction += Tick();
+    ProcessState::Current().perSecondUpdataAction -= Tick();
+    ProcessState::Current().perSecondUpdataAction += Tick();
     UpdataSceneState(UnlockState::Unlocking);
     AfterCountdownBought();
 }
@@ -253,5 +254,5 @@ void TimedArea::CostDiamondUnlock() {
 
 void TimedArea::UnlockComplet() {
     Unlock();
-    GameManager::perSecondUpdataAction -= Tick();
+    ProcessState::Current().perSecondUpdataAction -= Tick();
 }

@@ -18,6 +18,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/game_manager.hpp"
+#include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "shop/ads_ctrl.hpp"
@@ -45,7 +46,7 @@ class FactoryTest : public ::testing::Test {
         engine::PreferenceStore::SetCurrent(nullptr);
     }
     static void ResetStatics() {
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::directorEffect.clear();

@@ -1,4 +1,5 @@
 #include "venues/arrival/high_way.hpp"
+#include "game/process_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ struct RoadScene {
 
     explicit RoadScene(const std::function<void(RoadScene&)>& beforeStart = nullptr) {
         engine::PreferenceStore::SetCurrent(prefs.get());
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
         DirecotEffectData::Init({});
@@ -121,11 +122,11 @@ struct RoadScene {
         if (beforeStart) beforeStart(*this);
         engine.StepFrame(kFrame);  // everything starts
         lot.GetIntoParkingLot(*earlierCar);
-        GameManager::perSecondUpdataAction += [this] { ++seconds; };
+        ProcessState::Current().perSecondUpdataAction += [this] { ++seconds; };
         road.willingWatiTime = 10;
     }
     ~RoadScene() {
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         DirecotEffectData::directorEffect.clear();
         Cemetery::VIPnumber = 0;
         GameGAEvent::Clear();

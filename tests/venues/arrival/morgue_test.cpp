@@ -1,4 +1,5 @@
 #include "venues/arrival/morgue.hpp"
+#include "game/process_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ struct MorgueScene : WalletScene {
     explicit MorgueScene(int slots) {
         StartUpGame();
         game.context().newbieGuide = false;
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         SpeedManager::ActorSpeed = 1;
         SpeedManager::serviceSpeed = 1;
         SpeedManager::SpeedCoefficient = 1;
@@ -184,7 +185,7 @@ struct MorgueScene : WalletScene {
         DirecotEffectData::directorEffect.clear();
         DataCenter::Instance().gd.reset();
         DressingRoomSeat::waitTime = 0;
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         SpeedManager::serviceSpeed = 1;
         SpeedManager::ActorSpeed = 1;
     }
@@ -237,7 +238,7 @@ struct MorgueScene : WalletScene {
         return body;
     }
 
-    void Tick() { GameManager::perSecondUpdataAction(); }
+    void Tick() { ProcessState::Current().perSecondUpdataAction(); }
     // Steps frames until `done` holds; the game time it took, or a negative value after `limit`.
     float RunUntil(const std::function<bool()>& done, float limit = 120) {
         for (float t = 0; t < limit; t += kFrame) {

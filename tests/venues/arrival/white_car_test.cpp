@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
 #include "engine/log.hpp"
+#include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "game/start_up.hpp"
 #include "game/wallet_fixture.hpp"
@@ -64,7 +65,7 @@ struct ShuttleScene : WalletScene {
         engine.StepFrame(kFrame);
     }
     ~ShuttleScene() {
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         DirecotEffectData::directorEffect.clear();
     }
 

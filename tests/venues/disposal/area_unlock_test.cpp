@@ -14,6 +14,7 @@
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/process_state.hpp"
 #include "game/time_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
@@ -69,7 +70,7 @@ struct AreaScene {
 
     explicit AreaScene(int world = 1) {
         Prefs().DeleteAll();
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         OfflineRevenue::lastQuitTime = 0;
         game.context().worldId = world;
         game.wallet().Put(ResourcesType::Money, 1000);
@@ -89,7 +90,7 @@ struct AreaScene {
     }
     ~AreaScene() {
         Prefs().DeleteAll();
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         OfflineRevenue::lastQuitTime = 0;
         DataCenter::Instance().gd.reset();
     }
@@ -122,7 +123,8 @@ struct AreaScene {
     }
     void Tick(int seconds = 1) {
         for (int i = 0; i < seconds; ++i)
-            if (GameManager::perSecondUpdataAction) GameManager::perSecondUpdataAction();
+            if (ProcessState::Current().perSecondUpdataAction)
+                ProcessState::Current().perSecondUpdataAction();
     }
     int Stored() const { return Prefs().GetInt(Keys::Time(game.context().worldId)); }
     bool Open() const { return Prefs().GetInt(Keys::Open(game.context().worldId)) == 1; }
@@ -158,7 +160,8 @@ TYPED_TEST(TimedAreas, ABoughtCountdownIsStoredEachSecondAndOpensAtItsLastTick) 
     EXPECT_EQ(s.Stored(), 0);
     EXPECT_TRUE(s.Open());
     EXPECT_EQ(s.area.state, UnlockState::Unlock);
-    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 0u) << "the tick left the list";
+    EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 0u)
+        << "the tick left the list";
 }
 
 TYPED_TEST(TimedAreas, TheTimeTheGameStoodClosedCountsAndAClockSetBackAddsNone) {
@@ -271,7 +274,7 @@ TYPED_TEST(TimedAreas, ASecondInitLeavesOneTickAndOneBindingPerButton) {
     AreaScene<TypeParam> s;
     s.StartWith(500);
     s.area.Init();
-    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 1u);
+    EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 1u);
     EXPECT_EQ(s.adButton.onClick.listenerCount(), 1);
     EXPECT_EQ(s.costButton.onClick.listenerCount(), 1);
     s.Tick();
@@ -310,14 +313,14 @@ TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonFinishesAsTheDialogsDoes) {
     s.costButton.onClick.Invoke();
     EXPECT_EQ(s.game.wallet().diamonds(), price - 1) << "too few diamonds";
     EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "the countdown goes on";
-    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 1u);
+    EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 1u);
 
     s.game.wallet().Put(ResourcesType::Diamond, price + 50);
     s.costButton.onClick.Invoke();
     EXPECT_EQ(s.game.wallet().diamonds(), 50);
     EXPECT_TRUE(s.Open()) << "open at once, not at the next tick";
     EXPECT_EQ(s.area.state, UnlockState::Unlock);
-    EXPECT_EQ(GameManager::perSecondUpdataAction.Count(), 0u);
+    EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 0u);
 }
 
 TYPED_TEST(TimedAreas, TheAdButtonHidesWhenNoSkipIsLeftStoredOrNot) {

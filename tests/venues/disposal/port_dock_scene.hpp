@@ -10,6 +10,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/port.hpp"
@@ -77,7 +78,7 @@ struct PortDockScene {
     ~PortDockScene() {
         Prefs().DeleteAll();
         DirecotEffectData::directorEffect.clear();
-        GameManager::perSecondUpdataAction = nullptr;
+        ProcessState::Current().perSecondUpdataAction = nullptr;
         ShipSeat::isInterchange = false;
         ShipSeat::makeTime = 0;
         PortSeat::mournTime = 0;

@@ -1,4 +1,5 @@
 #include "venues/disposal/shipyard.hpp"
+#include "game/process_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(Shipyard, BuildsAShipInTwentySecondsAndGrowsThroughItsStagesOnTheSecondTick
     s.yard.Init();
     s.yard.InitShipyard(30, 1);
     std::vector<Tick> ticks;
-    GameManager::perSecondUpdataAction += CallBack<>([&] {
+    ProcessState::Current().perSecondUpdataAction += CallBack<>([&] {
         if (s.yard.shipCount == 0) ticks.push_back({s.dock().madeTime, ShownStage(s.yard)});
     });
 
