@@ -13,6 +13,11 @@
 // owned by the world's game controller.
 class UpgradeCtrl : public IEventListener {
   public:
+    // The building models of the live world scene; null outside one or before they are built.
+    static UpgradeCtrl* Current() { return locator_ ? locator_() : nullptr; }
+    // Set once by the world scene's controller, which owns the models: how the live ones are found.
+    static void SetLocator(UpgradeCtrl* (*locator)()) { locator_ = locator; }
+
     BuildingBase* m_curSelectBuding = nullptr;  // one of the models below; none until a selection
     std::unique_ptr<BuildingBase> parkingBuilding;             // 10
     std::unique_ptr<BuildingBase> hallBuilding;                // 11
@@ -75,4 +80,7 @@ class UpgradeCtrl : public IEventListener {
     bool UpgradeBuilding(const EventPayload& paramList);
     bool UpgradeUnit(const EventPayload& paramList);
     bool Select(const EventPayload& paramList);
+
+  private:
+    static inline UpgradeCtrl* (*locator_)() = nullptr;
 };

@@ -54,10 +54,16 @@ World* LiveWorld() {
     return game ? &game->world() : nullptr;
 }
 
+UpgradeCtrl* LiveBuildingModels() {
+    GameManager* game = GameManager::Existing();
+    return game ? game->m_upgradeCtrl.get() : nullptr;
+}
+
 }  // namespace
 
 GameManager::GameManager() {
     World::SetLocator(&LiveWorld);
+    UpgradeCtrl::SetLocator(&LiveBuildingModels);
     wallet().SetListener(this);
     taps().SetTargets(this);
 }

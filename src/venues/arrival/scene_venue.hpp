@@ -4,7 +4,6 @@
 #include "buildings/upgrade_ctrl.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 
 // The venue a world scene's registry holds in `member`; without a registry (or with that entry
@@ -22,8 +21,8 @@ T* FindVenue(engine::Ref<T> GameSceneManager::*member) {
 // The building model of `buildingId` in the world's game controller; nothing before the
 // controller has made its models or when the world has none for that id.
 inline BuildingBase* FindBuildingModel(int buildingId) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game && game->m_upgradeCtrl ? game->m_upgradeCtrl->Model(buildingId) : nullptr;
+    UpgradeCtrl* models = UpgradeCtrl::Current();
+    return models ? models->Model(buildingId) : nullptr;
 }
 
 // The unit data id a camera view of unit `unitId` of building `buildingId` looks at: the first one

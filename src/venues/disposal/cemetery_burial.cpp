@@ -8,6 +8,7 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/speed_manager.hpp"
+#include "game/world.hpp"
 #include "progression/bp_mgr.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"

@@ -7,6 +7,7 @@
 #include "actors/actor_path.hpp"
 #include "framework/log.hpp"
 #include "game/speed_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/choose_bury.hpp"

@@ -9,6 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"

@@ -12,8 +12,8 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "venues/disposal/timed_area.hpp"
 
 namespace {
@@ -38,7 +38,7 @@ std::string Crematorium::UnlockTimeKey() const {
 
 void Crematorium::BeforeInit() {
     if (!lockModel || !unlockingModel || !unlockModel) FindLooks();
-    if (!GameManager::Existing()) return;
+    if (!World::Current()) return;
     engine::PreferenceStore& prefs = Prefs();
     if (prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1)
         prefs.SetInt(PrefKeys::CrematoriumUnlock(1), 1);
@@ -63,17 +63,16 @@ void Crematorium::ReportOpen() {
 }
 
 void Crematorium::AfterCountdownBought() {
-    if (GameManager* game = GameManager::Existing(); game && game->m_upgradeCtrl)
-        game->m_upgradeCtrl->UpdateBuildingStatus();
+    if (UpgradeCtrl* models = UpgradeCtrl::Current()) models->UpdateBuildingStatus();
 }
 
 bool Crematorium::IsUnlock() {
-    GameManager* game = GameManager::Existing();
+    const World* world = World::Current();
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
-    if (!game || !registry || !registry->crematorium) return false;
+    if (!world || !registry || !registry->crematorium) return false;
     const engine::PreferenceStore& prefs = Prefs();
-    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(game->context().worldId)) == 1) return true;
-    return game->context().worldId == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
+    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(world->context().worldId)) == 1) return true;
+    return world->context().worldId == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
 }
 
 void Crematorium::Unlock() {
@@ -83,9 +82,8 @@ void Crematorium::Unlock() {
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())
             markers->SetCrematoriumProp(true);
-    GameManager* game = GameManager::Existing();
-    if (game && game->m_upgradeCtrl) game->m_upgradeCtrl->UpdateBuildingMessage();
-    if (game && game->taps().ClickCallBack) game->taps().ClickCallBack();
+    if (UpgradeCtrl* models = UpgradeCtrl::Current()) models->UpdateBuildingMessage();
+    if (TapRouter* taps = TapRouter::Current(); taps && taps->ClickCallBack) taps->ClickCallBack();
     InitCrematoriumBuild();
 }
 

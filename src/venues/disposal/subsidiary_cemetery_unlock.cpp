@@ -9,7 +9,6 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 
@@ -51,6 +50,5 @@ void SubsidiaryCemetery::Unlock() {
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())
             markers->SetSubsidiaryCemeteryProp(true);
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (game && game->m_upgradeCtrl) game->m_upgradeCtrl->UpdateBuildingMessage();
+    if (UpgradeCtrl* models = UpgradeCtrl::Current()) models->UpdateBuildingMessage();
 }
