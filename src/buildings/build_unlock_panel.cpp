@@ -14,8 +14,8 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "ui/panel_status.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
@@ -137,10 +137,10 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
     dialog::SetActive(unlockButton, locked);
     dialog::SetActive(finishButton, !locked);
 
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
-    const int stars = game ? engine::PreferenceStore::Current().GetInt(
-                                 PrefKeys::SceneStar(game->context().worldId))
-                           : 0;
+    const World* world = World::Current();
+    const int stars = world ? engine::PreferenceStore::Current().GetInt(
+                                  PrefKeys::SceneStar(world->context().worldId))
+                            : 0;
     const bool starsShort = stars < row.needStar;
     dialog::SetActive(PartObject(*this, "NeedStar"), starsShort);
     if (starsShort) {

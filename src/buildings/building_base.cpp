@@ -50,13 +50,9 @@ GameManager* BuildingBase::Game() {
     return GameManager::Existing();
 }
 
-int BuildingBase::World() {
-    const GameManager* game = Game();
-    return game ? game->context().worldId : 1;
-}
-
 int BuildingBase::Stars() const {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(World()), 0);
+    return engine::PreferenceStore::Current().GetInt(
+        PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0);
 }
 
 int BuildingBase::MinLevel(int dataID) const {

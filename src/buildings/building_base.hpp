@@ -83,7 +83,6 @@ class BuildingBase {
 
   protected:
     static GameManager* Game();
-    static int World();
     // Credits progress points and flies the star when the HUD's map controls show.
     static void AddProgressPoints(float points);
     void ShowDirector();

@@ -220,13 +220,13 @@ void BuildingBase::Unlock() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     if (id < GameDataID::Memorial || id > GameDataID::WhiteCar)
         prefs.SetInt(PrefKeys::BuildingUnlockRead(id), 1);
-    prefs.SetInt(PrefKeys::BuildingUnlock(World(), id), 1);
+    prefs.SetInt(PrefKeys::BuildingUnlock(WorldContext::CurrentWorld(), id), 1);
 }
 
 bool BuildingBase::IsUnlock(int buildingID) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const std::string key = buildingID >= GameDataID::Memorial && buildingID <= GameDataID::WhiteCar
-                                ? PrefKeys::BuildingUnlock(World(), buildingID)
+                                ? PrefKeys::BuildingUnlock(WorldContext::CurrentWorld(), buildingID)
                                 : PrefKeys::BuildingUnlockRead(buildingID);
     return prefs.GetInt(key, 0) == 1;
 }

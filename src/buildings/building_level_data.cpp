@@ -8,8 +8,8 @@
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
 #include "game/time_manager.hpp"
+#include "game/world.hpp"
 
 namespace {
 
@@ -398,10 +398,10 @@ void BuildingLevelData::Sum_RewardBylevel(int dataID, int level) {
     if (!row) return;
     const auto levelRow = AnyRow(static_cast<DataType>(row->dataType), row->upgradeDataID, level);
     if (!levelRow) return;
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!game) {
+    World* world = World::Current();
+    if (!world) {
         Log::Error("BuildingLevelData::Sum_RewardBylevel: no game controller");
         return;
     }
-    game->wallet().AddSumOfAllUnits(levelRow->unitReward);
+    world->wallet().AddSumOfAllUnits(levelRow->unitReward);
 }

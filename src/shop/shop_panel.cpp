@@ -6,7 +6,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 
 namespace {
 bool Owns(const char* productKey) {
@@ -45,8 +45,8 @@ const ShopData& ShopPanel::GetShopData() {
 }
 
 bool ShopPanel::HaveTickes() const {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game && game->wallet().HaveTickts();
+    World* world = World::Current();
+    return world && world->wallet().HaveTickts();
 }
 
 void ShopPanel::PlayAdAfterUpdate() {

@@ -3,7 +3,7 @@
 #include "buildings/building_level_data.hpp"
 #include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/morgue.hpp"
 
@@ -31,8 +31,7 @@ void EmbalmingBuilding::InitShowUnitBuilding() {
                 else if (unit == GameDataID::UsedRoomTime)
                     m_iChargeDataID = dataID;
             }
-        GameManager* game = Game();
-        if (game && game->context().newbieGuide && World() != 1)
+        if (WorldContext::GuideRunning() && WorldContext::CurrentWorld() != 1)
             UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
         UpdateTime(kFirstMakeupTime);
     }

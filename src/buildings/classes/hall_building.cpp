@@ -6,7 +6,7 @@
 #include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/reception.hpp"
 
@@ -72,8 +72,7 @@ void HallBuilding::InitShowUnitBuilding() {
         reception->UpgradeScene(Level::GetLevelByID(GameDataID::Hall, 1), true);
         for (int dataID : Steps::BoughtItems(*this, GameDataID::Receptionist))
             UnlockUnit(*reception, dataID);
-        GameManager* game = Game();
-        if (game && game->context().newbieGuide) StartGuideReceptionist(*reception);
+        if (WorldContext::GuideRunning()) StartGuideReceptionist(*reception);
         UnlockParkingBillboard(*reception, kBillboardItem, true);
         UnlockParkingBillboard(*reception, kBillboard2Item, true);
         UpdateParkingBillboard(*reception, kBillboardItem);
@@ -89,7 +88,7 @@ void HallBuilding::InitShowUnitBuilding() {
 void HallBuilding::StartGuideReceptionist(Reception& reception) {
     if (!buildingDataTable || buildingDataTable->unitDataIDList.empty()) return;
     const int dataID = buildingDataTable->unitDataIDList.front();
-    if (World() != 1) {
+    if (WorldContext::CurrentWorld() != 1) {
         UpgardeUnit(dataID, CostStatus::BuyFree);
         return;
     }

@@ -12,7 +12,7 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 
 std::map<BuildingType, std::vector<engine::Ref<LockUI>>> LockUI::buildingLockDic;
 
@@ -52,8 +52,7 @@ void LockUI::OnEnable() {
 
 void LockUI::Start() {
     Register();
-    const GameManager* game = engine::FindObjectOfType<GameManager>(true);
-    const int world = game ? game->context().worldId : 1;  // outside a world scene: the first world
+    const int world = WorldContext::CurrentWorld();
     if (engine::PreferenceStore::Current().GetInt(PrefKeys::NewbieGuide(world)) == 1) {
         StartCoroutine(HideObjectsAfterTwoFrames());
     } else {

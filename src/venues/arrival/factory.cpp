@@ -43,10 +43,6 @@ GameManager* Factory::Controller() {
     return GameManager::Existing();
 }
 
-int Factory::World() {
-    return WorldContext::CurrentWorld();
-}
-
 bool Factory::NewbieGuideRuns() {
     return WorldContext::GuideRunning();
 }
@@ -69,7 +65,7 @@ void Factory::InitFactory() {
     const ADSRatioMsg& ratios = SpawnerSettings::AdsRatios();
     staio = ratios.Flowssatio;
 
-    const int world = World();
+    const int world = WorldContext::CurrentWorld();
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const Cemetery* cemetery = engine::FindObjectOfType<Cemetery>();
     const int vipGravesUsed = cemetery ? cemetery->GetVipUsedCount() : 0;
@@ -160,7 +156,8 @@ Actor* Factory::SpawnOrdinaryOrBus() {
 }
 
 void Factory::LoadNowDataSpawnTime() {
-    const SpawnerSettings::SpawnRange range = SpawnerSettings::SpawnTimeRange(StarLevel(World()));
+    const SpawnerSettings::SpawnRange range =
+        SpawnerSettings::SpawnTimeRange(StarLevel(WorldContext::CurrentWorld()));
     minspawntime = range.min;
     maxspawntime = range.max;
 }

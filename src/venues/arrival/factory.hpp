@@ -157,7 +157,6 @@ class Factory : public engine::Cloneable<Factory> {
   private:
     // The world's controller when the scene has one.
     static GameManager* Controller();
-    static int World();
     static bool NewbieGuideRuns();
 
     engine::Routine SpawnLoop();

@@ -11,7 +11,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/timer.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
@@ -44,7 +44,8 @@ void Factory::ShowButtonHint() {
     PlayUI* hud = engine::FindObjectOfType<PlayUI>();
     engine::GameObject* hand = hud ? hud->handGuideImage.get() : nullptr;
     if (!button || !hand || !button->gameObject().activeSelf()) return;
-    if (prefs.GetInt(PrefKeys::SceneStar(World()), 0) > kMostStarsForHint) return;
+    if (prefs.GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0) > kMostStarsForHint)
+        return;
     if (prefs.GetInt(PrefKeys::Guide, 0) != 0) return;
     hand->transform().set_position(button->transform().position() -
                                    engine::Vector3{0, kHandBelowButton, 0});
@@ -74,7 +75,7 @@ void Factory::AddCarBtnOnClick() {
     }
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickNewCustomer, 1);
 
-    GameManager* game = Controller();
+    ::World* world = ::World::Current();
     CameraManager* camera = engine::FindObjectOfType<CameraManager>();
     const Cemetery* cemetery = engine::FindObjectOfType<Cemetery>();
     const HighWay* road = engine::FindObjectOfType<HighWay>();
@@ -83,7 +84,7 @@ void Factory::AddCarBtnOnClick() {
     const bool vipOnRoad = road && road->vipActor;
     if (used >= 1 && used <= graves && !vipOnRoad && !WorshipBisitor) {
         WorshipTheThreshold();
-        if (game) game->taps().m_bIsUnFollow = false;
+        if (world) world->taps().m_bIsUnFollow = false;
         isFollowWorship = true;
         if (camera) {
             camera->StopCamraMove();
@@ -104,16 +105,16 @@ engine::Routine Factory::FollowNewCustomer(engine::Ref<Actor> customer) {
         camera->StopCamraMove();
         camera->MoveSizeByTime(kFollowSize, kFollowZoomSeconds, nullptr, false);
     }
-    if (GameManager* game = Controller()) {
-        game->taps().m_bIsLockMouse = true;
-        game->taps().m_bIsUnFollow = false;
-        if (!game->context().newbieGuide) game->taps().m_bIsLockMouse = false;
+    if (::World* world = ::World::Current()) {
+        world->taps().m_bIsLockMouse = true;
+        world->taps().m_bIsUnFollow = false;
+        if (!world->context().newbieGuide) world->taps().m_bIsLockMouse = false;
     }
     while (true) {
         const Actor* followed = customer.get();
-        const GameManager* game = Controller();
+        const ::World* world = ::World::Current();
         if (!followed || followed->actorState != ActorState::Drive) break;
-        if (game && game->taps().m_bIsUnFollow) break;
+        if (world && world->taps().m_bIsUnFollow) break;
         const engine::Vector3 p = followed->transform().position();
         if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
             camera->MoveToTarget({p.x - 12, 20, p.z + 12}, kFollowSpeed);

@@ -8,7 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "framework/effect_manager.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/spawner_settings.hpp"
@@ -82,8 +82,7 @@ void Factory::GiveSpeeds(Actor& actor) const {
 }
 
 void Factory::ApplyGuideOffset(Actor& visitor) const {
-    const GameManager* game = Controller();
-    if (!game || game->context().worldId != 1 || !game->context().newbieGuide) return;
+    if (WorldContext::CurrentWorld() != 1 || !WorldContext::GuideRunning()) return;
     visitor.transform().set_position(visitor.transform().position() +
                                      visitor.transform().right() * kGuideOffset);
 }

@@ -17,8 +17,8 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
@@ -254,8 +254,8 @@ void StaffLounge::GainStaffLoungeCharge(Actor& corpse, bool vip) {
         if (const Actor* first = corpse.actorModel.lifters->front().get())
             at = first->transform().position();
     EffectManager::Instance().ShowProfitExp(at + engine::Vector3{0, 3, 0}, amount, vip, 4);
-    if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->wallet().AddMoney(amount, ResourcesChannel::Staff, true);
+    if (World* world = World::Current())
+        world->wallet().AddMoney(amount, ResourcesChannel::Staff, true);
     else
         Log::Warn("StaffLounge: no game controller to take the lounge's fee");
 }

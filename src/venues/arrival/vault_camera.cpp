@@ -2,7 +2,7 @@
 
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
-#include "game/game_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {
@@ -45,8 +45,9 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& targe
                     Vault* vault = self.get();
                     if (!vault) return;
                     vault->ShowPointHand();
-                    if (GameManager* game = engine::FindObjectOfType<GameManager>())
-                        game->taps().ClickCallBack += CallBack<>::Bind<&Vault::HideGetTips>(*vault);
+                    if (World* world = World::Current())
+                        world->taps().ClickCallBack +=
+                            CallBack<>::Bind<&Vault::HideGetTips>(*vault);
                 });
             }
             return true;

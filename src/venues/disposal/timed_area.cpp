@@ -19,9 +19,9 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/timer.hpp"
-#include "game/game_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/time_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/shop_panel.hpp"
@@ -107,10 +107,10 @@ BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneMod
 
 bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channel,
                      const char* area) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!game) return false;
+    World* world = World::Current();
+    if (!world) return false;
     const int stars =
-        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId));
+        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world->context().worldId));
     if (stars < row.needStar) {
         ToastManager::Show(dialog::Localized("Toast_NO_STAR"), 1, ResourcesType::None);
         return false;
@@ -121,7 +121,7 @@ bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channe
                    " has the unknown cost type " + row.costType);
         return false;
     }
-    if (!game->wallet().UseResources(*type, row.cost, channel)) {
+    if (!world->wallet().UseResources(*type, row.cost, channel)) {
         ToastManager::Show(dialog::Localized("Toast_NO_MONEY"), 1, *type);
         return false;
     }
@@ -143,15 +143,15 @@ void WriteDialog(const engine::Ref<engine::Image>& bar, const engine::Ref<engine
 }
 
 bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!game) return false;
-    if (game->wallet().diamonds() < widget.curCost) {
+    World* world = World::Current();
+    if (!world) return false;
+    if (world->wallet().diamonds() < widget.curCost) {
         ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::Diamond);
         if (ShopPanel* shop = ShopPanel::Instance())
             shop->ShowShopPanel(ShopProductType::Diamonds, true);
         return false;
     }
-    game->wallet().UseDiamonds(widget.curCost, channel);
+    world->wallet().UseDiamonds(widget.curCost, channel);
     return true;
 }
 
