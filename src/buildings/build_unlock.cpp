@@ -8,8 +8,8 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
 #include "game/time_manager.hpp"
+#include "game/world.hpp"
 #include "ui/scene_canvas.hpp"
 
 namespace {
@@ -74,14 +74,14 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
     if (engine::Button* button = adButton.get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self, placement] {
-            GameManager* game = engine::FindObjectOfType<GameManager>();
-            if (!game || !self.get()) return;
-            game->PlayAd(placement, CallBack<>([self, placement] {
-                             if (BuildUnlock* widget = self.get()) {
-                                 widget->AdReward();
-                                 if (widget->action) widget->action();
-                             }
-                         }));
+            World* world = World::Current();
+            if (!world || !self.get()) return;
+            world->ads().PlayAd(placement, CallBack<>([self, placement] {
+                                    if (BuildUnlock* widget = self.get()) {
+                                        widget->AdReward();
+                                        if (widget->action) widget->action();
+                                    }
+                                }));
         });
     }
     curUnlockTime = unlockTime;

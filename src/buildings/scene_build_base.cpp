@@ -13,8 +13,8 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "shop/ads_manager.hpp"
 #include "ui/ui_animation.hpp"
 
@@ -133,8 +133,8 @@ engine::Routine SceneBuildBase::ScaleBuild(std::vector<engine::Ref<engine::Trans
         co_await engine::NextFrame{};
     } while (remaining > 0);
     co_await engine::WaitForSeconds{kOfferDelaySeconds};
-    if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->TryShowInsertAd("upgrade_scene", InterstitialType::inter_upgradebuilding);
+    if (World* world = World::Current())
+        world->ads().TryShowInsertAd("upgrade_scene", InterstitialType::inter_upgradebuilding);
     else
         Log::Warn("SceneBuildBase::ScaleBuild: no game controller to offer the interstitial");
 }

@@ -66,6 +66,7 @@ GameManager::GameManager() {
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     wallet().SetListener(this);
     taps().SetTargets(this);
+    world_.Wire(*this, *this);
 }
 
 void GameManager::RegisterType() {

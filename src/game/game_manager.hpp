@@ -29,7 +29,6 @@ class PlayUI;
 class ResultUI;
 class SettingsUI;
 class UpgradeCtrl;
-enum class InterstitialType;
 
 // The phase of a world scene's controller; only Play feeds touches to the input adapter.
 enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing = 4 };
@@ -40,6 +39,7 @@ enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing
 class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
                     public IEventListener,
+                    public AdGate,
                     private WalletListener,
                     private TapTargets {
   public:
@@ -192,13 +192,13 @@ class GameManager : public SingleInstance<GameManager>,
     // no-ads product owned, or an ad ticket spent for it, `action` runs at once; otherwise a video
     // is asked for and `action`, with the bookkeeping of a watched ad, runs in a frame after the
     // video was watched. While a video is pending a further request is refused with a toast.
-    void PlayAd(const std::string& placement, CallBack<> action);
+    void PlayAd(const std::string& placement, CallBack<> action) override;
     // Spends an ad ticket on `channel` when the player holds one.
     bool IsUseAdTickes(const std::string& channel);
     // Counts a paid rewarded ad and reports the milestone counts.
     void RewardAdCountLog();
     // Asks the ad gate for an interstitial once the HUD has opened them and no-ads is not owned.
-    void TryShowInsertAd(const std::string& placement, InterstitialType interstitialType);
+    void TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) override;
     // The HUD offers that follow the offline-earnings panel.
     void ShowShopNoadsAndManagerProduct();
     // Hides the banner and gives the HUD its full height back (after the no-ads purchase).

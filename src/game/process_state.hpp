@@ -10,7 +10,7 @@ struct ProcessState {
     CallBack<> dailyRefreshDataAction;  // runs when a new day is marked
     bool isDailyRefresh = false;        // a new day is marked; the next tick resets the day
     bool isShowShop = true;
-    bool login = false;                 // the process counted its login
+    bool login = false;  // the process counted its login
 
     static ProcessState& Current() {
         static ProcessState state;

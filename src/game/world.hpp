@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/ad_gate.hpp"
 #include "game/tap_router.hpp"
 #include "game/wallet.hpp"
 #include "game/world_context.hpp"
+
+class WorldController;
 
 // The owners of a world scene's state. The world scene's controller, which sits above every folder,
 // holds one; code of any folder reaches the live one through `Current()`.
@@ -18,6 +21,15 @@ class World {
     const Wallet& wallet() const { return wallet_; }
     TapRouter& taps() { return taps_; }
     const TapRouter& taps() const { return taps_; }
+    // The controller that holds these owners, and the ads it offers.
+    WorldController& controller() { return *controller_; }
+    AdGate& ads() { return *ads_; }
+
+    // Called once by the controller that holds these owners.
+    void Wire(WorldController& controller, AdGate& ads) {
+        controller_ = &controller;
+        ads_ = &ads;
+    }
 
     // The owners of the live world scene; null outside one.
     static World* Current() { return locator_ ? locator_() : nullptr; }
@@ -28,5 +40,7 @@ class World {
     WorldContext context_;
     Wallet wallet_;
     TapRouter taps_;
+    WorldController* controller_ = nullptr;
+    AdGate* ads_ = nullptr;
     static inline World* (*locator_)() = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "engine/time.hpp"
 #include "engine/transform.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
 #include "game/time_manager.hpp"
+#include "game/world.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"
 
@@ -66,19 +66,20 @@ bool SceneCanvas::PayTimeText(engine::GameObject& board) {
         Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
         return false;
     }
-    GameManager* game = GameManager::Existing();
-    if (!game) {
+    World* world = World::Current();
+    if (!world) {
         Log::Warn("SceneCanvas: no game controller to pay the board '" + board.name() + "'");
         return false;
     }
     // The action may hide or destroy the board: everything it needs is copied first.
     const std::function<void()> action = values->action;
     const int price = values->price;
-    const std::string world = std::to_string(game->WorldID());
-    if (game->wallet().diamonds() >= price) {
+    const std::string worldNumber = std::to_string(world->context().worldId);
+    if (world->wallet().diamonds() >= price) {
         const std::string channel = values->channel;
-        game->wallet().UseDiamonds(price, channel);
-        GameGAEvent::Event("DiamondsCost:" + world + ":" + channel, static_cast<float>(price));
+        world->wallet().UseDiamonds(price, channel);
+        GameGAEvent::Event("DiamondsCost:" + worldNumber + ":" + channel,
+                           static_cast<float>(price));
         if (action) action();
         return true;
     }
@@ -90,8 +91,8 @@ bool SceneCanvas::PayTimeText(engine::GameObject& board) {
         return false;
     }
     if (group) group->blockedUntil = now + group->cdTime;
-    game->PlayAd(world + ":" + values->placement, CallBack<>([action] {
-                     if (action) action();
-                 }));
+    world->ads().PlayAd(worldNumber + ":" + values->placement, CallBack<>([action] {
+                            if (action) action();
+                        }));
     return true;
 }

@@ -10,7 +10,8 @@
 #include "actors/animation_name.hpp"
 #include "engine/engine.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace {
@@ -85,8 +86,8 @@ bool StaffLounge::GetBlackMen(Actor& corpse) {
                 else
                     Log::Warn("StaffLounge: the body of a sent team is gone; the team waits");
             };
-            if (GameManager* game = engine::FindObjectOfType<GameManager>())
-                game->DelayAction(kAttachDelay, attach);
+            if (World* world = World::Current())
+                world->controller().DelayAction(kAttachDelay, attach);
             else
                 attach();
         });

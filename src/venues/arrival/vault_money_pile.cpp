@@ -7,7 +7,8 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/vault.hpp"
 
@@ -58,17 +59,17 @@ void Vault::ShowPointHand() const {
 
 void Vault::HideGetTips() {
     ObjectsShowOrHide::Instance().Hide(kPointHand);
-    if (GameManager* game = engine::FindObjectOfType<GameManager>())
-        game->taps().ClickCallBack -= CallBack<>::Bind<&Vault::HideGetTips>(*this);
+    if (World* world = World::Current())
+        world->taps().ClickCallBack -= CallBack<>::Bind<&Vault::HideGetTips>(*this);
 }
 
 void Vault::ShowPayout(int amount) {
     EffectManager::Instance().ShowProfitExp(MoneyPosition(), amount, false, kPayoutScale);
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    if (!game) return;
+    World* world = World::Current();
+    if (!world) return;
     const engine::Ref<Vault> self(this);
     for (float delay : kMoneyParticlesDelays)
-        game->DelayAction(delay, [self] {
+        world->controller().DelayAction(delay, [self] {
             if (Vault* vault = self.get()) vault->InvokeMoney();
         });
 }

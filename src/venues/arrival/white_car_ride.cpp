@@ -10,7 +10,8 @@
 #include "actors/npc.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/white_car.hpp"
 
 namespace {
@@ -144,9 +145,9 @@ void WhiteCar::DropOff(Bus& car) {
         Bus* back = vehicle.get();
         if (venue && back) venue->DriveBack(*back);
     };
-    GameManager* game = GameManager::Existing();
-    if (game)
-        game->DelayAction(kReturnDelay, driveBack);
+    World* world = World::Current();
+    if (world)
+        world->controller().DelayAction(kReturnDelay, driveBack);
     else
         Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
                   "' drives back at once");
@@ -159,8 +160,8 @@ void WhiteCar::DropOff(Bus& car) {
         // A free ride (fare 0) drives all the same but reports no payment.
         if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
             BusRide::ShowFare(at, amount, vip);
-            if (game)
-                game->wallet().AddMoney(
+            if (world)
+                world->wallet().AddMoney(
                     amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
                     true);
         }
@@ -175,7 +176,7 @@ void WhiteCar::DropOff(Bus& car) {
             if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
         };
     }
-    if (!game) driveBack();
+    if (!world) driveBack();
 }
 
 void WhiteCar::DriveBack(Bus& car) {
