@@ -7,9 +7,10 @@
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/effect_manager.hpp"
+#include "framework/world_controller.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
 #include "game/layer.hpp"
+#include "game/world.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 
@@ -255,7 +256,13 @@ void Actor::Disable() {
 
 void Actor::WaitSecondDisable() {
     engine::Ref<Actor> me(*this);
-    GameManager::Instance().DelayAction(0.2f, [me] {
+    World* world = World::Current();
+    if (!world) {  // no world scene to wait in: at once
+        if (Actor* related = relatedPerson.get()) related->Disable();
+        Disable();
+        return;
+    }
+    world->controller().DelayAction(0.2f, [me] {
         Actor* actor = me.get();
         if (!actor) return;
         if (Actor* related = actor->relatedPerson.get()) related->Disable();

@@ -59,9 +59,15 @@ UpgradeCtrl* LiveBuildingModels() {
     return game ? game->m_upgradeCtrl.get() : nullptr;
 }
 
+PlayUI* LiveHud() {
+    GameManager* game = GameManager::Existing();
+    return game ? game->playUI.get() : nullptr;
+}
+
 }  // namespace
 
 GameManager::GameManager() {
+    PlayUI::SetLocator(&LiveHud);
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     wallet().SetListener(this);

@@ -5,7 +5,6 @@
 
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
-#include "game/game_manager.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
@@ -14,8 +13,7 @@ namespace {
 
 // The world's HUD, when the scene has a game controller.
 PlayUI* Hud() {
-    if (!engine::FindObjectOfType<GameManager>()) return nullptr;
-    return GameManager::Instance().playUI.get();
+    return PlayUI::Current();
 }
 
 }  // namespace

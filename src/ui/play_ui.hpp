@@ -30,6 +30,10 @@ class Button;
 class PlayUI : public engine::Component {
   public:
     static void RegisterType();
+    // The HUD of the live world scene; null outside one.
+    static PlayUI* Current() { return locator_ ? locator_() : nullptr; }
+    // Set once by the world scene's controller, which is wired to its HUD: how it is found.
+    static void SetLocator(PlayUI* (*locator)()) { locator_ = locator; }
     // Once at world start: the collection book starts.
     void InitStartProgress();
 
@@ -159,6 +163,7 @@ class PlayUI : public engine::Component {
     void UpdateStarFillamount();
 
   private:
+    static inline PlayUI* (*locator_)() = nullptr;
     void upgradeStar(int world);
     class X2HeadAni* TakeBadge(engine::Vector3 pos);
 };

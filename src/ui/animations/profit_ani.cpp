@@ -4,7 +4,6 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/tween/ui_tweens.hpp"
-#include "game/game_manager.hpp"
 #include "ui/play_ui.hpp"
 
 void ProfitAni::Anishow() {
@@ -30,8 +29,7 @@ void ProfitAni::FlyTo(engine::Graphic& graphic, engine::Color c) {
     });
     engine::Ref<engine::GameObject> self(&gameObject());
     engine::tweens::Scale(transform(), 0, 3).OnComplete([self] {
-        if (!self || !engine::FindObjectOfType<GameManager>()) return;
-        PlayUI* hud = GameManager::Instance().playUI.get();
+        PlayUI* hud = self ? PlayUI::Current() : nullptr;
         if (hud && hud->addCoinTextPool) hud->addCoinTextPool->RemoveGameObject(*self);
     });
 }

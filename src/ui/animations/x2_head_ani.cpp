@@ -6,7 +6,8 @@
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/tween/ui_tweens.hpp"
-#include "game/game_manager.hpp"
+#include "framework/world_controller.hpp"
+#include "game/world.hpp"
 #include "ui/play_ui.hpp"
 
 namespace {
@@ -49,15 +50,15 @@ void X2HeadAni::FlyTo(engine::Graphic& graphic, engine::Color c) {
         .Join(engine::tweens::Fade(graphic, 0, 0.5f))
         .SetTarget(&graphic);
 
-    if (!engine::FindObjectOfType<GameManager>()) {
+    World* world = World::Current();
+    if (!world) {
         engine::LogWarning("X2HeadAni: no game controller to take \"" + gameObject().name() +
                            "\" back to its pool");
         return;
     }
     engine::Ref<engine::GameObject> self(&gameObject());
-    GameManager::Instance().DelayAction(kBackToPool, [self] {
-        if (!self || !engine::FindObjectOfType<GameManager>()) return;
-        PlayUI* hud = GameManager::Instance().playUI.get();
+    world->controller().DelayAction(kBackToPool, [self] {
+        PlayUI* hud = self ? PlayUI::Current() : nullptr;
         if (hud && hud->addX2Pool) hud->addX2Pool->RemoveGameObject(*self);
     });
 }
