@@ -33,9 +33,11 @@ class UpgradeCtrl;
 // The phase of a world scene's controller; only Play feeds touches to the input adapter.
 enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing = 4 };
 
-// The controller of one world scene: the world number, the game phase, the currency balances,
-// the one-second tick and the hub that venues and panels talk to. One per world scene, reached
-// through `Instance()`, living and dying with its scene.
+// The controller of one world scene: it holds the world's state owners (`World`: the context, the
+// wallet, the tap router) and serves them as their listener, tap targets and ad gate; it runs the
+// game phase and the one-second tick. One per world scene, reached through `Instance()`, living
+// and dying with its scene; code that needs only the world's state reaches the owners through
+// `World::Current()` instead.
 class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
                     public IEventListener,
