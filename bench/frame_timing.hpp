@@ -22,7 +22,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
-#include "game/start_up.hpp"
+#include "app/start_up.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/game_object.hpp"
 #include "framework/g.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 
 namespace {

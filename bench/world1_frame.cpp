@@ -29,7 +29,7 @@
 #include "engine/video/video_driver.hpp"
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"

@@ -1,7 +1,10 @@
-# Fails when a file under src/ or tests/ includes a folder of a layer above its own, or climbs out
-# of the folder tree with "..". Run as: cmake -DSOURCE_DIR=<repository root> -P check_layers.cmake
+# Fails when a file under src/ or tests/ includes a folder of a layer (or, inside an ordered
+# layer, a folder) above its own, or climbs out of the folder tree with "..".
+# Run as: cmake -DSOURCE_DIR=<repository root> -P check_layers.cmake
+cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
+# A folder's rank: its layer's, and inside an ordered layer its place in the layer's list.
 set(all_folders)
 set(rank 0)
 foreach(layer ${FUNERAL_LAYERS})
@@ -9,6 +12,9 @@ foreach(layer ${FUNERAL_LAYERS})
     set(rank_of_${folder} ${rank})
     set(layer_of_${folder} ${layer})
     list(APPEND all_folders ${folder})
+    if(layer IN_LIST FUNERAL_ORDERED_LAYERS)
+      math(EXPR rank "${rank} + 1")
+    endif()
   endforeach()
   math(EXPR rank "${rank} + 1")
 endforeach()
@@ -27,8 +33,13 @@ foreach(top src tests)
           message(NOTICE "${shown}: includes \"${path}\", out of its folder")
           math(EXPR faults "${faults} + 1")
         elseif(DEFINED rank_of_${first} AND rank_of_${first} GREATER rank_of_${folder})
-          message(NOTICE "${shown}: includes \"${path}\" of the ${layer_of_${first}} layer, "
-                         "above its own ${layer_of_${folder}} layer")
+          if(layer_of_${first} STREQUAL layer_of_${folder})
+            message(NOTICE "${shown}: includes \"${path}\", whose folder ${first} lies above its "
+                           "own folder ${folder}")
+          else()
+            message(NOTICE "${shown}: includes \"${path}\" of the ${layer_of_${first}} layer, "
+                           "above its own ${layer_of_${folder}} layer")
+          endif()
           math(EXPR faults "${faults} + 1")
         endif()
       endforeach()

@@ -3,5 +3,8 @@
 set(FUNERAL_LAYERS engine framework game)
 set(FUNERAL_LAYER_FOLDERS_engine engine)
 set(FUNERAL_LAYER_FOLDERS_framework framework data)
+# Inside the game layer each folder is a sub-layer of its own, lowest first: a folder includes
+# itself and the folders listed before it, never one after it (the README draws the picture).
 set(FUNERAL_LAYER_FOLDERS_game
-    game actors buildings venues progression rewards ui sdk shop devtools)
+    game sdk devtools progression actors buildings venues rewards ui shop app)
+set(FUNERAL_ORDERED_LAYERS game)

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/run_game.hpp"
+#include "app/run_game.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -17,7 +17,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "rewards/director_manager.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/toast_manager.hpp"

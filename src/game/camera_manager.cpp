@@ -15,7 +15,7 @@
 #include "framework/g.hpp"
 #include "framework/math_util_lite.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"

@@ -8,7 +8,7 @@
 #include "buildings/venue_table.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene_loader.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
 #include "ui/scene_canvas.hpp"

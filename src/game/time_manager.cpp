@@ -13,7 +13,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/packed_date_time.hpp"
 
 namespace {

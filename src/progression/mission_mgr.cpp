@@ -12,7 +12,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"

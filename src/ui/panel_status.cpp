@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "ui/panel_haviour_handler.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "rewards/director_manager.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"

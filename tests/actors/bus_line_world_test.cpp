@@ -9,7 +9,7 @@
 #include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
 #include "data/data_test_support.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/shipped_world.hpp"
 

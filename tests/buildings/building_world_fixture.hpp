@@ -13,7 +13,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/time_manager.hpp"
 

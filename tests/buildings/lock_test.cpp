@@ -17,8 +17,8 @@
 #include "engine/ui/text.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 
 namespace {
 

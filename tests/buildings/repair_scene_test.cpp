@@ -22,9 +22,9 @@
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/world_fixture.hpp"
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "ui/panel_status.hpp"
 
 namespace {

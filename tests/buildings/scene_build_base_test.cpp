@@ -17,7 +17,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/particle_template.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
 #include "sdk/ad_service.hpp"

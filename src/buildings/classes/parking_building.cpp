@@ -7,7 +7,7 @@
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/parking_lot.hpp"
 

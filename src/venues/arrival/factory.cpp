@@ -15,7 +15,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"

@@ -13,7 +13,7 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world_context.hpp"
 #include "sdk/game_ga_event.hpp"

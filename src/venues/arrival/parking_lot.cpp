@@ -18,7 +18,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"

@@ -12,7 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "shop/ads_manager.hpp"
 #include "ui/new_feeds_ctrl.hpp"

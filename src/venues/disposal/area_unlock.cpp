@@ -14,7 +14,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/white_car.hpp"

@@ -12,7 +12,7 @@
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/memorial.hpp"

@@ -17,7 +17,7 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"

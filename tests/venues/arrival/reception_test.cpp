@@ -13,7 +13,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/world_fixture.hpp"
+#include "app/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"

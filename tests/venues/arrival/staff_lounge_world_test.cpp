@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/actor.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/shipped_world.hpp"
 

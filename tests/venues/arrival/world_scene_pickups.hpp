@@ -9,8 +9,8 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/game_scene_manager.hpp"
-#include "game/start_up.hpp"
-#include "game/wallet_fixture.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/vault.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/process_state.hpp"

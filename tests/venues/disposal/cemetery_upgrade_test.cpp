@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/builtin_components.hpp"
-#include "game/game_manager.hpp"
-#include "game/world_fixture.hpp"
+#include "app/game_manager.hpp"
+#include "app/world_fixture.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cemetery_scene.hpp"
 

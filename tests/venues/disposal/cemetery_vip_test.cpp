@@ -11,7 +11,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "game/wallet_fixture.hpp"
+#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_scene_interaction.hpp"

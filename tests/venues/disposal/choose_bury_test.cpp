@@ -17,7 +17,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/disposal/cemetery.hpp"

@@ -8,7 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"

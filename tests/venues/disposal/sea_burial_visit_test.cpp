@@ -13,7 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "game/game_manager.hpp"
+#include "app/game_manager.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/morgue.hpp"

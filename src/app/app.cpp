@@ -1,0 +1,177 @@
+#include "app/app.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "app/game_manager.hpp"
+#include "game/packed_date_time.hpp"
+#include "game/time_manager.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "sdk/notification_manager.hpp"
+#include "ui/panel_status.hpp"
+#include "venues/arrival/vault.hpp"
+
+namespace {
+
+std::int64_t NowMs() {
+    return engine::Clock::Current().UtcMilliseconds();
+}
+
+// The stored decimal number of `key`; `fallback` when it is empty, and with a log line when it is
+// no number.
+std::int64_t StoredNumber(const char* key, std::int64_t fallback) {
+    const std::string text = engine::PreferenceStore::Current().GetString(key);
+    if (text.empty()) return fallback;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::LogWarning("App: preference \"" + std::string(key) + "\" holds no number: " + text);
+        return fallback;
+    }
+    return value;
+}
+
+constexpr int kNoon = 12;
+constexpr int kEvening = 19;
+constexpr std::int64_t kDayMs = 86'400'000;
+
+// The next moment (UTC milliseconds), later than now, at which the local clock shows `hour`:00:00.
+std::int64_t NextLocalHour(int hour) {
+    const engine::Clock& clock = engine::Clock::Current();
+    const std::int64_t now = clock.UtcMilliseconds();
+    const engine::LocalDateTime local = clock.ToLocal(now);
+    const std::int64_t sinceMidnight =
+        ((local.hour * 60 + local.minute) * 60 + local.second) * 1000LL + local.millisecond;
+    std::int64_t at = now - sinceMidnight + hour * 3'600'000LL;
+    if (at <= now) at += kDayMs;
+    return at;
+}
+
+}  // namespace
+
+void App::Awake() {
+    engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    NotificationManager::Instance().Initialize(true);
+}
+
+void App::AppStart() {
+    if (IsStart) return;
+    LoadTime();
+    IsStart = true;
+}
+
+void App::AppResetStart() {
+    if (!IsStart) return;
+    ClearPeriod();
+    LoadTime();
+}
+
+void App::ClearPeriod() {
+    loginTime = 0;
+    sumDayTimeMS = 0;
+    sumAllTimeMS = 0;
+}
+
+void App::LoadTime() {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const auto first = PackedDateTime::Unpack(prefs.GetString(PrefKeys::FirstLoginTime));
+    firstLoginTime = first ? *first : NowMs();
+    if (prefs.GetString(PrefKeys::LoginTimeStamp).empty()) {
+        loginTime = NowMs();
+        prefs.SetString(PrefKeys::LoginTimeStamp, std::to_string(loginTime));
+        return;
+    }
+    loginTime = StoredNumber(PrefKeys::LoginTimeStamp, NowMs());
+    m_startAllTime = StoredNumber(PrefKeys::SumAllTime, m_startAllTime);
+    m_startDayTime = StoredNumber(PrefKeys::SumDayTime, m_startDayTime);
+}
+
+void App::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+        engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
+        PanelStatus::HideCurPlane();
+    if (!IsStart || !FocusStatus) return;
+    const std::int64_t elapsed = (NowMs() - loginTime) / 1000;
+    sumDayTimeMS = m_startDayTime + elapsed;
+    sumAllTimeMS = m_startAllTime + elapsed;
+}
+
+void App::OnApplicationFocus(bool hasFocus) {
+    FocusStatus = hasFocus;
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    if (hasFocus) {
+        prefs.SetString(PrefKeys::LoginTimeStamp, std::to_string(NowMs()));
+        if (IsStart) {
+            ClearPeriod();
+            LoadTime();
+        }
+        return;
+    }
+    prefs.SetString(PrefKeys::SumDayTime, std::to_string(sumDayTimeMS));
+    prefs.SetString(PrefKeys::SumAllTime, std::to_string(sumAllTimeMS));
+    NotificationMsgs();
+}
+
+void App::NotificationMsgs() {
+    NotificationManager& notices = NotificationManager::Instance();
+    notices.Clear();
+    const StartConfig& texts = DataCenter::Instance().Ltext.startConfig;
+    const LanguageManager& language = LanguageManager::Instance();
+    const auto after = [&](const NotificationMsg& msg, int seconds) {
+        notices.SendNotification(language.GetNewLanguage(msg.title),
+                                 language.GetNewLanguage(msg.message), seconds);
+    };
+    const auto daily = [&](const NotificationMsg& msg, int hour) {
+        notices.SendNotificationAt(language.GetNewLanguage(msg.title),
+                                   language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
+    };
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const int world = prefs.GetInt(PrefKeys::World);
+    const GameData* data = DataCenter::Instance().gd.get();
+    after(texts.offlineSecTips, texts.offlineNotificationSec);
+    if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 && data)
+        after(texts.offlineMaxTimeTips, data->offlineConfig.offlineMaxSeconds);
+    daily(texts.onClock12Tips, kNoon);
+    daily(texts.onClock19Tips, kEvening);
+    // The countdown and the open flag of the stored world's own crematorium area: a world without
+    // one, or whose area is open, has no reminder.
+    const int unlockIn = prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world));
+    if (unlockIn > 0 && prefs.GetInt(PrefKeys::CrematoriumUnlock(world)) != 1)
+        after(texts.cremationUnlockTips, unlockIn);
+    if (!IsOnGameScene) return;
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const Vault* vault = engine::FindObjectOfType<Vault>();
+    if (game && !game->context().newbieGuide && vault && data) {
+        const int full = static_cast<int>(std::floor(vault->MaxOfflineGratuityTime())) +
+                         data->offlineConfig.offlineMinSeconds;
+        if (full > 0) after(texts.gratuityMaxTips, full);
+    }
+}
+
+int App::DaysSinceFirstLogin() const {
+    return static_cast<int>(TimeManager::LocalDay(NowMs()) - TimeManager::LocalDay(firstLoginTime));
+}
+
+void App::SendLoadStartMessage() {
+    // The app lives across world scenes: one ping routine for the whole run.
+    if (retentionPingStarted_) return;
+    retentionPingStarted_ = true;
+    StartCoroutine(RetentionPing());
+}
+
+engine::Routine App::RetentionPing() {
+    co_await engine::WaitForSecondsRealtime{2};
+    for (;;) {
+        GameGAEvent::RetainedEvent(DaysSinceFirstLogin());
+        co_await engine::WaitForSecondsRealtime{1800};
+    }
+}

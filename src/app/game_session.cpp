@@ -1,0 +1,145 @@
+#include "app/game_session.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "actors/actor.hpp"
+#include "engine/game_object.hpp"
+#include "engine/resources.hpp"
+#include "engine/screen.hpp"
+#include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
+#include "sdk/game_ga_event.hpp"
+#include "venues/arrival/factory.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kStartScene = "StartScene";
+constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
+
+RunBalances Balances(const GameManager& game) {
+    return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(),
+            game.wallet().tickets()};
+}
+
+// The world's controller once it plays; nothing before (or while a switch loads the next one).
+GameManager* PlayingController() {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game && game->gp == GamePhase::Play ? game : nullptr;
+}
+
+std::int64_t NowUtcMilliseconds() {
+    return engine::SystemClock().UtcMilliseconds();
+}
+
+}  // namespace
+
+// Follows a play frame by frame: the balances when the world starts, the peaks, and at the end
+// the customers and the money of the world's scene.
+class RunRecorder {
+  public:
+    explicit RunRecorder(RunReport& report) : report_(report) {}
+
+    void AfterFrame(engine::Engine& engine) {
+        report_.peakObjects = std::max(report_.peakObjects, engine.ObjectCount());
+        if (!started_)
+            if (GameManager* game = PlayingController()) {
+                started_ = true;
+                report_.world = game->context().worldId;
+                report_.start = Balances(*game);
+            }
+        if (started_ && engine.time().frameCount % kFramesPerActorCount == 0)
+            report_.peakActors =
+                std::max(report_.peakActors, engine::FindObjectsOfType<Actor>().size());
+    }
+
+    void BeforeQuit(engine::Engine& engine) {
+        report_.frames = engine.time().frameCount;
+        if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
+            report_.end = Balances(*game);
+            if (!started_) report_.world = game->context().worldId;
+        }
+        if (const Factory* factory = engine::FindObjectOfType<Factory>())
+            report_.customersSpawned = factory->customersSpawned;
+        AddIncome(report_, GameGAEvent::Totals("Earn", G::MONEY));
+    }
+
+  private:
+    RunReport& report_;
+    bool started_ = false;
+};
+
+std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::string& error) {
+    const std::filesystem::path& resources = engine::Resources::Root();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resources, ec) ||
+        !engine::Resources::Exists(std::string("Scenes/") + kStartScene)) {
+        error = "the resource folder \"" + resources.string() +
+                "\" does not exist or has no start scene (FUNERAL_RESOURCES names the game's "
+                "resources folder)";
+        return nullptr;
+    }
+    StartUpGame();  // the engine's components included
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::DefaultDataFolder("funeral-idle") : options.dataDir;
+    auto prefs = engine::PreferenceStore::OpenFile(dataDir / "prefs.db");
+    if (!prefs) {
+        error = "the saved game \"" + (dataDir / "prefs.db").string() +
+                "\" cannot be used now (see the log line above); it is left untouched";
+        return nullptr;
+    }
+    engine::PreferenceStore::SetCurrent(prefs.get());
+    if (options.world > 0) prefs->SetInt(PrefKeys::World, options.world);
+    std::unique_ptr<GameSession> session(
+        new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
+    GameGAEvent::Clear();
+    engine::Engine& engine = *session->engine_;
+    engine.random().Seed(options.seed);
+    engine.SetPreferenceStore(session->prefs_.get());
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    engine.scenes().LoadScene(kStartScene);
+    return session;
+}
+
+GameSession::GameSession(std::unique_ptr<engine::PreferenceStore> prefs,
+                         std::int64_t startUtcMilliseconds)
+    : prefs_(std::move(prefs)),
+      clock_(startUtcMilliseconds),
+      installedClock_(clock_),
+      recorder_(std::make_unique<RunRecorder>(report_)),
+      engine_(std::make_unique<engine::Engine>()) {}
+
+GameSession::~GameSession() {
+    Finish();
+}
+
+void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
+    if (finished_) return;
+    clock_.Advance(clockSeconds);
+    engine_->StepFrame(static_cast<float>(frameSeconds));
+    recorder_->AfterFrame(*engine_);
+    gameSeconds_ += frameSeconds;
+}
+
+RunReport GameSession::Finish() {
+    if (finished_) return report_;
+    finished_ = true;
+    recorder_->BeforeQuit(*engine_);
+    report_.gameSeconds = gameSeconds_;
+    engine_->SetApplicationFocus(false);
+    if (!engine_->quitRequested()) engine_->Quit();  // the game may have quit itself
+    engine_.reset();
+    prefs_->Commit();
+    report_.savedStateChecksum = prefs_->Fingerprint();
+    engine::PreferenceStore::SetCurrent(nullptr);
+    report_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    return report_;
+}
+
+}  // namespace game

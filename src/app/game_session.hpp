@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
+#include "app/run_game.hpp"
+#include "game/stepped_clock.hpp"
+
+namespace game {
+
+class RunRecorder;
+
+// One play of the game, whatever shows it: the saved game opened and held, the game's clock, the
+// engine with the start scene loaded at the screen's size; frames stepped by the host; and the
+// end, where the game loses focus and quits, which saves it.
+class GameSession {
+  public:
+    // The session, or nothing with the reason in `error` when the resources are missing or the
+    // saved game cannot be used now.
+    static std::unique_ptr<GameSession> Open(const RunOptions& options, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    // Steps a frame of `frameSeconds` of game time while the game's clock moves `clockSeconds`.
+    void StepFrame(double frameSeconds, double clockSeconds);
+    void StepFrame(double seconds) { StepFrame(seconds, seconds); }
+    // Ends the play as the game ends (focus lost, quit, saved) and gives what happened. Steps
+    // nothing more afterwards.
+    RunReport Finish();
+
+  private:
+    GameSession(std::unique_ptr<engine::PreferenceStore> prefs, std::int64_t startUtcMilliseconds);
+
+    std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
+    std::unique_ptr<engine::PreferenceStore> prefs_;
+    SteppedClock clock_;
+    engine::ScopedClock installedClock_;
+    RunReport report_;
+    std::unique_ptr<RunRecorder> recorder_;
+    std::unique_ptr<engine::Engine> engine_;
+    double gameSeconds_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "app/prepare.hpp"
+
+#include <optional>
+#include <string>
+
+#include "engine/clock.hpp"
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
+#include "app/app.hpp"
+#include "game/packed_date_time.hpp"
+#include "game/time_manager.hpp"
+#include "sdk/my_torvik_sdk.hpp"
+
+namespace {
+
+// Stores the first login of the day; a launch on another local calendar day than the stored one
+// starts the day's play time again.
+void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
+    const std::string stored = prefs.GetString(PrefKeys::DayLoginTime);
+    if (!stored.empty()) {
+        const std::optional<std::int64_t> moment = PackedDateTime::Unpack(stored);
+        if (!moment) {
+            engine::LogWarning("Prepare: preference \"" + std::string(PrefKeys::DayLoginTime) +
+                               "\" holds no date: " + stored);
+        }
+        if (moment && TimeManager::LocalDay(*moment) == TimeManager::LocalDay(now)) return;
+        prefs.SetString(PrefKeys::SumDayTime, "");
+    }
+    prefs.SetString(PrefKeys::DayLoginTime, PackedDateTime::Pack(now));
+}
+
+}  // namespace
+
+void Prepare::RegisterType() {
+    engine::ComponentRegistry::Register<Prepare>("Prepare");
+}
+
+void Prepare::Start() {
+    App::Instance().AppStart();
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const std::int64_t now = engine::Clock::Current().UtcMilliseconds();
+    if (!prefs.HasKey(PrefKeys::FirstLoginTime)) {
+        TimeManager::StampFirstLogin();
+        engine::LogInfo("Saving first login time: " + prefs.GetString(PrefKeys::FirstLoginTime));
+    }
+    prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
+    StampDayLogin(prefs, now);
+    MyTorvikSDK::InitFlow();
+    prefs.SetInt(PrefKeys::LoginCount, prefs.GetInt(PrefKeys::LoginCount) + 1);
+}

@@ -1,0 +1,57 @@
+#include "app/start_up.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "data/ab_test.hpp"
+#include "data/game_data.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
+#include "sdk/sdk_manager.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace {
+
+TEST(StartUp, SceneContentCanNameTheSubsystemsComponents) {
+    StartUpGame();
+    for (const char* type : {"SceneCanvas", "EffectEvent", "BtnAni", "DoublePgAni", "ProfitAni",
+                             "StarUIAni", "X2HeadAni", "EffectManager", "AudioManager", "HighWay"})
+        EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
+}
+
+// A VIP's price multiplier follows the cemetery's used VIP graves, the last entry beyond them.
+TEST(StartUp, TheVipMultiplierFollowsTheUsedVipGraves) {
+    StartUpGame();
+    GameData data;
+    data.Adsratiomsg.multipleVIPmoney = {2, 3, 5};
+    for (const auto& [used, expected] : {std::pair{0, 2}, {1, 3}, {2, 5}, {7, 5}}) {
+        Cemetery::VIPnumber = used;
+        EXPECT_EQ(data.GetMultipleVIPPmoney(), expected) << used << " used";
+    }
+    Cemetery::VIPnumber = 0;
+}
+
+TEST(StartUp, TheABTableReportsTheStoredGroupToAnalytics) {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    prefs.DeleteAll();
+    AbTest::ResetForTests();
+    SDKManager::Reset();
+    StartUpGame();
+    prefs.SetInt(AbTest::ABTEST_DATA, 1);
+    prefs.SetInt(std::string(AbTest::ABTEST_) + AbData::nopass, 1);
+    prefs.SetInt(std::string(AbTest::ABTEST_) + AbData::banner, 1);
+
+    AbTest::Init();
+    EXPECT_TRUE(SDKManager::GAIsInit);
+    EXPECT_EQ(SDKManager::CurrentDimension(2), "np1_nr0_cm0_md0");
+    EXPECT_EQ(SDKManager::CurrentDimension(3), "io0_ba1_sa0");
+    EXPECT_EQ(SDKManager::AllowedValues(2).size(), 16u);
+    EXPECT_EQ(SDKManager::AllowedValues(3).size(), 8u);
+
+    AbTest::ResetForTests();
+    SDKManager::Reset();
+    prefs.DeleteAll();
+}
+
+}  // namespace

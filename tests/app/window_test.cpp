@@ -1,0 +1,264 @@
+// The game in a real window on a virtual X display (Xvfb, started here): clicks, the wheel and
+// closing the window reach the game as a player's would. Skipped where Xvfb is not installed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/camera.hpp"
+#include "engine/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/video/video_driver.hpp"
+#include "engine/video/window_driver.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
+#include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "game/layer.hpp"
+#include "app/run_game.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An X server of its own for the suite, on a display number it picks itself.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        installed_ = access("/usr/bin/Xvfb", X_OK) == 0;
+        if (!installed_) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // The server writes the number, then a newline once it listens, in two writes: it stops
+        // when the pipe is closed before the second, so the whole line is read.
+        std::string number;
+        char c = 0;
+        while (number.size() < 16) {
+            const ssize_t got = read(fds[0], &c, 1);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (c != '\n' || number.empty()) return;
+        display_ = ":" + number;
+        setenv("DISPLAY", display_.c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+    bool installed() const { return installed_; }
+    bool ready() const { return !display_.empty(); }
+
+  private:
+    bool installed_ = false;
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class SelectProbe : public IEventListener {
+  public:
+    std::vector<int> selected;  // building ids
+    bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
+        if (const auto* select = payload.As<GameEvents::SelectBuilding>())
+            selected.push_back(select->buildingId);
+        return true;
+    }
+};
+
+RunOptions WindowOptions(const fs::path& data) {
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    options.window = true;
+    return options;
+}
+
+// A mouse event of the window at its pixel over a point of the screen (origin at the bottom left),
+// as the display would send it.
+SDL_Event MouseAt(Uint32 type, engine::Vector2 screen, const engine::WindowDriver& window) {
+    const float scale = window.scale();
+    SDL_Event e{};
+    e.type = type;
+    const int x = static_cast<int>(screen.x * scale);
+    const int y = static_cast<int>((engine::Screen::height() - screen.y) * scale);
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = SDL_GetWindowID(window.window());
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = SDL_GetWindowID(window.window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+class WindowGame : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
+    static void TearDownTestSuite() { display.reset(); }
+    void SetUp() override {
+        if (!display->installed()) GTEST_SKIP() << "no Xvfb here";
+        ASSERT_TRUE(display->ready()) << "Xvfb did not start";
+        data = fs::temp_directory_path() / ("funeral-idle-window-" + std::to_string(getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    static std::unique_ptr<VirtualDisplay> display;
+    fs::path data;
+};
+std::unique_ptr<VirtualDisplay> WindowGame::display;
+
+// What the player does in the window reaches the game: a step of the wheel zooms, a click on a
+// venue in view reaches the tap routing, which selects the venue, Escape arrives as the back key,
+// and a resized window resizes the screen, to which the HUD refits.
+TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
+    std::string error;
+    auto window = engine::WindowDriver::Open("test", 750, 1334, error);
+    ASSERT_TRUE(window) << error;
+    engine::WindowDriver& driver = *window;
+    auto session = GameSession::Open(WindowOptions(data), error);
+    ASSERT_TRUE(session) << error;
+    engine::Video::Install(std::move(window));
+    const auto frame = [&] {
+        driver.PumpEvents(session->engine());
+        session->StepFrame(1.0 / 30);
+        driver.Present(session->engine());
+    };
+    const auto playing = [] {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    };
+    for (int k = 0; k < 30 * 30 && !playing(); ++k)
+        frame();
+    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    for (int k = 0; k < 30; ++k)
+        frame();
+
+    engine::Camera* eye = engine::Camera::main();
+    ASSERT_TRUE(eye);
+    const float sizeBefore = eye->orthographicSize;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1;
+    SDL_PushEvent(&wheel);
+    frame();
+    EXPECT_NE(eye->orthographicSize, sizeBefore) << "the wheel zooms";
+
+    // A venue's collider whose centre is in view.
+    engine::Vector2 venue;
+    bool found = false;
+    for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        const engine::Vector3 centre = box->transform().TransformPoint(box->center());
+        if (box->gameObject().layer() != Layer::BUILD ||
+            box->gameObject().tag() != Tag::RECEPTION || !eye->IsVisible(centre))
+            continue;
+        const engine::Vector3 s = eye->WorldToScreenPoint(centre);
+        venue = {s.x, s.y};
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found) << "the reception is in view at the start";
+    SelectProbe probe;
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::SelectBuilding, &probe);
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e = MouseAt(type, venue, driver);
+        SDL_PushEvent(&e);
+        frame();
+    }
+    for (int k = 0; k < 5; ++k)
+        frame();
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
+    EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
+
+    // Escape is the back key.
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.windowID = SDL_GetWindowID(driver.window());
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+
+    // A wider window is a wider screen, and the HUD's canvas refits to it.
+    const engine::Canvas* hud =
+        engine::GameObject::Find("PlayCanvas")->GetComponent<engine::Canvas>();
+    const float scaleBefore = hud->scaleFactor();
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.windowID = SDL_GetWindowID(driver.window());
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = static_cast<int>(std::lround(1000 * driver.scale()));
+    resized.window.data2 = static_cast<int>(std::lround(1334 * driver.scale()));
+    SDL_PushEvent(&resized);
+    frame();
+    frame();
+    EXPECT_NEAR(engine::Screen::width(), 1000, 2);
+    EXPECT_NEAR(engine::Screen::height(), 1334, 2);
+    EXPECT_NE(hud->scaleFactor(), scaleBefore);
+    session->Finish();
+}
+
+// Closing the window ends the play the way the game ends (focus lost, quit, saved).
+TEST_F(WindowGame, ClosingTheWindowSavesTheGame) {
+    std::atomic<bool> done = false;
+    std::thread closer([&] {
+        while (!done && !SDL_WasInit(SDL_INIT_VIDEO))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    const RunOutcome outcome = RunGame(WindowOptions(data));
+    done = true;
+    closer.join();
+    EXPECT_TRUE(outcome.error.empty()) << outcome.error;
+    EXPECT_GT(outcome.report.frames, 0);
+    auto saved = engine::PreferenceStore::OpenFile(data / "prefs.db");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetInt(PrefKeys::World), 1);
+    EXPECT_FALSE(saved->GetString(PrefKeys::SumAllTime).empty()) << "the quit stored the play time";
+}
+
+}  // namespace
+}  // namespace game
