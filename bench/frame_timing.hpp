@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/start_up.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
@@ -22,7 +23,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
-#include "app/start_up.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 

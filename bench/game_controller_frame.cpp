@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "framework/g.hpp"
 #include "game/camera_manager.hpp"
-#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_models.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -29,7 +29,6 @@
 #include "engine/video/video_driver.hpp"
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"
@@ -39,6 +38,7 @@
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/classes/building_models.hpp"
 #include "venues/disposal/crematorium.hpp"
 
 namespace {

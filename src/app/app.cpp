@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/clock.hpp"
@@ -12,7 +13,6 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/game_ga_event.hpp"

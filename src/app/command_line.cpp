@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/clock.hpp"
 #include "app/run_game.hpp"
+#include "engine/clock.hpp"
 
 namespace game {
 namespace {

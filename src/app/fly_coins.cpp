@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
@@ -12,7 +13,6 @@
 #include "framework/log.hpp"
 #include "framework/object_pool_manager.hpp"
 #include "framework/ui_effect.hpp"
-#include "app/game_manager.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/director_manager.hpp"
 #include "ui/play_ui.hpp"

@@ -1,7 +1,8 @@
 #include "app/game_manager.hpp"
 
+#include "app/app.hpp"
+#include "app/switchmaploading.hpp"
 #include "buildings/scene_build_base.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
@@ -14,10 +15,8 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
-#include "app/app.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/switchmaploading.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/review_ui.hpp"
 #include "shop/shop_panel.hpp"
@@ -29,6 +28,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <climits>
 #include <string_view>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/preference_store.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"

@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "buildings/upgrade_ctrl.hpp"
+#include "app/game_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/director_panel.hpp"
@@ -23,6 +22,7 @@
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

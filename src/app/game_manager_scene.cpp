@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
+#include "app/game_manager.hpp"
+#include "app/prepare_loading.hpp"
+#include "app/switchmaploading.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/cost_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "data/progress_records.hpp"
@@ -25,11 +28,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "framework/scenes.hpp"
-#include "app/app.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/prepare_loading.hpp"
-#include "app/switchmaploading.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -37,6 +36,7 @@
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

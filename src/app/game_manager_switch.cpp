@@ -1,8 +1,8 @@
+#include "app/game_manager.hpp"
+#include "app/switchmaploading.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "framework/audio_manager.hpp"
-#include "app/game_manager.hpp"
-#include "app/switchmaploading.hpp"
 #include "shop/shop_panel.hpp"
 
 void GameManager::LoadScene(const std::string& name) {

@@ -5,13 +5,13 @@
 #include <system_error>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/screen.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
-#include "app/start_up.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "app/run_game.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
-#include "app/run_game.hpp"
 #include "game/stepped_clock.hpp"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "app/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/app.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/my_torvik_sdk.hpp"

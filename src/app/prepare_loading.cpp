@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/loading_screens.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -12,7 +13,6 @@
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/scenes.hpp"
-#include "app/loading_screens.hpp"
 
 void Prepareloading::RegisterType() {
     engine::ComponentRegistry::Register<Prepareloading>("Prepareloading");

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <thread>
 
+#include "app/game_session.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
 #include "engine/video/window_driver.hpp"
-#include "app/game_session.hpp"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/loading_screens.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/engine.hpp"
@@ -12,7 +13,6 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_load_manager.hpp"
-#include "app/loading_screens.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/game_manager.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -17,7 +18,6 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "rewards/director_manager.hpp"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/app.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
@@ -18,9 +20,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/type_name.hpp"
-#include "app/app.hpp"
 #include "game/camera_manager.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "rewards/director_manager.hpp"

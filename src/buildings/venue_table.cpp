@@ -4,19 +4,6 @@
 #include <array>
 
 #include "buildings/building_type.hpp"
-#include "buildings/classes/bone_ash_building.hpp"
-#include "buildings/classes/car_buildings.hpp"
-#include "buildings/classes/cemetery_buildings.hpp"
-#include "buildings/classes/cremation_buildings.hpp"
-#include "buildings/classes/embalming_building.hpp"
-#include "buildings/classes/farewell_building.hpp"
-#include "buildings/classes/hall_building.hpp"
-#include "buildings/classes/memorial_building.hpp"
-#include "buildings/classes/parking_building.hpp"
-#include "buildings/classes/port_seat_buildings.hpp"
-#include "buildings/classes/shipyard_building.hpp"
-#include "buildings/classes/staff_building.hpp"
-#include "buildings/classes/vault_building.hpp"
 #include "data/data_center.hpp"
 #include "game/layer.hpp"
 
@@ -25,11 +12,6 @@ namespace {
 using Id = GameDataID;
 using B = BuildingType;
 using T = BuildType;
-
-template <class Model>
-std::unique_ptr<BuildingBase> Make() {
-    return std::make_unique<Model>();
-}
 
 constexpr int kParking[] = {Id::ParkingSpace};
 constexpr int kHall[] = {Id::Receptionist, Id::ReceptionTime, Id::PassengerFlowTime,
@@ -58,39 +40,27 @@ constexpr int kCarriage[] = {Id::PortCarriageCount, Id::PortCarriageCharge};
 // The vault's tap collects the tips first and selects only when there are none; the second
 // cemetery's tag is its locked area's; a tap on a port venue selects nothing.
 const std::array<Venue, 17> kVenues{{
-    {B::Parking, T::ParkingLot, Make<ParkingBuilding>, "parking lot", Tag::PARKING, true,
-     "parkingLot", kParking},
-    {B::Hall, T::Reception, Make<HallBuilding>, "reception", Tag::RECEPTION, true, "reception",
-     kHall},
-    {B::Farewell, T::Church, Make<FarewellBuilding>, "church", Tag::CHURCH, true, "church",
-     kFarewell},
-    {B::Embalming, T::Morgue, Make<EmbalmingBuilding>, "morgue", Tag::MORGUE, true, "morgue",
-     kEmbalming},
-    {B::Cemetery, T::Cemetery, Make<CemeteryBuilding>, "cemetery", Tag::CEMETERY, true, "cemetery",
-     kCemetery},
-    {B::Staff, T::StaffLounge, Make<StaffBuilding>, "staff lounge", Tag::STAFF, true, "staffLounge",
-     kStaff},
-    {B::Vault, std::nullopt, Make<VaultBuilding>, "tip vault", Tag::VAULT, true, "vault", kVault},
-    {B::Memorial, T::Memorial, Make<MemorialBuilding>, "farewell rooms", Tag::Memorial, true,
-     "memorial", kMemorial},
-    {B::Cremation, T::Cremation, Make<CremationBuilding>, "cremation furnaces", Tag::Cremation,
-     true, "cremation", kCremation},
-    {B::CremationIdle, T::CremationIdle, Make<CremationIdleBuilding>, "crematorium lounge",
-     Tag::CremationIdle, true, "cremationIdle", kCremationIdle},
-    {B::BoneAsh, T::BoneAsh, Make<BoneAshBuilding>, "columbarium", Tag::BoneAsh, true, "boneAsh",
-     kBoneAsh},
-    {B::WhiteCar, T::WhiteCar, Make<WhiteCarBuilding>, "shuttle cars", Tag::WhiteCar, true,
-     "whiteCar", kWhiteCar},
-    {B::SubsidiaryCemetery, T::SubsidiaryCemetery, Make<SubsidiaryCemeteryBuilding>,
-     "second cemetery", Tag::SubsidiaryCemetery, false, "subsidiaryCemetery", kSubsidiaryCemetery},
-    {B::Shipyard, T::Shipyard, Make<ShipyardBuilding>, "shipyard", Tag::SHIPYARD, false, "shipyard",
-     kShipyard},
-    {B::SaluteStand, T::SaluteStand, Make<SaluteStandBuilding>, "salute stand", Tag::SALUTESTAND,
-     false, "saluteStand", kSaluteStand},
-    {B::Bartizan, T::Bartizan, Make<BartizanBuilding>, "watchtowers", Tag::BARTIZAN, false,
-     "bartizan", kBartizan},
-    {B::Carriage, T::Carriage, Make<CarriageBuilding>, "carriages", Tag::CARRIAGE, false,
-     "carriage", kCarriage},
+    {B::Parking, T::ParkingLot, "parking lot", Tag::PARKING, true, "parkingLot", kParking},
+    {B::Hall, T::Reception, "reception", Tag::RECEPTION, true, "reception", kHall},
+    {B::Farewell, T::Church, "church", Tag::CHURCH, true, "church", kFarewell},
+    {B::Embalming, T::Morgue, "morgue", Tag::MORGUE, true, "morgue", kEmbalming},
+    {B::Cemetery, T::Cemetery, "cemetery", Tag::CEMETERY, true, "cemetery", kCemetery},
+    {B::Staff, T::StaffLounge, "staff lounge", Tag::STAFF, true, "staffLounge", kStaff},
+    {B::Vault, std::nullopt, "tip vault", Tag::VAULT, true, "vault", kVault},
+    {B::Memorial, T::Memorial, "farewell rooms", Tag::Memorial, true, "memorial", kMemorial},
+    {B::Cremation, T::Cremation, "cremation furnaces", Tag::Cremation, true, "cremation",
+     kCremation},
+    {B::CremationIdle, T::CremationIdle, "crematorium lounge", Tag::CremationIdle, true,
+     "cremationIdle", kCremationIdle},
+    {B::BoneAsh, T::BoneAsh, "columbarium", Tag::BoneAsh, true, "boneAsh", kBoneAsh},
+    {B::WhiteCar, T::WhiteCar, "shuttle cars", Tag::WhiteCar, true, "whiteCar", kWhiteCar},
+    {B::SubsidiaryCemetery, T::SubsidiaryCemetery, "second cemetery", Tag::SubsidiaryCemetery,
+     false, "subsidiaryCemetery", kSubsidiaryCemetery},
+    {B::Shipyard, T::Shipyard, "shipyard", Tag::SHIPYARD, false, "shipyard", kShipyard},
+    {B::SaluteStand, T::SaluteStand, "salute stand", Tag::SALUTESTAND, false, "saluteStand",
+     kSaluteStand},
+    {B::Bartizan, T::Bartizan, "watchtowers", Tag::BARTIZAN, false, "bartizan", kBartizan},
+    {B::Carriage, T::Carriage, "carriages", Tag::CARRIAGE, false, "carriage", kCarriage},
 }};
 
 }  // namespace

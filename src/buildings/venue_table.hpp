@@ -1,8 +1,9 @@
 #pragma once
 
-// The venues of the game, one row each: every way the code names a venue, side by side.
+// The venues of the game, one row each: every way the code names a venue, side by side. The
+// building model class of each is listed one layer up, with the classes that know their venues
+// (venues/classes/building_models.cpp).
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,13 +11,11 @@
 #include "data/enums.hpp"
 
 enum class BuildType;  // buildings/building_type.hpp
-class BuildingBase;
 
 struct Venue {
     BuildingType building = BuildingType::None;
     std::optional<BuildType> buildType;  // its capacity texts and timer boards, if any
     // A new model of its class in buildings/classes.
-    std::unique_ptr<BuildingBase> (*makeModel)() = nullptr;
     std::string_view name;           // in plain words
     const char* tag = nullptr;       // the tag of its building collider (game/layer.hpp)
     bool tapSelects = false;         // whether a tap on that collider selects the building

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -15,7 +16,6 @@
 #include "framework/g.hpp"
 #include "framework/math_util_lite.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"

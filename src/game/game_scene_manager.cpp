@@ -3,12 +3,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "buildings/listener_building_status.hpp"
-#include "buildings/upgrade_ctrl.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/venue_table.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene_loader.hpp"
-#include "app/game_manager.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
 #include "ui/scene_canvas.hpp"
@@ -35,6 +33,8 @@
 #include "venues/disposal/salute_stand.hpp"
 #include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/listener_building_status.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <limits>
 #include <optional>
 
+#include "app/game_manager.hpp"
 #include "devtools/gm.hpp"
 #include "engine/clock.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/packed_date_time.hpp"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -12,7 +13,6 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"

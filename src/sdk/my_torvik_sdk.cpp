@@ -1,7 +1,7 @@
 #include "sdk/my_torvik_sdk.hpp"
 
-#include "engine/game_object.hpp"
 #include "app/prepare_loading.hpp"
+#include "engine/game_object.hpp"
 #include "sdk/ad_service.hpp"
 #include "shop/ads_manager.hpp"
 

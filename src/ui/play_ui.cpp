@@ -1,6 +1,5 @@
 #include "ui/play_ui.hpp"
 
-#include "buildings/build_unlock_panel.hpp"
 #include "data/data_center.hpp"
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
@@ -13,6 +12,7 @@
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+#include "ui/build_unlock_panel.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 
 void PlayUI::RegisterType() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/progress_records.hpp"
 #include "engine/preference_store.hpp"
@@ -12,7 +13,6 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "rewards/director_manager.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"

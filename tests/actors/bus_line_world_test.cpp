@@ -8,8 +8,8 @@
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
-#include "data/data_test_support.hpp"
 #include "app/game_manager.hpp"
+#include "data/data_test_support.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/shipped_world.hpp"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/camera.hpp"
 #include "engine/engine.hpp"
@@ -17,7 +18,6 @@
 #include "engine/tween/tweens.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <ostream>
 
+#include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/wallet_fixture.hpp"
 
 namespace {
 

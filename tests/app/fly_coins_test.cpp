@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/wallet_fixture.hpp"
 #include "framework/effect_components.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/director_manager.hpp"
 
 namespace {

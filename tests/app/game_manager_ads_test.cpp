@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -12,7 +13,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "framework/pref_keys.hpp"
@@ -19,6 +18,7 @@
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/upgrade_ctrl.hpp"
 #include "world_fixture.hpp"
 
 namespace {

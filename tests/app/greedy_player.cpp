@@ -7,10 +7,7 @@
 #include "buildings/building_base.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/repair_ctrl.hpp"
-#include "buildings/repair_panel.hpp"
-#include "buildings/resources_tips.hpp"
 #include "buildings/restore_point.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/selectable.hpp"
@@ -19,8 +16,11 @@
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/repair_panel.hpp"
+#include "ui/resources_tips.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/run_game.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/video/png_file.hpp"
-#include "app/run_game.hpp"
 
 namespace game {
 namespace {

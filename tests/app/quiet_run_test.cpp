@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
 #include "app/run_game.hpp"
+#include "engine/log.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace game {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "buildings/upgrade_ctrl.hpp"
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
 #include "engine/low_memory.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
-#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
+#include "venues/upgrade_ctrl.hpp"
 #include "world_fixture.hpp"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/start_up.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_loader.hpp"
-#include "app/start_up.hpp"
 #include "world_fixture.hpp"
 
 namespace {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
+#include "app/prepare.hpp"
+#include "app/prepare_loading.hpp"
+#include "app/start_up.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -15,11 +19,7 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/app.hpp"
 #include "game/packed_date_time.hpp"
-#include "app/prepare.hpp"
-#include "app/prepare_loading.hpp"
-#include "app/start_up.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/notification_manager.hpp"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "buildings/build_unlock_panel.hpp"
 #include "buildings/building_tag.hpp"
 #include "data/data_center.hpp"
 #include "engine/camera.hpp"
@@ -22,6 +21,7 @@
 #include "game/rocker_panel.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "shop/items_base.hpp"
+#include "ui/build_unlock_panel.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/pianoplayer.hpp"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/pref_keys.hpp"
 #include "app/app.hpp"
+#include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/packed_date_time.hpp"
 #include "shop/ads_ctrl.hpp"

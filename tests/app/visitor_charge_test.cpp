@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/wallet_fixture.hpp"
 #include "data/world_records.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/wallet_fixture.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/game_manager.hpp"
 #include "buildings/building_base.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
@@ -19,6 +18,7 @@
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 // A selected building model that counts the refreshes of its open panel.
 struct PanelModel : BuildingBase {

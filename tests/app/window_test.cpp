@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -31,10 +34,7 @@
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
-#include "app/game_session.hpp"
 #include "game/layer.hpp"
-#include "app/run_game.hpp"
 
 namespace game {
 namespace {

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
+#include "app/run_report.hpp"
+#include "app/start_up.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
@@ -19,9 +22,6 @@
 #include "engine/resources.hpp"
 #include "framework/g.hpp"
 #include "framework/resources_channel.hpp"
-#include "app/game_manager.hpp"
-#include "app/run_report.hpp"
-#include "app/start_up.hpp"
 #include "greedy_player.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"

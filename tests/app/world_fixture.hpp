@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
 #include "devtools/gm.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
-#include "app/game_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
 #include "game/time_manager.hpp"
 #include "shop/shop_panel.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "app/start_up.hpp"
 #include "buildings/build_unlock.hpp"
-#include "buildings/build_unlock_panel.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
@@ -18,7 +18,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/start_up.hpp"
+#include "ui/build_unlock_panel.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"

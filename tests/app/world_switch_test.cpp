@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/switchmaploading.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/audio.hpp"
@@ -18,7 +19,6 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/switchmaploading.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "world_fixture.hpp"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
 #include "building_world_fixture.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_events.hpp"
@@ -16,7 +17,6 @@
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/app.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "app/game_manager.hpp"
 #include "buildings/building_level_data.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
@@ -13,9 +13,9 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "app/game_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/time_manager.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 // World 1 as shipped: its tables loaded through the data layer, its levels loaded from a fresh
 // in-memory preference store, a game controller to take the progress points (holding no building

@@ -1,4 +1,4 @@
-#include "buildings/listener_building_status.hpp"
+#include "venues/listener_building_status.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <iterator>
 #include <string>
 
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/world_fixture.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "building_world_fixture.hpp"
 #include "buildings/lock/lock_ui.hpp"
 #include "buildings/lock/unlock_manager.hpp"
@@ -17,8 +19,6 @@
 #include "engine/ui/text.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/start_up.hpp"
-#include "app/world_fixture.hpp"
 
 namespace {
 

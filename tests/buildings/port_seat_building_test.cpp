@@ -1,4 +1,4 @@
-#include "buildings/classes/port_seat_buildings.hpp"
+#include "venues/classes/port_seat_buildings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "building_world_fixture.hpp"
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_models.hpp"
 #include "data/data_center.hpp"
 #include "game/game_scene_manager.hpp"
+#include "venues/classes/building_models.hpp"
 #include "venues/disposal/salute_stand.hpp"
 
 namespace {

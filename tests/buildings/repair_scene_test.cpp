@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "buildings/repair_ctrl.hpp"
-#include "buildings/repair_panel.hpp"
-#include "buildings/resources_tips.hpp"
 #include "buildings/restore_point.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/camera.hpp"
@@ -22,10 +22,10 @@
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/world_fixture.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/repair_panel.hpp"
+#include "ui/resources_tips.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -10,8 +10,6 @@
 #include "buildings/building_level_data.hpp"
 #include "buildings/dialog_support.hpp"
 #include "buildings/repair_ctrl.hpp"
-#include "buildings/repair_panel.hpp"
-#include "buildings/resources_tips.hpp"
 #include "buildings/restore_point.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -28,6 +26,8 @@
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/repair_panel.hpp"
+#include "ui/resources_tips.hpp"
 #include "ui/toast_manager.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
@@ -17,7 +18,6 @@
 #include "framework/effect_manager.hpp"
 #include "framework/particle_template.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
 #include "sdk/ad_service.hpp"

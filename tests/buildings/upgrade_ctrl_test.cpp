@@ -1,4 +1,4 @@
-#include "buildings/upgrade_ctrl.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -20,7 +21,6 @@
 #include "framework/logic_interfaces.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
 #include "data/data_center.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/media_fixture.hpp"
-#include "app/game_manager.hpp"
-#include "app/start_up.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/play_ui.hpp"

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
+#include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "buildings/seats/seat_actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/log.hpp"
@@ -21,13 +23,11 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/scenes.hpp"
-#include "app/game_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 // A value the save holds before the world loads, as an earlier game left it.
 struct SavedFlag {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -15,7 +16,6 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
-#include "app/game_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
@@ -13,7 +14,6 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world_context.hpp"
 #include "sdk/game_ga_event.hpp"

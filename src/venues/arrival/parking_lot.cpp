@@ -5,6 +5,7 @@
 
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
@@ -18,7 +19,6 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"

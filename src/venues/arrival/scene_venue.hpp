@@ -1,10 +1,10 @@
 #pragma once
 
 #include "buildings/building_base.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "game/game_scene_manager.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 // The venue a world scene's registry holds in `member`; without a registry (or with that entry
 // empty) the first such venue in the loaded scenes; nothing when there is none.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -12,7 +13,6 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "shop/ads_manager.hpp"
 #include "ui/new_feeds_ctrl.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -14,7 +15,6 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/white_car.hpp"

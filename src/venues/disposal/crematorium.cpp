@@ -3,8 +3,6 @@
 #include <string>
 
 #include "buildings/build_unlock.hpp"
-#include "buildings/listener_building_status.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -15,6 +13,8 @@
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "venues/disposal/timed_area.hpp"
+#include "venues/listener_building_status.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include <string>
 
-#include "buildings/listener_building_status.hpp"
-#include "buildings/upgrade_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -11,6 +9,8 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/port.hpp"
+#include "venues/listener_building_status.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

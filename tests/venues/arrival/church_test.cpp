@@ -9,6 +9,8 @@
 
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
@@ -19,8 +21,6 @@
 #include "framework/logic_interfaces.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
@@ -13,8 +15,6 @@
 #include "engine/temp_resources.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"

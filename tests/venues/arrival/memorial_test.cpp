@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/particle_system.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/particle_template.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/furnace_scene.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "buildings/upgrade_ctrl.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/game_object.hpp"
@@ -20,8 +21,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/church.hpp"
@@ -35,6 +34,7 @@
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 namespace {
 

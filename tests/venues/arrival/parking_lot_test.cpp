@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/seats/seat_actor.hpp"
 #include "data/world_records.hpp"
 #include "engine/engine.hpp"
@@ -12,7 +13,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"

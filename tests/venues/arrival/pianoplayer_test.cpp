@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/prop.hpp"
 #include "venues/arrival/vault.hpp"

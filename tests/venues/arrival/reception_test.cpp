@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/world_fixture.hpp"
 #include "buildings/seats/parking_seat.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"

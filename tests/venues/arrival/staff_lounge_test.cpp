@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
@@ -19,8 +21,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
+#include "app/world_fixture.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "data/world_records.hpp"
@@ -14,9 +17,6 @@
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
-#include "app/world_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "venues/arrival/camera_view_probe.hpp"

@@ -9,10 +9,10 @@
 
 #include "actors/actor.hpp"
 #include "actors/electric_vehicle.hpp"
+#include "app/game_manager.hpp"
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"

@@ -5,11 +5,11 @@
 
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "engine/log.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"

@@ -6,8 +6,8 @@
 
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
-#include "data/data_test_support.hpp"
 #include "app/game_manager.hpp"
+#include "data/data_test_support.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/shipped_world.hpp"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
@@ -9,8 +11,6 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/game_scene_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/vault.hpp"
 

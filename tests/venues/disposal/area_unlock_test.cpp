@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "buildings/build_unlock.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
@@ -11,7 +12,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/process_state.hpp"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"

@@ -6,8 +6,8 @@
 
 #include "actors/bus.hpp"
 #include "actors/electric_vehicle.hpp"
-#include "engine/game_object.hpp"
 #include "app/wallet_fixture.hpp"
+#include "engine/game_object.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/disposal/cemetery.hpp"
 

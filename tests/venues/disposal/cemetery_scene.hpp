@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/wallet_fixture.hpp"
 #include "engine/random.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "app/wallet_fixture.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
+#include "app/world_fixture.hpp"
 #include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/builtin_components.hpp"
@@ -18,9 +21,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
-#include "app/world_fixture.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"

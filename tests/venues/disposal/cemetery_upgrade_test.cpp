@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/builtin_components.hpp"
 #include "app/game_manager.hpp"
 #include "app/world_fixture.hpp"
+#include "engine/builtin_components.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cemetery_scene.hpp"
 

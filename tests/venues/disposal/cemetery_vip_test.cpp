@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/wallet_fixture.hpp"
 #include "data/world_records.hpp"
 #include "engine/random.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_scene_interaction.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -17,7 +18,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/disposal/cemetery.hpp"

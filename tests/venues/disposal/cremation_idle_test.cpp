@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "engine/log.hpp"
-#include "game/speed_manager.hpp"
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
+#include "engine/log.hpp"
+#include "game/speed_manager.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "actors/actor.hpp"
+#include "app/start_up.hpp"
+#include "app/wallet_fixture.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/speed_manager.hpp"
-#include "app/start_up.hpp"
-#include "app/wallet_fixture.hpp"
 #include "rewards/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
 #include "rewards/direcot_effect_data.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "app/game_manager.hpp"
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/disposal/cemetery.hpp"

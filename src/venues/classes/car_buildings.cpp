@@ -1,9 +1,9 @@
-#include "buildings/classes/car_buildings.hpp"
+#include "venues/classes/car_buildings.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "venues/arrival/white_car.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/carriage.hpp"
 
 namespace Steps = BuildingClassSteps;

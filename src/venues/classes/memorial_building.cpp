@@ -1,10 +1,10 @@
-#include "buildings/classes/memorial_building.hpp"
+#include "venues/classes/memorial_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

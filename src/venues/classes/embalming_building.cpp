@@ -1,11 +1,11 @@
-#include "buildings/classes/embalming_building.hpp"
+#include "venues/classes/embalming_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/morgue.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

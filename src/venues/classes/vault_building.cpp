@@ -1,9 +1,9 @@
-#include "buildings/classes/vault_building.hpp"
+#include "venues/classes/vault_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

@@ -1,4 +1,4 @@
-#include "buildings/build_unlock_panel.hpp"
+#include "ui/build_unlock_panel.hpp"
 
 #include <string>
 #include <utility>

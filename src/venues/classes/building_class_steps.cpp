@@ -1,4 +1,4 @@
-#include "buildings/classes/building_class_steps.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 #include "buildings/building_level_data.hpp"
 #include "buildings/scene_build_base.hpp"

@@ -1,8 +1,8 @@
-#include "buildings/classes/cemetery_buildings.hpp"
+#include "venues/classes/cemetery_buildings.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 

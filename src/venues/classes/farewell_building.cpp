@@ -1,9 +1,9 @@
-#include "buildings/classes/farewell_building.hpp"
+#include "venues/classes/farewell_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "venues/arrival/church.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

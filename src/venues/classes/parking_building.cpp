@@ -1,15 +1,15 @@
-#include "buildings/classes/parking_building.hpp"
+#include "venues/classes/parking_building.hpp"
 
+#include "app/game_manager.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/building_type.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 

@@ -1,9 +1,9 @@
-#include "buildings/classes/cremation_buildings.hpp"
+#include "venues/classes/cremation_buildings.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 

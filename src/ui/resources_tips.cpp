@@ -1,4 +1,4 @@
-#include "buildings/resources_tips.hpp"
+#include "ui/resources_tips.hpp"
 
 #include <algorithm>
 

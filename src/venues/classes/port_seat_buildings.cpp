@@ -1,9 +1,9 @@
-#include "buildings/classes/port_seat_buildings.hpp"
+#include "venues/classes/port_seat_buildings.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/bartizan.hpp"
 #include "venues/disposal/salute_stand.hpp"
 

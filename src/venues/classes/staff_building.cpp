@@ -1,9 +1,9 @@
-#include "buildings/classes/staff_building.hpp"
+#include "venues/classes/staff_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

@@ -1,9 +1,9 @@
-#include "buildings/classes/bone_ash_building.hpp"
+#include "venues/classes/bone_ash_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "progression/mission_mgr.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/bone_ash.hpp"
 
 namespace Steps = BuildingClassSteps;

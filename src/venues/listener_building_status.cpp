@@ -1,4 +1,4 @@
-#include "buildings/listener_building_status.hpp"
+#include "venues/listener_building_status.hpp"
 
 #include <string>
 

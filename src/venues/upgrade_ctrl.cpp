@@ -1,9 +1,8 @@
-#include "buildings/upgrade_ctrl.hpp"
+#include "venues/upgrade_ctrl.hpp"
 
 #include <string>
 
 #include "buildings/building_events.hpp"
-#include "buildings/classes/building_models.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -13,6 +12,7 @@
 #include "framework/log.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/white_car.hpp"
+#include "venues/classes/building_models.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"

@@ -1,14 +1,14 @@
-#include "buildings/classes/hall_building.hpp"
+#include "venues/classes/hall_building.hpp"
 
 #include <string>
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/classes/building_class_steps.hpp"
 
 namespace Steps = BuildingClassSteps;
 using Level = BuildingLevelData;

@@ -1,8 +1,8 @@
-#include "buildings/classes/shipyard_building.hpp"
+#include "venues/classes/shipyard_building.hpp"
 
 #include "buildings/building_level_data.hpp"
-#include "buildings/classes/building_class_steps.hpp"
 #include "data/data_center.hpp"
+#include "venues/classes/building_class_steps.hpp"
 #include "venues/disposal/shipyard.hpp"
 
 namespace Steps = BuildingClassSteps;

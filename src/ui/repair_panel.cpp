@@ -1,7 +1,8 @@
-#include "buildings/repair_panel.hpp"
+#include "ui/repair_panel.hpp"
 
 #include <string>
 
+#include "app/game_manager.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/dialog_support.hpp"
 #include "buildings/restore_point.hpp"
@@ -13,7 +14,6 @@
 #include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
-#include "app/game_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/toast_manager.hpp"
