@@ -6,5 +6,5 @@ set(FUNERAL_LAYER_FOLDERS_framework framework data)
 # Inside the game layer each folder is a sub-layer of its own, lowest first: a folder includes
 # itself and the folders listed before it, never one after it (the README draws the picture).
 set(FUNERAL_LAYER_FOLDERS_game
-    game sdk devtools progression actors buildings venues rewards ui shop app)
+    devtools game sdk progression actors buildings venues rewards ui shop app)
 set(FUNERAL_ORDERED_LAYERS game)
