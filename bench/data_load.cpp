@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace {
 
@@ -19,7 +20,7 @@ void StoreSwapGroup() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.DeleteAll();
     prefs.SetInt("World", 3);
-    prefs.SetInt(AbTest::ABTEST_DATA, 1);
+    prefs.SetInt(PrefKeys::AbTestData, 1);
     std::map<std::string, int> group{{"building_upgrade", 1}, {"mission_collection", 1},
                                      {"chest_manager", 1},    {"manager_diomond", 1},
                                      {"x2diamond", 15},       {"originmoney", 30000},
@@ -30,7 +31,7 @@ void StoreSwapGroup() {
     for (const std::string& key : AbData::AdOfferKeys())
         group[key] = 100;
     for (const auto& [key, value] : group)
-        prefs.SetInt(AbTest::ABTEST_ + key, value);
+        prefs.SetInt(PrefKeys::AbTestValue(key), value);
     engine::Logger::SetStderrLevel(engine::LogLevel::Error);
     AbTest::ResetForTests();
     AbTest::GetVersion();

@@ -110,7 +110,7 @@ void GameManager::HandleDeveloperKeys() {
 void GameManager::DailyRefreshData() {
     if (!ProcessState::Current().isDailyRefresh) return;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    prefs.SetInt(TimeManager::GAME_LOGIN_DAY, TimeManager::GetTodayIndex());
+    prefs.SetInt(PrefKeys::GameLoginDay, TimeManager::GetTodayIndex());
     ProcessState::Current().isDailyRefresh = false;
     ShopPanel::ShopDailyRefresh();
     for (int world = 1; world <= 3; ++world)

@@ -123,7 +123,7 @@ engine::PreferenceStore& Prefs() {
 }
 
 void StoreKey(const std::string& key) {
-    Prefs().SetInt(AbTest::ABTEST_ + key, AbData::Get(key));
+    Prefs().SetInt(PrefKeys::AbTestValue(key), AbData::Get(key));
 }
 
 std::string Digit(int v) {
@@ -180,7 +180,7 @@ void ApplyToLoadedShop() {
 }  // namespace
 
 bool AbTest::IsAbTest() {
-    return Prefs().GetInt(ABTEST_DATA, 0) == 1;
+    return Prefs().GetInt(PrefKeys::AbTestData, 0) == 1;
 }
 
 AbData& AbTest::GetVersion() {
@@ -191,7 +191,7 @@ AbData& AbTest::GetVersion() {
 void AbTest::Init() {
     abData = std::make_shared<AbData>();
     for (const std::string& key : AbData::Keys())
-        AbData::abDataDic[key] = Prefs().GetInt(ABTEST_ + key, AbData::abDataDic[key]);
+        AbData::abDataDic[key] = Prefs().GetInt(PrefKeys::AbTestValue(key), AbData::abDataDic[key]);
     const bool hasGroup = IsAbTest();
     if (analytics.init) analytics.init();
     if (hasGroup) {
@@ -215,7 +215,7 @@ void AbTest::Init(const AbData* answer) {
         Init();
         return;
     }
-    Prefs().SetInt(ABTEST_DATA, 1);
+    Prefs().SetInt(PrefKeys::AbTestData, 1);
     abData = std::make_shared<AbData>(*answer);
     for (const std::string& key : AbData::Keys())
         StoreKey(key);
@@ -226,7 +226,7 @@ void AbTest::Init(const AbData* answer) {
 void AbTest::DefaultInit() {
     if (IsAbTest()) return;
     engine::LogInfo("AbTest : 默认赋值");
-    Prefs().SetInt(ABTEST_DATA, 1);
+    Prefs().SetInt(PrefKeys::AbTestData, 1);
     for (const std::string& key : AbData::Keys())
         StoreKey(key);
     Init();
@@ -235,7 +235,7 @@ void AbTest::DefaultInit() {
 
 void AbTest::GMSetData(const std::string& key, int index) {
     if (!AbData::HasKey(key)) return;
-    Prefs().SetInt(ABTEST_ + key, index);
+    Prefs().SetInt(PrefKeys::AbTestValue(key), index);
     abData.reset();
     Init();
 }

@@ -106,8 +106,6 @@ const std::vector<AdOfferKind>& AdOfferKinds();
 
 class AbTest {
   public:
-    static constexpr const char* ABTEST_DATA = "abtest_data";  // = PrefKeys::AbTestData
-    static constexpr const char* ABTEST_ = "abtest_";
 
     // The current table; empty until the table has been initialised in this process.
     static std::shared_ptr<AbData> abData;

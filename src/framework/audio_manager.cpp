@@ -5,6 +5,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
 #include "framework/world_controller.hpp"
 
 void AudioManager::Awake() {
@@ -32,7 +33,7 @@ engine::Routine AudioManager::MusicAfterStart() {
 }
 
 void AudioManager::PlaySfx(const engine::AudioClip& clip, float delay, float volumn) {
-    if (engine::PreferenceStore::Current().GetInt(G::AUDIO, 1) == 0) return;
+    if (engine::PreferenceStore::Current().GetInt(PrefKeys::Audio, 1) == 0) return;
     if (!srcSfx) return;
     srcSfx->clip = clip;
     srcSfx->volume = volumn;
@@ -44,9 +45,9 @@ void AudioManager::PlaySfx(const engine::AudioClip& clip, float delay, float vol
 
 void AudioManager::PlayBgm() {
     auto& prefs = engine::PreferenceStore::Current();
-    if (WorldController::Find()) worldIndex = prefs.GetInt(G::WORLD, 1) - 1;
+    if (WorldController::Find()) worldIndex = prefs.GetInt(PrefKeys::World, 1) - 1;
     if (!srcBgm) return;
-    if (prefs.GetInt(G::BGM, 1) == 0) {
+    if (prefs.GetInt(PrefKeys::Bgm, 1) == 0) {
         srcBgm->Pause();
         return;
     }

@@ -11,8 +11,9 @@
 class DataCenter;
 class DirectorManager;
 
-// The game's shared names and a few helpers: preference-key names, pool names, collection and
-// ad-offer names, the short number format and the building-name lookups.
+// The game's shared names and a few helpers: resource names, pool names, collection and
+// ad-offer names (the preference keys are in framework/pref_keys.hpp), the short number format and
+// the building-name lookups.
 class G {
   public:
     // The live configuration of the running world.
@@ -21,66 +22,12 @@ class G {
     // Seconds (besides 1.2 s) a building upgrade waits before reopening its upgrade panel.
     static inline int UPGRADE_UI_HIDE_OFFSET_TIME = 0;
 
-    // Preference keys and key stems.
-    static constexpr const char* AUDIO = "Audio";
-    static constexpr const char* HAPTICS = "Haptics";
-    static constexpr const char* BGM = "Bgm";
+    // The resource names the analytics events carry.
     static constexpr const char* MONEY = "Money";
     static constexpr const char* DIAMONDS = "Diamond";
-    static constexpr const char* OLD_DIAMONDS = "Old_Diamond";
     static constexpr const char* TICKETS = "Ticket";
     static constexpr const char* COIN = "Coin";
     static constexpr const char* OFFLINETIME = "OfflineTime";
-    static constexpr const char* STAR_ALL = "Star_All";
-    static constexpr const char* LEVEL = "Level";
-    static constexpr const char* DATA_CENTER = "data_center";
-    static constexpr const char* WORLD = "World";
-    static constexpr const char* GUIDE = "Guide";
-    static constexpr const char* CAMERA = "Camera";
-    static constexpr const char* FIRST_LOGIN_TIME = "first_login_time";
-    static constexpr const char* LOGIN_TIME = "login_time";
-    static constexpr const char* LOGIN_TIME_STAMP = "login_time_stamp";
-    static constexpr const char* DAY_LOGIN_TIME = "day_login_time";
-    static constexpr const char* LOGIN_COUNT = "login_count";
-    static constexpr const char* SUM_ALL_TIME = "sum_all_time";
-    static constexpr const char* SUM_DAY_TIME = "sum_day_time";
-    static constexpr const char* NEWBIEGUIDE = "NewbieGuide";
-    static constexpr const char* MISSIONS_SAVE = "Missions_Save";
-    static constexpr const char* SUMOFALLUNITS = "sumofallunits";
-    static constexpr const char* SUMOFALLUNITS_FLOAT = "sumofallunits_float";
-    static constexpr const char* ADDCUSTOMERCOUNT_DAY = "addCustomerCount_Day";
-    static constexpr const char* ADDCUSTOMERCOUNT_TOTAL = "addCustomerCount_Total";
-    static constexpr const char* MONEY_DAY = "money_Day";
-    static constexpr const char* MONEY_TOTAL = "money_Total";
-    static constexpr const char* DELETCUSTOMER_CAR_DAY = "deletcustomer_Car_Day";
-    static constexpr const char* DELETCUSTOMER_CUSTOMER_DAY = "deletcustomer_Customer_Day";
-    static constexpr const char* DELETCUSTOMER_CAR_TOTAL = "deletcustomer_Car_Total";
-    static constexpr const char* DELETCUSTOMER_CUSTOMER_TOTAL = "deletcustomer_Customer_Total";
-    static constexpr const char* SCENE_STAR = "Scene_Star";
-    static constexpr const char* SCENE_STAR_REWARD = "Scene_Star_Reward";
-    static constexpr const char* CUSTOMER = "Customer";
-    static constexpr const char* RELICS = "Relics";
-    static constexpr const char* FIRST_TIP = "first_tip";
-    static constexpr const char* FIRST_CUSTOMER = "first_customer";
-    static constexpr const char* FIRST_MUNICIPAL_BTN = "first_municipal_btn";
-    static constexpr const char* FIRST_MUNICIPAL_GET_REWARD = "first_municipal_get_reward";
-    static constexpr const char* VIP_GOIN = "vip_goin";
-    static constexpr const char* Reward = "reward_";
-    static constexpr const char* Evaluate = "evaluate";
-    static constexpr const char* OFFLINE_TIMESTAMP = "offline_timestamp";
-    static constexpr const char* FIRST_CHEST_OPEN = "first_chest_open";
-    static constexpr const char* ROULETTE_STRING = "roulette_string";
-    static constexpr const char* ROULETTE_PAYNUMBER = "roulette_paynumber";
-    static constexpr const char* ROULETTE_RESETNUMBER = "roulette_resetnumber";
-    static constexpr const char* NEXTSPINTIME = "roulette_next_spin_time";
-    static constexpr const char* GA_ROULETTE_DAILY_NUMBER = "GA_roulette_daily_number";
-    static constexpr const char* GA_ROULETTE_NUMBER = "GA_roulette_number";
-    static constexpr const char* GA_ROULETTE_DAYSPIN = "GA_roulette_dayspin";
-    static constexpr const char* AD_REWARD_COUNT = "ad_reward_count";
-    static constexpr const char* AD_TODAY_GIFTPACK_COUNT = "ad_today_giftpack_count";
-    static constexpr const char* AD_LOGIN_GIFTPACK_COUNT = "ad_login_giftpack_count";
-    static constexpr const char* SHOP_NEWBIE_PACK_SHOW_TIME = "shop_newbie_pack_show_time";
-    static constexpr const char* T3_DIRECTOR_ADNUMBER = "t3_director_adnumber";
 
     // Other names.
     static constexpr const char* CHEST = "Chest";

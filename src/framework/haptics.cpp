@@ -6,6 +6,7 @@
 #include "framework/g.hpp"
 #include "framework/haptic_device.hpp"
 #include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ HapticDevice::Constant ConstantOf(HapticIntensity level) {
 
 // One pulse while the "Haptics" setting is on.
 void Perform(HapticDevice::Constant constant) {
-    if (engine::PreferenceStore::Current().GetInt(G::HAPTICS, 1) == 0) return;
+    if (engine::PreferenceStore::Current().GetInt(PrefKeys::Haptics, 1) == 0) return;
     if (!g_initialised) {
         g_initialised = true;
         Log::Debug("Haptics: vibrator initialised");

@@ -74,7 +74,9 @@ inline std::string OfflineRevenue(int w) {
     return "offline_revenue_" + detail::Num(w);
 }
 inline constexpr const char* LastOffline = "last_offline";
-inline constexpr const char* ReceiveRevenue = "receive_revenue";
+inline std::string ReceiveRevenue(int w) {
+    return "receive_revenue_" + detail::Num(w);
+}
 
 // ---- building model ----
 inline std::string BuildingLevel(int w, int buildingId) {

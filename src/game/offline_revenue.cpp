@@ -34,7 +34,7 @@ void OfflineRevenue::OnApplicationFocus(bool hasFocus) {
     const int world = WorldContext::StoredWorld();
     const std::string now = PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds());
     // Keyed per world: "receive_revenue_" + world.
-    const std::string receiveKey = std::string(RECEIVE_REVENUE) + "_" + std::to_string(world);
+    const std::string receiveKey = PrefKeys::ReceiveRevenue(world);
     if (prefs.GetInt(receiveKey, 1) == 1) prefs.SetString(PrefKeys::OfflineRevenue(world), now);
     prefs.SetString(PrefKeys::LastOffline, now);
     Log::Debug("失去焦点");

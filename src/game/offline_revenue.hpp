@@ -5,10 +5,6 @@
 // How long the player was away from the world, and the stamps of the moment of leaving.
 class OfflineRevenue : public engine::Cloneable<OfflineRevenue> {
   public:
-    static constexpr const char* OFFLINE_REVENUE = "offline_revenue";
-    static constexpr const char* RECEIVE_REVENUE = "receive_revenue";
-    static constexpr const char* LAST_OFFLINE = "last_offline";
-    static constexpr const char* PlayerOfflineTime = "player_offline_Time";
 
     // Seconds since the world's stored quit stamp when this world scene started; never negative,
     // so a stamp ahead of the clock (the device clock set back) shortens no timer.

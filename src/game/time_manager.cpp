@@ -61,7 +61,8 @@ void TimeManager::StampFirstLogin() {
     const std::int64_t now = clock.UtcMilliseconds();
     if (const std::optional<std::int64_t> old = StoredFirstLogin()) {
         const std::int64_t shift = LocalDay(now) - LocalDay(*old);
-        prefs.SetInt(GAME_LOGIN_DAY, SaturatedInt(prefs.GetInt(GAME_LOGIN_DAY) - shift));
+        prefs.SetInt(PrefKeys::GameLoginDay,
+                     SaturatedInt(prefs.GetInt(PrefKeys::GameLoginDay) - shift));
     }
     prefs.SetString(PrefKeys::FirstLoginTime, PackedDateTime::Pack(now));
     isFirstLogin = true;
@@ -70,14 +71,14 @@ void TimeManager::StampFirstLogin() {
 void TimeManager::BeforeDawn() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int today = GetTodayIndex();
-    const int stored = prefs.GetInt(GAME_LOGIN_DAY);
+    const int stored = prefs.GetInt(PrefKeys::GameLoginDay);
     if (stored < today) {
         GameManager::DailyRefresh();
     } else if (stored > today) {
-        Log::Warn("TimeManager: \"" + std::string(GAME_LOGIN_DAY) + "\" " + std::to_string(stored) +
-                  " is ahead of the day index " + std::to_string(today) +
+        Log::Warn("TimeManager: \"" + std::string(PrefKeys::GameLoginDay) + "\" " +
+                  std::to_string(stored) + " is ahead of the day index " + std::to_string(today) +
                   "; new days count from today");
-        prefs.SetInt(GAME_LOGIN_DAY, today);
+        prefs.SetInt(PrefKeys::GameLoginDay, today);
     }
 }
 

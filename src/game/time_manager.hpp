@@ -12,7 +12,6 @@ class TimeManager : public SingleInstance<TimeManager> {
   public:
     // True once the first-login stamp was written in this process.
     static inline bool isFirstLogin = false;
-    static constexpr const char* GAME_LOGIN_DAY = "game_login_day";
 
     // Whole local calendar days from the first login to now, plus the developer day offset; 0
     // (with a log line) while no first-login stamp is stored.

@@ -247,7 +247,7 @@ TEST_F(LoadingScreen, FillTimingWithTheAbCut) {
     };
     for (const Case& c : cases) {
         worldLoads = 0;
-        prefs->SetInt(AbTest::ABTEST_DATA, c.abGroup ? 1 : 0);
+        prefs->SetInt(PrefKeys::AbTestData, c.abGroup ? 1 : 0);
         Prepareloading& screen = Add<Prepareloading>("Loading");
         screen.isload = false;
         engine.StepFrame(0.1f);

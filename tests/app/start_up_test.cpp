@@ -8,6 +8,7 @@
 #include "data/game_data.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
+#include "framework/pref_keys.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "venues/disposal/cemetery.hpp"
 
@@ -38,9 +39,9 @@ TEST(StartUp, TheABTableReportsTheStoredGroupToAnalytics) {
     AbTest::ResetForTests();
     SDKManager::Reset();
     StartUpGame();
-    prefs.SetInt(AbTest::ABTEST_DATA, 1);
-    prefs.SetInt(std::string(AbTest::ABTEST_) + AbData::nopass, 1);
-    prefs.SetInt(std::string(AbTest::ABTEST_) + AbData::banner, 1);
+    prefs.SetInt(PrefKeys::AbTestData, 1);
+    prefs.SetInt(PrefKeys::AbTestValue(AbData::nopass), 1);
+    prefs.SetInt(PrefKeys::AbTestValue(AbData::banner), 1);
 
     AbTest::Init();
     EXPECT_TRUE(SDKManager::GAIsInit);

@@ -22,7 +22,7 @@ class GameClock : public WorldFixture {
     void StampFirstLoginAt(std::int64_t utcMilliseconds) {
         prefs->SetString(PrefKeys::FirstLoginTime, PackedDateTime::Pack(utcMilliseconds));
     }
-    int StoredDay() const { return prefs->GetInt(TimeManager::GAME_LOGIN_DAY); }
+    int StoredDay() const { return prefs->GetInt(PrefKeys::GameLoginDay); }
 };
 
 // The stored form is the one earlier saves hold: the moment 1970-01-01 00:00 UTC is the number
@@ -148,7 +148,7 @@ TEST_F(GameClock, RestampedFirstLoginDoesNotStallTheDailyRefresh) {
     for (const Case c : {Case{"stamped by the clock", true}, Case{"stamp rewritten", false}}) {
         StampFirstLoginAt(LocalToUtc(kZone, 2025, 6, 1, 9, 0));
         clock.Set(LocalToUtc(kZone, 2025, 6, 6, 9, 0));
-        prefs->SetInt(TimeManager::GAME_LOGIN_DAY, 5);  // refreshed today
+        prefs->SetInt(PrefKeys::GameLoginDay, 5);  // refreshed today
         if (c.throughTheClock)
             TimeManager::StampFirstLogin();
         else
@@ -172,7 +172,7 @@ TEST_F(GameClock, RestampedFirstLoginDoesNotStallTheDailyRefresh) {
 TEST_F(GameClock, RestampKeepsARefreshThatIsOwed) {
     StampFirstLoginAt(LocalToUtc(kZone, 2025, 6, 1, 9, 0));
     clock.Set(LocalToUtc(kZone, 2025, 6, 6, 9, 0));
-    prefs->SetInt(TimeManager::GAME_LOGIN_DAY, 4);  // last refreshed yesterday
+    prefs->SetInt(PrefKeys::GameLoginDay, 4);  // last refreshed yesterday
     TimeManager::StampFirstLogin();
     Add<TimeManager>("Clock").BeforeDawn();
     EXPECT_TRUE(ProcessState::Current().isDailyRefresh);

@@ -124,7 +124,7 @@ TEST_F(LevelData, NewPlayerResetClearsEveryBuildingOfTheWorldOnly) {
 TEST_F(LevelData, NewPlayerResetKeepsTheDailyRefreshGoing) {
     TimeManager::StampFirstLogin();
     clock.Advance(5 * 86'400'000LL);
-    Prefs().SetInt(TimeManager::GAME_LOGIN_DAY, 5);  // refreshed today, day 5
+    Prefs().SetInt(PrefKeys::GameLoginDay, 5);  // refreshed today, day 5
     L::ClearLevelData(1);
 
     clock.Advance(86'400'000LL);

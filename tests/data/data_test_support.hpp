@@ -20,6 +20,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace data_test {
 
@@ -126,9 +127,9 @@ class DataTest : public ::testing::Test {
     engine::PreferenceStore& prefs() { return engine::PreferenceStore::Current(); }
     // Stores an A/B group in the preferences (as a previous run would have).
     void StoreGroup(const std::map<std::string, int>& values) {
-        prefs().SetInt(AbTest::ABTEST_DATA, 1);
+        prefs().SetInt(PrefKeys::AbTestData, 1);
         for (const auto& [key, value] : values)
-            prefs().SetInt(AbTest::ABTEST_ + key, value);
+            prefs().SetInt(PrefKeys::AbTestValue(key), value);
     }
 };
 
