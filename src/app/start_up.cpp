@@ -23,6 +23,7 @@
 #include "devtools/gm.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
+#include "framework/process_static.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
@@ -150,28 +151,11 @@ void StartUpGame() {
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
-    GameDataHooks::vipNumber = [] { return Cemetery::VIPnumber; };
+    GameDataHooks::vipNumber = []() -> int { return Cemetery::VIPnumber; };
     AbTest::analytics = {SDKManager::GAInit, SDKManager::GASetCustom, SDKManager::SetAbTestCustom};
 }
 
 void ResetGameStatics() {
     ProcessState::Reset();
-    ShipSeat::isInterchange = false;
-    ShipSeat::makeTime = 0;
-    PortSeat::mournTime = 0;
-    TimeManager::isFirstLogin = false;
-    OfflineRevenue::lastQuitTime = 0;
-    OfflineRevenue::focusStatus = false;
-    SpeedManager::ActorSpeed = 1;
-    SpeedManager::serviceSpeed = 1;
-    SpeedManager::SpeedCoefficient = 1;
-    ShopPanel::refreshShop = false;
-    GM::GmDay = 0;
-    GM::developerKeys = false;
-    Church::full = false;
-    DirecotEffectData::directorEffect.clear();
-    Vault::gratuityCoefficient_A = 1;
-    Vault::gratuityCoefficient_B = 1;
-    Cemetery::VIPnumber = 0;
-    CemeteryList::ResetSettings();
+    ProcessStatics::ResetAll();
 }

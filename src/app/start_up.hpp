@@ -6,9 +6,7 @@
 // and the analytics calls of the A/B table.
 void StartUpGame();
 
-// Puts the game's process-wide values (the controller's one-second and new-day lists and flags,
-// the login flag, the clock's first-login flag, the offline stamp, the speeds, the shop refresh,
-// the developer switches, the church's full flag, the manager effects, the tip coefficients
-// and the used VIP graves) back to the values a
-// new process starts with, so that a second game in one process plays like the first.
+// Puts the game's process-wide values (the world scenes' shared state and every process static)
+// back to the values a new process starts with, so that a second game in one process plays like
+// the first.
 void ResetGameStatics();

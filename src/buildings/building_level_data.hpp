@@ -7,6 +7,7 @@
 
 #include "data/enums.hpp"
 #include "data/world_records.hpp"
+#include "framework/process_static.hpp"
 
 // The saved levels of the current world's buildings and data ids, and the value lookups at a
 // level. The only writer of those levels: every change is saved at once under
@@ -16,10 +17,11 @@
 // default (0 for costs, charges and rewards, 1 for times, speeds and counts).
 class BuildingLevelData {
   public:
-    static inline std::map<int, int> idLevelDict;                    // building id → level
-    static inline std::map<int, int> dataIDLevelDict;                // data id → level
-    static inline std::map<int, std::vector<int>> idUnitDataIDDict;  // unit id → its data ids
-    static inline std::string HeadStr;                               // world number + "_"
+    static inline ProcessStatic<std::map<int, int>> idLevelDict;      // building id → level
+    static inline ProcessStatic<std::map<int, int>> dataIDLevelDict;  // data id → level
+    static inline ProcessStatic<std::map<int, std::vector<int>>>
+        idUnitDataIDDict;                              // unit id → its data ids
+    static inline ProcessStatic<std::string> HeadStr;  // world number + "_"
 
     // Loads the levels of world `mapID`: buildings default to 1, data ids to 0.
     static void InitUnitLevel(int mapID);

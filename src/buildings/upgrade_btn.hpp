@@ -4,6 +4,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
+#include "framework/process_static.hpp"
 
 // Repeats a unit upgrade button's click while it is held: after `downCd` seconds of holding, one
 // click every `exitCD` / s seconds of fixed steps, the speed s starting at 1 and growing by 0.1
@@ -25,7 +26,7 @@ class UpgradeBtn : public engine::Cloneable<UpgradeBtn>,
     float offsetMaxSpeed = 2;            // the ceiling of s
     // Some upgrade button is held; shared by all, cleared by any release and by a unit upgrade
     // that leaves the unit unaffordable.
-    static inline bool mouseDown = false;
+    static inline ProcessStatic<bool> mouseDown = false;
 
     template <class V>
     void Fields(V& v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/process_static.hpp"
+
 // The developer panel's process-wide switches that game code reads. So far only the day offset of
 // the day index, the switch that lets the developer keys of the game controller and the spawner
 // act, the switch of the new-customer button, the five-star allowance of building level-ups and
@@ -7,9 +9,10 @@
 // so a player's game never reacts to them.
 class GM {
   public:
-    static inline int GmDay = 0;  // days added to the day index
-    static inline bool developerKeys = false;
-    static inline bool cancelStars = false;  // building level-ups open 5 stars early
-    static inline bool isShowAddVisitorButton = true;
-    static inline bool companyUpLevel = false;  // a held upgrade button clicks 20 more per step
+    static inline ProcessStatic<int> GmDay = 0;  // days added to the day index
+    static inline ProcessStatic<bool> developerKeys = false;
+    static inline ProcessStatic<bool> cancelStars = false;  // building level-ups open 5 stars early
+    static inline ProcessStatic<bool> isShowAddVisitorButton = true;
+    static inline ProcessStatic<bool> companyUpLevel =
+        false;  // a held upgrade button clicks 20 more per step
 };

@@ -7,6 +7,7 @@
 #include "engine/transform.hpp"
 #include "framework/building_text_ids.hpp"
 #include "framework/log.hpp"
+#include "framework/process_static.hpp"
 
 class DataCenter;
 class DirectorManager;
@@ -20,7 +21,7 @@ class G {
     static DataCenter& dc;
 
     // Seconds (besides 1.2 s) a building upgrade waits before reopening its upgrade panel.
-    static inline int UPGRADE_UI_HIDE_OFFSET_TIME = 0;
+    static inline ProcessStatic<int> UPGRADE_UI_HIDE_OFFSET_TIME = 0;
 
     // The resource names the analytics events carry.
     static constexpr const char* MONEY = "Money";

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/process_static.hpp"
 #include "framework/single_instance.hpp"
 
 // The game clock: the day index that every daily feature counts by, the new-day check and the
@@ -11,7 +12,7 @@
 class TimeManager : public SingleInstance<TimeManager> {
   public:
     // True once the first-login stamp was written in this process.
-    static inline bool isFirstLogin = false;
+    static inline ProcessStatic<bool> isFirstLogin = false;
 
     // Whole local calendar days from the first login to now, plus the developer day offset; 0
     // (with a log line) while no first-login stamp is stored.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/process_static.hpp"
+
 // The battle pass. So far only the experience points it was given in this run.
 class BPMgr {
   public:
-    static inline int passEx = 0;
+    static inline ProcessStatic<int> passEx = 0;
 
     static void AddPassEx(int value) { passEx += value; }
 };

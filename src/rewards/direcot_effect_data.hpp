@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/progress_records.hpp"
+#include "framework/process_static.hpp"
 
 // The manager effect table of the running world: effect key → bonus, a fraction added to a factor
 // of 1 (0.05 is +5 %). Manager posts and the shop's bought income managers write it; venues read
@@ -65,12 +66,13 @@ class DirecotEffectData {
     // Every key above, the only ones the readers ask for.
     static const std::array<const char*, 45> keys;
 
-    static inline std::map<std::string, float, std::less<>> directorEffect;
+    static inline ProcessStatic<std::map<std::string, float, std::less<>>> directorEffect;
     // First effect key of a manager → path of its icon; kept across worlds, entries overwritten.
-    static inline std::map<std::string, std::string, std::less<>> directorEffectSprite;
+    static inline ProcessStatic<std::map<std::string, std::string, std::less<>>>
+        directorEffectSprite;
     static constexpr const char* directorEffectIconPath = "UI/DirectorEffect/";
     // Keys already logged as missing from the table; emptied by Init.
-    static inline std::set<std::string, std::less<>> reportedMissingKeys;
+    static inline ProcessStatic<std::set<std::string, std::less<>>> reportedMissingKeys;
 
     // Rebuilds the table for a world from its manager records (in table order): every key 0, the
     // icon path of each manager's first effect, then the shop's income managers.

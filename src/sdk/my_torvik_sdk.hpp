@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/process_static.hpp"
+
 // The game's facade over the publisher SDK. So far only the full-screen ads and the banner stop,
 // handed to the platform's ad service (a rewarded video's end is passed to the ad gate), and the
 // start of the log-in flow, which counts its starts and answers at once as a log-in without an
@@ -13,5 +15,5 @@ class MyTorvikSDK {
     static void StopBannerAd();
     static void InitFlow();
 
-    static inline int flowStarts = 0;
+    static inline ProcessStatic<int> flowStarts = 0;
 };

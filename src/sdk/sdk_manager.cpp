@@ -17,8 +17,6 @@ std::array<std::vector<std::string>, 4>& Allowed() {
 }
 }  // namespace
 
-bool SDKManager::GAIsInit = false;
-
 void SDKManager::GAInit() {
     GAIsInit = true;
     CallLog().push_back({"GAInit", {}, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/process_static.hpp"
 // Recording stand-in for the analytics calls that the A/B table makes: `GAInit`, `GASetCustom`
 // and `SetAbTestCustom`. Until an analytics client exists every call is recorded here so that
 // tests can inspect what was given; the merge of `SetAbTestCustom` into the allowed values is
@@ -16,7 +17,7 @@ class SDKManager {
         int index = 0;                  // the dimension index
     };
 
-    static bool GAIsInit;
+    static inline ProcessStatic<bool> GAIsInit{false};
 
     static void GAInit();
     // Sets the current value of custom dimension 1, 2 or 3; any other index does nothing.

@@ -8,6 +8,7 @@
 #include "data/shop_records.hpp"
 #include "engine/game_object.hpp"
 #include "engine/object.hpp"
+#include "framework/process_static.hpp"
 #include "framework/singleton_mono.hpp"
 
 // The sections the shop can be opened on.
@@ -48,7 +49,7 @@ class ShopPanel : public SingletonMono<ShopPanel> {
     int paidAdsCounted = 0;
     std::vector<std::pair<ShopProductType, bool>> openedSections;  // type, forceOpen
 
-    static inline bool refreshShop = false;
+    static inline ProcessStatic<bool> refreshShop = false;
 
     static void ShopDailyRefresh() { refreshShop = true; }
 };

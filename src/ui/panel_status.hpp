@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object.hpp"
+#include "framework/process_static.hpp"
 
 class PanelHaviourHandler;
 
@@ -35,5 +36,5 @@ class PanelStatus {
     // Closes the newest pop-up, else the current panel, else opens the quit dialog; so far only
     // counted.
     static void HideCurPlane() { ++hideRequests; }
-    static inline int hideRequests = 0;
+    static inline ProcessStatic<int> hideRequests = 0;
 };

@@ -4,15 +4,35 @@
 
 #include <utility>
 
+#include "buildings/building_level_data.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
+#include "devtools/gm.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
+#include "progression/bp_mgr.hpp"
 #include "sdk/sdk_manager.hpp"
+#include "ui/panel_status.hpp"
 #include "venues/disposal/cemetery.hpp"
 
 namespace {
+
+// Statics of several folders that a second game in one process once inherited from the first.
+TEST(StartUp, ResetGameStaticsPutsBackTheStaticsOfEveryFolder) {
+    GM::cancelStars = true;
+    BPMgr::passEx = 40;
+    BuildingLevelData::idLevelDict[12] = 5;
+    PanelStatus::hideRequests = 2;
+    Cemetery::VIPnumber = 3;
+
+    ResetGameStatics();
+    EXPECT_FALSE(GM::cancelStars);
+    EXPECT_EQ(BPMgr::passEx, 0);
+    EXPECT_TRUE(BuildingLevelData::idLevelDict.empty());
+    EXPECT_EQ(PanelStatus::hideRequests, 0);
+    EXPECT_EQ(Cemetery::VIPnumber, 0);
+}
 
 TEST(StartUp, SceneContentCanNameTheSubsystemsComponents) {
     StartUpGame();

@@ -14,8 +14,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/world.hpp"
 
-std::map<BuildingType, std::vector<engine::Ref<LockUI>>> LockUI::buildingLockDic;
-
 namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

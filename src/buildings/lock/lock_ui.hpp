@@ -11,6 +11,7 @@
 #include "engine/game_object.hpp"
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
+#include "framework/process_static.hpp"
 
 enum class SystemLanguage;
 
@@ -32,7 +33,8 @@ class LockUI : public engine::Cloneable<LockUI> {
     bool isHide = false;    // the requirement is met; the sign stays hidden
 
     // Every live sign by the building it waits for.
-    static std::map<BuildingType, std::vector<engine::Ref<LockUI>>> buildingLockDic;
+    static inline ProcessStatic<std::map<BuildingType, std::vector<engine::Ref<LockUI>>>>
+        buildingLockDic;
 
     template <class V>
     void Fields(V& v) {

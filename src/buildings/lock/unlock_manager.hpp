@@ -7,6 +7,7 @@
 
 #include "data/progress_records.hpp"
 #include "data/world_records.hpp"
+#include "framework/process_static.hpp"
 
 class GameData;
 
@@ -19,8 +20,8 @@ class UnlockManager {
     static constexpr const char* UNLOCK_TYPE_2 = "type2";
     static constexpr const char* UNLOCK_ = "unlock_";
 
-    static inline bool isInit = false;
-    static inline std::map<int, bool> unlockDataDict;  // row id → unlocked
+    static inline ProcessStatic<bool> isInit = false;
+    static inline ProcessStatic<std::map<int, bool>> unlockDataDict;  // row id → unlocked
 
     // Once per process: a row is unlocked when its order is 0 or its stored flag is "true".
     static void InitUnlockInformation(const GameData& data);

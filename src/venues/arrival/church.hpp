@@ -8,6 +8,7 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 class Actor;
 
@@ -22,8 +23,8 @@ class Church : public engine::Cloneable<Church, SceneBuildBase> {
     // Out-path 0: the families' way out to the morgue; out-path 1: an ordinary burial family's way
     // from the procession start towards the cemetery.
     std::vector<engine::Ref<engine::Transform>> actorOutPath;
-    std::vector<ChurchSeat> seatActors;  // the opened pews, in opening order
-    static inline bool full = false;     // the last pew search found no free open pew
+    std::vector<ChurchSeat> seatActors;              // the opened pews, in opening order
+    static inline ProcessStatic<bool> full = false;  // the last pew search found no free open pew
     engine::Ref<engine::Transform> camerOffsetPoint;
     int curSeatCount = 0;  // the pews last asked for by the building model
 

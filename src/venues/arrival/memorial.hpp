@@ -8,6 +8,7 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 class Actor;
 
@@ -24,8 +25,8 @@ struct MemorialRoom {
     engine::Ref<engine::Transform> lockMask;
     bool unlock = false;
     bool use = false;
-    float barProgress = 0;             // the bar's fill while a farewell runs, 0..1
-    static inline float waitTime = 0;  // the farewell time of every room, seconds
+    float barProgress = 0;                            // the bar's fill while a farewell runs, 0..1
+    static inline ProcessStatic<float> waitTime = 0;  // the farewell time of every room, seconds
     int charge = 0;
 };
 

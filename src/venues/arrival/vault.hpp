@@ -6,6 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
 #include "framework/callback.hpp"
+#include "framework/process_static.hpp"
 
 // The tip vault (building 16). Every departing customer drops a tip into its box, which holds up
 // to a cap; offline earnings fill it too. The box's contents are stored per world, shown by a pile
@@ -14,8 +15,8 @@
 class Vault : public engine::Cloneable<Vault, SceneBuildBase> {
   public:
     // The tip formula's coefficients; every configuration load copies the world's into them.
-    static inline float gratuityCoefficient_A = 1;
-    static inline float gratuityCoefficient_B = 1;
+    static inline ProcessStatic<float> gratuityCoefficient_A = 1;
+    static inline ProcessStatic<float> gratuityCoefficient_B = 1;
 
     float gratuityMax = 0;                              // the box's cap
     float gratuitySum = 0;                              // tips in the box

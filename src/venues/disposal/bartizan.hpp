@@ -10,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 #include "venues/disposal/salute_stand.hpp"
 
 class NPC;
@@ -17,7 +18,7 @@ class NPC;
 // One archer on its tower platform. Its reload runs on frame time × (1 + "bartizan_efficiency"),
 // without the service speed.
 struct BartizanSeat {
-    static inline float fireTime = 0;  // seconds between two arrows of every archer
+    static inline ProcessStatic<float> fireTime = 0;  // seconds between two arrows of every archer
 
     engine::Ref<engine::Transform> build;         // the platform model of the current level
     float curFireTime = 0;                        // reload left; 0 is ready
@@ -33,7 +34,7 @@ struct BartizanSeat {
 
 // A ship under fire. The archers take its hit points; the port reads them.
 struct BartizanShipSeat {
-    static inline int maxHp = 5;
+    static inline ProcessStatic<int> maxHp = 5;
 
     engine::Ref<engine::Transform> ship;
     engine::Ref<engine::Transform> bar;  // the ship's "Canvas/BarObj"

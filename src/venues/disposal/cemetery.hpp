@@ -14,6 +14,7 @@
 #include "engine/renderer.hpp"
 #include "engine/routine.hpp"
 #include "framework/callback.hpp"
+#include "framework/process_static.hpp"
 #include "venues/disposal/cemetery_list.hpp"
 
 // The first cemetery: rows of graves on the slots under its "Seat", each row with its digger,
@@ -26,7 +27,7 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     using Row = std::shared_ptr<CemeteryList>;
 
     // The number of used VIP graves.
-    static inline int VIPnumber = 0;
+    static inline ProcessStatic<int> VIPnumber = 0;
 
     // ---- scene content ----
     // Row slots: slot k has the unit id "1401" followed by k + 1; main rows take them from the

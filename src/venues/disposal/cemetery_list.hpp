@@ -13,16 +13,17 @@
 #include "engine/mesh.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 enum class CemeteryListState : std::int32_t { Idle = 0, Occupy = 1, Resetting = 2 };
 
 // The settings every second-cemetery row shares; written by the second cemetery.
 struct SCemeteryList {
-    static inline float diggingTime = 0;
-    static inline float buryTime = 0;
-    static inline int charge = 0;
-    static inline int column = 0;
-    static inline float resetTime = 10;
+    static inline ProcessStatic<float> diggingTime = 0;
+    static inline ProcessStatic<float> buryTime = 0;
+    static inline ProcessStatic<int> charge = 0;
+    static inline ProcessStatic<int> column = 0;
+    static inline ProcessStatic<float> resetTime = 10;
 };
 
 // One row of graves: the children of its slot, in order, with the row's digger, bar, reset board,
@@ -45,11 +46,11 @@ struct CemeteryList : std::enable_shared_from_this<CemeteryList> {
     float barProgress = 0;  // what the bar shows, 0 to 1
 
     // The settings every main row shares; written by the building model.
-    static inline float diggingTime = 0;
-    static inline float buryTime = 0;
-    static inline int charge = 0;
-    static inline int column = 0;
-    static inline float resetTime = 10;
+    static inline ProcessStatic<float> diggingTime = 0;
+    static inline ProcessStatic<float> buryTime = 0;
+    static inline ProcessStatic<int> charge = 0;
+    static inline ProcessStatic<int> column = 0;
+    static inline ProcessStatic<float> resetTime = 10;
 
     // The row's settings: the second cemetery's for one of its rows, else the main ones.
     int Column() const { return isSubsidiary ? SCemeteryList::column : column; }

@@ -11,6 +11,7 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 class Actor;
 struct MemorialRoom;
@@ -40,9 +41,9 @@ struct CremationRoom {
     // (its first point is where the ash porter waits during a burn).
     std::vector<std::vector<engine::Vector3>> npcPath;
 
-    static inline float waitTime = 0;        // burn time, seconds
-    static inline float coolTime = 0;        // cooling time, seconds
-    static inline float tidyCorpseTime = 0;  // ash-collection time, seconds
+    static inline ProcessStatic<float> waitTime = 0;        // burn time, seconds
+    static inline ProcessStatic<float> coolTime = 0;        // cooling time, seconds
+    static inline ProcessStatic<float> tidyCorpseTime = 0;  // ash-collection time, seconds
 };
 
 // The crematorium furnaces. A farewell room hands over its coffin to the first open free furnace;

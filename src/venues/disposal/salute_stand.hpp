@@ -10,6 +10,7 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 // The berth of one salute seat.
 enum class ShipState : std::int32_t { NoShip = 0, ShipGoing = 1, CanUse = 2, Using = 3 };
@@ -17,7 +18,8 @@ enum class ShipState : std::int32_t { NoShip = 0, ShipGoing = 1, CanUse = 2, Usi
 // One salute seat: where a family mourns while its coffin is put on the moored ship.
 struct PortSeat : SeatBase {
     ShipState shipState = ShipState::NoShip;
-    static inline float mournTime = 0;    // shared by every seat, seconds before bonuses
+    static inline ProcessStatic<float> mournTime =
+        0;                                // shared by every seat, seconds before bonuses
     int id = 0;                           // the unit data id the seat was opened for
     engine::Ref<engine::Transform> seat;  // "Seat": the coffin's and the family's place
     engine::Ref<engine::Transform> ship;  // the ship on its way here or moored; none once gone

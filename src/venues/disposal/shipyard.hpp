@@ -11,12 +11,14 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
+#include "framework/process_static.hpp"
 
 // The dock of the shipyard: the ship under construction and the slots the finished ships wait in.
 // The lists are indexed by slot; a slot is usable only below the length of `shipActor`.
 struct ShipSeat {
-    static inline bool isInterchange = false;  // the dock queue is shifting: no ship may leave
-    static inline float makeTime = 0;          // building time of one ship before bonuses
+    static inline ProcessStatic<bool> isInterchange =
+        false;  // the dock queue is shifting: no ship may leave
+    static inline ProcessStatic<float> makeTime = 0;  // building time of one ship before bonuses
 
     static constexpr float kIdle = -100;
 

@@ -40,7 +40,7 @@ void Shipyard::PortCreateShip(float time) {
     if (dock.madeTime <= 0 && dock.madeTime > -1 && !dock.newShip) Launch();
     dock.FreeLostSlots();
     if (dock.madeTime <= -1)
-        dock.madeTime = dock.FirstFreeSlot() >= 0 ? ShipSeat::makeTime : ShipSeat::kIdle;
+        dock.madeTime = dock.FirstFreeSlot() >= 0 ? ShipSeat::makeTime.value() : ShipSeat::kIdle;
 }
 
 void Shipyard::Launch() {

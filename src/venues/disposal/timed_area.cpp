@@ -82,7 +82,7 @@ bool FindRow(int id, const char* area, SceneModuleUnlockData& row) {
 }
 
 float AfterClosedTime(int saved) {
-    return static_cast<float>(saved) - std::max(0.0f, OfflineRevenue::lastQuitTime);
+    return static_cast<float>(saved) - std::max(0.0f, OfflineRevenue::lastQuitTime.value());
 }
 
 BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
