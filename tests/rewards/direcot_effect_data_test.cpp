@@ -16,8 +16,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "game/shop_state.hpp"
 #include "rewards/director_manager.hpp"
-#include "shop/shop_panel.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ class DirecotEffectDataTest : public ::testing::Test {
         Effects::directorEffect.clear();
         Effects::directorEffectSprite.clear();
         Effects::reportedMissingKeys.clear();
-        ShopPanel::shopJsonData.reset();
+        ShopState::shopJsonData.reset();
         engine::Logger::ClearConsole();
     }
 
