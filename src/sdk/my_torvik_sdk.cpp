@@ -3,7 +3,7 @@
 #include "app/prepare_loading.hpp"
 #include "engine/game_object.hpp"
 #include "sdk/ad_service.hpp"
-#include "shop/ads_manager.hpp"
+#include "sdk/ads_manager.hpp"
 
 void MyTorvikSDK::showReardAd(const std::string& placement) {
     AdService::ShowRewarded(
