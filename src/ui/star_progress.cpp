@@ -13,7 +13,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "rewards/director_manager.hpp"
+#include "progression/director_manager.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/play_ui.hpp"

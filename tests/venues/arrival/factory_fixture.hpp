@@ -21,7 +21,7 @@
 #include "game/ads_ctrl.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 

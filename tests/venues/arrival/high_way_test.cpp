@@ -19,7 +19,7 @@
 #include "game/ads_ctrl.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"

@@ -15,7 +15,7 @@
 #include "engine/temp_resources.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/pickup_rules.hpp"

@@ -15,7 +15,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"

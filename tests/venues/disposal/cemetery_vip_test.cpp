@@ -13,7 +13,7 @@
 #include "game/ads_scene_interaction.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"

@@ -1,7 +1,7 @@
 // The manager effect table: its rebuild per world, the shop's income managers, the writing rule
 // and the readers' rules for incomes, timers and the extra-customer draw.
 
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "game/shop_state.hpp"
-#include "rewards/director_manager.hpp"
+#include "progression/director_manager.hpp"
 
 namespace {
 

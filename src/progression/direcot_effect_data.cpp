@@ -1,4 +1,4 @@
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "game/shop_state.hpp"
-#include "rewards/director_manager.hpp"
+#include "progression/director_manager.hpp"
 
 const std::array<const char*, 45> DirecotEffectData::keys = {
     parkinglotIncome,
