@@ -14,7 +14,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "progression/director_manager.hpp"
-#include "rewards/hand_book_ctrl.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"

@@ -22,8 +22,8 @@
 #include "game/offline_revenue.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
-#include "rewards/hand_book_ctrl.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/toast_manager.hpp"
 
