@@ -6,21 +6,19 @@
 #include "engine/game_object.hpp"
 #include "engine/object.hpp"
 #include "framework/singleton_mono.hpp"
-
-// The sections the shop can be opened on.
-enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
+#include "game/shop_opener.hpp"
 
 // The shop, a scene singleton that may be absent; its static members work without it. So far
 // only what the rewarded-ad wrapper uses: the ticket check, the per-ad step (which only counts
 // here) and the opening of a section (which only records here); the request for the daily reset
 // of its ad products, which its next one-second step carries out; and its panel object.
-class ShopPanel : public SingletonMono<ShopPanel> {
+class ShopPanel : public SingletonMono<ShopPanel>, public ShopOpener {
   public:
     // The game controller holds at least one ad ticket.
     bool HaveTickes() const;
     // Called after every paid rewarded ad.
     void PlayAdAfterUpdate();
-    void ShowShopPanel(ShopProductType type, bool forceOpen);
+    void ShowShopPanel(ShopProductType type, bool forceOpen) override;
 
     engine::Ref<engine::GameObject> panel;  // shown under the HUD, returned here on a scene change
 
