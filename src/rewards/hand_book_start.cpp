@@ -10,6 +10,7 @@
 #include "framework/g.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/jewel.hpp"
 
@@ -33,6 +34,8 @@ void HandRelics(const GameData& data, Jewel& jewel) {
 }  // namespace
 
 void StartHandBook() {
+    // The scene's book exists from the world's start on, not only from its first record.
+    HandBookCtrl::Instance();
     const GameData* data = G::dc.gd.get();
     if (!data) return;
     if (Jewel* jewel = GameSceneManager::Instance().jewel.get()) HandRelics(*data, *jewel);
