@@ -22,7 +22,7 @@
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene_loader.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {

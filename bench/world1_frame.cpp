@@ -30,7 +30,7 @@
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/memorial.hpp"

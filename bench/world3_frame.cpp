@@ -31,7 +31,7 @@
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/classes/building_models.hpp"
 #include "venues/disposal/crematorium.hpp"

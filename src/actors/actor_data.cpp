@@ -1,7 +1,7 @@
 #include "actors/actor_data.hpp"
 
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 void ActorData::Awake() {
     self = &transform();

@@ -8,7 +8,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 // Fields() remaps the fields; these are not fields: the buses and stops that Awake collects, and
 // the waiting customers.

@@ -13,8 +13,8 @@
 #include "framework/log.hpp"
 #include "framework/object_pool_manager.hpp"
 #include "framework/ui_effect.hpp"
+#include "progression/director_manager.hpp"
 #include "rewards/chest_ctrl.hpp"
-#include "rewards/director_manager.hpp"
 #include "ui/play_ui.hpp"
 
 namespace {

@@ -64,12 +64,17 @@ PlayUI* LiveHud() {
     return game ? game->playUI.get() : nullptr;
 }
 
+ShopOpener* LiveShop() {
+    return ShopPanel::Instance();
+}
+
 }  // namespace
 
 GameManager::GameManager() {
     PlayUI::SetLocator(&LiveHud);
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
+    ShopOpener::SetLocator(&LiveShop);
     wallet().SetListener(this);
     taps().SetTargets(this);
     world_.Wire(*this, *this);

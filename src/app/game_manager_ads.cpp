@@ -10,10 +10,11 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/shop_state.hpp"
 #include "progression/mission_mgr.hpp"
+#include "sdk/ads_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
-#include "shop/ads_manager.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
@@ -70,7 +71,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     engine::Ref<GameManager> self(this);
     engine::PreferenceStore& prefs = Prefs();
 
-    if (prefs.GetInt(PrefKeys::RewardFirst) == 0 && !ShopPanel::IsNoAds()) {
+    if (prefs.GetInt(PrefKeys::RewardFirst) == 0 && !ShopState::IsNoAds()) {
         action += CallBack<>([self] {
             Prefs().SetInt(PrefKeys::RewardFirst, 1);
             if (GameManager* game = self.get(); game && game->playUI)
@@ -83,7 +84,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     }
 
     // No-ads is read from the preferences, so it holds in a scene without the shop.
-    if (ShopPanel::IsNoAds()) {
+    if (ShopState::IsNoAds()) {
         action();
         GameGAEvent::Event("Shop:ExemptAd:NoAds:" + placement);
         return;
@@ -116,7 +117,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     });
 
     const AdsConfig* config = CurrentAdsConfig();
-    if (config && !ShopPanel::IsMonetizatioin() &&
+    if (config && !ShopState::IsMonetizatioin() &&
         prefs.GetInt(PrefKeys::AdLoginGiftpackCount) < config->loginAdsPackPanel &&
         prefs.GetInt(PrefKeys::AdTodayGiftpackCount) < config->dayAdsPackPanel) {
         chain += CallBack<>([self] {
@@ -124,7 +125,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
         });
     } else if (ProcessState::Current().isShowShop &&
                prefs.GetInt(PrefKeys::ProcessLoginCounted) > 1 && IsShopOfferPlacement(placement) &&
-               !ShopPanel::IsMonetizatioin()) {
+               !ShopState::IsMonetizatioin()) {
         ProcessState::Current().isShowShop = false;
         PanelStatus::SetIsPopUpShow(false);
         chain += CallBack<>([] {
@@ -172,7 +173,7 @@ void GameManager::RewardAdCountLog() {
 }
 
 void GameManager::TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) {
-    if (!openInsertAd || ShopPanel::IsNoAds()) return;
+    if (!openInsertAd || ShopState::IsNoAds()) return;
     AdsManager::Instance().ShowInterstitialVideo(placement, interstitialType);
 }
 
@@ -184,13 +185,13 @@ void GameManager::ShowShopNoadsAndManagerProduct() {
     engine::PreferenceStore& prefs = Prefs();
     const int launches = prefs.GetInt(PrefKeys::LoginCount);
     if (playUI->isShowmanagerBundle && launches >= 2 &&
-        !ShopPanel::IsBoughtNoadsOrOfflineDirector()) {
+        !ShopState::IsBoughtNoadsOrOfflineDirector()) {
         playUI->isShowmanagerBundle = false;
         engine::Ref<PlayUI> hud = playUI;
         DelayAction(0.2f, [hud] {
             if (hud) Press(hud->managerBundle, "manager-bundle");
         });
-    } else if (launches >= 3 && prefs.GetInt(PrefKeys::RewardSecond) == 1 && ShopPanel::IsNoAds() &&
+    } else if (launches >= 3 && prefs.GetInt(PrefKeys::RewardSecond) == 1 && ShopState::IsNoAds() &&
                prefs.GetInt(PrefKeys::ProductNewGiftbag) == 1) {
         Press(playUI->newGiftBag, "new-gift-bag");
     }

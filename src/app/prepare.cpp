@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "app/prepare_loading.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -47,6 +48,12 @@ void Prepare::Start() {
     }
     prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
     StampDayLogin(prefs, now);
-    MyTorvikSDK::InitFlow();
+    // The SDK's answer to the log-in: the loading screen fills and may load the world.
+    MyTorvikSDK::InitFlow(CallBack<>([] {
+        if (Prepareloading* screen = Prepareloading::Instance()) {
+            screen->ShowLoading();
+            screen->isload = false;
+        }
+    }));
     prefs.SetInt(PrefKeys::LoginCount, prefs.GetInt(PrefKeys::LoginCount) + 1);
 }

@@ -53,7 +53,7 @@ class Prepareloading : public SingletonMono<Prepareloading> {
     engine::Ref<engine::Text> TipText;
     engine::Ref<engine::Text> Loading;
     engine::Ref<engine::GameObject> Back;  // hidden at the start when the screen has one
-    bool isload = true;  // while true the world scene waits; cleared by the SDK facade
+    bool isload = true;  // while true the world scene waits; cleared when the SDK answers
     bool IsLoading = false;
     engine::Ref<engine::Tween> ProgressTween;
 

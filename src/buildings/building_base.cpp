@@ -18,7 +18,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
-#include "rewards/director_manager.hpp"
+#include "progression/director_manager.hpp"
 
 namespace {
 

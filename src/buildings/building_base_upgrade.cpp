@@ -20,12 +20,12 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/type_name.hpp"
+#include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
+#include "progression/direcot_effect_data.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "rewards/director_manager.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
+#include "game/ad_gate.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
-#include "shop/ads_manager.hpp"
 #include "ui/ui_animation.hpp"
 
 namespace {

@@ -4,7 +4,15 @@
 
 #include "framework/callback.hpp"
 
-enum class InterstitialType;
+// The six points of play at which an interstitial may be asked for.
+enum class InterstitialType {
+    inter_tip = 0,
+    inter_task = 1,
+    inter_taskgroup = 2,
+    inter_star = 3,
+    inter_upgradebuilding = 4,
+    inter_openupgradeui = 5,
+};
 
 // The ads of a world scene, which need the shop and the publisher's services above every other
 // folder: the world scene's controller fills it, and code of any folder reaches it through

@@ -13,9 +13,9 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "game/shop_state.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/toast_manager.hpp"
 
@@ -136,7 +136,7 @@ bool MissionMgr::LoadTable() {
         replaced = true;
     }
     if (replaced) m_missionData.Init();
-    if (ShopPanel::IsMonetizatioin()) {
+    if (ShopState::IsMonetizatioin()) {
         Log::Debug("T3地区更换任务列表");
         std::optional<MissionData> other = ReadTable("GameData/T3Test/MissionData");
         if (!other) return false;

@@ -1,9 +1,7 @@
 #include "sdk/my_torvik_sdk.hpp"
 
-#include "app/prepare_loading.hpp"
-#include "engine/game_object.hpp"
 #include "sdk/ad_service.hpp"
-#include "shop/ads_manager.hpp"
+#include "sdk/ads_manager.hpp"
 
 void MyTorvikSDK::showReardAd(const std::string& placement) {
     AdService::ShowRewarded(
@@ -18,10 +16,7 @@ void MyTorvikSDK::StopBannerAd() {
     AdService::HideBanner();
 }
 
-void MyTorvikSDK::InitFlow() {
+void MyTorvikSDK::InitFlow(const CallBack<>& answered) {
     ++flowStarts;
-    if (Prepareloading* screen = Prepareloading::Instance()) {
-        screen->ShowLoading();
-        screen->isload = false;
-    }
+    answered();
 }

@@ -1,48 +1,7 @@
 #include "shop/shop_panel.hpp"
 
-#include "data/ab_test.hpp"
-#include "data/data_center.hpp"
 #include "engine/engine.hpp"
-#include "engine/preference_store.hpp"
-#include "framework/log.hpp"
-#include "framework/pref_keys.hpp"
 #include "game/world.hpp"
-
-namespace {
-bool Owns(const char* productKey) {
-    return engine::PreferenceStore::Current().GetInt(productKey) == 1;
-}
-}  // namespace
-
-bool ShopPanel::IsNoAds() {
-    return Owns(PrefKeys::ProductNoAds);
-}
-
-bool ShopPanel::IsMonetizatioin() {
-    return AbTest::IsMonetizatioin();
-}
-
-bool ShopPanel::IsBoughtNoadsOrOfflineDirector() {
-    return Owns(PrefKeys::ProductNoAds) || Owns(PrefKeys::ProductOfflineDirector) ||
-           Owns(PrefKeys::ProductNoadsAndOfflineDirector);
-}
-
-bool ShopPanel::IsBoughtDirector(std::string_view productId) {
-    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    if (prefs.GetInt(PrefKeys::Product(productId)) == 1) return true;
-    // A purchase saved under the id the offline managers once shared.
-    return productId == ProductId::OfflineDirector8hour &&
-           prefs.GetInt(PrefKeys::Product(ProductId::OfflineDirectorShared)) == 1;
-}
-
-const ShopData& ShopPanel::GetShopData() {
-    if (!shopJsonData) {
-        auto read = DataManager::GetInstance().ReadObject<ShopJsonData>("GameData/ShopData");
-        if (!read) Log::Error("ShopPanel::GetShopData-> GameData/ShopData unreadable; empty shop");
-        shopJsonData = std::make_unique<ShopJsonData>(read.value_or(ShopJsonData{}));
-    }
-    return shopJsonData->shopData;
-}
 
 bool ShopPanel::HaveTickes() const {
     World* world = World::Current();

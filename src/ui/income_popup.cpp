@@ -5,7 +5,7 @@
 
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
-#include "shop/ads_ctrl.hpp"
+#include "game/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/ads_ctrl.hpp"
 #include "game/world.hpp"
-#include "rewards/hand_book_ctrl.hpp"
-#include "shop/ads_ctrl.hpp"
+#include "rewards/hand_book_start.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/new_feeds_ctrl.hpp"
@@ -28,7 +28,7 @@ void PlayUI::InitStartProgress() {
     loadStarData(level);
     AllMapProgress(world);
     UpdateStarFillamount();
-    HandBookCtrl::Instance().Init();
+    StartHandBook();
 }
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {

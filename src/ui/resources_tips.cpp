@@ -9,8 +9,8 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
+#include "game/shop_opener.hpp"
 #include "game/world.hpp"
-#include "shop/shop_panel.hpp"
 #include "ui/toast_manager.hpp"
 
 namespace {
@@ -108,7 +108,7 @@ void ResourcesTips::UsedBtnOnClick() {
     if (!world->wallet().IsEnoughResources(curUsed->resourceType, price)) {
         ToastManager::Show(Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_DIAMOND), 1,
                            curUsed->resourceType);
-        if (ShopPanel* shop = ShopPanel::Instance())
+        if (ShopOpener* shop = ShopOpener::Current())
             shop->ShowShopPanel(ShopProductType::Diamonds, true);
     } else if (!spendable) {
         Log::Error("ResourcesTips::UsedBtnOnClick->资源使用出问题！");

@@ -7,7 +7,7 @@
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 

@@ -14,7 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 

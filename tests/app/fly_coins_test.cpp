@@ -5,7 +5,7 @@
 #include "app/wallet_fixture.hpp"
 #include "framework/effect_components.hpp"
 #include "framework/pref_keys.hpp"
-#include "rewards/director_manager.hpp"
+#include "progression/director_manager.hpp"
 
 namespace {
 

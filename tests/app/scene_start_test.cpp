@@ -14,7 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/process_state.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/upgrade_ctrl.hpp"
 #include "world_fixture.hpp"

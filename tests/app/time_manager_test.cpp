@@ -7,9 +7,9 @@
 
 #include "app/app.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/ads_ctrl.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/packed_date_time.hpp"
-#include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/reception.hpp"

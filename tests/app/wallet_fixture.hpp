@@ -11,12 +11,12 @@
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/ads_ctrl.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "shop/ads_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/upgrade_ctrl.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/media_fixture.hpp"
-#include "shop/ads_ctrl.hpp"
+#include "game/ads_ctrl.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"

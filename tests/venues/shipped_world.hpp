@@ -23,7 +23,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/scenes.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/parking_lot.hpp"

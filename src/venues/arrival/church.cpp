@@ -16,7 +16,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/service_income.hpp"
 

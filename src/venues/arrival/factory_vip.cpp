@@ -4,7 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
-#include "shop/ads_ctrl.hpp"
+#include "game/ads_ctrl.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/cemetery.hpp"
 

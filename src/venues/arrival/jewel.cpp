@@ -7,7 +7,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "framework/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/pickup_rules.hpp"
 
 void Jewel::RegisterType() {

@@ -4,7 +4,7 @@
 #include "engine/random.hpp"
 #include "framework/log.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/pickup_rules.hpp"

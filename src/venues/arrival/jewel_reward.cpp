@@ -7,7 +7,7 @@
 #include "framework/resources_channel.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/world.hpp"
-#include "rewards/hand_book_ctrl.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"

@@ -10,7 +10,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/venue_rooms.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"

@@ -11,7 +11,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "game/process_state.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/choose_bury.hpp"

@@ -20,7 +20,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/vault.hpp"

@@ -15,7 +15,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"

@@ -4,7 +4,7 @@
 
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 namespace SpawnerSettings {
 

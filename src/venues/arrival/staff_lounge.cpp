@@ -19,7 +19,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 

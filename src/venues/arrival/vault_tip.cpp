@@ -6,7 +6,7 @@
 #include "data/world_records.hpp"
 #include "engine/engine.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {

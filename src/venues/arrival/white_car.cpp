@@ -9,7 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/timer.hpp"
-#include "rewards/hand_book_ctrl.hpp"
+#include "progression/hand_book_ctrl.hpp"
 
 namespace BuildingClassSteps {
 

@@ -13,7 +13,7 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bartizan.hpp"
 

@@ -18,7 +18,7 @@
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"

@@ -10,7 +10,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"

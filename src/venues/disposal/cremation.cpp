@@ -12,7 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/venue_rooms.hpp"
 

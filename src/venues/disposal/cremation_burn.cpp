@@ -15,7 +15,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/speed_manager.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/bone_ash.hpp"

@@ -7,7 +7,7 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/world.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/disposal/cremation.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bone_ash.hpp"

@@ -12,7 +12,7 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"

@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/shipyard.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/log.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/shipyard.hpp"
 

@@ -20,11 +20,11 @@
 #include "framework/pref_keys.hpp"
 #include "framework/timer.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/shop_opener.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
-#include "rewards/hand_book_ctrl.hpp"
-#include "shop/shop_panel.hpp"
 #include "ui/toast_manager.hpp"
 
 namespace timed_area {
@@ -147,7 +147,7 @@ bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel) {
     if (!world) return false;
     if (world->wallet().diamonds() < widget.curCost) {
         ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::Diamond);
-        if (ShopPanel* shop = ShopPanel::Instance())
+        if (ShopOpener* shop = ShopOpener::Current())
             shop->ShowShopPanel(ShopProductType::Diamonds, true);
         return false;
     }

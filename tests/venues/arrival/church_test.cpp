@@ -21,7 +21,7 @@
 #include "framework/logic_interfaces.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/pianoplayer.hpp"

@@ -18,10 +18,10 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
+#include "game/ads_ctrl.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "shop/ads_ctrl.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 

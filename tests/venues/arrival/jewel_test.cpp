@@ -15,8 +15,9 @@
 #include "engine/temp_resources.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
-#include "rewards/hand_book_ctrl.hpp"
+#include "progression/direcot_effect_data.hpp"
+#include "progression/hand_book_ctrl.hpp"
+#include "rewards/hand_book_start.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/pickup_rules.hpp"
 #include "venues/arrival/prop.hpp"
@@ -294,7 +295,7 @@ TEST(Jewel, TheBooksStartHandsTheSceneTheRelicsItOpensWith) {
     BuildingLevelData::idLevelDict[13] = 2;
     ASSERT_TRUE(jewel->Getjewels.empty());
 
-    HandBookCtrl::Instance().Init();
+    StartHandBook();
     const ResourcesLoadManager& assets = ResourcesLoadManager::Instance();
     ASSERT_EQ(jewel->Getjewels,
               (std::vector<engine::Prefab>{assets.GetGameobject("Model/Jewel/Relic_01"),

@@ -16,7 +16,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/particle_template.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"

@@ -14,7 +14,7 @@
 #include "engine/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/prop.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/arrival/world_scene_pickups.hpp"

@@ -21,7 +21,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"

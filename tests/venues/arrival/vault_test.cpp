@@ -17,7 +17,7 @@
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"

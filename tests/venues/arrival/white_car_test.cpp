@@ -10,7 +10,7 @@
 #include "engine/log.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"

@@ -11,7 +11,7 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "game/game_scene_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/vault.hpp"
 
 // World 1 as shipped, its configuration loaded, with a registry holding the vault, for the venue

@@ -15,7 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/ui/image.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 

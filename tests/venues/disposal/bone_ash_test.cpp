@@ -13,7 +13,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/white_car.hpp"

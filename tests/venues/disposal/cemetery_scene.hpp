@@ -15,7 +15,7 @@
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
 #include "progression/bp_mgr.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/cemetery.hpp"

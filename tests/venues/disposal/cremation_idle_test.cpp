@@ -11,7 +11,7 @@
 #include "app/wallet_fixture.hpp"
 #include "engine/log.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/bone_ash.hpp"

@@ -13,7 +13,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/speed_manager.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"

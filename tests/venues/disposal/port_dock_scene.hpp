@@ -11,7 +11,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"

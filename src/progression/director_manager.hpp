@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/single_instance.hpp"
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 // One manager post of the world. So far only the building its manager works for, whether the
 // manager is hired, and how often the post was shown.

@@ -1,7 +1,7 @@
 // The manager effect table: its rebuild per world, the shop's income managers, the writing rule
 // and the readers' rules for incomes, timers and the extra-customer draw.
 
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
-#include "rewards/director_manager.hpp"
-#include "shop/shop_panel.hpp"
+#include "game/shop_state.hpp"
+#include "progression/director_manager.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ class DirecotEffectDataTest : public ::testing::Test {
         Effects::directorEffect.clear();
         Effects::directorEffectSprite.clear();
         Effects::reportedMissingKeys.clear();
-        ShopPanel::shopJsonData.reset();
+        ShopState::shopJsonData.reset();
         engine::Logger::ClearConsole();
     }
 

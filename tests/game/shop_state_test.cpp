@@ -8,11 +8,11 @@
 
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
-#include "shop/shop_panel.hpp"
+#include "game/shop_state.hpp"
 
 namespace {
 
-TEST(ShopPanelPurchases, EachOfflineManagerReadsItsOwnPurchaseAndTheSharedIdReadsAsTheLast) {
+TEST(ShopStatePurchases, EachOfflineManagerReadsItsOwnPurchaseAndTheSharedIdReadsAsTheLast) {
     const std::vector<std::string> managers = {
         ProductId::OfflineDirector1hour, ProductId::OfflineDirector2hour,
         ProductId::OfflineDirector4hour, ProductId::OfflineDirector8hour};
@@ -32,7 +32,7 @@ TEST(ShopPanelPurchases, EachOfflineManagerReadsItsOwnPurchaseAndTheSharedIdRead
         engine::PreferenceStore::SetCurrent(prefs.get());
         prefs->SetInt(PrefKeys::Product(c.saved), 1);
         for (std::size_t i = 0; i < managers.size(); ++i)
-            EXPECT_EQ(ShopPanel::IsBoughtDirector(managers[i]), c.ownedManagers[i]) << managers[i];
+            EXPECT_EQ(ShopState::IsBoughtDirector(managers[i]), c.ownedManagers[i]) << managers[i];
         engine::PreferenceStore::SetCurrent(nullptr);
     }
 }

@@ -5,16 +5,7 @@
 
 #include "framework/callback.hpp"
 #include "framework/singleton_auto_mono.hpp"
-
-// The six points of play at which an interstitial may be asked for.
-enum class InterstitialType {
-    inter_tip = 0,
-    inter_task = 1,
-    inter_taskgroup = 2,
-    inter_star = 3,
-    inter_upgradebuilding = 4,
-    inter_openupgradeui = 5,
-};
+#include "game/ad_gate.hpp"
 
 // The gate between the game and the SDK for full-screen ads, created on first use and kept across
 // scenes. So far only the rewarded path and the interstitial gate: it holds the one pending

@@ -6,8 +6,8 @@
 #include "data/data_center.hpp"
 #include "framework/singleton_auto_mono.hpp"
 
-// The collection book. So far only the unlock checks asked of it, recorded in order on the scene's
-// instance, and its start, which hands the spawner the customer kinds the book opens with.
+// The collection book. So far only the unlock checks asked of it and the entries collected,
+// recorded in order on the scene's instance.
 class HandBookCtrl : public SingletonAutoMono<HandBookCtrl> {
   public:
     struct Check {
@@ -22,11 +22,6 @@ class HandBookCtrl : public SingletonAutoMono<HandBookCtrl> {
         checks.push_back({unlockType, unlockLevel});
     }
 
-    // Until the book is built, every customer kind of the world's collection table whose unlock
-    // condition holds now (the kinds of the start, and those of a building at or above the
-    // kind's level) joins the spawner as a kind already seen, and every relic whose condition
-    // holds joins the scene's relic drops.
-    void Init();
     // So far only the entries collected, recorded in order; every one counts as new.
     struct Unlock {
         std::string section;

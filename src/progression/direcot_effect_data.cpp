@@ -1,4 +1,4 @@
-#include "rewards/direcot_effect_data.hpp"
+#include "progression/direcot_effect_data.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
-#include "rewards/director_manager.hpp"
-#include "shop/shop_panel.hpp"
+#include "game/shop_state.hpp"
+#include "progression/director_manager.hpp"
 
 const std::array<const char*, 45> DirecotEffectData::keys = {
     parkinglotIncome,
@@ -87,8 +87,8 @@ void DirecotEffectData::Init(const std::vector<DirectorData>& directors) {
 
 void DirecotEffectData::ShopDirectorUpdata() {
     int boughtReward = 0;
-    for (const ManagerProductData& product : ShopPanel::GetShopData().salesDirector)
-        if (ShopPanel::IsBoughtDirector(product.productId)) boughtReward += product.reward;
+    for (const ManagerProductData& product : ShopState::GetShopData().salesDirector)
+        if (ShopState::IsBoughtDirector(product.productId)) boughtReward += product.reward;
     DirectorManager::DirectorEffect(allModuleIncome, FromTenThousandths(boughtReward));
 }
 

@@ -1,4 +1,4 @@
-#include "rewards/hand_book_ctrl.hpp"
+#include "rewards/hand_book_start.hpp"
 
 #include <charconv>
 #include <string>
@@ -10,6 +10,7 @@
 #include "framework/g.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "progression/hand_book_ctrl.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/jewel.hpp"
 
@@ -32,7 +33,9 @@ void HandRelics(const GameData& data, Jewel& jewel) {
 
 }  // namespace
 
-void HandBookCtrl::Init() {
+void StartHandBook() {
+    // The scene's book exists from the world's start on, not only from its first record.
+    HandBookCtrl::Instance();
     const GameData* data = G::dc.gd.get();
     if (!data) return;
     if (Jewel* jewel = GameSceneManager::Instance().jewel.get()) HandRelics(*data, *jewel);
@@ -45,7 +48,7 @@ void HandBookCtrl::Init() {
             ResourcesLoadManager::Instance().GetGameobject("Model/NewCustomer/" + row.model);
         engine::GameObject* model = source ? source.Instantiate() : nullptr;
         if (!model) {
-            engine::LogWarning("HandBookCtrl::Init-> no customer model \"Model/NewCustomer/" +
+            engine::LogWarning("StartHandBook-> no customer model \"Model/NewCustomer/" +
                                row.model + "\" in the asset registry; kind " +
                                std::to_string(row.Id) + " skipped");
             continue;

@@ -1,4 +1,4 @@
-#include "shop/ads_manager.hpp"
+#include "sdk/ads_manager.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"

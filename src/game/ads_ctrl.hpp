@@ -4,8 +4,8 @@
 
 #include "engine/component.hpp"
 #include "engine/object.hpp"
-#include "shop/ads_efficient.hpp"
-#include "shop/ads_scene_interaction.hpp"
+#include "game/ads_efficient.hpp"
+#include "game/ads_scene_interaction.hpp"
 
 // The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
 // controller, the spawner and the building models read, the map-controls flag, the timed ad
