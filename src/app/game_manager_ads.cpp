@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
@@ -18,7 +19,6 @@
 #include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
+#include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "shop/shop_panel.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

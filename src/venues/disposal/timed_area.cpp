@@ -21,11 +21,11 @@
 #include "framework/timer.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/time_manager.hpp"
+#include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/hand_book_ctrl.hpp"
 #include "shop/shop_panel.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace timed_area {
 
