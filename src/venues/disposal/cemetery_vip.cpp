@@ -18,10 +18,10 @@
 #include "game/capacity_labels.hpp"
 #include "game/world.hpp"
 #include "game/world_canvas.hpp"
+#include "game/world_hud.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/ads_ctrl.hpp"
 #include "shop/ads_scene_interaction.hpp"
-#include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -65,7 +65,7 @@ void ShowModel(const Actor& actor, bool on) {
 }
 
 AdsSceneInteraction* VipOffer() {
-    const PlayUI* hud = engine::FindObjectOfType<PlayUI>();
+    const WorldHud* hud = engine::FindObjectOfType<WorldHud>();
     const AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
     if (!ads) return nullptr;
     const auto& offers = ads->adsSceneInteractions;
