@@ -11,7 +11,7 @@
 #include "game/camera_manager.hpp"
 #include "game/layer.hpp"
 #include "game/world.hpp"
-#include "ui/scene_canvas.hpp"
+#include "game/world_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {
@@ -151,7 +151,7 @@ int Actor::GetProfitRatio() const {
 
 void Actor::ShowEmoji(EmojiType type) {
     if (!emoji) {
-        SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>();
+        WorldCanvas* canvas = engine::FindObjectOfType<WorldCanvas>();
         if (!canvas) {
             engine::LogWarning("Actor '" + gameObject().name() + "': no scene canvas for a bubble");
             return;

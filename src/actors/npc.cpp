@@ -16,7 +16,7 @@
 #include "game/camera_manager.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
-#include "ui/scene_canvas.hpp"
+#include "game/world_canvas.hpp"
 
 namespace {
 
@@ -273,7 +273,7 @@ engine::Routine NPC::Ramp(float from, float to) {
 
 void NPC::ShowEmoji(EmojiType type) {
     if (!emoji) {
-        SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>();
+        WorldCanvas* canvas = engine::FindObjectOfType<WorldCanvas>();
         if (!canvas) {
             engine::LogWarning("NPC '" + gameObject().name() + "': no scene canvas for a bubble");
             return;

@@ -18,6 +18,7 @@
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/time_manager.hpp"
+#include "game/world_hud.hpp"
 #include "sdk/review_ui.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
@@ -68,10 +69,15 @@ ShopOpener* LiveShop() {
     return ShopPanel::Instance();
 }
 
+WorldHud* LiveWorldHud() {
+    return LiveHud();
+}
+
 }  // namespace
 
 GameManager::GameManager() {
     PlayUI::SetLocator(&LiveHud);
+    WorldHud::SetLocator(&LiveWorldHud);
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     ShopOpener::SetLocator(&LiveShop);

@@ -11,6 +11,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/shop_state.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ads_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -19,7 +20,6 @@
 #include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "buildings/dialog_support.hpp"
+#include "buildings/time_text.hpp"
 #include "data/enums.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -10,7 +11,6 @@
 #include "framework/log.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
-#include "ui/scene_canvas.hpp"
 
 namespace {
 
@@ -44,8 +44,8 @@ void BuildUnlock::RemapReferences(const engine::CloneMap& map) {
 }
 
 int BuildUnlock::PriceAt(int remaining, int total, int fullPrice) {
-    return SceneCanvas::PriceOfTimeLeft(static_cast<float>(remaining), static_cast<float>(total),
-                                        fullPrice, true);
+    return TimeText::PriceOfTimeLeft(static_cast<float>(remaining), static_cast<float>(total),
+                                     fullPrice, true);
 }
 
 void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,

@@ -51,7 +51,7 @@ class BuildUnlock : public engine::Cloneable<BuildUnlock> {
     void Language();
 
     // The diamond price with `remaining` of `total` seconds left (see
-    // SceneCanvas::PriceOfTimeLeft, rounded up to a multiple of 5).
+    // TimeText::PriceOfTimeLeft, rounded up to a multiple of 5).
     static int PriceAt(int remaining, int total, int fullPrice);
 
     template <class V>

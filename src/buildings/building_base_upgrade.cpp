@@ -22,20 +22,16 @@
 #include "framework/type_name.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
+#include "game/world_hud.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/play_ui.hpp"
 
 namespace {
 
 void LogSaveFailure(int id) {
     Log::Warn("ReceptionBuilding::Upgarde -> id " + std::to_string(id) + "is not Exist data");
-}
-
-PlayUI* Hud(GameManager& game) {
-    return game.playUI.get();
 }
 
 void PlayUnlockSound() {
@@ -107,7 +103,7 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
     } else {
         BuildingLevelData::SumRewardBydataID(id, old);
     }
-    PlayUI* hud = Hud(*game);
+    WorldHud* hud = WorldHud::Current();
     if (starEffect && hud && hud->adsCtrl && hud->adsCtrl->IsShowMap) {
         hud->TestFlyStar(0);
         if (AudioManager* audio = AudioManager::instance.get()) audio->Star();
@@ -154,7 +150,7 @@ void BuildingBase::Upgarde() {
     const int level = BuildingLevelData::GetLevelByID(id, 1);
     MissionMgr::Instance().BuildingUpgradeMission(id, level);
     buildingViewModle.bIsBeUsed = true;
-    PlayUI* hud = Hud(*game);
+    WorldHud* hud = WorldHud::Current();
     if (left.upgradeValue > 0.0001f) {
         AddProgressPoints(left.upgradeValue);
         if (hud && hud->adsCtrl && hud->adsCtrl->IsShowMap) {
@@ -185,9 +181,9 @@ void BuildingBase::Upgarde() {
         }
         auto model = self.lock();
         if (!model || !*model) return;
-        engine::Ref<PlayUI> hudRef(g->playUI.get());
+        engine::Ref<WorldHud> hudRef(WorldHud::Current());
         CallBack<> showControls([hudRef] {
-            if (PlayUI* h = hudRef.get()) h->BuildingUpgradeUI(true);
+            if (WorldHud* h = hudRef.get()) h->BuildingUpgradeUI(true);
         });
         LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
             (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});

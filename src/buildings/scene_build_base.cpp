@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "buildings/show_tween.hpp"
 #include "engine/engine.hpp"
 #include "engine/prefab.hpp"
 #include "engine/preference_store.hpp"
@@ -16,7 +17,6 @@
 #include "game/ad_gate.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
-#include "ui/ui_animation.hpp"
 
 namespace {
 
@@ -60,10 +60,10 @@ engine::Ref<engine::Transform> LevelUpReference() {
         Log::Warn("SceneBuildBase::ScaleBuild: the scene has no shared level-up object");
         return nullptr;
     }
-    if (UIAnimation* show = shared->GetComponent<UIAnimation>())
+    if (ShowTween* show = shared->GetComponent<ShowTween>())
         show->ShowAnimation(0);
     else
-        Log::Warn("SceneBuildBase::ScaleBuild: " + shared->name() + " has no UIAnimation");
+        Log::Warn("SceneBuildBase::ScaleBuild: " + shared->name() + " has no show tween");
     return &shared->transform();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene_loader.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
-#include "ui/scene_canvas.hpp"
+#include "game/world_canvas.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"

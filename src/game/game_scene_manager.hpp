@@ -29,7 +29,7 @@ class Port;
 class Reception;
 class SceneBuildBase;
 class SaluteStand;
-class SceneCanvas;
+class WorldCanvas;
 class Shipyard;
 class StaffLounge;
 class SubsidiaryCemetery;
@@ -48,7 +48,7 @@ class GameSceneManager : public SingleInstance<GameSceneManager> {
   public:
     engine::Ref<engine::GameObject> prop;
     engine::Ref<engine::GameObject> buildUpgreateObj;
-    engine::Ref<SceneCanvas> sceneCanvas;
+    engine::Ref<WorldCanvas> sceneCanvas;
     engine::Ref<HighWay> highWay;
     engine::Ref<ParkingLot> parkingLot;
     engine::Ref<Reception> reception;

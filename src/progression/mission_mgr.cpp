@@ -14,10 +14,10 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/shop_state.hpp"
+#include "game/toast_manager.hpp"
+#include "game/world_hud.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 
@@ -409,7 +409,7 @@ void MissionMgr::GetMissionRewards(int id, int multiple) {
     GetActualReward(id, mission->rewardId, Times(multiple, mission->rewardValue),
                     mission->m_rewardType);
     mission->m_missionState = State::HasGotRewards;
-    if (PlayUI* hud = GameManager::Instance().playUI.get()) hud->MissionCompletUpdataUI(id, -1);
+    if (WorldHud* hud = WorldHud::Current()) hud->MissionCompletUpdataUI(id, -1);
     Send(GameEventKey::UpdateTaskPanel);
     m_missionSaveData.SaveMission(id, mission->progressValue, mission->m_missionState);
     MarkSaveChanged();

@@ -4,23 +4,10 @@
 #include <vector>
 
 #include "engine/component.hpp"
-
-namespace engine {
-struct Sprite;
-}
-
-// The kinds of news-feed line.
-enum class FeedMsgType {
-    VIP_Customer = 0,
-    Customer_Leave = 1,
-    Unlock_NewCustomer = 2,
-    Unlock_NewRelics = 3,
-    Tip_Max = 4,
-    Get_Tips = 5,
-};
+#include "game/news_feed.hpp"
 
 // The HUD's news feed. So far only the latest lines it was asked to add.
-class NewFeedsCtrl : public engine::Cloneable<NewFeedsCtrl> {
+class NewFeedsCtrl : public engine::Cloneable<NewFeedsCtrl, NewsFeed> {
   public:
     static void RegisterType();
 
@@ -32,5 +19,6 @@ class NewFeedsCtrl : public engine::Cloneable<NewFeedsCtrl> {
     static constexpr std::size_t kLinesKept = 64;
     std::vector<Line> lines;
 
-    void CreateOneMsg(FeedMsgType msgType, const engine::Sprite* /*IconSprite*/, int money);
+    void CreateOneMsg(FeedMsgType msgType, const engine::Sprite* /*IconSprite*/,
+                      int money) override;
 };

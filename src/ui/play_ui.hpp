@@ -9,10 +9,9 @@
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "framework/game_object_pool.hpp"
+#include "game/world_hud.hpp"
 
-class AdsCtrl;
 class BuildUnlockPanel;
-class NewFeedsCtrl;
 class RockerPanel;
 namespace engine {
 class Button;
@@ -27,7 +26,8 @@ class Button;
 // hint hand and its wiggle, which only counts its runs, the input mask, joystick and unlock
 // dialog of the tap routing, the world start's progress hook, which starts the collection book,
 // and the star bar's numbers, which raise the world's star level (no images or effects yet).
-class PlayUI : public engine::Component {
+// The missions, building models and venues reach their part of it as a WorldHud.
+class PlayUI : public WorldHud {
   public:
     static void RegisterType();
     // The HUD of the live world scene; null outside one.
@@ -37,8 +37,6 @@ class PlayUI : public engine::Component {
     // Once at world start: the collection book starts.
     void InitStartProgress();
 
-    engine::Ref<AdsCtrl> adsCtrl;
-    engine::Ref<NewFeedsCtrl> feedsCtrl;  // the news feed
     std::unique_ptr<GameObjectPool> addCoinTextPool;
     std::unique_ptr<GameObjectPool> addX2Pool;
     engine::Ref<engine::Transform> x2Parent;  // the scene canvas child "X2"
@@ -75,8 +73,7 @@ class PlayUI : public engine::Component {
     // A floating "+" (type "add") or "-" text of `num` under `parent` in `colour`.
     void showFloatnumber(engine::Transform* parent, engine::Color colour, int num,
                          const std::string& type);
-    // The feature gate: opens the features that the progress sum has reached.
-    void MissionCompletUpdataUI(int id, int sum);
+    void MissionCompletUpdataUI(int id, int sum) override;
     // The world positions that flying icons aim at.
     engine::Vector3 CollectMoneyPosition() const;
     engine::Vector3 CollectDiamondsPosition() const;
@@ -132,23 +129,17 @@ class PlayUI : public engine::Component {
     // ---- building level-ups ----
     int starFlights = 0;
     std::vector<bool> buildingUpgradeUIShown;
-    // Flies a star to the star bar.
-    void TestFlyStar(int /*kind*/) { ++starFlights; }
-    // Redraws the star bar of `world` from the progress points; a full bar raises the world's
-    // star level by one.
-    void AllMapProgress(int world);
-    // Shows or hides the HUD's building-upgrade controls.
-    void BuildingUpgradeUI(bool show) { buildingUpgradeUIShown.push_back(show); }
+    void TestFlyStar(int /*kind*/) override { ++starFlights; }
+    void AllMapProgress(int world) override;
+    void BuildingUpgradeUI(bool show) override { buildingUpgradeUIShown.push_back(show); }
 
-    engine::Ref<engine::Button> newGuest;            // spawns a customer on a tap
-    engine::Ref<engine::GameObject> handGuideImage;  // the hint hand
-    int newCustomerPerforms = 0;                     // wiggles begun on the button
-    bool newCustomerShowing = false;                 // the wiggle runs
-    void NewCustomerPerform() {
+    int newCustomerPerforms = 0;      // wiggles begun on the new-customer button
+    bool newCustomerShowing = false;  // the wiggle runs
+    void NewCustomerPerform() override {
         ++newCustomerPerforms;
         newCustomerShowing = true;
     }
-    void NewCustomerClose() { newCustomerShowing = false; }
+    void NewCustomerClose() override { newCustomerShowing = false; }
 
     // ---- the star bar: the progress points between the world's star levels ----
     static constexpr int kStarImages = 5;  // one star image per star level

@@ -14,9 +14,9 @@
 #include "framework/game_event_key.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/panel_status.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

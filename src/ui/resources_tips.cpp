@@ -10,8 +10,8 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "game/shop_opener.hpp"
+#include "game/toast_manager.hpp"
 #include "game/world.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

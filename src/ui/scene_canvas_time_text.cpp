@@ -1,11 +1,10 @@
-#include <cmath>
 #include <utility>
 
+#include "buildings/time_text.hpp"
 #include "engine/game_object.hpp"
 #include "engine/time.hpp"
 #include "engine/transform.hpp"
 #include "framework/log.hpp"
-#include "game/time_manager.hpp"
 #include "game/world.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/scene_canvas.hpp"
@@ -28,30 +27,6 @@ engine::GameObject& SceneCanvas::CreateTimeText(engine::Vector3 position, int co
     values.isUnlock = isUnlock;
     board.SetActive(false);
     return board;
-}
-
-void SceneCanvas::SetTimeText(engine::GameObject& board, float seconds, bool isFive) {
-    TimeText* values = board.GetComponent<TimeText>();
-    if (!values) {
-        Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
-        return;
-    }
-    values->text = seconds < 0 ? "00:00" : TimeManager::GetTimeWithHours(seconds);
-    values->price = PriceOfTimeLeft(seconds, values->timeMax, values->cost, isFive);
-}
-
-int SceneCanvas::PriceOfTimeLeft(float seconds, float timeMax, int fullPrice, bool isFive) {
-    const float share = timeMax > 0 ? std::ceil(10 * seconds / timeMax) : 0;
-    int price = static_cast<int>(std::ceil(share * 0.1f * static_cast<float>(fullPrice)));
-    if (isFive && price > 0) price = (price + 4) / 5 * 5;
-    return price;
-}
-
-void SceneCanvas::SetTextMaxTime(engine::GameObject& board, float maxTime) {
-    if (TimeText* values = board.GetComponent<TimeText>())
-        values->timeMax = maxTime;
-    else
-        Log::Error("SceneCanvas: '" + board.name() + "' is no timer board");
 }
 
 CDTime* SceneCanvas::CoolDownGroup(BuildType buildType) {

@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ad_service.hpp"
@@ -23,7 +24,6 @@
 #include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

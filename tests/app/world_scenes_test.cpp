@@ -18,6 +18,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world_canvas.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/church.hpp"
@@ -202,6 +203,12 @@ TEST_P(WorldScenes, LoadsCleanlyWithTheLookupsTheVenuesMake) {
     // The new-customer button the spawner listens to, and the hint hand that points at it.
     EXPECT_TRUE(hud->newGuest);
     EXPECT_TRUE(hud->handGuideImage);
+    // The news feed the venues post to, and the scene canvas that the registry hands the actors
+    // and venues for their bubbles and timer boards.
+    EXPECT_TRUE(hud->feedsCtrl);
+    const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>(true);
+    ASSERT_TRUE(registry);
+    EXPECT_TRUE(registry->sceneCanvas);
 }
 
 // The registry finds every venue of the world by its building id, and that venue's collider carries

@@ -21,6 +21,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/time_manager.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -28,7 +29,6 @@
 #include "ui/panel_status.hpp"
 #include "ui/repair_panel.hpp"
 #include "ui/resources_tips.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace {
 

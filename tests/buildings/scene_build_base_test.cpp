@@ -20,12 +20,12 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
+#include "game/toast_manager.hpp"
 #include "sdk/ad_service.hpp"
 #include "sdk/ads_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/toast_manager.hpp"
 #include "ui/ui_animation.hpp"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "framework/logic_interfaces.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace mission_test {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/time_text.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/text.hpp"
@@ -43,7 +44,7 @@ TEST(SceneCanvasBoards, ATimerBoardShowsTheTimeLeftAndPricesItsShareOfTheFullPri
         {-1, true, "00:00", 0},
     };
     for (const auto& c : cases) {
-        SceneCanvas::SetTimeText(board, c.seconds, c.isFive);
+        TimeText::SetTimeText(board, c.seconds, c.isFive);
         EXPECT_EQ(values.text, c.text) << c.seconds;
         EXPECT_EQ(values.price, c.price) << c.seconds << (c.isFive ? " rounded to 5" : "");
     }
@@ -51,7 +52,7 @@ TEST(SceneCanvasBoards, ATimerBoardShowsTheTimeLeftAndPricesItsShareOfTheFullPri
     EXPECT_EQ(completed, 1);
 
     engine::GameObject& plain = engine::GameObject::Create("Plain");
-    SceneCanvas::SetTimeText(plain, 5, true);  // logged: no board
+    TimeText::SetTimeText(plain, 5, true);  // logged: no board
 }
 
 TEST(SceneCanvasBoards, TheCapacityLabelWritesTwoDigitsAndTurnsRedWhenFull) {

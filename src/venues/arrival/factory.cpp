@@ -18,7 +18,7 @@
 #include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "ui/play_ui.hpp"
+#include "game/world_hud.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 #include "venues/arrival/spawner_settings.hpp"
@@ -54,7 +54,7 @@ void Factory::InitFactory() {
     LoadNowDataSpawnTime();
     InitVisitor({});
     if (!NewbieGuideRuns()) StartSpawn();
-    if (PlayUI* hud = engine::FindObjectOfType<PlayUI>()) addCarBtn = hud->newGuest;
+    if (WorldHud* hud = engine::FindObjectOfType<WorldHud>()) addCarBtn = hud->newGuest;
     if (engine::Button* button = addCarBtn.get()) {
         engine::Ref<Factory> self(this);
         buttonListener_ = button->onClick.AddListener([self] {

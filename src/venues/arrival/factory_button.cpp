@@ -12,8 +12,8 @@
 #include "framework/timer.hpp"
 #include "game/camera_manager.hpp"
 #include "game/world.hpp"
+#include "game/world_hud.hpp"
 #include "progression/mission_mgr.hpp"
-#include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -35,13 +35,13 @@ void Factory::NewBieGuideButtonTime() {
     if (addCarBtnTime < reduceAddGuestBtnCDTime) return;
     ShowButtonHint();
     if (engine::Button* button = addCarBtn.get()) button->gameObject().SetActive(true);
-    if (PlayUI* hud = engine::FindObjectOfType<PlayUI>()) hud->NewCustomerPerform();
+    if (WorldHud* hud = engine::FindObjectOfType<WorldHud>()) hud->NewCustomerPerform();
 }
 
 void Factory::ShowButtonHint() {
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const engine::Button* button = addCarBtn.get();
-    PlayUI* hud = engine::FindObjectOfType<PlayUI>();
+    WorldHud* hud = engine::FindObjectOfType<WorldHud>();
     engine::GameObject* hand = hud ? hud->handGuideImage.get() : nullptr;
     if (!button || !hand || !button->gameObject().activeSelf()) return;
     if (prefs.GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0) > kMostStarsForHint)
@@ -69,7 +69,7 @@ void Factory::AddCarBtnOnClick() {
         newbieGuideAddCarCallBack = nullptr;
         once();
     }
-    if (PlayUI* hud = engine::FindObjectOfType<PlayUI>()) {
+    if (WorldHud* hud = engine::FindObjectOfType<WorldHud>()) {
         hud->NewCustomerClose();
         if (engine::GameObject* hand = hud->handGuideImage.get()) hand->SetActive(false);
     }

@@ -17,9 +17,8 @@
 #include "game/ads_ctrl.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world_context.hpp"
+#include "game/world_hud.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/new_feeds_ctrl.hpp"
-#include "ui/play_ui.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
@@ -47,14 +46,14 @@ GameSceneManager& Registry() {
     return GameSceneManager::Instance();
 }
 
-PlayUI* Hud() {
-    PlayUI* hud = GameManager::Instance().playUI.get();
-    if (!hud) Log::Warn("HighWay: the game controller has no HUD");
+WorldHud* Hud() {
+    WorldHud* hud = WorldHud::Current();
+    if (!hud) Log::Warn("HighWay: the world scene has no HUD");
     return hud;
 }
 
 AdsCtrl* Ads() {
-    PlayUI* hud = Hud();
+    WorldHud* hud = Hud();
     AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
     if (hud && !ads) Log::Warn("HighWay: the HUD has no ad controller");
     return ads;
@@ -211,8 +210,8 @@ void HighWay::LeaveInAnger(Actor& car) {
     std::erase(speakerActor, engine::Ref<Actor>(&car));
 
     GameManager& game = GameManager::Instance();
-    PlayUI* hud = Hud();
-    if (NewFeedsCtrl* feed = hud ? hud->feedsCtrl.get() : nullptr)
+    WorldHud* hud = Hud();
+    if (NewsFeed* feed = hud ? hud->feedsCtrl.get() : nullptr)
         feed->CreateOneMsg(FeedMsgType::Customer_Leave, nullptr, -game.GetOneVisitorCharge(false));
     else if (hud)
         Log::Warn("HighWay: the HUD has no news feed");

@@ -19,8 +19,8 @@
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
+#include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {
@@ -188,7 +188,7 @@ void StaffLounge::QueueStandingTeam(int firstSlot) {
 
 void StaffLounge::MakeRestBoard(int k) {
     LoungeSeat& sofa = *Sofa(k);
-    SceneCanvas* canvas = Canvas();
+    WorldCanvas* canvas = Canvas();
     const engine::Transform* seat0 = sofa.seat[0].get();
     if (!canvas || !seat0) {
         Log::Warn("StaffLounge '" + gameObject().name() + "': sofa " + std::to_string(k) +
@@ -214,10 +214,10 @@ void StaffLounge::MakeRestBoard(int k) {
     sofa.timeText = &board;
 }
 
-SceneCanvas* StaffLounge::Canvas() const {
+WorldCanvas* StaffLounge::Canvas() const {
     const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (registry && registry->sceneCanvas) return registry->sceneCanvas.get();
-    return engine::FindObjectOfType<SceneCanvas>();
+    return engine::FindObjectOfType<WorldCanvas>();
 }
 
 void StaffLounge::SetBlackMenIdleTime(float value) {

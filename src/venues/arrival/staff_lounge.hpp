@@ -16,7 +16,7 @@
 #include "engine/transform.hpp"
 
 class Actor;
-class SceneCanvas;
+class WorldCanvas;
 
 // What a sofa and its team are doing.
 enum class BlackMenState {
@@ -165,5 +165,5 @@ class StaffLounge : public engine::Cloneable<StaffLounge, SceneBuildBase> {
     engine::Routine CoffinRiseAnimation_(engine::Ref<Actor> corpse);
     engine::Routine RepeatIdleEmoji();
     void CapacityUpdadta();
-    SceneCanvas* Canvas() const;
+    WorldCanvas* Canvas() const;
 };

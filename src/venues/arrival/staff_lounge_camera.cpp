@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "buildings/building_type.hpp"
 #include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
+#include "game/capacity_labels.hpp"
 #include "game/world.hpp"
-#include "ui/capacity_text.hpp"
-#include "ui/scene_canvas.hpp"
+#include "game/world_canvas.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace {
@@ -84,7 +85,7 @@ void StaffLounge::CapacityUpdadta() {
         ++open;
         if (sofa.blackMenState != BlackMenState::Rested) ++busy;
     }
-    const SceneCanvas* canvas = Canvas();
-    if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
+    const WorldCanvas* canvas = Canvas();
+    if (CapacityLabels* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(busy, open, BuildType::StaffLounge);
 }

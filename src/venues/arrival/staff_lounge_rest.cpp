@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "buildings/time_text.hpp"
 #include "engine/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -12,7 +13,6 @@
 #include "game/offline_revenue.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/world.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace {
@@ -53,7 +53,7 @@ void StaffLounge::BlackMenIdle() {
             if (board) board->SetActive(false);
         } else if (board) {
             board->SetActive(true);
-            SceneCanvas::SetTimeText(*board, sofa.restedTime - sofa.ildeTime, true);
+            TimeText::SetTimeText(*board, sofa.restedTime - sofa.ildeTime, true);
         }
         prefs.SetFloat(PrefKeys::BlackmenIdleTime(world, k), sofa.ildeTime);
     }

@@ -14,9 +14,8 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/ad_gate.hpp"
+#include "game/world_hud.hpp"
 #include "progression/mission_mgr.hpp"
-#include "ui/new_feeds_ctrl.hpp"
-#include "ui/play_ui.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {
@@ -26,9 +25,8 @@ engine::PreferenceStore& Prefs() {
 }
 
 void PostFeed(FeedMsgType type, int money) {
-    const GameManager* game = GameManager::Existing();
-    const PlayUI* hud = game ? game->playUI.get() : nullptr;
-    if (NewFeedsCtrl* feed = hud ? hud->feedsCtrl.get() : nullptr)
+    const WorldHud* hud = WorldHud::Current();
+    if (NewsFeed* feed = hud ? hud->feedsCtrl.get() : nullptr)
         feed->CreateOneMsg(type, nullptr, money);
     else
         Log::Warn("Vault: no news feed for the line " + std::to_string(static_cast<int>(type)));

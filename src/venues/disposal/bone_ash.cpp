@@ -5,6 +5,7 @@
 #include <string>
 
 #include "buildings/building_level_data.hpp"
+#include "buildings/time_text.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/preference_store.hpp"
@@ -16,8 +17,8 @@
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
+#include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/venue_rooms.hpp"
 
@@ -96,7 +97,7 @@ void BoneAsh::Init() {
     }
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = World();
-    SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
+    WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     for (int i = 0; i < root->childCount(); ++i) {
         engine::Transform& object = *root->GetChild(i);
         if (Stem(object.gameObject().name()) != "Room") continue;
@@ -128,7 +129,7 @@ void BoneAsh::Init() {
     }
 }
 
-void BoneAsh::MakeBoards(BoneAshRoom& room, SceneCanvas* canvas) {
+void BoneAsh::MakeBoards(BoneAshRoom& room, WorldCanvas* canvas) {
     const engine::Transform* point = room.storagePoint.get();
     const engine::Vector3 base = point ? point->position() : transform().position();
     engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());
@@ -187,7 +188,7 @@ void BoneAsh::StartCooling(BoneAshRoom& room) const {
     room.cooling = true;
     if (engine::GameObject* board = room.timeText.get()) {
         board->SetActive(true);
-        SceneCanvas::SetTimeText(*board, coolTime - room.curCoolingTime, true);
+        TimeText::SetTimeText(*board, coolTime - room.curCoolingTime, true);
     }
 }
 
@@ -265,7 +266,7 @@ void BoneAsh::BoneAshCooling() {
         if (!room.unlock || !room.cooling) continue;
         room.curCoolingTime += 1;
         if (engine::GameObject* board = room.timeText.get())
-            SceneCanvas::SetTimeText(*board, coolTime - room.curCoolingTime, true);
+            TimeText::SetTimeText(*board, coolTime - room.curCoolingTime, true);
         if (room.curCoolingTime >= coolTime)
             ResetBoneAsh(room);
         else

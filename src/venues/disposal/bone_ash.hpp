@@ -12,7 +12,7 @@
 #include "engine/ui/text.hpp"
 
 class Actor;
-class SceneCanvas;
+class WorldCanvas;
 
 // One columbarium room: its cabinet of urn boxes, covers, storing bar and reset board, the urns
 // stored (kept per world), the places reserved for urns on their way and its reset countdown.
@@ -114,7 +114,7 @@ class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
     void Store(const BoneAshRoom& room) const;
     void StartCooling(BoneAshRoom& room) const;
     void ShowBox(const BoneAshRoom& room, int place, bool shown) const;
-    void MakeBoards(BoneAshRoom& room, SceneCanvas* canvas);
+    void MakeBoards(BoneAshRoom& room, WorldCanvas* canvas);
     static void SetShownBar(BoneAshRoom& room, bool shown);
     void PayStoring(const Actor& leader, const BoneAshRoom& room) const;
 };

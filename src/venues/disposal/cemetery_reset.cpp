@@ -7,6 +7,7 @@
 #include <string>
 
 #include "buildings/building_level_data.hpp"
+#include "buildings/time_text.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
@@ -18,8 +19,8 @@
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
+#include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cemetery_shared.hpp"
@@ -78,7 +79,7 @@ std::string Cemetery::CemeteryResetTimeKey(int world, int unitId) {
 }
 
 void Cemetery::MakeResetBoard(CemeteryList& row) {
-    SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
+    WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     const engine::Transform* first = row.FirstGrave();
     if (!canvas || !first) {
         Log::Warn("Cemetery: row " + std::to_string(row.unitId) +
@@ -127,7 +128,7 @@ engine::Routine Cemetery::CleanRow(std::weak_ptr<CemeteryList> weak) {
     const float full = FullCountdown(*row);
     float time = StartingCountdown(full, prefs.GetFloat(key, 0), OfflineRevenue::lastQuitTime);
     // The board prices the time left as a share of this countdown, so that price and time agree.
-    if (engine::GameObject* board = row->timeText.get()) SceneCanvas::SetTextMaxTime(*board, full);
+    if (engine::GameObject* board = row->timeText.get()) TimeText::SetTextMaxTime(*board, full);
     for (;;) {
         if (time <= 0) {
             ShowBoard(*row, false);
@@ -136,7 +137,7 @@ engine::Routine Cemetery::CleanRow(std::weak_ptr<CemeteryList> weak) {
         }
         time -= kCountdownStep;
         if (engine::GameObject* board = row->timeText.get())
-            SceneCanvas::SetTimeText(*board, time, true);
+            TimeText::SetTimeText(*board, time, true);
         prefs.SetFloat(key, time);
         row.reset();
         co_await engine::WaitForSeconds{kCountdownStep};

@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
+#include "game/capacity_labels.hpp"
 #include "game/world.hpp"
+#include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/capacity_text.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -273,8 +274,8 @@ void Cemetery::ActorInOrOutUpdata() {
         std::count_if(cemeteryLists.begin(), cemeteryLists.end(),
                       [](const Row& row) { return row->state != CemeteryListState::Idle; }));
     capacityMax = static_cast<int>(cemeteryLists.size());
-    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
-    if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
+    const WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
+    if (CapacityLabels* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(capacityUse, capacityMax, BuildType::Cemetery);
     // The second cemetery's rows are taken, buried and reset here too.
     if (SubsidiaryCemetery* second = FindVenue(&GameSceneManager::subsidiaryCemetery))

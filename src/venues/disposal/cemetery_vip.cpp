@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/actor_path.hpp"
+#include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
@@ -16,11 +17,11 @@
 #include "game/ads_ctrl.hpp"
 #include "game/ads_scene_interaction.hpp"
 #include "game/camera_manager.hpp"
+#include "game/capacity_labels.hpp"
 #include "game/world.hpp"
+#include "game/world_canvas.hpp"
+#include "game/world_hud.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/capacity_text.hpp"
-#include "ui/play_ui.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -64,7 +65,7 @@ void ShowModel(const Actor& actor, bool on) {
 }
 
 AdsSceneInteraction* VipOffer() {
-    const PlayUI* hud = engine::FindObjectOfType<PlayUI>();
+    const WorldHud* hud = engine::FindObjectOfType<WorldHud>();
     const AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
     if (!ads) return nullptr;
     const auto& offers = ads->adsSceneInteractions;
@@ -273,8 +274,8 @@ bool Cemetery::ActorInOrOutUpdataVIP() {
 }
 
 void Cemetery::CapacityUpdadtaVIP(int use, int max) {
-    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
-    if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
+    const WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
+    if (CapacityLabels* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(use, max, BuildType::VipCemetery);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_type.hpp"
+#include "buildings/time_text.hpp"
 #include "data/data_center.hpp"
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
@@ -12,8 +14,8 @@
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/venue_rooms.hpp"
 
 namespace {
@@ -92,11 +94,11 @@ void Cremation::OnDestroy() {
         CallBack<>::Bind<&Cremation::FurnaceCooling>(*this);
 }
 
-SceneCanvas* Cremation::Canvas() const {
-    if (SceneCanvas* canvas = sceneCanvas.get()) return canvas;
+WorldCanvas* Cremation::Canvas() const {
+    if (WorldCanvas* canvas = sceneCanvas.get()) return canvas;
     const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (registry && registry->sceneCanvas) return registry->sceneCanvas.get();
-    return engine::FindObjectOfType<SceneCanvas>();
+    return engine::FindObjectOfType<WorldCanvas>();
 }
 
 void Cremation::Init() {
@@ -110,7 +112,7 @@ void Cremation::Init() {
         Log::Error("Cremation '" + gameObject().name() + "': no BurnRoom");
         return;
     }
-    SceneCanvas* canvas = Canvas();
+    WorldCanvas* canvas = Canvas();
     if (!canvas) Log::Warn("Cremation: no scene canvas; the furnaces get no cooling boards");
     const GameData* gd = G::dc.gd.get();
     const int resetPrice = gd ? gd->costSettingData.furnaceResetDiamondCost : 0;

@@ -15,7 +15,7 @@
 
 class Actor;
 struct MemorialRoom;
-class SceneCanvas;
+class WorldCanvas;
 
 // One furnace: its mouth with the sliding tray (the mouth's first child), its coffin and ash
 // porters, door, progress bar, mourning point, lock mask, furnace model and cooling board.
@@ -62,7 +62,7 @@ class Cremation : public engine::Cloneable<Cremation, SceneBuildBase> {
     engine::Ref<engine::Transform> cameraOffsetPoint;
     engine::Vector3 barPoint{0, 3, 0};       // a bar above its furnace mouth
     engine::Vector3 timeTextPoint{0, 6, 0};  // a cooling board above its furnace mouth
-    engine::Ref<SceneCanvas> sceneCanvas;
+    engine::Ref<WorldCanvas> sceneCanvas;
     int unitIdIndex = 18011;  // the unit data id of the first furnace object
     engine::Vector3 lastTargetPosition{};
 
@@ -122,7 +122,7 @@ class Cremation : public engine::Cloneable<Cremation, SceneBuildBase> {
     CremationRoom* RoomOf(int unitId);
     CremationRoom* Room(std::size_t index);
     const engine::Transform* SlotChild(int dataId) const;
-    SceneCanvas* Canvas() const;
+    WorldCanvas* Canvas() const;
     void FetchCoffin(Actor& corpse, MemorialRoom& memorialRoom, std::size_t roomIndex);
     void LeadFamilyToFurnace(Actor& corpse, const MemorialRoom& memorialRoom, std::size_t index);
     engine::Routine LoadIntoFurnace(engine::Ref<Actor> corpse, std::size_t roomIndex);

@@ -7,6 +7,7 @@
 
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
+#include "buildings/time_text.hpp"
 #include "engine/animator.hpp"
 #include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
@@ -16,7 +17,6 @@
 #include "game/speed_manager.hpp"
 #include "game/world.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation.hpp"
@@ -202,7 +202,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
     room->curCoolingTime = 0;
     if (engine::GameObject* board = room->timeText.get()) {
         board->SetActive(true);
-        SceneCanvas::SetTimeText(
+        TimeText::SetTimeText(
             *board,
             DirecotEffectData::ShortenedDuration(DirecotEffectData::crematorCoolingEfficiency,
                                                  CremationRoom::coolTime),

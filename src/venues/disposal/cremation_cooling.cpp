@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "buildings/time_text.hpp"
 #include "data/enums.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/world.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/scene_canvas.hpp"
 #include "venues/disposal/cremation.hpp"
 
 void Cremation::FurnaceCooling() {
@@ -19,7 +19,7 @@ void Cremation::FurnaceCooling() {
         if (!room.unlock || !room.cooling) continue;
         room.curCoolingTime += 1;
         if (engine::GameObject* board = room.timeText.get())
-            SceneCanvas::SetTimeText(*board, cooled - room.curCoolingTime, true);
+            TimeText::SetTimeText(*board, cooled - room.curCoolingTime, true);
         if (room.curCoolingTime >= cooled) FurnaceCooled(i);
     }
 }

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
 #include "framework/log.hpp"
-#include "ui/capacity_text.hpp"
-#include "ui/scene_canvas.hpp"
+#include "game/capacity_labels.hpp"
+#include "game/world_canvas.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cemetery_upgrade.hpp"
@@ -78,8 +79,8 @@ void SubsidiaryCemetery::ActorInOrOutUpdata() {
         std::count_if(cemeteryLists.begin(), cemeteryLists.end(),
                       [](const auto& row) { return row->state != CemeteryListState::Idle; }));
     capacityMax = static_cast<int>(cemeteryLists.size());
-    const SceneCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
-    if (CapacityText* label = canvas ? canvas->capacityText.get() : nullptr)
+    const WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
+    if (CapacityLabels* label = canvas ? canvas->capacityText.get() : nullptr)
         label->SetCapacityText(capacityUse, capacityMax, BuildType::SubsidiaryCemetery);
 }
 

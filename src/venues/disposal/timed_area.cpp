@@ -22,10 +22,10 @@
 #include "game/offline_revenue.hpp"
 #include "game/shop_opener.hpp"
 #include "game/time_manager.hpp"
+#include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
-#include "ui/toast_manager.hpp"
 
 namespace timed_area {
 

@@ -12,6 +12,7 @@
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
 #include "buildings/seat_show_with_level.hpp"
+#include "buildings/time_text.hpp"
 #include "data/data_center.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"

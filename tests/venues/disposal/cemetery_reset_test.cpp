@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "buildings/time_text.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"

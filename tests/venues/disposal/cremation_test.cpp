@@ -9,6 +9,7 @@
 #include "actors/actor.hpp"
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
+#include "buildings/time_text.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"

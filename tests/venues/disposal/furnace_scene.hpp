@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/npc.hpp"
+#include "buildings/time_text.hpp"
 #include "engine/game_object.hpp"
 #include "engine/transform.hpp"
 #include "ui/scene_canvas.hpp"

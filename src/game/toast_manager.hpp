@@ -5,7 +5,8 @@
 
 #include "data/enums.hpp"
 
-// The HUD's single toast. So far only a record of the toasts asked for, in order.
+// The toasts that the game asks the HUD to show, one at a time. So far only their record, in
+// order; it holds no screen object, so code of any folder may ask for one.
 class ToastManager {
   public:
     struct Shown {

@@ -1,4 +1,4 @@
-#include "ui/toast_manager.hpp"
+#include "game/toast_manager.hpp"
 
 #include <cstddef>
 

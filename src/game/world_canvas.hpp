@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/component.hpp"
+#include "engine/game_object.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "game/capacity_labels.hpp"
+
+enum class BuildType;  // buildings/building_type.hpp
+enum class EmojiType;  // actors/actor_enums.hpp
+
+// The world-space canvas of a world scene as the actors and venues use it: their bubbles, their
+// timer boards and the capacity labels. The UI's scene canvas implements it; the scene registry
+// hands it out.
+class WorldCanvas : public engine::Component {
+  public:
+    engine::Ref<CapacityLabels> capacityText;
+
+    // A new bubble object on the canvas at `pos`; it has no picture yet.
+    virtual engine::GameObject& CreateEmojiFrame(engine::Vector3 pos, EmojiType type) = 0;
+    // A new hidden timer board (buildings/time_text.hpp) at `position` with a full price and a
+    // full time; completing it runs `action`.
+    virtual engine::GameObject& CreateTimeText(engine::Vector3 position, int cost, float timeMax,
+                                               std::function<void()> action, BuildType buildType,
+                                               std::string placement, std::string channel,
+                                               bool isCanPlayAd, bool isUnlock) = 0;
+};
