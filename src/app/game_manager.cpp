@@ -28,6 +28,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -70,6 +71,7 @@ GameManager::GameManager() {
     PlayUI::SetLocator(&LiveHud);
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
+    GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);
     world_.Wire(*this, *this);
@@ -151,7 +153,8 @@ void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
         });
     }
     GameSceneManager* registry = gameSceneManager.get();
-    SceneBuildBase* venue = registry ? registry->VenueByBuildingId(msg->buildingId) : nullptr;
+    SceneBuildBase* venue =
+        registry ? SceneRegistry::VenueByBuildingId(*registry, msg->buildingId) : nullptr;
     if (!venue) return;
     engine::Vector3 target{0, 0, 0};
     float size = 0;

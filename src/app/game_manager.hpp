@@ -80,8 +80,6 @@ class GameManager : public SingleInstance<GameManager>,
     // ---- controller core: one-second tick, daily refresh, events and hooks ----
     int WorldID() const { return world_.context().worldId; }
 
-    // Marks a new day; the next one-second tick carries out the daily reset.
-    static void DailyRefresh() { ProcessState::Current().isDailyRefresh = true; }
     // One-second handler: the daily reset, once per marked new day.
     void DailyRefreshData();
 

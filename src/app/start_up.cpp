@@ -1,4 +1,5 @@
 #include "app/start_up.hpp"
+#include "engine/scene_loader.hpp"
 #include "game/process_state.hpp"
 
 #include "actors/actor_types.hpp"
@@ -135,7 +136,8 @@ void StartUpGame() {
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     MunicipalPanel::RegisterType();
-    GameSceneManager::RegisterType();
+    // The registry's fields name the venues and the canvas, all known here.
+    engine::ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
     Jewel::RegisterType();
     Pianoplayer::RegisterType();
     Prop::RegisterType();
