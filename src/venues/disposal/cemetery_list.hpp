@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "actors/bus_station.hpp"
 #include "actors/npc.hpp"
 #include "engine/game_object.hpp"
 #include "engine/material.hpp"
 #include "engine/mesh.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
+#include "venues/disposal/bus_station.hpp"
 
 enum class CemeteryListState : std::int32_t { Idle = 0, Occupy = 1, Resetting = 2 };
 
