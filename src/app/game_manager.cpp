@@ -74,7 +74,7 @@ GameManager::GameManager() {
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);
-    world_.Wire(*this, *this);
+    world_.Wire(*this, *this, *this);
 }
 
 void GameManager::RegisterType() {
@@ -182,8 +182,9 @@ void GameManager::ChangeWorld(const EventPayload& paramList) {
 }
 
 CameraManager& GameManager::Camera() {
-    if (!cameraManager) cameraManager = &CameraManager::Instance();
-    return *cameraManager;
+    engine::Ref<CameraManager>& camera = world_.cameraManager();
+    if (!camera) camera = &CameraManager::Instance();
+    return *camera;
 }
 
 void GameManager::NpcWorkHard() {
@@ -203,7 +204,7 @@ void GameManager::NpcWorkNormal() {
 }
 
 void GameManager::ShowEvaluate() {
-    canShowEvaluate = false;
+    context().canShowEvaluate = false;
     PlayUI* hud = playUI.get();
     engine::Transform* parent = hud ? hud->transform().parent() : nullptr;
     engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI") : nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -13,6 +12,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "game/world.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
@@ -398,8 +398,13 @@ void MissionMgr::FinishMission(int id) {
 
 void MissionMgr::GetActualReward(int id, int rewardId, int rewardValue, ResourcesType rewardType) {
     Send(GameEventKey::MissionFinish);
-    GameManager::Instance().GetReward(rewardType, rewardValue,
-                                      ResourcesChannel::Mission + std::to_string(id), rewardId);
+    World* world = World::Current();
+    if (!world) {
+        Log::Warn("MissionMgr: no world scene to give the reward of mission " + std::to_string(id));
+        return;
+    }
+    world->rewards().GetReward(rewardType, rewardValue,
+                               ResourcesChannel::Mission + std::to_string(id), rewardId);
 }
 
 void MissionMgr::GetMissionRewards(int id, int multiple) {
@@ -409,7 +414,7 @@ void MissionMgr::GetMissionRewards(int id, int multiple) {
     GetActualReward(id, mission->rewardId, Times(multiple, mission->rewardValue),
                     mission->m_rewardType);
     mission->m_missionState = State::HasGotRewards;
-    if (PlayUI* hud = GameManager::Instance().playUI.get()) hud->MissionCompletUpdataUI(id, -1);
+    if (PlayUI* hud = PlayUI::Current()) hud->MissionCompletUpdataUI(id, -1);
     Send(GameEventKey::UpdateTaskPanel);
     m_missionSaveData.SaveMission(id, mission->progressValue, mission->m_missionState);
     MarkSaveChanged();

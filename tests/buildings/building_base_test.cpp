@@ -17,6 +17,7 @@
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/process_state.hpp"
 #include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/direcot_effect_data.hpp"
@@ -267,7 +268,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
 
 TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ads.IsShowMap = true;
-    App::Instance().sumAllTimeMS = 65'900;  // seconds of play
+    ProcessState::Current().sumAllTimeMS = 65'900;  // seconds of play
     const BuildingDataTable first = Config().parkingTable[0];
     game.wallet().Put(ResourcesType::Coin, first.upgradeCost + 3);
     StartLevelMissions();

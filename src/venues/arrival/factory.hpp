@@ -16,7 +16,7 @@
 #include "venues/arrival/visitor_register.hpp"
 
 class Actor;
-class GameManager;
+class World;
 namespace engine {
 class Button;
 }
@@ -155,8 +155,8 @@ class Factory : public engine::Cloneable<Factory>, public ActorRegistry, public 
     void AddCarBtnOnClick();
 
   private:
-    // The world's controller when the scene has one.
-    static GameManager* Controller();
+    // The owners of the world scene's state when the scene has a controller.
+    static World* Controller();
     static bool NewbieGuideRuns();
 
     engine::Routine SpawnLoop();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -13,6 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "shop/ads_manager.hpp"
 #include "ui/new_feeds_ctrl.hpp"
@@ -26,8 +26,7 @@ engine::PreferenceStore& Prefs() {
 }
 
 void PostFeed(FeedMsgType type, int money) {
-    const GameManager* game = GameManager::Existing();
-    const PlayUI* hud = game ? game->playUI.get() : nullptr;
+    const PlayUI* hud = PlayUI::Current();
     if (NewFeedsCtrl* feed = hud ? hud->feedsCtrl.get() : nullptr)
         feed->CreateOneMsg(type, nullptr, money);
     else
@@ -94,7 +93,7 @@ void Vault::ReceiveGratuity() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickGetTips, 1);
     const int amount = static_cast<int>(gratuitySum);
-    GameManager* game = GameManager::Existing();
+    World* game = World::Current();
     if (game)
         game->wallet().AddMoney(amount, ResourcesChannel::Vault, true);
     else
@@ -105,5 +104,5 @@ void Vault::ReceiveGratuity() {
     ShowPayout(amount);
     MaxMsgOnce = true;
     HideGetTips();
-    if (game) game->TryShowInsertAd(ResourcesChannel::Vault, InterstitialType::inter_tip);
+    if (game) game->ads().TryShowInsertAd(ResourcesChannel::Vault, InterstitialType::inter_tip);
 }
