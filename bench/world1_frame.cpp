@@ -40,6 +40,7 @@
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/classes/building_models.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/scene_registry.hpp"
 
 namespace {
 
@@ -106,7 +107,8 @@ struct World1 : frame_timing::BenchWorld {
         lounge = Venue<StaffLounge>("StaffLounge");
         memorial = Venue<Memorial>("Memorial");
         if (!factory || !lot || !hall || !church || !morgue || !lounge || !memorial) return;
-        registry->InitCrematoriumBuild(true);  // the area's venues lay out their rooms
+        SceneRegistry::InitCrematoriumBuild(*registry,
+                                            true);  // the area's venues lay out their rooms
         // The venues start, then the controller, whose start builds the models (InitValue(1)).
         engine.StepFrame(0.02f);
         ready = StartCustomers(*factory);

@@ -37,6 +37,7 @@
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/scene_registry.hpp"
 
 namespace {
 
@@ -109,7 +110,7 @@ struct World3 : frame_timing::BenchWorld {
         // Loaded without a scene switch, the controller does not start the world's areas: the
         // port area reads its saved flag and lays out its venues here, as the world 1 benchmark
         // does for its crematorium area. The second cemetery starts itself.
-        registry->InitPortBuild(true);
+        SceneRegistry::InitPortBuild(*registry, true);
         // The venues start, then the controller, whose start builds the models.
         engine.StepFrame(0.02f);
         ready = StartCustomers(*factory);

@@ -1,6 +1,8 @@
 #include "actors/actor.hpp"
 
 #include "actors/actor_car.hpp"
+#include "actors/actor_registry.hpp"
+#include "actors/actor_templates.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -12,7 +14,6 @@
 #include "game/layer.hpp"
 #include "game/world.hpp"
 #include "game/world_canvas.hpp"
-#include "venues/arrival/factory.hpp"
 
 namespace {
 
@@ -31,9 +32,9 @@ void Actor::Awake() {
     actorModel.owner = this;
     boxCollider = GetComponent<engine::BoxCollider>();
     originSpeed = speed;
-    if (Factory* factory = engine::FindObjectOfType<Factory>()) {
-        factory->actorList.emplace_back(*this);
-        if (factory->IsSpeedUp) SpeedUp();
+    if (ActorRegistry* registry = engine::FindObjectOfType<ActorRegistry>()) {
+        registry->actorList.emplace_back(*this);
+        if (registry->IsSpeedUp) SpeedUp();
     }
 }
 
@@ -126,8 +127,8 @@ void Actor::ShowFlower() {
     engine::Transform* model = actorModel.characterModel.get();
     engine::Transform* hand = model ? model->Find(kRightHand) : nullptr;
     if (!hand) return;
-    Factory* factory = engine::FindObjectOfType<Factory>();
-    engine::GameObject* flower = factory ? factory->GetFlower() : nullptr;
+    ActorTemplates* templates = engine::FindObjectOfType<ActorTemplates>();
+    engine::GameObject* flower = templates ? templates->GetFlower() : nullptr;
     if (!flower) return;
     actorModel.flower = flower;
     flower->transform().SetParent(hand, false);

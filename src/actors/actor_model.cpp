@@ -3,10 +3,10 @@
 #include <string>
 
 #include "actors/actor.hpp"
+#include "actors/actor_templates.hpp"
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "venues/arrival/factory.hpp"
 
 namespace {
 
@@ -118,14 +118,14 @@ void ActorModel::LiftersSetPath(const std::vector<engine::Vector3>& points,
 }
 
 void ActorModel::AddFamily(Actor& leader, int count, bool vip) {
-    Factory* factory = engine::FindObjectOfType<Factory>();
-    if (!factory) {
+    ActorTemplates* templates = engine::FindObjectOfType<ActorTemplates>();
+    if (!templates) {
         engine::LogWarning("ActorModel::AddFamily: no spawner for the family of '" +
                            leader.gameObject().name() + "'");
         return;
     }
-    const std::vector<Actor*> made = vip ? factory->GetVipVisitors(leader.ModelIndex, count)
-                                         : factory->GetVisitors(leader.ModelIndex, count);
+    const std::vector<Actor*> made = vip ? templates->GetVipVisitors(leader.ModelIndex, count)
+                                         : templates->GetVisitors(leader.ModelIndex, count);
     for (std::size_t k = 0; k < made.size(); ++k) {
         Actor& member = *made[k];
         member.gameObject().SetActive(false);

@@ -1,10 +1,10 @@
 #include "actors/npc_model.hpp"
 
+#include "actors/actor_templates.hpp"
 #include "actors/npc.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "framework/effect_manager.hpp"
-#include "venues/arrival/factory.hpp"
 
 void NPCModel::ShowInspireBuff() {
     NPC* owner = npc.get();
@@ -28,8 +28,8 @@ void NPCModel::HideInspireBuff() {
 
 void NPCModel::ShowBarrow(engine::Transform& parent) {
     if (!barrow) {
-        Factory* factory = engine::FindObjectOfType<Factory>();
-        engine::GameObject* made = factory ? factory->GetBarrow() : nullptr;
+        ActorTemplates* templates = engine::FindObjectOfType<ActorTemplates>();
+        engine::GameObject* made = templates ? templates->GetBarrow() : nullptr;
         if (!made) {
             engine::LogWarning("NPC barrow: no factory or barrow template to make one from");
             return;

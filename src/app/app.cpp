@@ -14,6 +14,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
+#include "game/process_state.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/notification_manager.hpp"
@@ -78,7 +79,7 @@ void App::AppResetStart() {
 void App::ClearPeriod() {
     loginTime = 0;
     sumDayTimeMS = 0;
-    sumAllTimeMS = 0;
+    ProcessState::Current().sumAllTimeMS = 0;
 }
 
 void App::LoadTime() {
@@ -102,7 +103,7 @@ void App::Update() {
     if (!IsStart || !FocusStatus) return;
     const std::int64_t elapsed = (NowMs() - loginTime) / 1000;
     sumDayTimeMS = m_startDayTime + elapsed;
-    sumAllTimeMS = m_startAllTime + elapsed;
+    ProcessState::Current().sumAllTimeMS = m_startAllTime + elapsed;
 }
 
 void App::OnApplicationFocus(bool hasFocus) {
@@ -117,7 +118,7 @@ void App::OnApplicationFocus(bool hasFocus) {
         return;
     }
     prefs.SetString(PrefKeys::SumDayTime, std::to_string(sumDayTimeMS));
-    prefs.SetString(PrefKeys::SumAllTime, std::to_string(sumAllTimeMS));
+    prefs.SetString(PrefKeys::SumAllTime, std::to_string(ProcessState::Current().sumAllTimeMS));
     NotificationMsgs();
 }
 

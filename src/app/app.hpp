@@ -34,7 +34,6 @@ class App : public SingletonAutoMono<App> {
 
     std::int64_t loginTime = 0;     // UTC milliseconds at which the current period began
     std::int64_t sumDayTimeMS = 0;  // play time of the day, seconds
-    std::int64_t sumAllTimeMS = 0;  // play time in total, seconds
     bool FocusStatus = true;
     bool IsStart = false;
     std::int64_t m_startAllTime = 0;  // stored total (seconds) the period adds to

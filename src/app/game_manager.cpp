@@ -29,6 +29,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -81,9 +82,10 @@ GameManager::GameManager() {
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     ShopOpener::SetLocator(&LiveShop);
+    GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);
-    world_.Wire(*this, *this);
+    world_.Wire(*this, *this, *this);
 }
 
 void GameManager::RegisterType() {
@@ -162,7 +164,8 @@ void GameManager::FocusCameraOnVenue(const EventPayload& paramList) {
         });
     }
     GameSceneManager* registry = gameSceneManager.get();
-    SceneBuildBase* venue = registry ? registry->VenueByBuildingId(msg->buildingId) : nullptr;
+    SceneBuildBase* venue =
+        registry ? SceneRegistry::VenueByBuildingId(*registry, msg->buildingId) : nullptr;
     if (!venue) return;
     engine::Vector3 target{0, 0, 0};
     float size = 0;
@@ -190,8 +193,9 @@ void GameManager::ChangeWorld(const EventPayload& paramList) {
 }
 
 CameraManager& GameManager::Camera() {
-    if (!cameraManager) cameraManager = &CameraManager::Instance();
-    return *cameraManager;
+    engine::Ref<CameraManager>& camera = world_.cameraManager();
+    if (!camera) camera = &CameraManager::Instance();
+    return *camera;
 }
 
 void GameManager::NpcWorkHard() {
@@ -211,7 +215,7 @@ void GameManager::NpcWorkNormal() {
 }
 
 void GameManager::ShowEvaluate() {
-    canShowEvaluate = false;
+    context().canShowEvaluate = false;
     PlayUI* hud = playUI.get();
     engine::Transform* parent = hud ? hud->transform().parent() : nullptr;
     engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI") : nullptr;

@@ -42,6 +42,7 @@ class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
                     public IEventListener,
                     public AdGate,
+                    public RewardGate,
                     private WalletListener,
                     private TapTargets {
   public:
@@ -65,13 +66,11 @@ class GameManager : public SingleInstance<GameManager>,
     std::unique_ptr<UserInput> userInput;  // made when the scene starts
     LevelData curLevelData;                // row of the level table for curLevel
     int curLevel = 1;
-    engine::Ref<CameraManager> cameraManager;
     engine::Ref<GameSceneManager> gameSceneManager;
     std::unique_ptr<UpgradeCtrl> m_upgradeCtrl;  // the building models, made at Start
     engine::Ref<Factory> factory;
     int fixedUpdataCount = 48;
     engine::Ref<engine::GameObject> canvasObj;
-    bool canShowEvaluate = false;
     bool openInsertAd = false;
 
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
@@ -80,8 +79,6 @@ class GameManager : public SingleInstance<GameManager>,
     // ---- controller core: one-second tick, daily refresh, events and hooks ----
     int WorldID() const { return world_.context().worldId; }
 
-    // Marks a new day; the next one-second tick carries out the daily reset.
-    static void DailyRefresh() { ProcessState::Current().isDailyRefresh = true; }
     // One-second handler: the daily reset, once per marked new day.
     void DailyRefreshData();
 
@@ -120,7 +117,7 @@ class GameManager : public SingleInstance<GameManager>,
     void Fields(V& v) {
         v("m_iWorldID", world_.context().worldId);
         v("gameSceneManager", gameSceneManager);
-        v("cameraManager", cameraManager);
+        v("cameraManager", world_.cameraManager());
         v("factory", factory);
         v("playUI", playUI);
         v("flyMoneyPrefab", flyMoneyPrefab);
@@ -179,15 +176,13 @@ class GameManager : public SingleInstance<GameManager>,
     // The shared reward: currencies fly from the screen centre and are credited on arrival,
     // chests open, manager cards go to the manager whose id is `params1`.
     void GetReward(ResourcesType rewardType, int rewardValue, const std::string& channel,
-                   std::optional<int> params1 = std::nullopt);
+                   std::optional<int> params1 = std::nullopt) override;
     // Flies up to 15 icons of `type` from `startPos` to the HUD (one while a flight of that type
     // has just started) and credits `amount` about 0.6 s of game time later.
     void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
                   const std::string& channel, bool CanDouble);
     // The pools of flying icons under a new "UIFlyParent" below the HUD canvas.
     void InitObjectPool();
-    // The price one visitor pays over a whole visit at the current levels.
-    int GetOneVisitorCharge(bool vip) const;
 
     // ---- rewarded ads and interstitials ----
     // The one entry for a reward earned by watching a rewarded video at `placement`. With the

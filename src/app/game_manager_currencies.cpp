@@ -148,38 +148,3 @@ void GameManager::Reloaded() {
     }
     RefreshWalletViews(true);
 }
-
-int GameManager::GetOneVisitorCharge(bool vip) const {
-    GameSceneManager* scene =
-        gameSceneManager ? gameSceneManager.get() : engine::FindObjectOfType<GameSceneManager>();
-    if (!scene) {
-        Log::Warn("GameManager::GetOneVisitorCharge-> no scene registry; the price is 0");
-        return 0;
-    }
-    std::int64_t base = 0;
-    if (const ParkingLot* parking = scene->parkingLot.get()) base += parking->GetParkingCharge();
-    if (const Reception* reception = scene->reception.get())
-        base += reception->GetReceptionCharge();
-    if (const Church* church = scene->church.get()) base += church->GetChurchCharge();
-    if (const Morgue* morgue = scene->morgue.get()) base += morgue->GetMorgueCharge();
-    if (const Vault* vault = scene->vault.get()) base += vault->ChargeFromDirector();
-
-    std::int64_t rest = 0;
-    if (const StaffLounge* lounge = scene->staffLounge.get()) rest += lounge->GetStaffCharge();
-    const Cemetery* cemetery = scene->cemetery.get();
-    if (!vip && cemetery)
-        if (const ElectricVehicle* line = cemetery->electricVehicle.get())
-            rest += line->GetEleccticCharge();
-    SubsidiaryCemetery* second = scene->subsidiaryCemetery.get();
-    if (second && SubsidiaryCemetery::IsUnlock())
-        rest += second->Charge();
-    else if (cemetery)
-        rest += cemetery->GetCemeteryCharge();
-    Crematorium* crematorium = scene->crematorium.get();
-    if (crematorium && Crematorium::IsUnlock())
-        rest = std::max<std::int64_t>(rest, crematorium->Charge());
-    Port* port = scene->port.get();
-    if (port && Port::IsUnlock()) rest = std::max<std::int64_t>(rest, port->Charge());
-    return static_cast<int>(
-        std::clamp<std::int64_t>(base + rest, 0, std::numeric_limits<int>::max()));
-}

@@ -36,6 +36,7 @@
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/parking_lot.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -219,8 +220,8 @@ void GameManager::InitGameData() {
     MissionMgr::Instance().InitMissions(world);
     if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
     if (GameSceneManager* registry = gameSceneManager.get()) {
-        registry->InitCrematoriumBuild(true);
-        registry->InitPortBuild(true);
+        SceneRegistry::InitCrematoriumBuild(*registry, true);
+        SceneRegistry::InitPortBuild(*registry, true);
     }
     InitObjectPool();
 }

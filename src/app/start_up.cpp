@@ -1,10 +1,10 @@
 #include "app/start_up.hpp"
+#include "engine/scene_loader.hpp"
 #include "game/process_state.hpp"
 
 #include "actors/actor_types.hpp"
 #include "actors/animals/animal_types.hpp"
 #include "actors/effect_event.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "app/game_manager.hpp"
 #include "app/prepare.hpp"
 #include "app/prepare_loading.hpp"
@@ -74,6 +74,7 @@
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
 #include "venues/disposal/shipyard.hpp"
@@ -136,7 +137,8 @@ void StartUpGame() {
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     MunicipalPanel::RegisterType();
-    GameSceneManager::RegisterType();
+    // The registry's fields name the venues and the canvas, all known here.
+    engine::ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
     Jewel::RegisterType();
     Pianoplayer::RegisterType();
     Prop::RegisterType();

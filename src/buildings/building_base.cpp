@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/game_manager.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/lock/lock_ui.hpp"
@@ -18,6 +17,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/world.hpp"
 #include "progression/director_manager.hpp"
 
 namespace {
@@ -46,8 +46,8 @@ BuildingBase::~BuildingBase() {
     *self_ = nullptr;
 }
 
-GameManager* BuildingBase::Game() {
-    return GameManager::Existing();
+World* BuildingBase::Game() {
+    return World::Current();
 }
 
 int BuildingBase::Stars() const {
@@ -73,7 +73,7 @@ UnitViewModle* BuildingBase::FindUnitRecord(int dataID) {
 // ---- loading ----
 
 void BuildingBase::InitValue(int buidingID) {
-    const GameManager* game = Game();
+    const World* game = Game();
     curMoney = game ? game->wallet().money() : 0;
     m_iCurAllLevel = 0;
     costOverride_.reset();
@@ -165,7 +165,7 @@ int BuildingBase::UpdateUnitValue(int dataID, UnitViewModle& record) {
             cost = BuildingLevelData::GetItemCost(type, row->upgradeDataID, 1);
         }
     }
-    if (const GameManager* game = Game()) cost = game->wallet().AdsReduceCosts(cost);
+    if (const World* game = Game()) cost = game->wallet().AdsReduceCosts(cost);
 
     record.uUnitID = row->unitID;
     record.uName =
@@ -284,7 +284,7 @@ void BuildingBase::UpdateBuilingValue() {
             ? 1.0f
             : static_cast<float>(m_iCurAllLevel - sMin) / static_cast<float>(sMax - sMin);
     buildingViewModle.SetProgress(p);
-    const GameManager* game = Game();
+    const World* game = Game();
     buildingViewModle.bIsEnough =
         game && game->wallet().coins() >= buildingViewModle.bNeedResources;
     const int stars = Stars();
@@ -298,7 +298,7 @@ void BuildingBase::UpdateBuilingValue() {
 void BuildingBase::UpdateViewValue() {
     unitCostList.clear();
     m_bIsUnitCanUpgrade = false;
-    const GameManager* game = Game();
+    const World* game = Game();
     curMoney = game ? game->wallet().money() : 0;
     if (!buildingDataTable) return;
     for (int dataID : buildingDataTable->unitDataIDList) {
@@ -316,7 +316,7 @@ void BuildingBase::UpdateBuildingMessage() {
 }
 
 void BuildingBase::UpdateBuildingStatus() {
-    const GameManager* game = Game();
+    const World* game = Game();
     curMoney = game ? game->wallet().money() : 0;
     const bool unitReady = std::any_of(unitCostList.begin(), unitCostList.end(),
                                        [this](float cost) { return cost <= curMoney; });

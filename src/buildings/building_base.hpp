@@ -11,7 +11,7 @@
 #include "data/enums.hpp"
 #include "data/world_records.hpp"
 
-class GameManager;
+class World;
 
 // The data-side model of one building: its current level row, the level bounds of its units and
 // the view records of the upgrade panel. It carries out unit and building level-ups against the
@@ -82,7 +82,8 @@ class BuildingBase {
     static bool IsCanUpgrade(int limitId, int curLv, int& limitLv, int& managerId);
 
   protected:
-    static GameManager* Game();
+    // The owners of the live world scene's state; null outside one.
+    static World* Game();
     // Credits progress points and flies the star when the HUD's map controls show.
     static void AddProgressPoints(float points);
     void ShowDirector();

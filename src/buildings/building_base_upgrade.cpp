@@ -4,8 +4,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/app.hpp"
-#include "app/game_manager.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/building_level_data.hpp"
@@ -20,8 +18,11 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/type_name.hpp"
+#include "framework/world_controller.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
+#include "game/process_state.hpp"
+#include "game/world.hpp"
 #include "game/world_hud.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/director_manager.hpp"
@@ -48,7 +49,7 @@ int BuildingBase::UnitPrice(const UnitViewModle& record, CostStatus status) {
 }
 
 void BuildingBase::AddProgressPoints(float points) {
-    GameManager* game = Game();
+    World* game = Game();
     if (!game) return;
     game->wallet().AddSumOfAllUnits(points);
 }
@@ -67,7 +68,7 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
         return;
     }
     if (old >= MaxLevel(id)) return;
-    GameManager* game = Game();
+    World* game = Game();
     if (!game) {
         Log::Error("BuildingBase::UpgardeUnit: no game controller");
         return;
@@ -128,7 +129,7 @@ void BuildingBase::Upgarde() {
         LogSaveFailure(id);
         return;
     }
-    GameManager* game = Game();
+    World* game = Game();
     if (!game) {
         Log::Error("BuildingBase::Upgarde: no game controller");
         return;
@@ -162,7 +163,7 @@ void BuildingBase::Upgarde() {
 
     InitValue(id);
     UpdateUIView(false, 0, false);
-    if (CameraManager* camera = game->cameraManager.get()) camera->m_bIsCanScale = true;
+    if (CameraManager* camera = game->cameraManager().get()) camera->m_bIsCanScale = true;
     LogicNodeMgr& bus = LogicNodeMgr::Instance();
     bus.Send(GameEvents::HideUpgradePanel{false});
     bus.Send(GameEvents::UpdateCamera{id, id, 0});
@@ -170,29 +171,30 @@ void BuildingBase::Upgarde() {
     if (hud) hud->BuildingUpgradeUI(false);
 
     std::weak_ptr<BuildingBase*> self = self_;
-    engine::Ref<GameManager> gameRef(game);
-    game->DelayAction(static_cast<float>(G::UPGRADE_UI_HIDE_OFFSET_TIME) + 1.2f, [self, gameRef] {
-        GameManager* g = gameRef.get();
-        if (!g) return;
-        g->taps().m_bIsLockMouse = false;
-        if (CameraManager* camera = g->cameraManager.get()) {
-            camera->IsRecordCamera = false;
-            camera->IsUpdateCamera = true;
-        }
-        auto model = self.lock();
-        if (!model || !*model) return;
-        engine::Ref<WorldHud> hudRef(WorldHud::Current());
-        CallBack<> showControls([hudRef] {
-            if (WorldHud* h = hudRef.get()) h->BuildingUpgradeUI(true);
+    // The controller runs the delay, so the world is still its own when it ends.
+    game->controller().DelayAction(
+        static_cast<float>(G::UPGRADE_UI_HIDE_OFFSET_TIME) + 1.2f, [self] {
+            World* g = World::Current();
+            if (!g) return;
+            g->taps().m_bIsLockMouse = false;
+            if (CameraManager* camera = g->cameraManager().get()) {
+                camera->IsRecordCamera = false;
+                camera->IsUpdateCamera = true;
+            }
+            auto model = self.lock();
+            if (!model || !*model) return;
+            engine::Ref<WorldHud> hudRef(WorldHud::Current());
+            CallBack<> showControls([hudRef] {
+                if (WorldHud* h = hudRef.get()) h->BuildingUpgradeUI(true);
+            });
+            LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
+                (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
         });
-        LogicNodeMgr::Instance().SendNow(GameEvents::ShowUpgradePanel{
-            (*model)->buildingViewModle, (*model)->unitViewModles, showControls, false});
-    });
     PlayUnlockSound();
     GameGAEvent::Event("World_" + std::to_string(game->context().worldId) + ":" +
                            TypeName(typeid(*this)) + ":" + std::to_string(level),
                        // The play-time clock holds whole seconds already.
-                       static_cast<float>(App::Instance().sumAllTimeMS));
+                       static_cast<float>(ProcessState::Current().sumAllTimeMS));
     bus.SendEvent(GameEventKey::UpgradeValueUpdate);
     DirectorManager::Instance().UpdataAllDirectorState();
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -16,10 +15,7 @@
 #include "framework/g.hpp"
 #include "framework/math_util_lite.hpp"
 #include "framework/pref_keys.hpp"
-#include "game/game_scene_manager.hpp"
-#include "venues/disposal/crematorium.hpp"
-#include "venues/disposal/port.hpp"
-#include "venues/disposal/subsidiary_cemetery.hpp"
+#include "game/world_context.hpp"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -151,7 +147,7 @@ void CameraManager::LimitCameraPoint() {
 
 void CameraManager::SetCameraSize(float addValue) {
     if (NoShow || !m_bIsCanScale || !camera) return;
-    if (GameManager::Instance().context().newbieGuide) return;
+    if (WorldContext::GuideRunning()) return;
     float size = camera->orthographicSize + cameraScaleSpeed * addValue * screenAdjust;
     size = engine::mathf::Clamp(size, minSize, maxSize);
     cameraMoveRatio = engine::mathf::Clamp(0.05f * (size - 20), -0.9f, 1.0f) + 1;
@@ -360,43 +356,6 @@ bool CameraManager::AutomaticCameraOff() const {
 
 // ---- area views ----
 
-namespace {
-
-// The position of a venue of the scene registry, or nothing (with a log line) when the world
-// has none.
-template <class Venue>
-bool VenuePosition(const engine::Ref<Venue>& venue, const char* name, Vector3& position) {
-    if (!venue) {
-        engine::LogWarning(std::string("CameraManager: the scene registry has no ") + name +
-                           "; its area view is skipped");
-        return false;
-    }
-    position = venue->transform().position();
-    return true;
-}
-
-}  // namespace
-
-void CameraManager::TipsUnlockCrematoriumCamera() {
-    if (NoShow) return;
-    Vector3 venue;
-    if (!VenuePosition(GameSceneManager::Instance().crematorium, "crematorium", venue)) return;
-    const bool firstWorld = GameManager::Instance().context().worldId == 1;
-    MoveRootBySpeed(venue + (firstWorld ? Vector3(-9, 20, -12) : Vector3(-9, 20, 12)),
-                    kAreaViewSpeedFactor * followSpeed);
-}
-
-void CameraManager::TipsUnlockSubsidiaryCrematoriumCamera() {
-    if (NoShow || GameManager::Instance().context().worldId != 3) return;
-    Vector3 venue;
-    if (!VenuePosition(GameSceneManager::Instance().subsidiaryCemetery, "second cemetery", venue))
-        return;
-    MoveRootBySpeed(venue + Vector3(0, 20, -20), kAreaViewSpeedFactor * followSpeed);
-}
-
-void CameraManager::TipsUnlockPortCamera() {
-    if (NoShow || GameManager::Instance().context().worldId != 3) return;
-    Vector3 venue;
-    if (!VenuePosition(GameSceneManager::Instance().port, "port", venue)) return;
-    MoveRootBySpeed(venue + Vector3(-4, 20, 4), kAreaViewSpeedFactor * followSpeed);
+void CameraManager::MoveToAreaView(Vector3 point) {
+    MoveRootBySpeed(point, kAreaViewSpeedFactor * followSpeed);
 }

@@ -119,10 +119,9 @@ class CameraManager : public SingleInstance<CameraManager> {
     void MoveToTarget(engine::Vector3 point, float speed);
     void MoveToVipCemetery(engine::Vector3 point);
 
-    // ---- area views: glides to a venue that a star reward opened ----
-    void TipsUnlockCrematoriumCamera();
-    void TipsUnlockSubsidiaryCrematoriumCamera();
-    void TipsUnlockPortCamera();
+    // ---- area views (venues/area_camera_views): glides to a venue that a star reward opened ----
+    // Glides the root to `point` at one and a half times the follow speed.
+    void MoveToAreaView(engine::Vector3 point);
 
   private:
     void ReadTouches();

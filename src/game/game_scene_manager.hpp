@@ -27,7 +27,6 @@ class ParkingLot;
 class Pianoplayer;
 class Port;
 class Reception;
-class SceneBuildBase;
 class SaluteStand;
 class WorldCanvas;
 class Shipyard;
@@ -77,30 +76,18 @@ class GameSceneManager : public SingleInstance<GameSceneManager> {
     engine::Ref<engine::GameObject> fog;
 
     // ---- registry operations ----
-    // The venue that answers camera views for a building id; nothing for an id without one
-    // (22 and any id outside 10 to 27) or a venue this world lacks.
-    SceneBuildBase* VenueByBuildingId(int buildingId) const;
-    // Sets up the crematorium (with init) and, once it is open, the venues of its area; without
-    // init the area's building models then join.
-    void InitCrematoriumBuild(bool init);
-    // The same for the port and its area.
-    void InitPortBuild(bool init);
-    // Sets up the second cemetery (with init); without init, once it is open, its building models
-    // join.
-    void InitSubsidiaryCemeteryBuild(bool init);
+    // The operations that reach the venues themselves live beside them (venues/scene_registry).
     // 0: every building collider on the building layer (all tappable). i > 0: only the colliders
     // of group i - 1 stay on it, all others go to layer 0; while the newbie guide runs, group 1
     // (i = 2) leaves its first collider out.
     void CloseBuildCollider(int index);
     void ShowProp();
-    // The venues' service speed and the animation speed of the staff of cemetery, reception and
-    // morgue.
-    void SetServiceSpeed(float value);
-    void ResetServiceSpeed() { SetServiceSpeed(1); }
 
+    // The start pass sets up the venues the registry holds (through `prepareVenues`, which the
+    // world scene's controller fills in with the venues' own set-up) and shows the fog.
     void Start() override;
+    static inline void (*prepareVenues)(GameSceneManager&) = nullptr;
 
-    static void RegisterType();
     template <class V>
     void Fields(V& v) {
         v("prop", prop);

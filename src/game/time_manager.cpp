@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 
-#include "app/game_manager.hpp"
 #include "devtools/gm.hpp"
 #include "engine/clock.hpp"
 #include "engine/preference_store.hpp"
@@ -73,7 +72,7 @@ void TimeManager::BeforeDawn() {
     const int today = GetTodayIndex();
     const int stored = prefs.GetInt(PrefKeys::GameLoginDay);
     if (stored < today) {
-        GameManager::DailyRefresh();
+        ProcessState::Current().isDailyRefresh = true;  // the next one-second tick resets the day
     } else if (stored > today) {
         Log::Warn("TimeManager: \"" + std::string(PrefKeys::GameLoginDay) + "\" " +
                   std::to_string(stored) + " is ahead of the day index " + std::to_string(today) +

@@ -7,6 +7,7 @@
 struct WorldContext {
     int worldId = 1;
     bool newbieGuide = true;
+    bool canShowEvaluate = false;  // a parking unlock opened the review prompt
 
     // The context of the live world scene; null outside one.
     static WorldContext* Current();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
@@ -15,6 +14,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
+#include "game/world.hpp"
 #include "game/world_hud.hpp"
 #include "progression/mission_building_kinds.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -398,8 +398,13 @@ void MissionMgr::FinishMission(int id) {
 
 void MissionMgr::GetActualReward(int id, int rewardId, int rewardValue, ResourcesType rewardType) {
     Send(GameEventKey::MissionFinish);
-    GameManager::Instance().GetReward(rewardType, rewardValue,
-                                      ResourcesChannel::Mission + std::to_string(id), rewardId);
+    World* world = World::Current();
+    if (!world) {
+        Log::Warn("MissionMgr: no world scene to give the reward of mission " + std::to_string(id));
+        return;
+    }
+    world->rewards().GetReward(rewardType, rewardValue,
+                               ResourcesChannel::Mission + std::to_string(id), rewardId);
 }
 
 void MissionMgr::GetMissionRewards(int id, int multiple) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/game_manager.hpp"
+#include "game/world.hpp"
 #include "ui/panel_haviour_handler.hpp"
 
 namespace {
@@ -54,7 +54,7 @@ bool PanelStatus::IsPopUpShow() {
 
 void PanelStatus::SetIsPopUpShow(bool show) {
     PopUpShow() = show;
-    if (GameManager::InstanceNull()) return;
-    GameManager& game = GameManager::Instance();
-    if (!game.context().newbieGuide) game.taps().m_bIsLockMouse = show;
+    World* world = World::Current();
+    if (!world) return;
+    if (!world->context().newbieGuide) world->taps().m_bIsLockMouse = show;
 }

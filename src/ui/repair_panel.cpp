@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/game_manager.hpp"
 #include "buildings/building_events.hpp"
 #include "buildings/dialog_support.hpp"
 #include "buildings/restore_point.hpp"
@@ -15,6 +14,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "game/toast_manager.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/panel_status.hpp"
 
@@ -27,7 +27,7 @@ using dialog::SetActive;
 using dialog::SetText;
 
 std::string AmountText(ResourcesType type, int value) {
-    const GameManager* game = GameManager::Existing();
+    const World* game = World::Current();
     return game ? GetResourcesShowTips(type, value, 0) : std::to_string(value);
 }
 
@@ -122,7 +122,7 @@ void RepairPanel::ShowRewardRows() {
 void RepairPanel::RepairBtnOnClick() {
     RestorePoint* point = restorePoint.get();
     if (!point) return;
-    GameManager* game = GameManager::Existing();
+    World* game = World::Current();
     if (!game) {
         Log::Warn("RepairPanel::RepairBtnOnClick: no game controller, nothing repaired");
         return;
@@ -133,7 +133,7 @@ void RepairPanel::RepairBtnOnClick() {
         return;
     }
     for (const ResourcesReward& reward : repairRewards)
-        game->GetReward(reward.resourceType, reward.rewardValue, kChannel);
+        game->rewards().GetReward(reward.resourceType, reward.rewardValue, kChannel);
     point->FinishCurEvent();
     HideBtnOnClick();
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::RenovateCount, 1);
@@ -148,6 +148,6 @@ void RepairPanel::HideBtnOnClick() {
         });
     }
     SetActive(mask, false);
-    if (GameManager* game = GameManager::Existing()) game->taps().BanMouseClick(kCloseSeconds);
+    if (World* game = World::Current()) game->taps().BanMouseClick(kCloseSeconds);
     PanelStatus::HidePanelInform(*this, false);
 }

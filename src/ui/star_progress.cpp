@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/progress_records.hpp"
 #include "engine/preference_store.hpp"
@@ -13,11 +12,13 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/world.hpp"
 #include "progression/director_manager.hpp"
 #include "progression/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/scene_venue.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ void PlayUI::loadStarData(int level) {
 }
 
 void PlayUI::UpdateStarFillamount() {
-    const GameManager* game = GameManager::Existing();
+    const World* game = World::Current();
     const float now = (game ? game->wallet().points() : 0.0f) * Kstar;
     const float span = static_cast<float>(maxrangeline - minrangeline);
     // A range without width is full once the points reach it.
@@ -69,8 +70,8 @@ void PlayUI::upgradeStar(int world) {
     LogicNodeMgr::Instance().SendEvent(GameEventKey::SceneStarUpdate);
     loadStarData(star);
     SceneSpeedData::SetScene_level(world, star);
-    if (GameManager* game = GameManager::Existing())
-        if (Factory* spawner = game->factory.get()) {
+    if (World::Current())
+        if (Factory* spawner = FindVenue(&GameSceneManager::factory)) {
             spawner->LoadNowDataSpawnTime();
             spawner->UpdateSpecialEvebCarCount(star);
         }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
@@ -17,6 +16,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 namespace {
 

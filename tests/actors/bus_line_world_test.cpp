@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
 #include "app/game_manager.hpp"
 #include "data/data_test_support.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 #include "venues/shipped_world.hpp"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
+#include "venues/area_camera_views.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -437,9 +438,13 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
     scene.port = &venue({60, 0, -10}).AddComponent<Port>();
 
     using View = void (*)(CameraManager&);
-    const View crematorium = [](CameraManager& c) { c.TipsUnlockCrematoriumCamera(); };
-    const View cemetery = [](CameraManager& c) { c.TipsUnlockSubsidiaryCrematoriumCamera(); };
-    const View port = [](CameraManager& c) { c.TipsUnlockPortCamera(); };
+    const View crematorium = [](CameraManager& c) {
+        AreaCameraViews::TipsUnlockCrematoriumCamera(c);
+    };
+    const View cemetery = [](CameraManager& c) {
+        AreaCameraViews::TipsUnlockSubsidiaryCrematoriumCamera(c);
+    };
+    const View port = [](CameraManager& c) { AreaCameraViews::TipsUnlockPortCamera(c); };
     struct Case {
         int world;
         View view;
@@ -466,7 +471,7 @@ TEST_F(CameraManagerTest, AreaViewsLookAtTheirVenueInTheirWorlds) {
     // A world without the venue logs and stays.
     scene.port = nullptr;
     game->context().worldId = 3;
-    cam->TipsUnlockPortCamera();
+    AreaCameraViews::TipsUnlockPortCamera(*cam);
     Frames(60);
     EXPECT_EQ(root->position(), Vector3(56, 20, -6));
 }

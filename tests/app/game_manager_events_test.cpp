@@ -66,7 +66,7 @@ class GameManagerEvents : public WorldFixture {
         registry.reception = &reception;
         registry.cemetery = &cemetery;
         game.gameSceneManager = &registry;
-        game.cameraManager = &camera;
+        game.world().cameraManager() = &camera;
         game.playUI = &hud;
         engine.StepFrame(0.02f);  // the controller and the camera start; the controller listens
     }

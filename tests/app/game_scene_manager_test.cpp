@@ -18,6 +18,7 @@
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/shipyard.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 #include "world_fixture.hpp"
 
@@ -109,7 +110,7 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
         if (!c.init) crematorium.state = c.state;
         models.crematorium.joins = 0;
 
-        registry.InitCrematoriumBuild(c.init);
+        ::SceneRegistry::InitCrematoriumBuild(registry, c.init);
         EXPECT_EQ(crematorium.state, c.state) << c.name;
         EXPECT_EQ(crematorium.buildUnlock ? 1 : 0, c.crematoriumInits)
             << c.name << ": widget bound";
@@ -127,7 +128,7 @@ TEST_F(SceneRegistry, CrematoriumAreaStartsOnlyWhenOpen) {
     // A world without the crematorium skips its area.
     registry.crematorium = nullptr;
     registry.memorial->AddMemorialRoom(17011, 1, true);
-    registry.InitCrematoriumBuild(false);
+    ::SceneRegistry::InitCrematoriumBuild(registry, false);
     EXPECT_TRUE(registry.memorial->memorialRooms.front().unlock) << "the rooms were not rebuilt";
     EXPECT_EQ(models.crematorium.joins, 1);
 }
@@ -147,23 +148,23 @@ TEST_F(SceneRegistry, PortAndSecondCemeteryFollowTheirOpenFlags) {
     gd->sceneModuleUnlockDatasDict[2].time = 600;
     DataCenter::Instance().gd = std::move(gd);
 
-    registry.InitPortBuild(true);
-    registry.InitSubsidiaryCemeteryBuild(false);
+    ::SceneRegistry::InitPortBuild(registry, true);
+    ::SceneRegistry::InitSubsidiaryCemeteryBuild(registry, false);
     EXPECT_TRUE(port.buildUnlock) << "the port set itself up";
     EXPECT_EQ(shipyard.initCount, 0) << "the port is closed";
     EXPECT_EQ(models.secondCemetery.joins, 0) << "the second cemetery is closed";
 
     prefs->SetInt(PrefKeys::PortUnlock, 1);
     prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
-    registry.InitPortBuild(false);
+    ::SceneRegistry::InitPortBuild(registry, false);
     EXPECT_EQ(port.state, UnlockState::Lock) << "no second set-up";
     EXPECT_EQ(shipyard.initCount, 1);
     EXPECT_EQ(registry.carriage->whiteCar->whiteCarType, WhiteCarType::Carriage);
     EXPECT_EQ(models.port.joins, 1);
-    registry.InitSubsidiaryCemeteryBuild(true);
+    ::SceneRegistry::InitSubsidiaryCemeteryBuild(registry, true);
     EXPECT_EQ(second.state, UnlockState::Unlock) << "set up from its flag";
     EXPECT_EQ(models.secondCemetery.joins, 0) << "set-up only";
-    registry.InitSubsidiaryCemeteryBuild(false);
+    ::SceneRegistry::InitSubsidiaryCemeteryBuild(registry, false);
     EXPECT_EQ(models.secondCemetery.joins, 1);
     DataCenter::Instance().gd.reset();
 }
@@ -172,12 +173,12 @@ TEST_F(SceneRegistry, ServiceSpeedReachesTheStaffAnimations) {
     registry.cemetery = &Add<Cemetery>("Cemetery");
     registry.reception = &Add<Reception>("Reception");
     registry.morgue = &Add<Morgue>("Morgue");
-    registry.SetServiceSpeed(2);
+    ::SceneRegistry::SetServiceSpeed(registry, 2);
     EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 2);
     for (float speed : {registry.cemetery->npcAnimationSpeed, registry.reception->npcAnimationSpeed,
                         registry.morgue->npcAnimationSpeed})
         EXPECT_FLOAT_EQ(speed, 2);
-    registry.ResetServiceSpeed();
+    ::SceneRegistry::ResetServiceSpeed(registry);
     EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 1);
     EXPECT_FLOAT_EQ(registry.morgue->npcAnimationSpeed, 1);
 }

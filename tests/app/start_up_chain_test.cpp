@@ -20,6 +20,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
+#include "game/process_state.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/notification_manager.hpp"
@@ -57,7 +58,7 @@ TEST_F(StartUpChain, FirstLaunchWritesEveryStamp) {
     EXPECT_EQ(prefs->GetInt(PrefKeys::LoginCount), 1);
     EXPECT_TRUE(TimeManager::isFirstLogin);
     EXPECT_EQ(MyTorvikSDK::flowStarts, 1);
-    EXPECT_EQ(App::Instance().sumAllTimeMS, 0);
+    EXPECT_EQ(ProcessState::Current().sumAllTimeMS, 0);
     EXPECT_EQ(App::Instance().sumDayTimeMS, 0);
 }
 
@@ -150,7 +151,7 @@ TEST_F(StartUpChain, PlayTimeCountsOnlyFocusedTime) {
     app.AppStart();
     clock.Advance(90'500);
     engine.StepFrame(0.02f);
-    EXPECT_EQ(app.sumAllTimeMS, 1090);
+    EXPECT_EQ(ProcessState::Current().sumAllTimeMS, 1090);
     EXPECT_EQ(app.sumDayTimeMS, 190);
 
     engine.SetApplicationFocus(false);
@@ -159,13 +160,13 @@ TEST_F(StartUpChain, PlayTimeCountsOnlyFocusedTime) {
     EXPECT_EQ(prefs->GetString(PrefKeys::SumDayTime), "190");
     clock.Advance(3'600'000);
     engine.StepFrame(0.02f);
-    EXPECT_EQ(app.sumAllTimeMS, 1090);
+    EXPECT_EQ(ProcessState::Current().sumAllTimeMS, 1090);
 
     engine.SetApplicationFocus(true);
     engine.StepFrame(0.02f);
     clock.Advance(10'000);
     engine.StepFrame(0.02f);
-    EXPECT_EQ(app.sumAllTimeMS, 1100);
+    EXPECT_EQ(ProcessState::Current().sumAllTimeMS, 1100);
     EXPECT_EQ(app.sumDayTimeMS, 200);
 }
 

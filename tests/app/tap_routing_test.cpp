@@ -71,7 +71,7 @@ class TapRouting : public WorldFixture {
         for (int k = 0; k < 4; ++k)
             ads.adsSceneInteractions.emplace_back(Add<AdsSceneInteraction>("Offer"));
         game.gameSceneManager = &registry;
-        game.cameraManager = &camera;
+        game.world().cameraManager() = &camera;
         game.playUI = &hud;
         game.context().newbieGuide = false;
         game.taps().ClickEndNotBuildingCallback = CallBack<>([this] { ++besideTaps; });

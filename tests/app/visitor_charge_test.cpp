@@ -15,6 +15,7 @@
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/visitor_charge.hpp"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(GetOneVisitorCharge, AddsTheArrivalVenuesToTheDearestDisposalRoute) {
         s.Prefs().SetInt(PrefKeys::SubsidiaryCemeteryUnlock, c.second ? 1 : 0);
         s.Prefs().SetInt(PrefKeys::CrematoriumUnlock(2), c.crematorium ? 1 : 0);
         s.Prefs().SetInt(PrefKeys::PortUnlock, c.port ? 1 : 0);
-        EXPECT_EQ(s.game.GetOneVisitorCharge(c.vip), c.charge) << c.label;
+        EXPECT_EQ(GetOneVisitorCharge(s.registry, c.vip), c.charge) << c.label;
     }
 }
 
@@ -91,7 +92,7 @@ TEST(GetOneVisitorCharge, ASceneWithoutSomeVenuesCountsWhatIsThere) {
     s.registry.crematorium = nullptr;  // this world has no crematorium: its flag means nothing
     s.registry.cemetery->electricVehicle = nullptr;
     s.registry.church = nullptr;
-    EXPECT_EQ(s.game.GetOneVisitorCharge(false), 10 + 20 + 40 + 5 + 7 + 50);
+    EXPECT_EQ(GetOneVisitorCharge(s.registry, false), 10 + 20 + 40 + 5 + 7 + 50);
 }
 
 }  // namespace

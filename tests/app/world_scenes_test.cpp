@@ -30,6 +30,7 @@
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation_idle.hpp"
 #include "venues/disposal/crematorium.hpp"
+#include "venues/scene_registry.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_P(WorldScenes, RegistryFindsEachVenueByItsBuildingIdUnderItsTag) {
         const bool crematoriumArea = id >= GameDataID::Memorial && id <= GameDataID::WhiteCar;
         const bool thirdWorldArea = id >= GameDataID::SubsidiaryCemetery;
         const bool present = GetParam() == 3 ? !crematoriumArea : !thirdWorldArea;
-        const SceneBuildBase* found = registry->VenueByBuildingId(id);
+        const SceneBuildBase* found = SceneRegistry::VenueByBuildingId(*registry, id);
         ASSERT_EQ(found != nullptr, present) << venue.name;
         if (found) {
             EXPECT_EQ(found->gameObject().tag(), venue.tag) << venue.name;

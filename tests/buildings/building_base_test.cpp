@@ -18,6 +18,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/ads_ctrl.hpp"
+#include "game/process_state.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/director_manager.hpp"
 #include "progression/mission_fixture.hpp"
@@ -267,7 +268,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
 
 TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ads.IsShowMap = true;
-    App::Instance().sumAllTimeMS = 65'900;  // seconds of play
+    ProcessState::Current().sumAllTimeMS = 65'900;  // seconds of play
     const BuildingDataTable first = Config().parkingTable[0];
     game.wallet().Put(ResourcesType::Coin, first.upgradeCost + 3);
     StartLevelMissions();

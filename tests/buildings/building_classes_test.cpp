@@ -328,11 +328,11 @@ TEST_F(BuildingClasses, BuyingTheRowOfTheRateGroupRaisesTheReviewFlag) {
         BuildingTo(10, 3);
         AbData::abDataDic[AbData::rate] = c.rate;
         Prefs().SetInt(PrefKeys::Evaluate, c.evaluated);
-        game.canShowEvaluate = false;
+        game.context().canShowEvaluate = false;
         Model(10).UpgardeUnit(c.dataID, CostStatus::Buy);
         AbData::abDataDic[AbData::rate] = 0;
         ASSERT_EQ(L::GetLevelByDataID(c.dataID), 1);
-        EXPECT_EQ(game.canShowEvaluate, c.flag);
+        EXPECT_EQ(game.context().canShowEvaluate, c.flag);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "venues/arrival/factory.hpp"
 #include "game/process_state.hpp"
+#include "game/world.hpp"
 
 #include <algorithm>
 
 #include "actors/actor.hpp"
-#include "app/game_manager.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -39,8 +39,8 @@ void Factory::RegisterType() {
     engine::ComponentRegistry::Register<Factory>("Factory");
 }
 
-GameManager* Factory::Controller() {
-    return GameManager::Existing();
+World* Factory::Controller() {
+    return World::Current();
 }
 
 bool Factory::NewbieGuideRuns() {
@@ -126,7 +126,7 @@ void Factory::RunDeveloperKeys() {
 void Factory::FollowWorshipper() {
     const Actor* worshipper = WorshipBisitor.get();
     if (!worshipper || !isFollowWorship) return;
-    const GameManager* game = Controller();
+    const World* game = Controller();
     if (game && game->taps().m_bIsUnFollow) return;
     if (CameraManager* camera = engine::FindObjectOfType<CameraManager>())
         camera->MoveToTarget(worshipper->transform().position(), 0);

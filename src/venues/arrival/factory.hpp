@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_registry.hpp"
+#include "actors/actor_templates.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/math.hpp"
@@ -14,7 +16,7 @@
 #include "venues/arrival/visitor_register.hpp"
 
 class Actor;
-class GameManager;
+class World;
 namespace engine {
 class Button;
 }
@@ -22,9 +24,9 @@ class Button;
 // The customer spawner of a world scene. It brings a customer (a visitor with family in a car and
 // the body in a hearse) onto the arrival road every few seconds, and more on the new-customer
 // button, the extra-customer roll, the ad burst and the bus, VIP and worshipper events; it owns
-// the list of live actors and ticks them each frame and each fixed step, and hands out copies of
-// the templates other venues need. Templates are switched-off objects of the scene.
-class Factory : public engine::Cloneable<Factory> {
+// the registry of live actors and ticks them each frame and each fixed step, and hands out copies
+// of the templates other venues need. Templates are switched-off objects of the scene.
+class Factory : public engine::Cloneable<Factory>, public ActorRegistry, public ActorTemplates {
   public:
     // ---- scene content ----
     engine::Ref<engine::GameObject> visitorActor;  // visitor and family member, with its Actor
@@ -50,7 +52,6 @@ class Factory : public engine::Cloneable<Factory> {
     int customersSpawned = 0;  // bodies brought in since the scene started, VIP ones included
     std::vector<engine::Ref<engine::GameObject>> variant;  // the model pool of visitors
     std::vector<bool> variantCame;                         // per model: already seen in play
-    std::vector<engine::Ref<Actor>> actorList;             // every actor appends itself
     engine::Ref<engine::Button> addCarBtn;                 // the HUD's new-customer button
     int SpawnTime = 0;                                     // seconds until the next loop spawn
     engine::Ref<Actor> newCustomer;                        // made by the last button tap
@@ -63,7 +64,6 @@ class Factory : public engine::Cloneable<Factory> {
     engine::Ref<Actor> WorshipBisitor;                     // the VIP worshipper out now
     bool isFollowWorship = false;
     std::optional<VisitorRegister> visitorRegister;
-    bool IsSpeedUp = false;        // the walk-speed boost runs
     bool IsSpecialEvents = false;  // the bus event runs: every spawn is a bus party
     float SpeedUpChange = 1;
     int BusCustomerNumber = 3;
@@ -136,14 +136,14 @@ class Factory : public engine::Cloneable<Factory> {
     // models (the VIP ones among all VIP models); too few draws are made up from the other models,
     // the leader's own only when there is no other. Nothing, with a log line, when there are fewer
     // models than `count` or no visitor template.
-    std::vector<Actor*> GetVisitors(int fristindex, int count);
-    std::vector<Actor*> GetVipVisitors(int fristindex, int count);
+    std::vector<Actor*> GetVisitors(int fristindex, int count) override;
+    std::vector<Actor*> GetVipVisitors(int fristindex, int count) override;
 
     // ---- template copies and anchors ----
     // A new copy of a bouquet drawn uniformly from `flowerPrefabs`; nothing when there is none.
-    engine::GameObject* GetFlower();
+    engine::GameObject* GetFlower() override;
     // A new copy of the barrow, of the grave digger; nothing, with a log line, without one.
-    engine::GameObject* GetBarrow();
+    engine::GameObject* GetBarrow() override;
     engine::GameObject* GetGraveDigger();
     // World position of the first child of each spawn point (the point itself without one).
     engine::Vector3 FirstVisitorPos() const;
@@ -155,8 +155,8 @@ class Factory : public engine::Cloneable<Factory> {
     void AddCarBtnOnClick();
 
   private:
-    // The world's controller when the scene has one.
-    static GameManager* Controller();
+    // The owners of the world scene's state when the scene has a controller.
+    static World* Controller();
     static bool NewbieGuideRuns();
 
     engine::Routine SpawnLoop();

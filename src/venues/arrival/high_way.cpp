@@ -5,7 +5,6 @@
 #include <string>
 
 #include "actors/actor.hpp"
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
@@ -23,6 +22,7 @@
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/visitor_charge.hpp"
 
 namespace {
 
@@ -209,10 +209,10 @@ void HighWay::LeaveInAnger(Actor& car) {
     car.ShowEmoji(EmojiType::AngryLevel);
     std::erase(speakerActor, engine::Ref<Actor>(&car));
 
-    GameManager& game = GameManager::Instance();
     WorldHud* hud = Hud();
     if (NewsFeed* feed = hud ? hud->feedsCtrl.get() : nullptr)
-        feed->CreateOneMsg(FeedMsgType::Customer_Leave, nullptr, -game.GetOneVisitorCharge(false));
+        feed->CreateOneMsg(FeedMsgType::Customer_Leave, nullptr,
+                           -GetOneVisitorCharge(Registry(), false));
     else if (hud)
         Log::Warn("HighWay: the HUD has no news feed");
 

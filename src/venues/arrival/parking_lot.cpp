@@ -5,7 +5,6 @@
 
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
-#include "app/game_manager.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
@@ -20,6 +19,7 @@
 #include "framework/resources_channel.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
@@ -235,9 +235,9 @@ bool ParkingLot::GetIntoParkingLotFromCemetery(Actor& actor, bool angry) {
 engine::Routine ParkingLot::Departure(engine::Ref<Actor> actor, int spaceUnitId, bool angry) {
     const bool busMember = actor && BusOf(*actor);
     co_await engine::WaitForSeconds{kActionAttachSeconds};
-    if (GameManager* game = engine::FindObjectOfType<GameManager>()) {
-        if (CameraManager* camera = game->cameraManager.get()) camera->StopCamraMove();
-        game->taps().m_bIsUnFollow = true;
+    if (World* world = World::Current()) {
+        if (CameraManager* camera = world->cameraManager().get()) camera->StopCamraMove();
+        world->taps().m_bIsUnFollow = true;
     }
     if (Actor* walker = actor.get()) {
         const engine::Ref<ParkingLot> lot(*this);
@@ -285,7 +285,10 @@ void ParkingLot::ArriveAtCar(Actor& actor, int spaceUnitId, bool angry) {
     const int income = ParkingLotCharge(baseCharge);
     EffectManager::Instance().ShowProfitExp(actor.transform().position() + engine::Vector3::Up(),
                                             income, false, kProfitScale);
-    GameManager::Instance().wallet().AddMoney(income, ResourcesChannel::Parking, true);
+    if (World* world = World::Current())
+        world->wallet().AddMoney(income, ResourcesChannel::Parking, true);
+    else
+        Log::Error("ParkingLot: no world to pay " + std::to_string(income) + " to");
     GameSceneManager* registry = Registry();
     if (Vault* vault = registry ? registry->vault.get() : nullptr)
         vault->VisitorGiveGratuity();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -14,6 +13,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/ad_gate.hpp"
+#include "game/world.hpp"
 #include "game/world_hud.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/vault.hpp"
@@ -92,7 +92,7 @@ void Vault::ReceiveGratuity() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::ClickGetTips, 1);
     const int amount = static_cast<int>(gratuitySum);
-    GameManager* game = GameManager::Existing();
+    World* game = World::Current();
     if (game)
         game->wallet().AddMoney(amount, ResourcesChannel::Vault, true);
     else
@@ -103,5 +103,5 @@ void Vault::ReceiveGratuity() {
     ShowPayout(amount);
     MaxMsgOnce = true;
     HideGetTips();
-    if (game) game->TryShowInsertAd(ResourcesChannel::Vault, InterstitialType::inter_tip);
+    if (game) game->ads().TryShowInsertAd(ResourcesChannel::Vault, InterstitialType::inter_tip);
 }

@@ -6,12 +6,12 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "actors/animation_name.hpp"
-#include "actors/bus_ride.hpp"
 #include "actors/npc.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/world_controller.hpp"
 #include "game/world.hpp"
+#include "venues/arrival/bus_ride.hpp"
 #include "venues/arrival/white_car.hpp"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "framework/g.hpp"
 #include "framework/timer.hpp"
 #include "progression/hand_book_ctrl.hpp"
+#include "venues/scene_registry.hpp"
 
 namespace BuildingClassSteps {
 
@@ -32,7 +33,8 @@ bool BuildingLevelUp(BuildingBase& model) {
 void ShowNewLevel(int buildingId, const char* handBookName) {
     Timer::DelayTimer(
         kSceneSwitchDelay, CallBack<>([buildingId] {
-            SceneBuildBase* venue = GameSceneManager::Instance().VenueByBuildingId(buildingId);
+            SceneBuildBase* venue =
+                SceneRegistry::VenueByBuildingId(GameSceneManager::Instance(), buildingId);
             if (!venue) {
                 Log::Warn("Building " + std::to_string(buildingId) +
                           ": no venue to show its level");

@@ -1,12 +1,12 @@
 #include "venues/classes/parking_building.hpp"
 
-#include "app/game_manager.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/building_type.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/classes/building_class_steps.hpp"
@@ -63,7 +63,7 @@ void ParkingBuilding::UnlockUnit(ParkingLot& lot, int dataID, bool isInit) {
     }
     if (OpensReviewPrompt(dataID) &&
         engine::PreferenceStore::Current().GetInt(PrefKeys::Evaluate, 0) == 0)
-        if (GameManager* game = Game()) game->canShowEvaluate = true;
+        if (World* game = Game()) game->context().canShowEvaluate = true;
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::UnlockParkingLot,
                                                  parkingLotCount);
 }

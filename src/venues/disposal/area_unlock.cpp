@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_manager.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
@@ -16,6 +15,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
@@ -30,14 +30,14 @@ namespace {
 
 // The registry of the running world scene, when there is a game controller and a registry.
 GameSceneManager* WorldScene() {
-    if (!engine::FindObjectOfType<GameManager>()) return nullptr;
+    if (!World::Current()) return nullptr;
     return engine::FindObjectOfType<GameSceneManager>();
 }
 
 // Entry "ratio" of the unlock row `rowId` at the world's star count; 0, with a log line naming the
 // area, when the world's tables hold no such row or entry.
 float IntoRatio(int rowId, const char* area) {
-    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    const World* game = World::Current();
     if (!G::dc.gd || !game) return 0;
     SceneModuleUnlockData row;
     if (!timed_area::FindRow(rowId, area, row)) return 0;
@@ -89,10 +89,10 @@ int Crematorium::Charge() {
 }
 
 void Crematorium::UnlockTaskCamera(CallBack<> finishCallback) {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
+    World* game = World::Current();
     if (!game) return;
     game->taps().m_bIsUnFollow = true;
-    CameraManager* camera = game->cameraManager.get();
+    CameraManager* camera = game->cameraManager().get();
     const engine::Transform* point = cameraLookatPoint.get();
     if (!camera || !point) {
         Log::Warn("Crematorium::UnlockTaskCamera: no camera or no look point");

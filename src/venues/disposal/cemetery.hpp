@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "buildings/build_id.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/math.hpp"
@@ -16,6 +15,7 @@
 #include "framework/callback.hpp"
 #include "framework/process_static.hpp"
 #include "venues/disposal/cemetery_list.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 // The first cemetery: rows of graves on the slots under its "Seat", each row with its digger,
 // serving one burial at a time. Families queue here after the morgue; the head of the queue

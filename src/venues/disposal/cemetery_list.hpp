@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "actors/actor.hpp"
-#include "actors/bus_station.hpp"
 #include "actors/npc.hpp"
 #include "engine/game_object.hpp"
 #include "engine/material.hpp"
@@ -14,6 +13,7 @@
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
 #include "framework/process_static.hpp"
+#include "venues/disposal/bus_station.hpp"
 
 enum class CemeteryListState : std::int32_t { Idle = 0, Occupy = 1, Resetting = 2 };
 

@@ -14,6 +14,7 @@
 #include "game/world.hpp"
 #include "venues/disposal/timed_area.hpp"
 #include "venues/listener_building_status.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -89,5 +90,5 @@ void Crematorium::Unlock() {
 
 void Crematorium::InitCrematoriumBuild() {
     if (GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>())
-        registry->InitCrematoriumBuild(false);
+        SceneRegistry::InitCrematoriumBuild(*registry, false);
 }

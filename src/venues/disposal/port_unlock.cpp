@@ -10,6 +10,7 @@
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/listener_building_status.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -43,7 +44,7 @@ void Port::Unlock() {
     Prefs().SetInt(PrefKeys::PortUnlock, 1);
     UpdataSceneState(UnlockState::Unlock);
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
-    if (registry) registry->InitPortBuild(false);
+    if (registry) SceneRegistry::InitPortBuild(*registry, false);
     Prefs().SetInt(PrefKeys::PortUnlockTime, 0);
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())

@@ -10,6 +10,7 @@
 #include "game/game_scene_manager.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
 #include "venues/listener_building_status.hpp"
+#include "venues/scene_registry.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
@@ -46,7 +47,7 @@ void SubsidiaryCemetery::Unlock() {
     Prefs().SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
     UpdataSceneState(UnlockState::Unlock);
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
-    if (registry) registry->InitSubsidiaryCemeteryBuild(false);
+    if (registry) SceneRegistry::InitSubsidiaryCemeteryBuild(*registry, false);
     if (registry)
         if (ListenerBuildingStatus* markers = registry->listenerBuildingStatus.get())
             markers->SetSubsidiaryCemeteryProp(true);

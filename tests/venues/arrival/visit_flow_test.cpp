@@ -8,7 +8,6 @@
 #include <string>
 
 #include "actors/actor.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "app/game_manager.hpp"
 #include "data/data_test_support.hpp"
 #include "framework/pref_keys.hpp"
@@ -25,6 +24,7 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 #include "venues/shipped_world.hpp"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "actors/bus.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "app/wallet_fixture.hpp"
 #include "engine/game_object.hpp"
 #include "venues/arrival/camera_view_probe.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "actors/animation_name.hpp"
-#include "actors/bus_ride.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "actors/npc.hpp"
 #include "framework/log.hpp"
 #include "framework/resources_channel.hpp"
 #include "game/world.hpp"
+#include "venues/arrival/bus_ride.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 namespace {
 

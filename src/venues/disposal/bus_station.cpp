@@ -1,11 +1,11 @@
-#include "actors/bus_station.hpp"
+#include "venues/disposal/bus_station.hpp"
 
 #include <string>
 
 #include "actors/actor.hpp"
-#include "actors/electric_vehicle.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 // Fields() remaps the fields; these are not fields: the line that set itself here.
 void BusStation::RemapReferences(const engine::CloneMap& map) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "actors/bus.hpp"
-#include "actors/bus_station.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
+#include "venues/disposal/bus_station.hpp"
 
 class Actor;
 

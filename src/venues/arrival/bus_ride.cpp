@@ -1,4 +1,4 @@
-#include "actors/bus_ride.hpp"
+#include "venues/arrival/bus_ride.hpp"
 
 #include "actors/actor.hpp"
 #include "actors/bus.hpp"

@@ -1,4 +1,4 @@
-#include "actors/electric_vehicle.hpp"
+#include "venues/disposal/electric_vehicle.hpp"
 
 #include <string>
 
