@@ -1,0 +1,13 @@
+#include "actors/all_actor_types.hpp"
+
+#include "actors/actor_types.hpp"
+#include "actors/animals/animal_types.hpp"
+#include "actors/effect_event.hpp"
+#include "actors/electric_vehicle.hpp"
+
+void RegisterAllActorTypes() {
+    EffectEvent::RegisterType();
+    RegisterActorTypes();
+    RegisterAnimalTypes();
+    ElectricVehicle::RegisterType();
+}

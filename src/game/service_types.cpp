@@ -1,0 +1,11 @@
+#include "game/service_types.hpp"
+
+#include "game/camera_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/rocker_panel.hpp"
+
+void RegisterServiceTypes() {
+    CameraManager::RegisterType();
+    RockerPanel::RegisterType();
+    GameSceneManager::RegisterType();
+}
