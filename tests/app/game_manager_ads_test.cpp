@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_manager.hpp"
+#include "app/progression/mission_fixture.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
-#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ad_service.hpp"
 #include "sdk/game_ga_event.hpp"
