@@ -46,7 +46,7 @@ struct VenueField {
             if (name == field) venue = member.get();
     }
     // The scene's canvas is no venue (and only declared here).
-    void operator()(const char*, engine::Ref<SceneCanvas>&) {}
+    void operator()(const char*, engine::Ref<WorldCanvas>&) {}
     template <class T>
     void operator()(const char*, T&) {}
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_manager.hpp"
+#include "app/progression/mission_fixture.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -15,7 +16,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
 #include "game/toast_manager.hpp"
-#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ad_service.hpp"
 #include "sdk/ads_manager.hpp"

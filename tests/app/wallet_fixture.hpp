@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_manager.hpp"
+#include "app/progression/mission_fixture.hpp"
 #include "buildings/building_base.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -12,7 +13,6 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/ads_ctrl.hpp"
-#include "progression/mission_fixture.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/roulette_manager.hpp"

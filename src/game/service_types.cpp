@@ -1,0 +1,9 @@
+#include "game/service_types.hpp"
+
+#include "game/camera_manager.hpp"
+#include "game/rocker_panel.hpp"
+
+void RegisterServiceTypes() {
+    CameraManager::RegisterType();
+    RockerPanel::RegisterType();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the municipal missions' panel available to scene content.
+void RegisterProgressionTypes();

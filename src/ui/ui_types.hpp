@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the interface's components available to scene content: the UI animations, the scene
+// canvas and capacity texts, the HUD with its panels, tips, icons and news feed.
+void RegisterUiTypes();
