@@ -159,7 +159,7 @@ void GameManager::TapOnBuildings(engine::Vector2 pos) {
             return;
         }
     }
-    if (const Venue* venue = FindVenueByTag(tag); venue && venue->tapSelects) {
+    if (const Venue* venue = FindVenueRowByTag(tag); venue && venue->tapSelects) {
         QueueSelectBuilding(venue->id(), 0);
         return;
     }

@@ -89,7 +89,7 @@ std::optional<TableMsg> AnyRow(DataType type, int tableId, int level) {
 }
 
 const std::vector<BuildingDataTable>* BuildingRows(int buildingID) {
-    if (!FindVenue(buildingID)) {
+    if (!FindVenueRow(buildingID)) {
         Log::Error("BuildingLevelData::GetBuildingData -> 不存在数值类型 buidlingID" +
                    std::to_string(buildingID));
         return nullptr;

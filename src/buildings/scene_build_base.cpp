@@ -17,6 +17,7 @@
 #include "game/ad_gate.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
+#include "game/world_context.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr float kOfferDelaySeconds = 1;
 constexpr std::size_t kParticleEvery = 3;  // leaves 0, 3, 6, ... get the level-up particles
 
 std::string LevelModelPath(const std::string& name) {
-    const int world = engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
+    const int world = WorldContext::StoredWorld();
     return "Model/World" + std::to_string(world) + "_Scenes/" + name;
 }
 

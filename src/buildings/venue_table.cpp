@@ -69,26 +69,26 @@ std::span<const Venue> Venues() {
     return kVenues;
 }
 
-const Venue* FindVenue(int buildingId) {
+const Venue* FindVenueRow(int buildingId) {
     auto it = std::find_if(kVenues.begin(), kVenues.end(),
                            [buildingId](const Venue& venue) { return venue.id() == buildingId; });
     return it != kVenues.end() ? &*it : nullptr;
 }
 
 bool IsUnitOf(int buildingId, int unitId) {
-    const Venue* venue = FindVenue(buildingId);
+    const Venue* venue = FindVenueRow(buildingId);
     return venue &&
            std::find(venue->units.begin(), venue->units.end(), unitId) != venue->units.end();
 }
 
-const Venue* FindVenueByTag(std::string_view tag) {
+const Venue* FindVenueRowByTag(std::string_view tag) {
     auto it = std::find_if(kVenues.begin(), kVenues.end(),
                            [tag](const Venue& venue) { return venue.tag == tag; });
     return it != kVenues.end() ? &*it : nullptr;
 }
 
 std::optional<BuildType> ToBuildType(BuildingType building) {
-    const Venue* venue = FindVenue(static_cast<int>(building));
+    const Venue* venue = FindVenueRow(static_cast<int>(building));
     return venue ? venue->buildType : std::nullopt;
 }
 

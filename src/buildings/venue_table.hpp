@@ -28,11 +28,11 @@ struct Venue {
 // Every venue, in building id order (10 to 27 without 22), the order buildings load in.
 std::span<const Venue> Venues();
 // The venue of a building id; nullptr for any other number.
-const Venue* FindVenue(int buildingId);
+const Venue* FindVenueRow(int buildingId);
 // Whether `unitId` is one of the units of building `buildingId`.
 bool IsUnitOf(int buildingId, int unitId);
 // The venue whose building collider carries `tag`; nullptr when none does.
-const Venue* FindVenueByTag(std::string_view tag);
+const Venue* FindVenueRowByTag(std::string_view tag);
 
 std::optional<BuildType> ToBuildType(BuildingType building);
 // Nothing for a kind that no building has to itself (the VIP cemetery's texts).

@@ -54,7 +54,7 @@ struct VenueField {
 }  // namespace
 
 SceneBuildBase* SceneRegistry::VenueByBuildingId(const GameSceneManager& registry, int buildingId) {
-    const Venue* row = FindVenue(buildingId);
+    const Venue* row = FindVenueRow(buildingId);
     if (!row) return nullptr;
     VenueField finder{row->registryField};
     const_cast<GameSceneManager&>(registry).Fields(finder);  // the visit only reads the members

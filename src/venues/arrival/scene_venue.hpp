@@ -1,22 +1,8 @@
 #pragma once
 
 #include "buildings/building_base.hpp"
-#include "engine/engine.hpp"
-#include "engine/object.hpp"
-#include "game/game_scene_manager.hpp"
+#include "game/find_venue.hpp"
 #include "venues/upgrade_ctrl.hpp"
-
-// The venue a world scene's registry holds in `member`; without a registry (or with that entry
-// empty) the first such venue in the loaded scenes; nothing when there is none.
-template <class T>
-T* FindVenue(engine::Ref<T> GameSceneManager::*member) {
-    GameSceneManager* registry = GameSceneManager::InstanceNull()
-                                     ? engine::FindObjectOfType<GameSceneManager>()
-                                     : &GameSceneManager::Instance();
-    if (registry)
-        if (T* venue = (registry->*member).get()) return venue;
-    return engine::FindObjectOfType<T>();
-}
 
 // The building model of `buildingId` in the world's game controller; nothing before the
 // controller has made its models or when the world has none for that id.

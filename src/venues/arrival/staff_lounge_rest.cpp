@@ -13,6 +13,7 @@
 #include "game/offline_revenue.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/world.hpp"
+#include "game/world_context.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ void StaffLounge::BlackMenIdle() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = WorldContext::CurrentWorld();
     if (isResetTime) {
-        prefs.SetString(PrefKeys::PlayerOfflineTime(prefs.GetInt(PrefKeys::World, 1)),
+        prefs.SetString(PrefKeys::PlayerOfflineTime(WorldContext::StoredWorld()),
                         PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds()));
     } else {
         const float away = OfflineRevenue::lastQuitTime;

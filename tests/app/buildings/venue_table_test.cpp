@@ -15,7 +15,7 @@ TEST(VenueTable, EveryBuildingIdButTheSpecialOneHasExactlyOneRow) {
                                         [id](const Venue& venue) { return venue.id() == id; });
         const bool building = id >= 10 && id <= 27 && id != static_cast<int>(BuildingType::Special);
         EXPECT_EQ(rows, building ? 1 : 0) << id;
-        EXPECT_EQ(FindVenue(id) != nullptr, building) << id;
+        EXPECT_EQ(FindVenueRow(id) != nullptr, building) << id;
     }
 }
 
@@ -41,9 +41,9 @@ TEST(VenueTable, TagsAndRegistryFieldsNameOneVenueEach) {
     for (const Venue& venue : Venues()) {
         EXPECT_TRUE(tags.insert(venue.tag).second) << venue.name;
         EXPECT_TRUE(fields.insert(venue.registryField).second) << venue.name;
-        EXPECT_EQ(FindVenueByTag(venue.tag), &venue) << venue.name;
+        EXPECT_EQ(FindVenueRowByTag(venue.tag), &venue) << venue.name;
     }
-    EXPECT_EQ(FindVenueByTag("unit"), nullptr);
+    EXPECT_EQ(FindVenueRowByTag("unit"), nullptr);
 }
 
 TEST(VenueTable, UnitsBelongToTheirBuilding) {
