@@ -10,7 +10,8 @@ void ActorData::Awake() {
 float ActorData::Speed() const {
     if (speed <= 0.0001f) return 0;
     const float bonus = DirecotEffectData::Effect(DirecotEffectData::customerWalkSpeedAddition);
-    const float coefficient = IgnoresSpeedCoefficient() ? 1.0f : SpeedManager::SpeedCoefficient.value();
+    const float coefficient =
+        IgnoresSpeedCoefficient() ? 1.0f : SpeedManager::SpeedCoefficient.value();
     return (speed + bonus) * SpeedManager::ActorSpeed * coefficient;
 }
 

@@ -106,7 +106,6 @@ const std::vector<AdOfferKind>& AdOfferKinds();
 
 class AbTest {
   public:
-
     // The current table; empty until the table has been initialised in this process.
     static std::shared_ptr<AbData> abData;
 
