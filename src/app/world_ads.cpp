@@ -1,8 +1,8 @@
+#include "app/world_ads.hpp"
+
 #include <array>
 #include <climits>
 #include <string_view>
-
-#include "app/world_ads.hpp"
 
 #include "app/game_manager.hpp"
 #include "data/data_center.hpp"
