@@ -85,7 +85,7 @@ GameManager::GameManager() {
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);
-    world_.Wire(*this, *this, *this);
+    world_.Wire(*this, ads_, *this);
 }
 
 void GameManager::RegisterType() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/world_ads.hpp"
 #include "data/enums.hpp"
 #include "data/world_records.hpp"
 #include "engine/game_object.hpp"
@@ -34,14 +35,13 @@ class UpgradeCtrl;
 enum class GamePhase { Prepare = 0, Start = 1, Play = 2, GameOver = 3, DoNothing = 4 };
 
 // The controller of one world scene: it holds the world's state owners (`World`: the context, the
-// wallet, the tap router) and serves them as their listener, tap targets and ad gate; it runs the
-// game phase and the one-second tick. One per world scene, reached through `Instance()`, living
-// and dying with its scene; code that needs only the world's state reaches the owners through
-// `World::Current()` instead.
+// wallet, the tap router) and the world's ads (`WorldAds`), and serves the owners as their
+// listener and tap targets; it runs the game phase and the one-second tick. One per world scene,
+// reached through `Instance()`, living and dying with its scene; code that needs only the world's
+// state or its ads reaches them through `World::Current()` instead.
 class GameManager : public SingleInstance<GameManager>,
                     public WorldController,
                     public IEventListener,
-                    public AdGate,
                     public RewardGate,
                     private WalletListener,
                     private TapTargets {
@@ -55,6 +55,8 @@ class GameManager : public SingleInstance<GameManager>,
     const TapRouter& taps() const { return world_.taps(); }
     WorldContext& context() { return world_.context(); }
     const WorldContext& context() const { return world_.context(); }
+    WorldAds& ads() { return ads_; }
+    const WorldAds& ads() const { return ads_; }
 
     // ---- scene data and state ----
     engine::Ref<SettingsUI> settingsUI;
@@ -71,7 +73,6 @@ class GameManager : public SingleInstance<GameManager>,
     engine::Ref<Factory> factory;
     int fixedUpdataCount = 48;
     engine::Ref<engine::GameObject> canvasObj;
-    bool openInsertAd = false;
 
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
     void DelayAction(float time, std::function<void()> action) override;
@@ -184,23 +185,6 @@ class GameManager : public SingleInstance<GameManager>,
     // The pools of flying icons under a new "UIFlyParent" below the HUD canvas.
     void InitObjectPool();
 
-    // ---- rewarded ads and interstitials ----
-    // The one entry for a reward earned by watching a rewarded video at `placement`. With the
-    // no-ads product owned, or an ad ticket spent for it, `action` runs at once; otherwise a video
-    // is asked for and `action`, with the bookkeeping of a watched ad, runs in a frame after the
-    // video was watched. While a video is pending a further request is refused with a toast.
-    void PlayAd(const std::string& placement, CallBack<> action) override;
-    // Spends an ad ticket on `channel` when the player holds one.
-    bool IsUseAdTickes(const std::string& channel);
-    // Counts a paid rewarded ad and reports the milestone counts.
-    void RewardAdCountLog();
-    // Asks the ad gate for an interstitial once the HUD has opened them and no-ads is not owned.
-    void TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) override;
-    // The HUD offers that follow the offline-earnings panel.
-    void ShowShopNoadsAndManagerProduct();
-    // Hides the banner and gives the HUD its full height back (after the no-ads purchase).
-    void StopBanner();
-
   private:
     // ---- scene start-up and shut-down ----
     bool worldScene = false;  // woke in its own world scene
@@ -254,6 +238,5 @@ class GameManager : public SingleInstance<GameManager>,
                       bool CanDouble);
 
     // ---- rewarded ads and interstitials ----
-    // Queues the HUD's gift-pack panel; its showing counts against the per-launch and daily caps.
-    void QueueGiftPackAfterAd();
+    WorldAds ads_{*this};
 };

@@ -15,8 +15,8 @@ enum class InterstitialType {
 };
 
 // The ads of a world scene, which need the shop and the publisher's services above every other
-// folder: the world scene's controller fills it, and code of any folder reaches it through
-// `World::Current()`.
+// folder: the ad owner held by the world scene's controller fills it, and code of any folder
+// reaches it through `World::Current()`.
 class AdGate {
   public:
     virtual ~AdGate() = default;

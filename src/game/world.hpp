@@ -26,7 +26,7 @@ class World {
     const TapRouter& taps() const { return taps_; }
     // The world scene's camera, as the scene wires it to the controller; empty until then.
     engine::Ref<CameraManager>& cameraManager() { return cameraManager_; }
-    // The controller that holds these owners, and the ads and the rewards it offers.
+    // The controller that holds these owners, the ads it holds and the rewards it offers.
     WorldController& controller() { return *controller_; }
     AdGate& ads() { return *ads_; }
     RewardGate& rewards() { return *rewards_; }

@@ -88,7 +88,7 @@ class VenueScene : public ::testing::Test {
         EffectManager::Instance().levelUp = &burst;
 
         game.playUI = &hud;
-        game.openInsertAd = true;
+        game.ads().openInsertAd = true;
         AdsManager::Instance().SetInterstitialSwitch(InterstitialType::inter_upgradebuilding, 1);
         AdsManager::Instance().InitInterstitialTime(0);
         engine.StepFrame(kFrame);

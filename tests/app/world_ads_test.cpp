@@ -67,7 +67,7 @@ struct AdScene {
 
     ShopPanel& AddShop() { return engine::GameObject::Create("Shop").AddComponent<ShopPanel>(); }
     void Play(const std::string& placement = "Ads_Money") {
-        game.PlayAd(placement, [this] { ++rewards; });
+        game.ads().PlayAd(placement, [this] { ++rewards; });
     }
     void Frame() { engine.StepFrame(0.1f); }
     int Pref(const char* key) const { return store->GetInt(key); }
@@ -189,7 +189,7 @@ TEST(PlayAd, PendingRewardIsNotReplacedByASecondRequest) {
         AdService::SetAnswer(first);
         int secondRewards = 0;
         scene.Play("Ads_Money");
-        scene.game.PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
+        scene.game.ads().PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
         EXPECT_EQ(AdScene::VideosAsked(), 1);
         EXPECT_EQ(AdScene::Toasts(kWaitToast), 1);
 
@@ -207,11 +207,38 @@ TEST(PlayAd, PendingRewardIsNotReplacedByASecondRequest) {
         EXPECT_EQ(scene.rewards, 1);
         EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 1);
 
-        scene.game.PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
+        scene.game.ads().PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
         AdService::AnswerHeld(true);
         scene.Frame();
         EXPECT_EQ(secondRewards, 1);
     }
+}
+
+// A video answered after the scene's controller is gone still pays the reward and the chain's
+// world-free steps; the controller's own bookkeeping (the ad count, the gift pack) is skipped.
+TEST(PlayAd, VideoAnsweredAfterTheControllerIsGone) {
+    AdScene scene;
+    engine::GameObject& bundle =
+        engine::GameObject::Create("Manager_Bundle", &scene.hud.transform());
+    bundle.AddComponent<PanelHaviourHandler>();
+    DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = 1;
+    DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = 1;
+    AdsManager::Instance().InterstitialAdTime = 50;
+    AdService::SetAnswer(AdService::Answer::Later);
+    scene.Play("Ads_Money");
+    engine::Destroy(&scene.game.gameObject());
+    scene.Frame();
+
+    ASSERT_TRUE(AdService::AnswerHeld(true));
+    scene.Frame();
+    EXPECT_EQ(scene.rewards, 1);
+    EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 1);
+    EXPECT_FALSE(scene.hud.experienceTicketsButtonOpen);
+    EXPECT_EQ(AdScene::Events("AD_Task:World_0:Ads_Money:").size(), 1u);
+    EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 0);
+    EXPECT_TRUE(PanelStatus::Queue().empty());
+    EXPECT_EQ(AdsManager::Instance().InterstitialAdTime, 0);
+    EXPECT_EQ(AdScene::Toasts(kRewardToast), 1);
 }
 
 // "watch_rewarded:" + n goes out for every n up to 30, every tenth up to 100 and every hundredth
@@ -244,7 +271,7 @@ TEST(PlayAd, WatchRewardedMilestones) {
 TEST(PlayAd, RewardThatAsksForAnotherVideoKeepsIt) {
     AdScene scene;
     scene.store->SetInt(PrefKeys::AdRewardCount, 29);
-    scene.game.PlayAd("Ads_Money", [&] { scene.Play("Ads_Coin"); });
+    scene.game.ads().PlayAd("Ads_Money", [&] { scene.Play("Ads_Coin"); });
     scene.Frame();
     scene.Frame();
     EXPECT_EQ(scene.rewards, 1);
@@ -374,14 +401,14 @@ TEST(TryShowInsertAd, Gating) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdScene scene;
-        scene.game.openInsertAd = c.open;
+        scene.game.ads().openInsertAd = c.open;
         if (c.noAds) scene.store->SetInt(PrefKeys::ProductNoAds, 1);
         AdsManager& gate = AdsManager::Instance();
         gate.SetInterstitialSwitch(InterstitialType::inter_star, c.pointSwitch);
         gate.InitInterstitialTime(15);
         gate.InterstitialAdTime = c.clock;
 
-        scene.game.TryShowInsertAd("star_reward", InterstitialType::inter_star);
+        scene.game.ads().TryShowInsertAd("star_reward", InterstitialType::inter_star);
         const auto& requests = AdService::Requests();
         ASSERT_EQ(requests.size(), c.asked ? 1u : 0u);
         if (c.asked) {
@@ -392,26 +419,26 @@ TEST(TryShowInsertAd, Gating) {
 
     // The clock counts game time once started, and only then.
     AdScene scene;
-    scene.game.openInsertAd = true;
+    scene.game.ads().openInsertAd = true;
     AdsManager& gate = AdsManager::Instance();
     gate.SetInterstitialSwitch(InterstitialType::inter_tip, 1);
     gate.aimInterstitialAdTime = 0.5f;
     scene.engine.RunFor(1);
-    scene.game.TryShowInsertAd("vault", InterstitialType::inter_tip);
+    scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
     EXPECT_TRUE(AdService::Requests().empty());
     gate.InitInterstitialTime(0.5f);
     scene.engine.RunFor(0.4);
-    scene.game.TryShowInsertAd("vault", InterstitialType::inter_tip);
+    scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
     EXPECT_TRUE(AdService::Requests().empty());
     scene.engine.RunFor(0.3);
-    scene.game.TryShowInsertAd("vault", InterstitialType::inter_tip);
+    scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
     EXPECT_EQ(AdService::Requests().size(), 1u);
 }
 
 // The offers after the offline panel: the manager bundle 0.2 s later from the second launch
 // while it is pending and nothing of it is owned; else the new gift bag at once from the third
 // launch for a no-ads owner who has seen a second ad.
-TEST(GameManagerAds, ShowShopNoadsAndManagerProduct) {
+TEST(WorldAds, ShowShopNoadsAndManagerProduct) {
     struct Case {
         const char* name;
         bool pending;
@@ -444,7 +471,7 @@ TEST(GameManagerAds, ShowShopNoadsAndManagerProduct) {
         scene.store->SetInt(PrefKeys::RewardSecond, c.rewardSecond);
         scene.store->SetInt(PrefKeys::ProductNewGiftbag, c.newGiftbag);
 
-        scene.game.ShowShopNoadsAndManagerProduct();
+        scene.game.ads().ShowShopNoadsAndManagerProduct();
         EXPECT_EQ(bundlePresses, 0);
         EXPECT_EQ(giftBagPresses, c.giftBag ? 1 : 0);
         EXPECT_EQ(scene.hud.isShowmanagerBundle, c.pending && !c.bundle);

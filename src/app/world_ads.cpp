@@ -1,3 +1,5 @@
+#include "app/world_ads.hpp"
+
 #include <array>
 #include <climits>
 #include <string_view>
@@ -46,7 +48,7 @@ void ShowToast(const std::string& key) {
 const AdsConfig* CurrentAdsConfig() {
     const DataCenter& data = DataCenter::Instance();
     if (!data.gd) {
-        Log::Warn("GameManager::PlayAd: no configuration loaded, no gift-pack offer");
+        Log::Warn("WorldAds::PlayAd: no configuration loaded, no gift-pack offer");
         return nullptr;
     }
     return &data.gd->adsConfig;
@@ -62,13 +64,14 @@ void Press(const engine::Ref<engine::Button>& button, const char* name) {
     if (button)
         button->onClick.Invoke();
     else
-        Log::Warn(std::string("GameManager: the HUD has no ") + name + " button");
+        Log::Warn(std::string("WorldAds: the HUD has no ") + name + " button");
 }
 
 }  // namespace
 
-void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
-    engine::Ref<GameManager> self(this);
+void WorldAds::PlayAd(const std::string& placement, CallBack<> action) {
+    // The chain runs after the video, when the controller, and with it this owner, may be gone.
+    engine::Ref<GameManager> self(game_);
     engine::PreferenceStore& prefs = Prefs();
 
     if (prefs.GetInt(PrefKeys::RewardFirst) == 0 && !ShopState::IsNoAds()) {
@@ -80,7 +83,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     }
     if (prefs.GetInt(PrefKeys::RewardFirst) == 1 && prefs.GetInt(PrefKeys::RewardSecond) == 0) {
         prefs.SetInt(PrefKeys::RewardSecond, 1);
-        if (playUI) playUI->SetNewGiftBagButton(true);
+        if (PlayUI* playUI = game_.playUI.get()) playUI->SetNewGiftBagButton(true);
     }
 
     // No-ads is read from the preferences, so it holds in a scene without the shop.
@@ -97,7 +100,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
 
     AdsManager& gate = AdsManager::Instance();
     if (gate.IsRewardedVideoPending()) {
-        Log::Warn("GameManager::PlayAd: a rewarded video is still pending, refused: " + placement);
+        Log::Warn("WorldAds::PlayAd: a rewarded video is still pending, refused: " + placement);
         ShowToast(DataCenter::Instance().Ltext.uIToastData.Toast_Wait_Server);
         return;
     }
@@ -113,7 +116,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
                            std::to_string(batch ? batch->id : kNoBatchId));
     });
     chain += CallBack<>([self] {
-        if (self) self->RewardAdCountLog();
+        if (self) self->ads().RewardAdCountLog();
     });
 
     const AdsConfig* config = CurrentAdsConfig();
@@ -121,7 +124,7 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
         prefs.GetInt(PrefKeys::AdLoginGiftpackCount) < config->loginAdsPackPanel &&
         prefs.GetInt(PrefKeys::AdTodayGiftpackCount) < config->dayAdsPackPanel) {
         chain += CallBack<>([self] {
-            if (self) self->QueueGiftPackAfterAd();
+            if (self) self->ads().QueueGiftPackAfterAd();
         });
     } else if (ProcessState::Current().isShowShop &&
                prefs.GetInt(PrefKeys::ProcessLoginCounted) > 1 && IsShopOfferPlacement(placement) &&
@@ -141,12 +144,13 @@ void GameManager::PlayAd(const std::string& placement, CallBack<> action) {
     gate.ShowRewardedVideo(placement);
 }
 
-void GameManager::QueueGiftPackAfterAd() {
+void WorldAds::QueueGiftPackAfterAd() {
+    PlayUI* playUI = game_.playUI.get();
     engine::Transform* bundle = playUI ? playUI->transform().Find("Manager_Bundle") : nullptr;
     PanelHaviourHandler* panel =
         bundle ? bundle->gameObject().GetComponent<PanelHaviourHandler>() : nullptr;
     if (!panel) {
-        Log::Warn("GameManager: the HUD has no panel \"Manager_Bundle\", no gift-pack offer");
+        Log::Warn("WorldAds: the HUD has no panel \"Manager_Bundle\", no gift-pack offer");
         return;
     }
     PanelStatus::ShowPanelQueue(*panel, [] {
@@ -159,12 +163,12 @@ void GameManager::QueueGiftPackAfterAd() {
     });
 }
 
-bool GameManager::IsUseAdTickes(const std::string& channel) {
+bool WorldAds::IsUseAdTickes(const std::string& channel) {
     ShopPanel* shop = ShopPanel::Instance();
-    return shop && shop->HaveTickes() && wallet().UseTickts(channel);
+    return shop && shop->HaveTickes() && game_.wallet().UseTickts(channel);
 }
 
-void GameManager::RewardAdCountLog() {
+void WorldAds::RewardAdCountLog() {
     const int stored = Prefs().GetInt(PrefKeys::AdRewardCount);
     const int n = stored < INT_MAX ? stored + 1 : INT_MAX;
     Prefs().SetInt(PrefKeys::AdRewardCount, n);
@@ -172,14 +176,15 @@ void GameManager::RewardAdCountLog() {
         GameGAEvent::Event("watch_rewarded:" + std::to_string(n));
 }
 
-void GameManager::TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) {
+void WorldAds::TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) {
     if (!openInsertAd || ShopState::IsNoAds()) return;
     AdsManager::Instance().ShowInterstitialVideo(placement, interstitialType);
 }
 
-void GameManager::ShowShopNoadsAndManagerProduct() {
+void WorldAds::ShowShopNoadsAndManagerProduct() {
+    PlayUI* playUI = game_.playUI.get();
     if (!playUI) {
-        Log::Warn("GameManager::ShowShopNoadsAndManagerProduct: no HUD");
+        Log::Warn("WorldAds::ShowShopNoadsAndManagerProduct: no HUD");
         return;
     }
     engine::PreferenceStore& prefs = Prefs();
@@ -188,7 +193,7 @@ void GameManager::ShowShopNoadsAndManagerProduct() {
         !ShopState::IsBoughtNoadsOrOfflineDirector()) {
         playUI->isShowmanagerBundle = false;
         engine::Ref<PlayUI> hud = playUI;
-        DelayAction(0.2f, [hud] {
+        game_.DelayAction(0.2f, [hud] {
             if (hud) Press(hud->managerBundle, "manager-bundle");
         });
     } else if (launches >= 3 && prefs.GetInt(PrefKeys::RewardSecond) == 1 && ShopState::IsNoAds() &&
@@ -197,7 +202,7 @@ void GameManager::ShowShopNoadsAndManagerProduct() {
     }
 }
 
-void GameManager::StopBanner() {
+void WorldAds::StopBanner() {
     MyTorvikSDK::StopBannerAd();
-    if (playUI) playUI->BannerStopUIChange();
+    if (PlayUI* playUI = game_.playUI.get()) playUI->BannerStopUIChange();
 }
