@@ -30,12 +30,16 @@ class GameSession {
     // Steps a frame of `frameSeconds` of game time while the game's clock moves `clockSeconds`.
     void StepFrame(double frameSeconds, double clockSeconds);
     void StepFrame(double seconds) { StepFrame(seconds, seconds); }
+    // Why the game cannot be played: a configuration table the game finds fatal, or a scene that
+    // does not load; empty while it plays. Once set the session steps nothing more.
+    const std::string& refusal() const { return refusal_; }
     // Ends the play as the game ends (focus lost, quit, saved) and gives what happened. Steps
     // nothing more afterwards.
     RunReport Finish();
 
   private:
     GameSession(std::unique_ptr<engine::PreferenceStore> prefs, std::int64_t startUtcMilliseconds);
+    void Refuse(const std::string& reason);  // keeps the first reason
 
     std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     std::unique_ptr<engine::PreferenceStore> prefs_;
@@ -46,6 +50,7 @@ class GameSession {
     std::unique_ptr<engine::Engine> engine_;
     double gameSeconds_ = 0;
     bool finished_ = false;
+    std::string refusal_;
 };
 
 }  // namespace game
