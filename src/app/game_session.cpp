@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "actors/actor.hpp"
+#include "app/app.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
 #include "data/data_center.hpp"
@@ -133,6 +134,12 @@ void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
     if (finished_ || !refusal_.empty()) return;
     clock_.Advance(clockSeconds);
     engine_->StepFrame(static_cast<float>(frameSeconds));
+    // A new play period from now: without it the clock would go on from the stamp of the last
+    // session's focus and count the time away as play.
+    if (!focused_ && App::IsInitialized() && App::Instance().IsStart) {
+        focused_ = true;
+        engine_->SetApplicationFocus(true);
+    }
     recorder_->AfterFrame(*engine_);
     gameSeconds_ += frameSeconds;
 }

@@ -28,6 +28,8 @@ class GameSession {
 
     engine::Engine& engine() { return *engine_; }
     // Steps a frame of `frameSeconds` of game time while the game's clock moves `clockSeconds`.
+    // The game has focus from the frame in which its play-time clock starts, as on a device that
+    // brings the game to the front at launch.
     void StepFrame(double frameSeconds, double clockSeconds);
     void StepFrame(double seconds) { StepFrame(seconds, seconds); }
     // Why the game cannot be played: a configuration table the game finds fatal, or a scene that
@@ -49,6 +51,7 @@ class GameSession {
     std::unique_ptr<RunRecorder> recorder_;
     std::unique_ptr<engine::Engine> engine_;
     double gameSeconds_ = 0;
+    bool focused_ = false;
     bool finished_ = false;
     std::string refusal_;
 };
