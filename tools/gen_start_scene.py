@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Generator of the start scene (resources/Scenes/StartScene.json): the launch stamps, the loading
-screen with its bar, tip and caption, and the audio object that the SDK facade shares.
+"""Generator of the start scene (resources/Scenes/StartScene.json): the launch stamps, the game
+clock, the loading screen with its bar, tip and caption, and the audio object that the SDK facade
+shares.
 
 Standard library only.
 """
@@ -53,6 +54,8 @@ def audio_manager():
 def content():
     return {"objects": [
         obj("Prepare", [{"type": "Prepare"}]),
+        # After the launch stamps, so that its first new-day check sees today's first login.
+        obj("TimeManager", [{"type": "TimeManager"}]),
         obj("AudioManager", [{"type": "AudioSource", "loop": True}, {"type": "AudioSource"},
                              audio_manager()]),
         loading_screen(),

@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "actors/actor.hpp"
+#include "app/app.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
+#include "data/data_center.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/screen.hpp"
@@ -102,6 +104,12 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
     engine.random().Seed(options.seed);
     engine.SetPreferenceStore(session->prefs_.get());
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    GameSession& held = *session;
+    DataCenter::fatalHandler = [&held](const std::string& message) { held.Refuse(message); };
+    engine.scenes().sceneLoadFailed.push_back(
+        [&held](const std::string& scene, const std::string& reason) {
+            held.Refuse("the scene \"" + scene + "\" " + reason);
+        });
     engine.scenes().LoadScene(kStartScene);
     return session;
 }
@@ -118,10 +126,20 @@ GameSession::~GameSession() {
     Finish();
 }
 
+void GameSession::Refuse(const std::string& reason) {
+    if (refusal_.empty()) refusal_ = "the game cannot be played: " + reason;
+}
+
 void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
-    if (finished_) return;
+    if (finished_ || !refusal_.empty()) return;
     clock_.Advance(clockSeconds);
     engine_->StepFrame(static_cast<float>(frameSeconds));
+    // A new play period from now: without it the clock would go on from the stamp of the last
+    // session's focus and count the time away as play.
+    if (!focused_ && App::IsInitialized() && App::Instance().IsStart) {
+        focused_ = true;
+        engine_->SetApplicationFocus(true);
+    }
     recorder_->AfterFrame(*engine_);
     gameSeconds_ += frameSeconds;
 }
@@ -129,6 +147,7 @@ void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
 RunReport GameSession::Finish() {
     if (finished_) return report_;
     finished_ = true;
+    DataCenter::fatalHandler = nullptr;
     recorder_->BeforeQuit(*engine_);
     report_.gameSeconds = gameSeconds_;
     engine_->SetApplicationFocus(false);

@@ -28,14 +28,20 @@ class GameSession {
 
     engine::Engine& engine() { return *engine_; }
     // Steps a frame of `frameSeconds` of game time while the game's clock moves `clockSeconds`.
+    // The game has focus from the frame in which its play-time clock starts, as on a device that
+    // brings the game to the front at launch.
     void StepFrame(double frameSeconds, double clockSeconds);
     void StepFrame(double seconds) { StepFrame(seconds, seconds); }
+    // Why the game cannot be played: a configuration table the game finds fatal, or a scene that
+    // does not load; empty while it plays. Once set the session steps nothing more.
+    const std::string& refusal() const { return refusal_; }
     // Ends the play as the game ends (focus lost, quit, saved) and gives what happened. Steps
     // nothing more afterwards.
     RunReport Finish();
 
   private:
     GameSession(std::unique_ptr<engine::PreferenceStore> prefs, std::int64_t startUtcMilliseconds);
+    void Refuse(const std::string& reason);  // keeps the first reason
 
     std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
     std::unique_ptr<engine::PreferenceStore> prefs_;
@@ -45,7 +51,9 @@ class GameSession {
     std::unique_ptr<RunRecorder> recorder_;
     std::unique_ptr<engine::Engine> engine_;
     double gameSeconds_ = 0;
+    bool focused_ = false;
     bool finished_ = false;
+    std::string refusal_;
 };
 
 }  // namespace game

@@ -36,7 +36,8 @@ void PlayInWindow(GameSession& session, std::unique_ptr<engine::WindowDriver> wi
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double played = 0;
-    while (driver.PumpEvents(session.engine()) && !session.engine().quitRequested()) {
+    while (driver.PumpEvents(session.engine()) && !session.engine().quitRequested() &&
+           session.refusal().empty()) {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -69,9 +70,10 @@ RunOutcome RunGame(const RunOptions& options) {
     } else {
         const double frameSeconds = 1.0 / options.fps;
         const long long frames = std::llround(options.seconds * options.fps);
-        for (long long frame = 0; frame < frames; ++frame)
+        for (long long frame = 0; frame < frames && session->refusal().empty(); ++frame)
             session->StepFrame(frameSeconds);
     }
+    outcome.error = session->refusal();
     if (outcome.error.empty() && !options.screenshot.empty())
         outcome.error = WriteScreenshot(*session, options.screenshot);
     outcome.report = session->Finish();

@@ -38,8 +38,9 @@ struct RunOutcome {
 // world switch does); then the game loses focus and quits, which saves it. Headless it plays the
 // given game time at a fixed frame time, as fast as the machine allows; in a window it plays in
 // real time until the window closes. With a screenshot file the last frame is drawn offscreen and
-// written there. A missing resource folder, a saved game that cannot be used now, or a window
-// that cannot open stops it with the reason in the outcome's error.
+// written there. A missing resource folder, a saved game that cannot be used now, a window that
+// cannot open, a configuration table the game finds fatal (or numbers that leave a world
+// unplayable) or a scene that does not load stops it with the reason in the outcome's error.
 RunOutcome RunGame(const RunOptions& options);
 
 // The program's entry point for its arguments (without the program name): shows the help, or

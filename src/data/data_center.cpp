@@ -1,6 +1,7 @@
 #include "data/data_center.hpp"
 
 #include "data/ab_test.hpp"
+#include "data/world_check.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
@@ -56,12 +57,13 @@ bool DataCenter::Load(int index) {
     gameDataId = index;
     auto live = std::make_unique<GameData>(std::move(*global));
     // 4.
-    const std::string worldPath = "GameData/game_scene_data_" + std::to_string(index);
+    std::string worldPath = "GameData/game_scene_data_" + std::to_string(index);
     std::optional<GameData> world = dm.ReadObject<GameData>(worldPath, &result);
     if (!world) {
         engine::LogError("数据表数组越界。当前读取的场景数据为第 -" + std::to_string(index) +
                          "- 个场景");
-        world = dm.ReadObject<GameData>("GameData/game_scene_data_1", &result);
+        worldPath = "GameData/game_scene_data_1";
+        world = dm.ReadObject<GameData>(worldPath, &result);
         if (!world) return Fail("配置表 GameData/game_scene_data_1 缺失（致命配置错误）");
     }
     live->InitGameSceneData(std::move(*world));
@@ -107,6 +109,8 @@ bool DataCenter::Load(int index) {
         if (const GameData* v = Variant("GameData/T3Test/game_data"))
             live->ReplaceData_DailyLoginData(*v);
     }
+    const std::string fault = UnplayableWorldFault(*live);
+    if (!fault.empty()) return Fail("配置表 " + worldPath + " 无法游玩（致命配置错误）: " + fault);
     // 6.
     gd = std::move(live);
     gd->Init();

@@ -1,11 +1,20 @@
 #include "engine/scene.hpp"
 
+#include <optional>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 
 namespace engine {
+namespace {
+
+std::string UnknownScene(std::string_view name) {
+    return "is not known (no builder and no resource Scenes/" + std::string(name) + ")";
+}
+
+}  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
@@ -28,9 +37,16 @@ bool SceneManager::HasScene(std::string_view name) const {
            Resources::Exists("Scenes/" + std::string(name));
 }
 
+void SceneManager::Fail(const std::string& name, const std::string& reason) {
+    LogError("SceneManager: scene \"" + name + "\" " + reason);
+    auto callbacks = sceneLoadFailed;
+    for (auto& cb : callbacks)
+        cb(name, reason);
+}
+
 void SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        LogError("SceneManager: scene \"" + std::string(name) + "\" is not known");
+        Fail(std::string(name), UnknownScene(name));
         return;
     }
     pendingLoad_ = std::string(name);
@@ -41,7 +57,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     op->scene_ = std::string(name);
     op->framesLeft_ = asyncLoadFrames;
     if (!HasScene(name)) {
-        LogError("SceneManager: scene \"" + std::string(name) + "\" is not known");
+        Fail(std::string(name), UnknownScene(name));
         return op;
     }
     asyncLoads_.push_back(op);
@@ -86,8 +102,12 @@ void SceneManager::Activate(const std::string& name) {
         engine_.DestroyNow(unloading->roots_.front()->gameObject());
     if (auto it = builders_.find(name); it != builders_.end()) {
         it->second(*active_);
-    } else if (auto text = Resources::LoadText("Scenes/" + name)) {
-        LoadSceneContent(*text, "Scenes/" + name);
+    } else {
+        const std::string path = "Scenes/" + name;
+        std::string error = "cannot be read";
+        const std::optional<std::string> text = Resources::LoadText(path);
+        if (!text || !LoadSceneContent(*text, path, &error))
+            Fail(name, "did not load from " + path + ": " + error);
     }
     std::vector<std::function<void(Scene&)>> callbacks = sceneLoaded;
     for (auto& cb : callbacks)

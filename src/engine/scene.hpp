@@ -63,6 +63,10 @@ class SceneManager {
 
     // Called after a scene's objects exist and have woken.
     std::vector<std::function<void(Scene&)>> sceneLoaded;
+    // Called with the scene's name and the reason when a load is asked for a scene that is not
+    // known, or its content does not read (the scene then loads with no objects).
+    std::vector<std::function<void(const std::string& scene, const std::string& reason)>>
+        sceneLoadFailed;
 
     // Frames an asynchronous load takes before it reaches 0.9.
     int asyncLoadFrames = 2;
@@ -72,6 +76,8 @@ class SceneManager {
 
   private:
     void Activate(const std::string& name);
+    // Logs the failed load and tells the listeners of sceneLoadFailed.
+    void Fail(const std::string& name, const std::string& reason);
 
     Engine& engine_;
     std::map<std::string, Builder, std::less<>> builders_;

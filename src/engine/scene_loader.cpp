@@ -268,11 +268,16 @@ void detail::DeferReference(std::string path, std::string where,
     g_build->references.push_back({std::move(path), std::move(where), std::move(assign)});
 }
 
-bool LoadSceneContent(std::string_view text, std::string_view source) {
+bool LoadSceneContent(std::string_view text, std::string_view source, std::string* error) {
     json::Json content;
-    std::string error;
-    if (!json::Parse(text, content, error)) {
-        LogError("Content " + std::string(source) + ": " + error);
+    std::string reason;
+    const bool parsed = json::Parse(text, content, reason);
+    const bool hasObjects = parsed && content.is_object() && content.contains("objects") &&
+                            content.at("objects").is_array();
+    if (parsed && !hasObjects) reason = "the content has no \"objects\" array";
+    if (!hasObjects) {
+        LogError("Content " + std::string(source) + ": " + reason);
+        if (error) *error = reason;
         return false;
     }
     BuildContext context{std::string(source), nullptr, {}, {}, {}, {}};
@@ -282,14 +287,11 @@ bool LoadSceneContent(std::string_view text, std::string_view source) {
     json::FieldReader(content, "", read).NoteUnknownKeys({"objects"});
     TakeReadOutcome(std::move(read), "", nullptr);
     std::vector<GameObject*> built;
-    if (auto objects = content.find("objects"); objects != content.end() && objects->is_array()) {
-        for (std::size_t i = 0; i < objects->size(); ++i)
-            if (GameObject* go =
-                    BuildObject((*objects)[i], nullptr, "objects[" + std::to_string(i) + "]", 1))
-                built.push_back(go);
-    } else {
-        context.errors.push_back("the content has no \"objects\" array");
-    }
+    const json::Json& objects = content.at("objects");
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (GameObject* go =
+                BuildObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]", 1))
+            built.push_back(go);
     const auto& roots = Engine::Current().scenes().GetActiveScene().roots();
     for (PendingReference& ref : context.references) {
         if (GameObject* found = FindFromRoots(roots, ref.path))

@@ -57,9 +57,10 @@ class ComponentRegistry {
 inline constexpr int kMaxObjectDepth = 100;
 
 // Builds scene content into the active scene. Errors are logged with `source`; content that
-// does not parse builds nothing and returns false. A member that the loader does not read is
-// logged as a warning naming its file, its object's path of names and the component's type.
-bool LoadSceneContent(std::string_view text, std::string_view source);
+// does not parse, or has no "objects" array, builds nothing and returns false (with the reason in
+// `error` when given). A member that the loader does not read is logged as a warning naming its
+// file, its object's path of names and the component's type.
+bool LoadSceneContent(std::string_view text, std::string_view source, std::string* error = nullptr);
 
 // A new copy of the prefab at a resource path, or nullptr (with a log line) when there is none.
 GameObject* InstantiatePrefab(std::string_view path, Transform* parent = nullptr);

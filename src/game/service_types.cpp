@@ -2,8 +2,10 @@
 
 #include "game/camera_manager.hpp"
 #include "game/rocker_panel.hpp"
+#include "game/time_manager.hpp"
 
 void RegisterServiceTypes() {
     CameraManager::RegisterType();
     RockerPanel::RegisterType();
+    TimeManager::RegisterType();
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the controller's services that scene content holds (the world camera, the joystick panel
-// and the scene switcher) available to it.
+// Makes the controller's services that scene content holds (the world camera, the joystick panel,
+// the scene switcher and the game clock) available to it.
 void RegisterServiceTypes();

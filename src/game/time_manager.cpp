@@ -10,7 +10,9 @@
 
 #include "devtools/gm.hpp"
 #include "engine/clock.hpp"
+#include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
@@ -109,6 +111,14 @@ int TimeManager::GetToNextDayDistanceTime() const {
     const std::int64_t guess = midnightWall - std::int64_t{clock.UtcOffsetSeconds(now)} * 1000;
     const std::int64_t midnight = midnightWall - std::int64_t{clock.UtcOffsetSeconds(guess)} * 1000;
     return SaturatedInt((midnight - now) / 1000);
+}
+
+void TimeManager::RegisterType() {
+    engine::ComponentRegistry::Register<TimeManager>("TimeManager");
+}
+
+void TimeManager::Awake() {
+    engine::Engine::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void TimeManager::Start() {

@@ -9,8 +9,14 @@
 
 // The game clock: the day index that every daily feature counts by, the new-day check and the
 // time helpers of timers and panels. Every time is the engine clock's local time.
+//
+// It lives in the start scene and is kept across scene loads: it starts before any world scene
+// exists, so each world scene takes its new-day check into the one-second list when it is
+// created, and a day that begins while a world plays is found within a tick.
 class TimeManager : public SingleInstance<TimeManager> {
   public:
+    static void RegisterType();
+
     // True once the first-login stamp was written in this process.
     static inline ProcessStatic<bool> isFirstLogin = false;
 
@@ -36,6 +42,7 @@ class TimeManager : public SingleInstance<TimeManager> {
     // Whole seconds from now to the next local midnight.
     int GetToNextDayDistanceTime() const;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };

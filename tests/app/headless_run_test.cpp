@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/video/png_file.hpp"
+#include "framework/pref_keys.hpp"
 
 namespace game {
 namespace {
@@ -35,6 +39,39 @@ json RunExecutable(const fs::path& data, const std::string& args, const fs::path
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream file(report);
     return json::parse(file, nullptr, false);
+}
+
+// A copy of the shipped resources in `folder`, for a case that breaks one of its files.
+void CopyResources(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(engine::Resources::Root(), folder, fs::copy_options::recursive);
+}
+
+struct Exit {
+    int code = -1;
+    std::string errors;  // what the game wrote to its error output
+};
+
+// Runs the built game on the resources in `resources` with `args` (TZ=UTC); gives its exit code
+// and its error output.
+Exit RunExecutableOn(const fs::path& resources, const fs::path& data, const std::string& args) {
+    const fs::path errors = data.parent_path() / "errors.txt";
+    const std::string command = "TZ=UTC FUNERAL_RESOURCES='" + resources.string() + "' '" +
+                                FUNERAL_EXECUTABLE + "' --data-dir '" + data.string() + "' " +
+                                args + " 2>'" + errors.string() + "' >/dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream file(errors);
+    std::stringstream text;
+    text << file.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// The saved game of `data`, opened while no game runs.
+std::unique_ptr<engine::PreferenceStore> OpenSave(const fs::path& data) {
+    auto save = engine::PreferenceStore::OpenFile(data / "prefs.db");
+    EXPECT_TRUE(save) << data;
+    return save;
 }
 
 // Ten minutes of world 1 on a fresh saved game: customers come and are served, money is earned
@@ -89,6 +126,141 @@ TEST(HeadlessGame, AScreenshotOfWorldOneShowsItsVenues) {
         common = std::max(common, count);
     EXPECT_GE(colours.size(), 20u) << "the venues, paths and people in many colours";
     EXPECT_LT(common, static_cast<int>(frame->pixels.size() * 9 / 10)) << "not one flat colour";
+    fs::remove_all(dir);
+}
+
+// A table the game cannot do without, numbers that leave the world unplayable, or a scene that
+// does not load: the game stops at once with exit code 1 and names the file (and the row), rather
+// than playing on with nobody to serve.
+TEST(HeadlessGame, AStartWithABrokenTableOrSceneStopsAndNamesTheFile) {
+    const fs::path dir = TempFolder("refused");
+    const fs::path resources = dir / "resources";
+    const auto edit = [&](const char* file, const std::function<void(json&)>& change) {
+        std::ifstream in(resources / file);
+        json table = json::parse(in);
+        change(table);
+        std::ofstream(resources / file) << table.dump();
+    };
+    const auto write = [&](const char* file, const char* text) {
+        std::ofstream(resources / file) << text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::vector<std::string> named;  // in the error output
+    };
+    const Case cases[] = {
+        {"game data that does not read",
+         [&] { write("GameData/game_data.json", "{\"levels\": ["); },
+         {"GameData/game_data"}},
+        {"profit table missing",
+         [&] { fs::remove(resources / "GameData/profitData.json"); },
+         {"GameData/profitData"}},
+        {"a service time of 0",
+         [&] {
+             edit("GameData/game_scene_data_1.json", [](json& t) {
+                 json& row = t["upgradeTimeTables"][1]["timeTables"][2];
+                 row["time"] = 0;
+                 row["level"] = 3;
+             });
+         },
+         {"GameData/game_scene_data_1", "upgradeTimeTables id 11022 level 3"}},
+        {"cars that never wait",
+         [&] {
+             edit("GameData/game_scene_data_1.json",
+                  [](json& t) { t["timeSettingData"]["carWaitTime"] = -1; });
+         },
+         {"GameData/game_scene_data_1", "carWaitTime"}},
+        {"no venue with room for anyone",
+         [&] {
+             edit("GameData/game_scene_data_1.json", [](json& t) {
+                 for (json& table : t["upgradeUnlockCountTables"])
+                     for (json& row : table["unlockCountTableMsgs"])
+                         row["count"] = 0;
+             });
+         },
+         {"GameData/game_scene_data_1", "upgradeUnlockCountTables"}},
+        {"world scene that does not read",
+         [&] { write("Scenes/PlayScene.json", "{\"objects\": [{\"name\": "); },
+         {"Scenes/PlayScene"}},
+        {"world scene missing",
+         [&] { fs::remove(resources / "Scenes/PlayScene.json"); },
+         {"Scenes/PlayScene"}},
+        {"start scene without objects",
+         [&] { write("Scenes/StartScene.json", "{}"); },
+         {"Scenes/StartScene"}},
+    };
+    for (const Case& c : cases) {
+        CopyResources(resources);
+        c.breakIt();
+        const Exit exit = RunExecutableOn(resources, dir / c.name, "--seconds 30");
+        EXPECT_EQ(exit.code, 1) << c.name << ": " << exit.errors;
+        for (const std::string& named : c.named)
+            EXPECT_NE(exit.errors.find(named), std::string::npos)
+                << c.name << ": " << named << " in " << exit.errors;
+    }
+    fs::remove_all(dir);
+}
+
+// A day that begins while world 1 plays resets the day's counters within a tick; a session that
+// ends before midnight leaves them.
+TEST(HeadlessGame, TheDailyRefreshRunsWhenTheDayChangesInAWorld) {
+    const fs::path dir = TempFolder("daily");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path first = dir / "first";
+    RunExecutable(first, "--seconds 20", dir / "first.json");  // 09:00, the first login
+    {
+        auto save = OpenSave(first);
+        ASSERT_TRUE(save);
+        save->SetInt(PrefKeys::AdTodayGiftpackCount, 3);
+        save->SetInt(PrefKeys::RouletteDailyResetWord(2), 1);  // world 2's roulette ran today
+        save->Commit();
+    }
+    struct Case {
+        const char* name;
+        const char* start;
+        int seconds;
+        int day;  // the day of the last refresh
+        bool reset;
+    };
+    const Case cases[] = {
+        {"ends before midnight", "2026-03-01T23:58:00Z", 60, 0, false},
+        {"plays past midnight", "2026-03-01T23:59:30Z", 60, 1, true},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = dir / c.name;
+        fs::copy(first, data, fs::copy_options::recursive);
+        RunExecutable(
+            data,
+            std::string("--start-time ") + c.start + " --seconds " + std::to_string(c.seconds),
+            dir / "report.json");
+        auto save = OpenSave(data);
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->GetInt(PrefKeys::GameLoginDay), c.day) << c.name;
+        EXPECT_EQ(save->GetInt(PrefKeys::AdTodayGiftpackCount), c.reset ? 0 : 3) << c.name;
+        EXPECT_EQ(save->GetInt(PrefKeys::RouletteDailyResetWord(2)), c.reset ? 0 : 1) << c.name;
+    }
+    fs::remove_all(dir);
+}
+
+// Play time counts the sessions only: a minute, a day away, a minute make two minutes, not a day.
+TEST(HeadlessGame, PlayTimeCountsTheSessionsNotTheTimeAway) {
+    const fs::path dir = TempFolder("play-time");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto playTime = [&] {
+        auto save = OpenSave(dir / "save");
+        return save ? std::stoll(save->GetString(PrefKeys::SumAllTime, "-1")) : -1;
+    };
+    RunExecutable(dir / "save", "--seconds 60", dir / "report.json");
+    const long long firstSession = playTime();
+    EXPECT_GE(firstSession, 58);
+    EXPECT_LE(firstSession, 60);
+    RunExecutable(dir / "save", "--start-time 2026-03-02T09:01:00Z --seconds 60",
+                  dir / "report.json");
+    EXPECT_GE(playTime(), 2 * firstSession);
+    EXPECT_LE(playTime(), 2 * firstSession + 1);
     fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -326,6 +327,49 @@ TEST_F(SceneTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_NE(GameObject::Find("Loading"), nullptr);
     EXPECT_EQ(e.scenes().GetActiveScene().name(), "World2");
     EXPECT_EQ(loaded, (std::vector<std::string>{"World1", "World2"}));
+}
+
+// A load that finds no scene, or content that does not read or holds no objects, is told to the
+// listeners with the scene's name and the file; content that reads loads as before.
+TEST_F(SceneTest, ScenesThatDoNotLoadAreToldWithTheirFile) {
+    TempResources resources;
+    resources.Write("Scenes/Good", R"({"objects": [{"name": "A"}]})");
+    resources.Write("Scenes/Garbage", "{\"objects\": [");
+    resources.Write("Scenes/Empty", "{}");
+    Engine e;
+    std::vector<std::string> failed;
+    e.scenes().sceneLoadFailed.push_back([&](const std::string& scene, const std::string& reason) {
+        failed.push_back(scene + ": " + reason);
+    });
+    struct Case {
+        const char* scene;
+        bool async;
+        const char* told;  // in the reason; nullptr: the scene loads
+    };
+    const Case cases[] = {
+        {"Good", false, nullptr},
+        {"Garbage", false, "Scenes/Garbage: JSON parse error"},
+        {"Empty", true, "Scenes/Empty: the content has no \"objects\" array"},
+        {"Missing", false, "resource Scenes/Missing"},
+        {"Missing", true, "resource Scenes/Missing"},
+    };
+    for (const Case& c : cases) {
+        failed.clear();
+        if (c.async)
+            e.scenes().LoadSceneAsync(c.scene);
+        else
+            e.scenes().LoadScene(c.scene);
+        for (int i = 0; i < 4; ++i)
+            e.StepFrame(0.0f);
+        if (!c.told) {
+            EXPECT_TRUE(failed.empty()) << c.scene;
+            EXPECT_NE(GameObject::Find("A"), nullptr);
+            continue;
+        }
+        ASSERT_EQ(failed.size(), 1u) << c.scene;
+        EXPECT_EQ(failed[0].rfind(std::string(c.scene) + ": ", 0), 0u) << failed[0];
+        EXPECT_NE(failed[0].find(c.told), std::string::npos) << failed[0];
+    }
 }
 
 struct UnloadHook : Component {
