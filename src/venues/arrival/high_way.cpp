@@ -104,7 +104,6 @@ void HighWay::Start() {
     else
         Log::Warn("HighWay: no configuration loaded; cars wait " + std::to_string(willingWatiTime) +
                   " s");
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     angryCount_Car_Day = StoredNumber::ReadCount(PrefKeys::DeletCustomerCarDay);
     angryCount_Car_Total = StoredNumber::ReadCount(PrefKeys::DeletCustomerCarTotal);
     ProcessState::Current().perSecondUpdataAction +=

@@ -43,7 +43,6 @@ void Reception::Awake() {
 void Reception::Start() {
     if (const GameData* data = DataCenter::Instance().gd.get())
         waitTime = data->timeSettingData.receptionWaitTime;
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     receptionActorCount_Day = StoredNumber::ReadCount(PrefKeys::AddCustomerCountDay);
     receptionActorCount_Total = StoredNumber::ReadCount(PrefKeys::AddCustomerCountTotal);
     angryCount_Customer_Day = StoredNumber::ReadCount(PrefKeys::DeletCustomerCustomerDay);
