@@ -124,9 +124,9 @@ void KeepAside(engine::PreferenceStore& store, std::string_view key, const Store
 }
 
 void LogRepair(std::string_view key, const Stored& s, const std::string& problem,
-               const std::string& stored) {
+               const std::string& repair) {
     Log::Warn("Stored value '" + std::string(key) + "' holds " + Describe(s) + ", " + problem +
-              "; stored " + stored + " in its place");
+              "; " + repair);
 }
 
 const char* KindName(Stored::Kind kind) {
@@ -158,10 +158,9 @@ Value Checked(engine::PreferenceStore& store, std::string_view key, Stored::Kind
     if (!number) {
         KeepAside(store, key, s);
         write(defaultValue);
-        LogRepair(key, s,
-                  std::string("which reads as no ") + typeName + "; kept it under '" +
-                      std::string(key) + "_damaged' and",
-                  "the default " + text(defaultValue));
+        LogRepair(key, s, std::string("which reads as no ") + typeName,
+                  "kept it under '" + std::string(key) + "_damaged' and stored the default " +
+                      text(defaultValue) + " in its place");
         return defaultValue;
     }
     const Value value = static_cast<Value>(std::clamp<decltype(+*number)>(*number, lo, hi));
@@ -173,7 +172,7 @@ Value Checked(engine::PreferenceStore& store, std::string_view key, Stored::Kind
         problem += (problem.empty() ? "" : " and ") + std::string("outside ") +
                    RangeText(text(lo), text(hi));
     write(value);
-    LogRepair(key, s, problem, text(value));
+    LogRepair(key, s, problem, "stored " + text(value) + " in its place");
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Store = engine::PreferenceStore;
+
+constexpr std::int64_t kStartMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC
 
 int LinesNaming(const std::string& key) {
     int n = 0;
@@ -51,13 +54,14 @@ void Play(const Case& c) {
         store->SetInt(PrefKeys::NewbieGuide(1), 1);
         store->SetInt(PrefKeys::LegacyVersion, 1);
         store->SetInt(PrefKeys::Diamond, 30);
+        store->SetString(PrefKeys::LoginTimeStamp, std::to_string(kStartMs));
         c.edit(*store);
         ASSERT_TRUE(store->Commit());
     }
     RunOptions options;
     options.seconds = 15;
     options.dataDir = dir;
-    options.startTimeMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC
+    options.startTimeMs = kStartMs;
     engine::Logger::ClearConsole();
     EXPECT_EQ(RunGame(options).error, "");
     EXPECT_EQ(LinesNaming(c.key), c.lines);
