@@ -1,7 +1,7 @@
 #include "app/app.hpp"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -13,9 +13,12 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/process_state.hpp"
 #include "game/time_manager.hpp"
+#include "game/world_context.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
@@ -27,19 +30,8 @@ std::int64_t NowMs() {
     return engine::Clock::Current().UtcMilliseconds();
 }
 
-// The stored decimal number of `key`; `fallback` when it is empty, and with a log line when it is
-// no number.
-std::int64_t StoredNumber(const char* key, std::int64_t fallback) {
-    const std::string text = engine::PreferenceStore::Current().GetString(key);
-    if (text.empty()) return fallback;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        engine::LogWarning("App: preference \"" + std::string(key) + "\" holds no number: " + text);
-        return fallback;
-    }
-    return value;
-}
+// Time stamps before this (2000-01-01) are damage, not a player's login.
+constexpr std::int64_t kEarliestStampMs = 946'684'800'000;
 
 constexpr int kNoon = 12;
 constexpr int kEvening = 19;
@@ -91,9 +83,10 @@ void App::LoadTime() {
         prefs.SetString(PrefKeys::LoginTimeStamp, std::to_string(loginTime));
         return;
     }
-    loginTime = StoredNumber(PrefKeys::LoginTimeStamp, NowMs());
-    m_startAllTime = StoredNumber(PrefKeys::SumAllTime, m_startAllTime);
-    m_startDayTime = StoredNumber(PrefKeys::SumDayTime, m_startDayTime);
+    const std::int64_t now = NowMs();
+    loginTime = StoredNumber::ReadIntText(PrefKeys::LoginTimeStamp, now, kEarliestStampMs, now);
+    m_startAllTime = StoredNumber::ReadIntText(PrefKeys::SumAllTime, m_startAllTime, 0, INT64_MAX);
+    m_startDayTime = StoredNumber::ReadIntText(PrefKeys::SumDayTime, m_startDayTime, 0, INT64_MAX);
 }
 
 void App::Update() {
@@ -102,8 +95,8 @@ void App::Update() {
         PanelStatus::HideCurPlane();
     if (!IsStart || !FocusStatus) return;
     const std::int64_t elapsed = (NowMs() - loginTime) / 1000;
-    sumDayTimeMS = m_startDayTime + elapsed;
-    ProcessState::Current().sumAllTimeMS = m_startAllTime + elapsed;
+    sumDayTimeMS = SaturatingAdd(m_startDayTime, elapsed);
+    ProcessState::Current().sumAllTimeMS = SaturatingAdd(m_startAllTime, elapsed);
 }
 
 void App::OnApplicationFocus(bool hasFocus) {
@@ -136,7 +129,7 @@ void App::NotificationMsgs() {
                                    language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
     };
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const int world = prefs.GetInt(PrefKeys::World);
+    const int world = WorldContext::StoredWorld();
     const GameData* data = DataCenter::Instance().gd.get();
     after(texts.offlineSecTips, texts.offlineNotificationSec);
     if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 && data)

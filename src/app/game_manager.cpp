@@ -14,6 +14,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
 #include "framework/scenes.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -233,7 +234,7 @@ void GameManager::GameStartClick() {
 }
 
 void GameManager::AddLevel() {
-    engine::PreferenceStore::Current().SetInt(PrefKeys::Level, curLevel + 1);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::Level, SaturatingIncrement(curLevel));
 }
 
 void GameManager::ReloadLevel() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
+#include "framework/saturating.hpp"
 #include "framework/scenes.hpp"
+#include "framework/stored_number.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/mission_mgr.hpp"
@@ -44,7 +47,6 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr int kFirstDeskData = 11011;
 constexpr int kFirstDressingRoomData = 13011;
-constexpr int kTopStar = 5;
 constexpr const char* kManagerTable = "GameData/managerdata";
 // The events the game controller listens to while its scene runs.
 constexpr std::uint32_t kListenedKeys[] = {GameEventKey::UpdateCamera, GameEventKey::ChangeWorld};
@@ -118,7 +120,8 @@ void GameManager::OnLowMemory() {
 void GameManager::Login() {
     ProcessState::Current().login = true;
     engine::PreferenceStore& prefs = Store();
-    prefs.SetInt(PrefKeys::ProcessLoginCounted, prefs.GetInt(PrefKeys::ProcessLoginCounted) + 1);
+    prefs.SetInt(PrefKeys::ProcessLoginCounted,
+                 SaturatingIncrement(StoredNumber::ReadCount(PrefKeys::ProcessLoginCounted)));
     prefs.SetInt(PrefKeys::AdLoginGiftpackCount, 0);
 }
 
@@ -204,7 +207,7 @@ void GameManager::FinishNewbieGuideStandIn() {
 
 void GameManager::InitGameData() {
     const int world = context().worldId;
-    curLevel = Store().GetInt(PrefKeys::Level, 1);
+    curLevel = StoredNumber::ReadInt(PrefKeys::Level, 1, 1, INT_MAX);
     curLevelData = LevelData{};
     if (const GameData* data = G::dc.gd.get()) {
         if (auto row = data->levelDict.find(curLevel); row != data->levelDict.end())
@@ -241,14 +244,14 @@ void GameManager::initStar() {
     }
     if (m_upgradeCtrl && m_upgradeCtrl->GetAllLevelMax()) {
         Log::Debug("满级");
-        prefs.SetInt(PrefKeys::SceneStar(world), kTopStar);
+        prefs.SetInt(PrefKeys::SceneStar(world), PrefKeys::SceneStarTop);
         if (PlayUI* hud = playUI.get()) hud->AllMapProgress(world);
     }
 }
 
 int GameManager::StarReached(float sum, const std::vector<StarLevelRelationConfig>& thresholds) {
-    for (int star = std::min<int>(kTopStar, static_cast<int>(thresholds.size())); star >= 1;
-         --star) {
+    for (int star = std::min<int>(PrefKeys::SceneStarTop, static_cast<int>(thresholds.size()));
+         star >= 1; --star) {
         const int range = thresholds[static_cast<std::size_t>(star - 1)].LevelUpgradeRange;
         if (range <= 0) {
             Log::Warn("GameManager::initStar-> starLevelRelationConfig[" +

@@ -10,6 +10,8 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/my_torvik_sdk.hpp"
@@ -55,5 +57,6 @@ void Prepare::Start() {
             screen->isload = false;
         }
     }));
-    prefs.SetInt(PrefKeys::LoginCount, prefs.GetInt(PrefKeys::LoginCount) + 1);
+    prefs.SetInt(PrefKeys::LoginCount,
+                 SaturatingIncrement(StoredNumber::ReadCount(PrefKeys::LoginCount)));
 }

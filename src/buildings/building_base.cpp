@@ -17,6 +17,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
 
@@ -51,8 +52,7 @@ World* BuildingBase::Game() {
 }
 
 int BuildingBase::Stars() const {
-    return engine::PreferenceStore::Current().GetInt(
-        PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0);
+    return StoredStar(WorldContext::CurrentWorld());
 }
 
 int BuildingBase::MinLevel(int dataID) const {

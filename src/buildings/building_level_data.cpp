@@ -1,6 +1,8 @@
 #include "buildings/building_level_data.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 
 #include "buildings/venue_table.hpp"
 #include "data/data_center.hpp"
@@ -8,6 +10,8 @@
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
 
@@ -98,6 +102,26 @@ const std::vector<BuildingDataTable>* BuildingRows(int buildingID) {
     return gd ? gd->BuildingTable(buildingID) : nullptr;
 }
 
+// A building's levels run from 1 to its row count (from 1 up without rows).
+int TopBuildingLevel(const GameData* gd, int buildingID) {
+    const std::vector<BuildingDataTable>* rows = gd ? gd->BuildingTable(buildingID) : nullptr;
+    return rows && !rows->empty() ? static_cast<int>(rows->size()) : INT_MAX;
+}
+
+// The top level of each data id: the highest maxLevel any building row gives it.
+std::map<int, int> TopUnitLevels(const GameData& gd) {
+    std::map<int, int> top;
+    for (const Venue& venue : Venues())
+        if (const std::vector<BuildingDataTable>* rows = gd.BuildingTable(venue.id()))
+            for (const BuildingDataTable& row : *rows)
+                for (std::size_t i = 0; i < row.unitDataIDList.size() && i < row.maxLevel.size();
+                     ++i) {
+                    int& level = top[row.unitDataIDList[i]];
+                    level = std::max(level, row.maxLevel[i]);
+                }
+    return top;
+}
+
 void LogFewerDataIds(int id, int count) {
     Log::Warn("id " + std::to_string(id) + "不存在 " + std::to_string(count) +
               "个数据，请检查数据表个数!");
@@ -110,14 +134,19 @@ void LogFewerDataIds(int id, int count) {
 void BuildingLevelData::InitUnitLevel(int mapID) {
     idLevelDict.clear();
     HeadStr = std::to_string(mapID) + "_";
+    const GameData* gd = DataCenter::Instance().gd.get();
     for (const Venue& venue : Venues())
-        idLevelDict[venue.id()] = Prefs().GetInt(HeadStr + std::to_string(venue.id()), 1);
+        idLevelDict[venue.id()] = StoredNumber::ReadInt(HeadStr + std::to_string(venue.id()), 1, 1,
+                                                        TopBuildingLevel(gd, venue.id()));
     dataIDLevelDict.clear();
     idUnitDataIDDict.clear();
-    const GameData* gd = Config();
-    if (!gd) return;
+    if (!Config()) return;
+    const std::map<int, int> topUnitLevels = TopUnitLevels(*gd);
     for (const UnitData& row : gd->unitData) {
-        dataIDLevelDict[row.id] = Prefs().GetInt(UnitLevelKey(row.unitID, row.id), 0);
+        const auto top = topUnitLevels.find(row.id);
+        dataIDLevelDict[row.id] =
+            StoredNumber::ReadInt(UnitLevelKey(row.unitID, row.id), 0, 0,
+                                  top == topUnitLevels.end() ? INT_MAX : top->second);
         idUnitDataIDDict[row.unitID].push_back(row.id);
     }
 }
@@ -227,7 +256,8 @@ bool BuildingLevelData::AddLevelByDataID(int dataID) {
         Log::Error("id " + std::to_string(dataID) + " 等级添加失败！");
         return false;
     }
-    const int level = ++dataIDLevelDict[dataID];
+    int& level = dataIDLevelDict[dataID];
+    level = SaturatingIncrement(level);
     Prefs().SetInt(UnitLevelKey(unitID, dataID), level);
     return true;
 }
@@ -236,13 +266,16 @@ bool BuildingLevelData::AddLevelByID(int id, int count) {
     const std::string failed = "id " + std::to_string(id) + " 等级添加失败！";
     if (count >= 1) {
         if (auto b = idLevelDict.find(id); b != idLevelDict.end()) {
-            Prefs().SetInt(HeadStr + std::to_string(id), ++b->second);
+            b->second = SaturatingIncrement(b->second);
+            Prefs().SetInt(HeadStr + std::to_string(id), b->second);
             return true;
         }
         if (auto u = idUnitDataIDDict.find(id); u != idUnitDataIDDict.end()) {
             if (static_cast<int>(u->second.size()) >= count) {
                 const int dataID = u->second[count - 1];
-                Prefs().SetInt(UnitLevelKey(id, dataID), ++dataIDLevelDict[dataID]);
+                int& level = dataIDLevelDict[dataID];
+                level = SaturatingIncrement(level);
+                Prefs().SetInt(UnitLevelKey(id, dataID), level);
                 return true;
             }
             LogFewerDataIds(id, count);

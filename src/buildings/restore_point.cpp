@@ -13,6 +13,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "framework/timer.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
@@ -35,8 +36,7 @@ bool MissionRewarded(int missionId) {
 bool ConditionHolds(const RepairEvent& event) {
     switch (event.m_limitType) {
         case RepairLimitType::Star:
-            return Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld())) >=
-                   event.limitValue;
+            return StoredStar(WorldContext::CurrentWorld()) >= event.limitValue;
         case RepairLimitType::UpgradeValue: {
             const World* world = World::Current();
             return world && world->wallet().points() >= static_cast<float>(event.limitValue);

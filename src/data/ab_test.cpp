@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 
 std::map<std::string, int> AbData::abDataDic;
 std::shared_ptr<AbData> AbTest::abData;
@@ -201,7 +202,7 @@ void AbTest::Init() {
     DataCenter& dc = DataCenter::Instance();
     if (dc.gd) {
         dc.gd.reset();
-        dc.Load(Prefs().GetInt(PrefKeys::World, 1));
+        dc.Load(StoredNumber::ReadInt(PrefKeys::World, 1, 1, PrefKeys::WorldCount));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 
 ResourcesUsed::ResourcesUsed(ResourcesType type, int value)
     : resourceTypeStr(ResourcesTypeName(type)), useValue(value), resourceType(type) {}
@@ -88,6 +89,6 @@ void SceneSpeedData::SetScene_level(int SceneID, int level) {
     prefs.SetInt(PrefKeys::SceneStar(SceneID), level);
     long long sum = 0;
     for (int n = 0; n <= 9; ++n)
-        sum += prefs.GetInt(PrefKeys::SceneStar(n), 0);
+        sum += StoredStar(n);
     prefs.SetInt(PrefKeys::StarAll, static_cast<int>(sum));
 }

@@ -6,6 +6,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "framework/world_controller.hpp"
 
 void AudioManager::Awake() {
@@ -45,7 +46,8 @@ void AudioManager::PlaySfx(const engine::AudioClip& clip, float delay, float vol
 
 void AudioManager::PlayBgm() {
     auto& prefs = engine::PreferenceStore::Current();
-    if (WorldController::Find()) worldIndex = prefs.GetInt(PrefKeys::World, 1) - 1;
+    if (WorldController::Find())
+        worldIndex = StoredNumber::ReadInt(PrefKeys::World, 1, 1, PrefKeys::WorldCount) - 1;
     if (!srcBgm) return;
     if (prefs.GetInt(PrefKeys::Bgm, 1) == 0) {
         srcBgm->Pause();

@@ -8,6 +8,9 @@
 // worlds.
 namespace PrefKeys {
 
+// The worlds `w` of the world-bound forms run from 1 to this.
+inline constexpr int WorldCount = 3;
+
 namespace detail {
 inline std::string Join(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -27,9 +30,11 @@ inline std::string AbTestValue(std::string_view abKey) {
 inline constexpr const char* DataCenter = "data_center";
 inline constexpr const char* Language = "Language";
 inline constexpr const char* SystemLanguage = "SystemLanguage";
+// A world's star level, 0 to SceneStarTop.
 inline std::string SceneStar(int w) {
     return "Scene_Star" + detail::Num(w);
 }
+inline constexpr int SceneStarTop = 5;
 inline constexpr const char* StarAll = "Star_All";
 
 // ---- game flow ----

@@ -1,6 +1,7 @@
 #include "game/wallet.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/world.hpp"
 #include "game/world_context.hpp"
 
@@ -36,6 +38,21 @@ void WarnNegativeCost(const char* operation, int amount, const std::string& chan
 
 engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
+}
+
+constexpr float kTopPoints = std::numeric_limits<float>::max();
+
+// The stored diamonds. A negative balance marks a save of the earlier diamond key: its count
+// (checked in its turn) takes the balance's place.
+int StoredDiamonds() {
+    const int diamonds = StoredNumber::ReadInt(PrefKeys::Diamond, 0, INT_MIN, INT_MAX);
+    if (diamonds >= 0) return diamonds;
+    const int carried = StoredNumber::ReadCount(PrefKeys::LegacyOldDiamond);
+    Log::Warn(std::string("Stored value '") + PrefKeys::Diamond + "' holds the int " +
+              std::to_string(diamonds) + ", below 0; stored the count of '" +
+              PrefKeys::LegacyOldDiamond + "', " + std::to_string(carried) + ", in its place");
+    Prefs().SetInt(PrefKeys::Diamond, carried);
+    return carried;
 }
 
 }  // namespace
@@ -149,24 +166,21 @@ void Wallet::SetSumOfAllUnits(float sum) {
 }
 
 void Wallet::ResetUICurrency() {
-    money_ = std::max(0, Prefs().GetInt(PrefKeys::Money(world_.worldId)));
-    diamonds_ = std::max(0, Prefs().GetInt(PrefKeys::Diamond));
-    tickets_ = std::max(0, Prefs().GetInt(PrefKeys::TicketBalance));
-    coins_ = std::max(0, Prefs().GetInt(PrefKeys::Coin));
+    money_ = StoredNumber::ReadCount(PrefKeys::Money(world_.worldId));
+    diamonds_ = StoredDiamonds();
+    tickets_ = StoredNumber::ReadCount(PrefKeys::TicketBalance);
+    coins_ = StoredNumber::ReadCount(PrefKeys::Coin);
     if (listener_) listener_->Reloaded();
 }
 
 void Wallet::LoadBalances() {
-    engine::PreferenceStore& prefs = Prefs();
     const int world = world_.worldId;
-    money_ = std::max(0, prefs.GetInt(PrefKeys::Money(world)));
-    offlineTime_ = std::max(0, prefs.GetInt(PrefKeys::OfflineTime(world)));
-    int diamonds = prefs.GetInt(PrefKeys::Diamond);
-    if (diamonds < 0) diamonds = prefs.GetInt(PrefKeys::LegacyOldDiamond);
-    diamonds_ = std::max(0, diamonds);
-    tickets_ = std::max(0, prefs.GetInt(PrefKeys::TicketBalance));
-    coins_ = std::max(0, prefs.GetInt(PrefKeys::Coin));
-    points_ = prefs.GetFloat(PrefKeys::SumOfAllUnitsFloat(world));
+    money_ = StoredNumber::ReadCount(PrefKeys::Money(world));
+    offlineTime_ = StoredNumber::ReadCount(PrefKeys::OfflineTime(world));
+    diamonds_ = StoredDiamonds();
+    tickets_ = StoredNumber::ReadCount(PrefKeys::TicketBalance);
+    coins_ = StoredNumber::ReadCount(PrefKeys::Coin);
+    points_ = StoredNumber::ReadFloat(PrefKeys::SumOfAllUnitsFloat(world), 0, 0, kTopPoints);
     if (world_.newbieGuide) {
         if (const GameData* data = G::dc.gd.get())
             SetMoney(data->originBuildData.originMoney);
@@ -174,8 +188,8 @@ void Wallet::LoadBalances() {
             Log::Error("GameManager::LoadBalances-> no configuration loaded for world " +
                        std::to_string(world) + "; the new player's starting money is not set");
     }
-    moneyToday_ = std::max(0, prefs.GetInt(PrefKeys::MoneyDay));
-    moneyTotal_ = std::max(0, prefs.GetInt(PrefKeys::MoneyTotal));
+    moneyToday_ = StoredNumber::ReadCount(PrefKeys::MoneyDay);
+    moneyTotal_ = StoredNumber::ReadCount(PrefKeys::MoneyTotal);
 }
 
 Wallet* Wallet::Current() {
@@ -255,7 +269,8 @@ int Wallet::GetCurResources(ResourcesType type) const {
         case ResourcesType::Ticket:
             return tickets_;
         case ResourcesType::Star:
-            return Prefs().GetInt(PrefKeys::SceneStar(world_.worldId));
+            return StoredNumber::ReadInt(PrefKeys::SceneStar(world_.worldId), 0, 0,
+                                         PrefKeys::SceneStarTop);
         case ResourcesType::OfflineTime:
             return offlineTime_;
         default:

@@ -1,7 +1,7 @@
 #include "game/world_context.hpp"
 
-#include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/world.hpp"
 
 WorldContext* WorldContext::Current() {
@@ -20,7 +20,7 @@ bool WorldContext::GuideRunning() {
 }
 
 int WorldContext::StoredWorld() {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::World, 1);
+    return StoredNumber::ReadInt(PrefKeys::World, 1, 1, PrefKeys::WorldCount);
 }
 
 std::string WorldContext::Label(int worldId) {

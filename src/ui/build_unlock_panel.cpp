@@ -14,6 +14,7 @@
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "ui/panel_status.hpp"
@@ -138,9 +139,7 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
     dialog::SetActive(finishButton, !locked);
 
     const World* world = World::Current();
-    const int stars = world ? engine::PreferenceStore::Current().GetInt(
-                                  PrefKeys::SceneStar(world->context().worldId))
-                            : 0;
+    const int stars = world ? StoredStar(world->context().worldId) : 0;
     const bool starsShort = stars < row.needStar;
     dialog::SetActive(PartObject(*this, "NeedStar"), starsShort);
     if (starsShort) {

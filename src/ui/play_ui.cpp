@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/world.hpp"
 #include "rewards/hand_book_start.hpp"
@@ -24,7 +25,7 @@ void PlayUI::InitStartProgress() {
     if (const GameData* data = G::dc.gd.get())
         if (auto row = data->worldMessageDic.find(world); row != data->worldMessageDic.end())
             Kstar = row->second.Kstar;
-    const int level = engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world), 0);
+    const int level = StoredStar(world);
     loadStarData(level);
     AllMapProgress(world);
     UpdateStarFillamount();

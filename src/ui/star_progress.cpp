@@ -12,6 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
 #include "progression/hand_book_ctrl.hpp"
@@ -60,7 +61,7 @@ void PlayUI::AllMapProgress(int world) {
 }
 
 void PlayUI::upgradeStar(int world) {
-    const int reached = Prefs().GetInt(PrefKeys::SceneStar(world), 0);
+    const int reached = StoredStar(world);
     if (reached >= kStarImages || !StarNotfull) return;
     const int star = reached + 1;
     const int current = WorldContext::CurrentWorld();
@@ -75,8 +76,7 @@ void PlayUI::upgradeStar(int world) {
             spawner->LoadNowDataSpawnTime();
             spawner->UpdateSpecialEvebCarCount(star);
         }
-    HandBookCtrl::Instance().TestConditions("Star", Prefs().GetInt(PrefKeys::SceneStar(1), 0) +
-                                                        Prefs().GetInt(PrefKeys::SceneStar(2), 0));
+    HandBookCtrl::Instance().TestConditions("Star", StoredStar(1) + StoredStar(2));
     DirectorManager::Instance().UpdataAllDirectorState();
     if (star != kStarImages) {
         starFill = 0;

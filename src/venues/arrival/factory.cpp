@@ -1,4 +1,5 @@
 #include "venues/arrival/factory.hpp"
+#include "framework/stored_star.hpp"
 #include "game/process_state.hpp"
 #include "game/world.hpp"
 
@@ -30,7 +31,7 @@ constexpr float kParkedCustomerGap = 6;  // seconds between the re-spawned parke
 constexpr int kMostVipGravesForResume = 7;
 
 int StarLevel(int world) {
-    return engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world), 0);
+    return StoredStar(world);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "framework/timer.hpp"
 #include "game/camera_manager.hpp"
 #include "game/world.hpp"
@@ -44,8 +45,7 @@ void Factory::ShowButtonHint() {
     WorldHud* hud = engine::FindObjectOfType<WorldHud>();
     engine::GameObject* hand = hud ? hud->handGuideImage.get() : nullptr;
     if (!button || !hand || !button->gameObject().activeSelf()) return;
-    if (prefs.GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0) > kMostStarsForHint)
-        return;
+    if (StoredStar(WorldContext::CurrentWorld()) > kMostStarsForHint) return;
     if (prefs.GetInt(PrefKeys::Guide, 0) != 0) return;
     hand->transform().set_position(button->transform().position() -
                                    engine::Vector3{0, kHandBelowButton, 0});

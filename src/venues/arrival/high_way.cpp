@@ -1,4 +1,6 @@
 #include "venues/arrival/high_way.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "game/process_state.hpp"
 
 #include <algorithm>
@@ -102,9 +104,8 @@ void HighWay::Start() {
     else
         Log::Warn("HighWay: no configuration loaded; cars wait " + std::to_string(willingWatiTime) +
                   " s");
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    angryCount_Car_Day = prefs.GetInt(PrefKeys::DeletCustomerCarDay);
-    angryCount_Car_Total = prefs.GetInt(PrefKeys::DeletCustomerCarTotal);
+    angryCount_Car_Day = StoredNumber::ReadCount(PrefKeys::DeletCustomerCarDay);
+    angryCount_Car_Total = StoredNumber::ReadCount(PrefKeys::DeletCustomerCarTotal);
     ProcessState::Current().perSecondUpdataAction +=
         CallBack<>::Bind<&HighWay::ActorAngryTime>(*this);
     ProcessState::Current().perSecondUpdataAction +=
@@ -190,8 +191,8 @@ void HighWay::ActorAngryTime() {
 }
 
 void HighWay::LeaveInAnger(Actor& car) {
-    ++angryCount_Car_Day;
-    ++angryCount_Car_Total;
+    angryCount_Car_Day = SaturatingIncrement(angryCount_Car_Day);
+    angryCount_Car_Total = SaturatingIncrement(angryCount_Car_Total);
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(PrefKeys::DeletCustomerCarDay, angryCount_Car_Day);
     prefs.SetInt(PrefKeys::DeletCustomerCarTotal, angryCount_Car_Total);

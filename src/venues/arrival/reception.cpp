@@ -15,6 +15,8 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -41,11 +43,10 @@ void Reception::Awake() {
 void Reception::Start() {
     if (const GameData* data = DataCenter::Instance().gd.get())
         waitTime = data->timeSettingData.receptionWaitTime;
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    receptionActorCount_Day = prefs.GetInt(PrefKeys::AddCustomerCountDay);
-    receptionActorCount_Total = prefs.GetInt(PrefKeys::AddCustomerCountTotal);
-    angryCount_Customer_Day = prefs.GetInt(PrefKeys::DeletCustomerCustomerDay);
-    angryCount_Customer_Total = prefs.GetInt(PrefKeys::DeletCustomerCustomerTotal);
+    receptionActorCount_Day = StoredNumber::ReadCount(PrefKeys::AddCustomerCountDay);
+    receptionActorCount_Total = StoredNumber::ReadCount(PrefKeys::AddCustomerCountTotal);
+    angryCount_Customer_Day = StoredNumber::ReadCount(PrefKeys::DeletCustomerCustomerDay);
+    angryCount_Customer_Total = StoredNumber::ReadCount(PrefKeys::DeletCustomerCustomerTotal);
 
     vipReceptionSeat = ReceptionSeat(std::vector<engine::Ref<NPC>>{vipNpc}, 0, 0);
     vipReceptionSeat.charge = 1000;
@@ -204,8 +205,8 @@ void Reception::LeaveAngry(const ReceptionActor& entry) {
             engine::LogWarning("Reception: no parking lot for the angry visitor '" +
                                leaving->gameObject().name() + "'");
     };
-    ++angryCount_Customer_Day;
-    ++angryCount_Customer_Total;
+    angryCount_Customer_Day = SaturatingIncrement(angryCount_Customer_Day);
+    angryCount_Customer_Total = SaturatingIncrement(angryCount_Customer_Total);
     SaveCounters();
     visitor.ShowEmoji(EmojiType::AngryLevel);
     visitor.actorBehavior = ActorBehavior::Angry;

@@ -7,6 +7,7 @@
 #include "engine/time.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/saturating.hpp"
 #include "game/speed_manager.hpp"
 #include "game/world.hpp"
 #include "venues/arrival/church.hpp"
@@ -76,8 +77,8 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
         remaining -= engine::Time::deltaTime() * SpeedManager::serviceSpeed;
     }
     ShowBar(*DeskOf(desk), false);
-    ++receptionActorCount_Day;
-    ++receptionActorCount_Total;
+    receptionActorCount_Day = SaturatingIncrement(receptionActorCount_Day);
+    receptionActorCount_Total = SaturatingIncrement(receptionActorCount_Total);
     SaveCounters();
     if (callBack) {
         const CallBack<> once = callBack;

@@ -12,6 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/stored_star.hpp"
 #include "game/ad_gate.hpp"
 #include "game/world.hpp"
 #include "game/world_hud.hpp"
@@ -34,7 +35,7 @@ void PostFeed(FeedMsgType type, int money) {
 
 // The offline seconds one tip stands for at the world's star level; 0 (logged) without a row.
 float OfflineVaultTime() {
-    const int star = Prefs().GetInt(PrefKeys::SceneStar(WorldContext::CurrentWorld()), 0);
+    const int star = StoredStar(WorldContext::CurrentWorld());
     if (const GameData* gd = DataCenter::Instance().gd.get()) {
         const auto row = gd->starLevelRelationConfigDict.find(star);
         if (row != gd->starLevelRelationConfigDict.end())

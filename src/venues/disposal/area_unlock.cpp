@@ -13,6 +13,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_star.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
@@ -41,8 +42,7 @@ float IntoRatio(int rowId, const char* area) {
     if (!G::dc.gd || !game) return 0;
     SceneModuleUnlockData row;
     if (!timed_area::FindRow(rowId, area, row)) return 0;
-    const int stars =
-        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(game->context().worldId));
+    const int stars = StoredStar(game->context().worldId);
     const std::vector<float>& ratio = row.ratio;
     if (ratio.empty()) {
         Log::Error(std::string(area) + ": unlock row " + std::to_string(rowId) + " has no ratio");

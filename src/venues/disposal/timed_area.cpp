@@ -1,4 +1,5 @@
 #include "venues/disposal/timed_area.hpp"
+#include "framework/stored_star.hpp"
 #include "game/process_state.hpp"
 
 #include <algorithm>
@@ -109,8 +110,7 @@ bool PayForCountdown(const SceneModuleUnlockData& row, const std::string& channe
                      const char* area) {
     World* world = World::Current();
     if (!world) return false;
-    const int stars =
-        engine::PreferenceStore::Current().GetInt(PrefKeys::SceneStar(world->context().worldId));
+    const int stars = StoredStar(world->context().worldId);
     if (stars < row.needStar) {
         ToastManager::Show(dialog::Localized("Toast_NO_STAR"), 1, ResourcesType::None);
         return false;

@@ -1,0 +1,168 @@
+// The game started on a saved game edited by hand: each damaged number is repaired where it is
+// read, with one log line naming its key, and the repair is what the saved game holds after.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/run_game.hpp"
+#include "engine/log.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/pref_keys.hpp"
+#include "sdk/game_ga_event.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Store = engine::PreferenceStore;
+
+constexpr std::int64_t kStartMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC
+
+int LinesNaming(const std::string& key) {
+    int n = 0;
+    for (const engine::LogLine& line : engine::Logger::Console())
+        if (line.text.find("Stored value '" + key + "'") != std::string::npos) ++n;
+    return n;
+}
+
+// A returning player of world 1 with one edit, played past the world's start; then the check of
+// the saved game.
+struct Case {
+    const char* name;
+    std::string key;
+    std::function<void(Store&)> edit;
+    std::function<void(const Store&)> check;
+    int lines;  // log lines naming the key
+};
+
+void Play(const Case& c) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = fs::temp_directory_path() /
+                         ("funeral-idle-edited-" + std::to_string(getpid()) + "-" + c.key);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        auto store = Store::OpenFile(dir / "prefs.db");
+        ASSERT_TRUE(store);
+        store->SetInt(PrefKeys::World, 1);
+        store->SetInt(PrefKeys::NewbieGuide(1), 1);
+        store->SetInt(PrefKeys::LegacyVersion, 1);
+        store->SetInt(PrefKeys::Diamond, 30);
+        store->SetString(PrefKeys::LoginTimeStamp, std::to_string(kStartMs));
+        c.edit(*store);
+        ASSERT_TRUE(store->Commit());
+    }
+    RunOptions options;
+    options.seconds = 15;
+    options.dataDir = dir;
+    options.startTimeMs = kStartMs;
+    engine::Logger::ClearConsole();
+    EXPECT_EQ(RunGame(options).error, "");
+    EXPECT_EQ(LinesNaming(c.key), c.lines);
+    engine::Logger::ClearConsole();
+    GameGAEvent::Clear();
+    auto saved = Store::OpenFile(dir / "prefs.db");
+    ASSERT_TRUE(saved);
+    c.check(*saved);
+    saved.reset();
+    fs::remove_all(dir);
+}
+
+auto Int(const std::string& key, int value) {
+    return [key, value](Store& s) { s.SetInt(key, value); };
+}
+auto Float(const std::string& key, float value) {
+    return [key, value](Store& s) { s.SetFloat(key, value); };
+}
+auto Text(const std::string& key, const std::string& value) {
+    return [key, value](Store& s) { s.SetString(key, value); };
+}
+auto HoldsInt(const std::string& key, int value) {
+    return [key, value](const Store& s) {
+        EXPECT_EQ(s.GetInt(key, -12345), value) << key;
+        EXPECT_FALSE(s.HasKey(key + "_damaged")) << key;
+    };
+}
+// The value the game read is the default, and the damaged value is kept aside.
+auto Replaced(const std::string& key, int value, std::function<void(const Store&)> aside) {
+    return [key, value, aside](const Store& s) {
+        EXPECT_EQ(s.GetInt(key, -12345), value) << key;
+        aside(s);
+    };
+}
+
+TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
+    const std::string star = PrefKeys::SceneStar(1);
+    // The shipped hall of world 1 has 5 levels; its first desk's top level is 50.
+    const std::string hall = PrefKeys::BuildingLevel(1, 11);
+    const std::string desk = PrefKeys::UnitLevel(1, 1101, 11011);
+    const std::vector<Case> cases = {
+        // out of range, each way
+        {"world above", PrefKeys::World, Int(PrefKeys::World, 7), HoldsInt(PrefKeys::World, 3), 1},
+        {"world below", PrefKeys::World, Int(PrefKeys::World, 0), HoldsInt(PrefKeys::World, 1), 1},
+        {"star above", star, Int(star, 9), HoldsInt(star, 5), 1},
+        {"star below", star, Int(star, -2), HoldsInt(star, 0), 1},
+        {"negative diamonds", PrefKeys::Diamond, Int(PrefKeys::Diamond, -40),
+         HoldsInt(PrefKeys::Diamond, 0), 1},
+        {"negative coins", PrefKeys::Coin, Int(PrefKeys::Coin, -1), HoldsInt(PrefKeys::Coin, 0), 1},
+        {"level below", PrefKeys::Level, Int(PrefKeys::Level, -3), HoldsInt(PrefKeys::Level, 1), 1},
+        {"hall past its table", hall, Int(hall, 999), HoldsInt(hall, 5), 1},
+        {"desk past its table", desk, Int(desk, 999), HoldsInt(desk, 50), 1},
+        {"negative play time", PrefKeys::SumAllTime, Text(PrefKeys::SumAllTime, "-500"),
+         [](const Store& s) {
+             // 0 and then the seconds played
+             const long long played = std::stoll(s.GetString(PrefKeys::SumAllTime));
+             EXPECT_GE(played, 0);
+             EXPECT_LE(played, 60);
+         },
+         1},
+        // another type that converts
+        {"diamonds as text", PrefKeys::Diamond, Text(PrefKeys::Diamond, "120"),
+         HoldsInt(PrefKeys::Diamond, 120), 1},
+        {"coins as a whole float", PrefKeys::Coin, Float(PrefKeys::Coin, 3.0f),
+         HoldsInt(PrefKeys::Coin, 3), 1},
+        {"level as text", PrefKeys::Level, Text(PrefKeys::Level, "4"), HoldsInt(PrefKeys::Level, 4),
+         1},
+        {"world as text above", PrefKeys::World, Text(PrefKeys::World, "12"),
+         HoldsInt(PrefKeys::World, 3), 1},
+        // another type that does not convert
+        {"diamonds as words", PrefKeys::Diamond, Text(PrefKeys::Diamond, "lots"),
+         Replaced(PrefKeys::Diamond, 0,
+                  [](const Store& s) { EXPECT_EQ(s.GetString("Diamond_damaged"), "lots"); }),
+         1},
+        {"level as a fraction", PrefKeys::Level, Float(PrefKeys::Level, 2.5f),
+         Replaced(PrefKeys::Level, 1,
+                  [](const Store& s) { EXPECT_EQ(s.GetFloat("Level_damaged"), 2.5f); }),
+         1},
+        {"star as words", star, Text(star, "five"),
+         Replaced(star, 0,
+                  [&](const Store& s) { EXPECT_EQ(s.GetString(star + "_damaged"), "five"); }),
+         1},
+        // missing: the default, quietly
+        {"no coins", PrefKeys::Coin, [](Store&) {},
+         [](const Store& s) { EXPECT_FALSE(s.HasKey(PrefKeys::Coin)); }, 0},
+        // counters at their limit stay there
+        {"login count at the top", PrefKeys::LoginCount, Int(PrefKeys::LoginCount, INT_MAX),
+         HoldsInt(PrefKeys::LoginCount, INT_MAX), 0},
+        {"customers at the top", PrefKeys::AddCustomerCountTotal,
+         Int(PrefKeys::AddCustomerCountTotal, INT_MAX),
+         HoldsInt(PrefKeys::AddCustomerCountTotal, INT_MAX), 0},
+        {"play time at the top", PrefKeys::SumAllTime,
+         Text(PrefKeys::SumAllTime, std::to_string(INT64_MAX)),
+         [](const Store& s) {
+             EXPECT_EQ(s.GetString(PrefKeys::SumAllTime), std::to_string(INT64_MAX));
+         },
+         0},
+    };
+    for (const Case& c : cases)
+        Play(c);
+}
+
+}  // namespace
+}  // namespace game
