@@ -556,17 +556,27 @@ TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsAndAnUnreadableOneIsRefusedNeithe
         const char* name;
         perms folder, store;
         bool loads;
+        bool unkeyed = false;  // its table needs a rebuild, for which no copy can be made here
     };
     const Case cases[] = {
         {"read-only store file", perms::all, readOnly, true},
         {"read-only data folder", readAndEnter, readAndWrite, true},
+        {"read-only data folder, a table to rebuild", readAndEnter, readAndWrite, true, true},
         {"unreadable store file", perms::all, perms::none, false},
     };
     for (const auto& c : cases) {
         fs::permissions(dir, perms::owner_all);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        SaveSampleGame();
+        if (c.unkeyed) {
+            MakeFile(file,
+                     "CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+                     "INSERT INTO prefs VALUES('Money1', 0, 1500), "
+                     "('first_login_time', 2, '1767225600000')",
+                     false);
+        } else {
+            SaveSampleGame();
+        }
         const std::string before = Bytes(file);
         fs::permissions(file, c.store);
         fs::permissions(dir, c.folder);
