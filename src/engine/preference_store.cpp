@@ -17,6 +17,10 @@ PreferenceStore* g_current = nullptr;
 
 enum ValueKind { kInt = 0, kFloat = 1, kString = 2 };
 
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "value) WITHOUT ROWID";
+
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
@@ -31,6 +35,7 @@ struct Problem {
         kNone,
         kDamaged,   // not a database, or fails the integrity check: moved aside
         kForeign,   // a sound database of another program: moved aside
+        kMiskeyed,  // our table, but its unique keys are not the store's: rebuilt after a copy
         kReadOnly,  // cannot be written here: read instead
         kInUse,     // still locked by another connection after the wait: left alone
         kOther,     // I/O, permission and any other error: left alone
@@ -97,8 +102,63 @@ std::string Joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+// True when the unique index named by `i.name` holds the key column unique as it is compared.
+const char* const kHoldsTheKey =
+    "EXISTS (SELECT 1 FROM pragma_index_xinfo(i.name) AS c "
+    "WHERE c.key AND c.name = 'key' AND c.coll = 'BINARY' COLLATE NOCASE)";
+
+bool HasRowids(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    const bool prepared =
+        sqlite3_prepare_v2(db, "SELECT rowid FROM prefs", -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
+    return prepared;
+}
+
+// Checks that the table "prefs" holds each key once and nothing else unique, which the store's
+// writes rely on. A table that does not can be rebuilt when its rowids tell the latest row of a
+// key.
+Problem InspectKeys(sqlite3* db) {
+    std::vector<std::string> keyIndexes, otherUnique;
+    const std::string keyIndex =
+        std::string(
+            "SELECT name FROM pragma_index_list('prefs') AS i WHERE i.\"unique\" AND "
+            "NOT i.partial AND "
+            "(SELECT count(*) FROM pragma_index_xinfo(i.name) WHERE key) = 1 AND ") +
+        kHoldsTheKey;
+    if (Problem p = Column(db, keyIndex.c_str(), keyIndexes); !p.Ok()) return p;
+    const std::string other =
+        std::string(
+            "SELECT '\"' || name || '\"' FROM pragma_index_list('prefs') AS i "
+            "WHERE i.\"unique\" AND NOT ") +
+        kHoldsTheKey;
+    if (Problem p = Column(db, other.c_str(), otherUnique); !p.Ok()) return p;
+    if (!keyIndexes.empty() && otherUnique.empty()) return {};
+
+    std::string found;
+    if (keyIndexes.empty()) {
+        if (!HasRowids(db))
+            return {Problem::kForeign,
+                    "its table \"prefs\" does not keep its keys unique and has no rowids to tell "
+                    "the latest row of a key"};
+        std::vector<std::string> held;
+        const char* twice =
+            "SELECT count(*) FROM (SELECT 1 FROM prefs WHERE key IS NOT NULL "
+            "GROUP BY CAST(key AS TEXT) HAVING count(*) > 1)";
+        if (Problem p = Column(db, twice, held); !p.Ok()) return p;
+        found = "does not keep its keys unique";
+        if (!held.empty() && held[0] != "0")
+            found += " (" + held[0] + (held[0] == "1" ? " key" : " keys") + " held more than once)";
+    }
+    if (!otherUnique.empty())
+        found += (found.empty() ? "" : " and ") + std::string("holds other columns unique (") +
+                 Joined(otherUnique) + ")";
+    return {Problem::kMiskeyed, "its table \"prefs\" " + found};
+}
+
 // Checks, with reads only, that an opened file is a sound database that is empty or holds our
-// table and nothing else.
+// table, indexes on it and the objects SQLite keeps for itself ("sqlite_" names, such as the
+// statistics of ANALYZE), and nothing else.
 Problem Inspect(sqlite3* db) {
     std::vector<std::string> rows;
     if (Problem p = Column(db, "PRAGMA quick_check", rows); !p.Ok()) return p;
@@ -107,13 +167,95 @@ Problem Inspect(sqlite3* db) {
     rows.clear();
     const char* others =
         "SELECT type || ' \"' || name || '\"' FROM sqlite_master "
-        "WHERE NOT (type = 'table' AND name = 'prefs')";
+        "WHERE NOT (type = 'table' AND name = 'prefs') "
+        "AND NOT (type = 'index' AND tbl_name = 'prefs') "
+        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
     if (Problem p = Column(db, others, rows); !p.Ok()) return p;
     if (!rows.empty()) return {Problem::kForeign, "it holds " + Joined(rows)};
     if (Problem p = Column(db, "SELECT name FROM pragma_table_info('prefs')", rows); !p.Ok())
         return p;
-    if (!rows.empty() && Joined(rows) != "key, kind, value")
+    if (rows.empty()) return {};
+    if (Joined(rows) != "key, kind, value")
         return {Problem::kForeign, "its table \"prefs\" has the columns " + Joined(rows)};
+    return InspectKeys(db);
+}
+
+std::filesystem::path FreeAsidePath(const std::filesystem::path& file, const char* label) {
+    std::string base =
+        file.string() + "." + label + "-" + std::to_string(Clock::Current().UtcMilliseconds());
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec); ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+// Moves a store file and its journal files aside. Returns the new path, or empty on failure.
+std::filesystem::path MoveAside(const std::filesystem::path& file, const char* label) {
+    std::filesystem::path aside = FreeAsidePath(file, label);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file.string() + suffix;
+        if (std::filesystem::exists(side, ec))
+            std::filesystem::rename(side, aside.string() + suffix, ec);
+    }
+    return aside;
+}
+
+void RemoveCopy(const std::filesystem::path& copy) {
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    std::filesystem::remove(copy.string() + "-wal", ignored);
+}
+
+// Copies a store file and its write-ahead log aside. Returns the copy's path, or empty on failure.
+std::filesystem::path CopyAside(const std::filesystem::path& file, const char* label,
+                                std::error_code& ec) {
+    std::filesystem::path aside = FreeAsidePath(file, label);
+    std::filesystem::copy_file(file, aside, ec);
+    const std::filesystem::path wal = file.string() + "-wal";
+    if (!ec && std::filesystem::exists(wal, ec))
+        std::filesystem::copy_file(wal, aside.string() + "-wal", ec);
+    if (!ec) return aside;
+    RemoveCopy(aside);
+    return {};
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// Rebuilds a miskeyed table in the current schema, keeping one row per key: the latest written, the
+// one with the last rowid. It runs in the transaction the open holds, after a copy of the file is
+// put aside; a store that cannot be copied or rebuilt is left as it was, to be read instead.
+Problem Rekey(const std::filesystem::path& file, sqlite3* db, const std::string& found) {
+    std::error_code ec;
+    const std::filesystem::path copy = CopyAside(file, "before-rebuild", ec);
+    if (copy.empty())
+        return {Problem::kReadOnly,
+                found + ", and it cannot be copied aside (" + ec.message() + ")"};
+    const std::string kept =
+        std::string(
+            "CREATE TEMP TABLE kept AS SELECT CAST(key AS TEXT) AS key, "
+            "ifnull(kind, 0) AS kind, value FROM main.prefs WHERE key IS NOT NULL") +
+        (HasRowids(db) ? " AND rowid IN (SELECT max(rowid) FROM main.prefs "
+                         "WHERE key IS NOT NULL GROUP BY CAST(key AS TEXT))"
+                       : "");
+    Problem p = Run(db, kept.c_str());
+    if (p.Ok()) p = Run(db, "DROP TABLE main.prefs");
+    if (p.Ok()) p = Run(db, kSchema);
+    if (p.Ok())
+        p = Run(db,
+                "INSERT OR REPLACE INTO main.prefs SELECT key, kind, value FROM temp.kept; "
+                "DROP TABLE temp.kept");
+    if (!p.Ok()) {
+        RemoveCopy(copy);
+        return {Problem::kReadOnly, found + ", and it cannot be rebuilt (" + p.text + ")"};
+    }
+    LogWarning("Preference store " + Quoted(file) + ": " + found + "; copied the file to " +
+               Quoted(copy) + " and rebuilt the table, keeping the latest value of each key");
     return {};
 }
 
@@ -148,7 +290,9 @@ Problem OpenForWriting(const std::filesystem::path& file, std::chrono::milliseco
         taken = TakeForWriting(file, db);
     }
     if (!taken.Ok()) return taken;
-    if (Problem p = Inspect(db); !p.Ok()) return p;
+    Problem found = Inspect(db);
+    if (found.kind == Problem::kMiskeyed) found = Rekey(file, db, found.text);
+    if (!found.Ok()) return found;
     if (Problem p = Run(db, "COMMIT"); !p.Ok()) return p;
     std::vector<std::string> mode;
     if (Problem p = Column(db, "PRAGMA journal_mode=WAL", mode); !p.Ok()) return p;
@@ -189,37 +333,10 @@ Problem OpenForReading(const std::filesystem::path& file, std::chrono::milliseco
     } else {
         sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
         problem = Inspect(db);
+        if (problem.kind == Problem::kMiskeyed) problem = {};  // read as it is: nothing is written
     }
     if (problem.kind == Problem::kReadOnly) problem.kind = Problem::kOther;
     return problem;
-}
-
-std::filesystem::path FreeAsidePath(const std::filesystem::path& file, const char* label) {
-    std::string base =
-        file.string() + "." + label + "-" + std::to_string(Clock::Current().UtcMilliseconds());
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(candidate, ec); ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-// Moves a store file and its journal files aside. Returns the new path, or empty on failure.
-std::filesystem::path MoveAside(const std::filesystem::path& file, const char* label) {
-    std::filesystem::path aside = FreeAsidePath(file, label);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) return {};
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file.string() + suffix;
-        if (std::filesystem::exists(side, ec))
-            std::filesystem::rename(side, aside.string() + suffix, ec);
-    }
-    return aside;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
 }
 
 std::string Seconds(std::chrono::milliseconds wait) {
@@ -244,10 +361,7 @@ PreferenceStore::~PreferenceStore() {
 
 bool PreferenceStore::Prepare() {
     std::string error;
-    const char* schema =
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-        "value) WITHOUT ROWID";
-    if (!Exec(db_, schema, error)) return false;
+    if (!Exec(db_, kSchema, error)) return false;
     const char* upsert =
         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";

@@ -29,9 +29,14 @@ class PreferenceStore {
     //
     // Only a file that is not a database, fails the integrity check or is a database of another
     // program is moved aside (never changed or overwritten), with a log line naming both paths,
-    // and the store starts empty. Nothing else moves a file aside:
-    // - a store that cannot be written here is loaded read-only, and a log line says that
-    //   progress will not be saved (its commits write nothing and return false);
+    // and the store starts empty. Indexes on the store's table and the objects SQLite adds by
+    // itself (such as the statistics of ANALYZE) are kept and used. A store whose table no longer
+    // holds each key once, or holds other columns unique, is first copied aside and then rebuilt in
+    // one transaction to the current schema, keeping the latest row written of each key, with a
+    // log line naming the copy. Nothing else moves a file aside:
+    // - a store that cannot be written here, or whose table needs a rebuild that cannot be made,
+    //   is loaded read-only, and a log line says that progress will not be saved (its commits
+    //   write nothing and return false);
     // - a store still locked after the wait, or one that cannot be read, is left untouched and
     //   nothing is returned, with a log line naming the error;
     // - when no store can be created (the data folder is a file or is not writable), the store is

@@ -42,7 +42,8 @@ class PreferenceStoreTest : public ::testing::Test {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(dir))
             if ((entry.path().filename().string().find(".damaged-") != std::string::npos ||
-                 entry.path().filename().string().find(".foreign-") != std::string::npos) &&
+                 entry.path().filename().string().find(".foreign-") != std::string::npos ||
+                 entry.path().filename().string().find(".before-rebuild-") != std::string::npos) &&
                 entry.path().extension() != ".db-wal" &&
                 entry.path().string().find("-wal") == std::string::npos &&
                 entry.path().string().find("-shm") == std::string::npos)
@@ -313,6 +314,140 @@ TEST_F(PreferenceStoreTest, ADamagedOrForeignFileIsMovedAsideAndTheGameStartsEmp
     }
 }
 
+// Makes `file` with SQLite alone. With `leaveWal` the file is in WAL mode and its changes are left
+// in the write-ahead log, as a game that stopped without a checkpoint leaves them.
+void MakeFile(const fs::path& file, const std::string& sql, bool leaveWal) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    if (leaveWal) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    }
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// The schema of a file: its objects other than the ones SQLite keeps for itself.
+std::string Schema(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string out;
+    sqlite3_exec(
+        db,
+        "SELECT type, name, tbl_name, sql FROM sqlite_master "
+        "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+        [](void* text, int columns, char** values, char**) {
+            for (int i = 0; i < columns; ++i)
+                *static_cast<std::string*>(text) += std::string(values[i] ? values[i] : "") + "|";
+            return 0;
+        },
+        &out, nullptr);
+    sqlite3_close(db);
+    return out;
+}
+
+// What SQLite adds by itself and indexes on the table leave a store as it is; a table that does not
+// hold each key once, or holds other columns unique, is copied aside and rebuilt keeping the latest
+// row of each key; anything else is moved aside.
+TEST_F(PreferenceStoreTest, TheSchemaCheckKeepsRebuildsOrMovesAsideAStore) {
+    const std::string game =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+        "WITHOUT ROWID;";
+    const std::string unkeyed = "CREATE TABLE prefs(key TEXT, kind INTEGER, value);";
+    const std::string sample =
+        "INSERT INTO prefs VALUES('Money1', 0, 1500), ('first_login_time', 2, '1767225600000');";
+    enum Outcome { kKept, kRebuilt, kMovedAside };
+    struct Case {
+        const char* name;
+        std::string sql;
+        bool leaveWal;
+        Outcome outcome;
+        int money;           // "Money1" as read, when the values are kept
+        const char* logged;  // in the one log line at warning or above, when there is one
+        const char* aside;   // the label of the file put aside, when there is one
+    };
+    const Case cases[] = {
+        {"statistics of ANALYZE", game + sample + "ANALYZE;", false, kKept, 1500, nullptr, nullptr},
+        {"an extra index", game + sample + "CREATE INDEX byKind ON prefs(kind, value);", false,
+         kKept, 1500, nullptr, nullptr},
+        {"the key constraint lost and a key written twice",
+         unkeyed + sample + "INSERT INTO prefs VALUES('Money1', 0, 900);", false, kRebuilt, 900,
+         "does not keep its keys unique (1 key held more than once); copied the file to",
+         ".before-rebuild-"},
+        {"the same, with the rows still in the write-ahead log",
+         unkeyed + sample + "INSERT INTO prefs VALUES('Money1', 0, 900);", true, kRebuilt, 900,
+         "does not keep its keys unique (1 key held more than once); copied the file to",
+         ".before-rebuild-"},
+        {"another column held unique",
+         game + sample + "CREATE UNIQUE INDEX oneOfEachKind ON prefs(kind);", false, kRebuilt, 1500,
+         "holds other columns unique (\"oneOfEachKind\"); copied the file to", ".before-rebuild-"},
+        {"another program's database",
+         "CREATE TABLE scores(name TEXT, points INTEGER); CREATE INDEX byPoints ON scores(points);"
+         "INSERT INTO scores VALUES('ada', 12); ANALYZE;",
+         false, kMovedAside, 0, "is not a store of this game (it holds table \"scores\"",
+         ".foreign-"},
+        {"a table \"prefs\" keyed by other columns",
+         "CREATE TABLE prefs(key TEXT, kind INTEGER, value, PRIMARY KEY(kind, key)) WITHOUT "
+         "ROWID;" +
+             sample + "INSERT INTO prefs VALUES('Money1', 2, 900);",
+         false, kMovedAside, 0, "has no rowids to tell the latest row of a key", ".foreign-"},
+    };
+    PreferenceStore::OpenFile(dir / "fresh.db").reset();
+    const std::string freshSchema = Schema(dir / "fresh.db");
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        MakeFile(file, c.sql, c.leaveWal);
+        const std::string before = Bytes(file), beforeWal = Bytes(file.string() + "-wal");
+        ASSERT_EQ(beforeWal.empty(), !c.leaveWal) << c.name;
+        Logger::ClearConsole();
+        auto store = PreferenceStore::OpenFile(file);
+        ASSERT_NE(store, nullptr) << c.name;
+
+        std::vector<std::string> lines;
+        for (const LogLine& line : Logger::Console())
+            if (line.level >= LogLevel::Warning) lines.push_back(line.text);
+        const auto aside = AsideFiles();
+        if (c.outcome == kKept) {
+            EXPECT_TRUE(lines.empty()) << c.name << ": " << lines[0];
+            EXPECT_TRUE(aside.empty()) << c.name;
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << c.name;
+            EXPECT_NE(lines[0].find(c.logged), std::string::npos) << c.name << ": " << lines[0];
+            ASSERT_EQ(aside.size(), 1u) << c.name;
+            EXPECT_NE(aside[0].filename().string().find(c.aside), std::string::npos) << c.name;
+            EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << c.name;
+            EXPECT_EQ(Bytes(aside[0]), before) << c.name;
+            EXPECT_EQ(Bytes(aside[0].string() + "-wal"), beforeWal) << c.name;
+        }
+        if (c.outcome == kMovedAside) {
+            EXPECT_EQ(store->Count(), 0u) << c.name;
+        } else {
+            EXPECT_EQ(store->Count(), 2u) << c.name;
+            EXPECT_EQ(store->GetInt("Money1"), c.money) << c.name;
+            EXPECT_EQ(store->GetString("first_login_time"), "1767225600000") << c.name;
+        }
+
+        // Whatever the file was, the store now writes and reopens quietly.
+        store->SetInt("Wood", 3);
+        EXPECT_TRUE(store->Commit()) << c.name;
+        store.reset();
+        if (c.outcome == kRebuilt) {
+            EXPECT_EQ(Schema(file), freshSchema) << c.name;
+        }
+        Logger::ClearConsole();
+        auto reopened = PreferenceStore::OpenFile(file);
+        ASSERT_NE(reopened, nullptr) << c.name;
+        EXPECT_EQ(reopened->GetInt("Wood"), 3) << c.name;
+        EXPECT_EQ(reopened->GetInt("Money1"), c.money) << c.name;
+        EXPECT_FALSE(Logger::ConsoleContains("", LogLevel::Warning)) << c.name;
+        EXPECT_EQ(AsideFiles().size(), aside.size()) << c.name;
+    }
+}
+
 TEST_F(PreferenceStoreTest, ALockedStoreIsWaitedForOrRefusedButNeverMovedAside) {
     using namespace std::chrono_literals;
     struct Case {
@@ -421,17 +556,27 @@ TEST_F(PreferenceStoreTest, AReadOnlyStoreLoadsAndAnUnreadableOneIsRefusedNeithe
         const char* name;
         perms folder, store;
         bool loads;
+        bool unkeyed = false;  // its table needs a rebuild, for which no copy can be made here
     };
     const Case cases[] = {
         {"read-only store file", perms::all, readOnly, true},
         {"read-only data folder", readAndEnter, readAndWrite, true},
+        {"read-only data folder, a table to rebuild", readAndEnter, readAndWrite, true, true},
         {"unreadable store file", perms::all, perms::none, false},
     };
     for (const auto& c : cases) {
         fs::permissions(dir, perms::owner_all);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        SaveSampleGame();
+        if (c.unkeyed) {
+            MakeFile(file,
+                     "CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+                     "INSERT INTO prefs VALUES('Money1', 0, 1500), "
+                     "('first_login_time', 2, '1767225600000')",
+                     false);
+        } else {
+            SaveSampleGame();
+        }
         const std::string before = Bytes(file);
         fs::permissions(file, c.store);
         fs::permissions(dir, c.folder);
