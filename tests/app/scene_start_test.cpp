@@ -128,7 +128,9 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
         EXPECT_EQ(game.wallet().money(), c.expectedMoney) << c.name;
         EXPECT_EQ(prefs->GetInt(PrefKeys::Money(c.world)), c.expectedMoney) << c.name;
         EXPECT_EQ(game.wallet().diamonds(), c.expectedDiamonds) << c.name;
-        if (c.returning) EXPECT_EQ(prefs->GetInt(levelKey), 4) << c.name;
+        if (c.returning) {
+            EXPECT_EQ(prefs->GetInt(levelKey), 4) << c.name;
+        }
         EXPECT_FALSE(game.context().newbieGuide) << c.name << ": the player is past the guide";
         EXPECT_EQ(prefs->GetInt(PrefKeys::NewbieGuide(c.world)), 1) << c.name;
     }
@@ -169,10 +171,13 @@ TEST_F(SceneStart, AGuideFlagNotOneResetsOnlyAWorldWithoutProgress) {
         {"missions", [&] { prefs->SetString(PrefKeys::MissionsSave(1), missionSave); }, "missions",
          0, 1},
     };
+    engine.scenes().RegisterBuilder("Elsewhere", [](engine::Scene&) {});
     for (const Flag& flag : flags)
         for (const Progress& progress : progresses) {
             const std::string name =
                 std::string("flag ") + flag.name + ", progress " + progress.name;
+            engine.scenes().LoadScene("Elsewhere");  // the last world leaves, saving its missions
+            engine.StepFrame(0.02f);
             prefs->DeleteAll();
             flag.store();
             progress.store();
