@@ -7,6 +7,7 @@
 #include "app/game_manager.hpp"
 #include "app/prepare_loading.hpp"
 #include "app/switchmaploading.hpp"
+#include "app/world_progress.hpp"
 #include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/cost_status.hpp"
@@ -96,7 +97,7 @@ void GameManager::Awake() {
     InitManagerEffects();
     if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
     engine::Time::set_targetFrameRate(kTargetFrameRate);
-    context().newbieGuide = prefs.GetInt(PrefKeys::NewbieGuide(world)) != 1;
+    context().newbieGuide = StartsAsNewPlayer(world);
     App::Instance().AppStart();
     if (context().newbieGuide) {
         const GameData* data = G::dc.gd.get();

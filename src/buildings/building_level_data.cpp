@@ -27,8 +27,11 @@ const GameData* Config() {
     return gd;
 }
 
+std::string UnitLevelKey(const std::string& head, int unitID, int dataID) {
+    return head + std::to_string(unitID) + "_" + std::to_string(dataID);
+}
 std::string UnitLevelKey(int unitID, int dataID) {
-    return BuildingLevelData::HeadStr + std::to_string(unitID) + "_" + std::to_string(dataID);
+    return UnitLevelKey(BuildingLevelData::HeadStr, unitID, dataID);
 }
 
 void LogMissingTable(const char* kind, int tableId) {
@@ -159,6 +162,18 @@ void BuildingLevelData::ClearLevelData(int mapID) {
         for (const UnitData& row : gd->unitData)
             Prefs().DeleteKey(UnitLevelKey(row.unitID, row.id));
     TimeManager::StampFirstLogin();
+}
+
+int BuildingLevelData::CountSavedLevels(int mapID) {
+    const std::string head = std::to_string(mapID) + "_";
+    const engine::PreferenceStore& prefs = Prefs();
+    int saved = 0;
+    for (const Venue& venue : Venues())
+        if (prefs.HasKey(head + std::to_string(venue.id()))) ++saved;
+    if (const GameData* gd = Config())
+        for (const UnitData& row : gd->unitData)
+            if (prefs.HasKey(UnitLevelKey(head, row.unitID, row.id))) ++saved;
+    return saved;
 }
 
 // ---- levels ----

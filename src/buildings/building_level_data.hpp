@@ -28,6 +28,8 @@ class BuildingLevelData {
     // The new-player reset of world `mapID`: deletes the saved level of every building and data
     // id of that world and stamps the first login. The maps stay; InitUnitLevel reloads them.
     static void ClearLevelData(int mapID);
+    // How many levels of world `mapID` (buildings and data ids) the store holds.
+    static int CountSavedLevels(int mapID);
 
     // Level of building `id`, or of the count-th (from 1) data id of unit `id`; -1 on failure.
     static int GetLevelByID(int id, int count);

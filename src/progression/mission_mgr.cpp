@@ -446,6 +446,10 @@ void MissionMgr::MissionGM() {
 
 // ---- the save ----
 
+bool MissionMgr::HasSave(int worldId) {
+    return !Prefs().GetString(PrefKeys::MissionsSave(worldId), "").empty();
+}
+
 void MissionMgr::ClearMission(int worldId) {
     Prefs().SetString(PrefKeys::MissionsSave(worldId), "");
     if (worldId == m_iWorldID) saveChanged_ = false;

@@ -74,6 +74,9 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     // Developer command: finishes every unclaimed mission of the active batch.
     void MissionGM();
 
+    // Whether the store holds a mission save of a world: a text, and not the empty one that
+    // ClearMission leaves.
+    static bool HasSave(int worldId);
     // Empties the save of a world.
     void ClearMission(int worldId);
     // Writes the save to the preference store now (the store commits it at the frame's end).

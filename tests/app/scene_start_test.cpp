@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,37 +101,105 @@ TEST_F(SceneStart, NewPlayerSetUpAgainstAReturningPlayer) {
     struct Case {
         const char* name;
         int world;
-        bool finishedGuide;
+        bool returning;  // finished the guide, with money and a level stored
         std::optional<int> storedDiamonds;
         int expectedMoney;
         int expectedDiamonds;
-        bool levelsKept;
     };
     const Case cases[] = {
-        {"new player in world 1", 1, false, std::nullopt, 50, 20, false},
-        {"new to world 1 holding diamonds", 1, false, 120, 50, 120, false},
-        {"returning player in world 1", 1, true, 7, 900, 7, true},
-        {"returning player in world 2", 2, true, 7, 900, 7, true},
+        {"new player in world 1", 1, false, std::nullopt, 50, 20},
+        {"new to world 1 holding diamonds", 1, false, 120, 50, 120},
+        {"returning player in world 1", 1, true, 7, 900, 7},
+        {"returning player in world 2", 2, true, 7, 900, 7},
     };
     for (const Case& c : cases) {
         prefs->DeleteAll();
         ProcessState::Current().login = false;
-        prefs->SetInt(PrefKeys::Money(c.world), 900);
-        prefs->SetInt(std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking), 4);
-        if (c.finishedGuide) prefs->SetInt(PrefKeys::NewbieGuide(c.world), 1);
+        const std::string levelKey =
+            std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking);
+        if (c.returning) {
+            prefs->SetInt(PrefKeys::NewbieGuide(c.world), 1);
+            prefs->SetInt(PrefKeys::Money(c.world), 900);
+            prefs->SetInt(levelKey, 4);
+        }
         if (c.storedDiamonds) prefs->SetInt(PrefKeys::Diamond, *c.storedDiamonds);
 
         GameManager& game = Play(c.world);
         EXPECT_EQ(game.wallet().money(), c.expectedMoney) << c.name;
         EXPECT_EQ(prefs->GetInt(PrefKeys::Money(c.world)), c.expectedMoney) << c.name;
         EXPECT_EQ(game.wallet().diamonds(), c.expectedDiamonds) << c.name;
-        EXPECT_EQ(
-            prefs->HasKey(std::to_string(c.world) + "_" + std::to_string(GameDataID::Parking)),
-            c.levelsKept)
-            << c.name;
+        if (c.returning) {
+            EXPECT_EQ(prefs->GetInt(levelKey), 4) << c.name;
+        }
         EXPECT_FALSE(game.context().newbieGuide) << c.name << ": the player is past the guide";
         EXPECT_EQ(prefs->GetInt(PrefKeys::NewbieGuide(c.world)), 1) << c.name;
     }
+}
+
+// A guide flag other than 1 (missing, of another type, another number) starts a new player only
+// in a world whose store holds none of its progress. Progress found is kept, with one line naming
+// the world and what was found, and the flag is stored as finished.
+TEST_F(SceneStart, AGuideFlagNotOneResetsOnlyAWorldWithoutProgress) {
+    const std::string flagKey = PrefKeys::NewbieGuide(1);
+    const std::string levelKey = "1_" + std::to_string(GameDataID::Parking);
+    Play(1);  // a new player's start writes the mission save used below
+    const std::string missionSave = prefs->GetString(PrefKeys::MissionsSave(1));
+    ASSERT_FALSE(missionSave.empty());
+
+    struct Flag {
+        const char* name;
+        std::function<void()> store;
+        const char* described;  // in the log line
+    };
+    const Flag flags[] = {
+        {"missing", [] {}, "is missing"},
+        {"a text", [&] { prefs->SetString(flagKey, "1"); }, "is not an int"},
+        {"a float", [&] { prefs->SetFloat(flagKey, 1.0f); }, "is not an int"},
+        {"2", [&] { prefs->SetInt(flagKey, 2); }, "is the unexpected value 2"},
+    };
+    struct Progress {
+        const char* name;
+        std::function<void()> store;
+        const char* found;  // in the log line; nullptr: nothing stored, a new player
+        int expectedMoney;
+        int expectedLevel;  // of the parking lot
+    };
+    const Progress progresses[] = {
+        {"none", [] {}, nullptr, 50, 1},
+        {"money", [&] { prefs->SetInt(PrefKeys::Money(1), 900); }, "money", 900, 1},
+        {"a level", [&] { prefs->SetInt(levelKey, 4); }, "1 saved levels", 0, 4},
+        {"missions", [&] { prefs->SetString(PrefKeys::MissionsSave(1), missionSave); }, "missions",
+         0, 1},
+    };
+    engine.scenes().RegisterBuilder("Elsewhere", [](engine::Scene&) {});
+    for (const Flag& flag : flags)
+        for (const Progress& progress : progresses) {
+            const std::string name =
+                std::string("flag ") + flag.name + ", progress " + progress.name;
+            engine.scenes().LoadScene("Elsewhere");  // the last world leaves, saving its missions
+            engine.StepFrame(0.02f);
+            prefs->DeleteAll();
+            flag.store();
+            progress.store();
+            engine::Logger::ClearConsole();
+
+            GameManager& game = Play(1);
+            EXPECT_EQ(prefs->GetInt(PrefKeys::Money(1)), progress.expectedMoney) << name;
+            EXPECT_EQ(game.wallet().money(), progress.expectedMoney) << name;
+            EXPECT_EQ(prefs->GetInt(levelKey, 1), progress.expectedLevel) << name;
+            EXPECT_EQ(prefs->GetInt(flagKey), 1) << name;
+            std::vector<std::string> found;
+            for (const engine::LogLine& line : engine::Logger::Console())
+                if (line.text.find("guide flag") != std::string::npos) found.push_back(line.text);
+            if (!progress.found) {
+                EXPECT_TRUE(found.empty()) << name;
+                continue;
+            }
+            ASSERT_EQ(found.size(), 1u) << name;
+            EXPECT_NE(found[0].find("World 1:"), std::string::npos) << name << ": " << found[0];
+            EXPECT_NE(found[0].find(flag.described), std::string::npos) << name << ": " << found[0];
+            EXPECT_NE(found[0].find(progress.found), std::string::npos) << name << ": " << found[0];
+        }
 }
 
 // The venues read their manager bonuses from the first frame on: the world scene's creation

@@ -1,6 +1,7 @@
 #include "venues/arrival/white_car.hpp"
 #include "game/process_state.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -58,6 +59,11 @@ void WhiteCar::InitWhiteCar(int count) {
     if (IsLock) return;
     for (int i = 0; i < count; ++i)
         AddCar();
+}
+
+int WhiteCar::LockedCars() const {
+    return static_cast<int>(std::count_if(buses.begin(), buses.end(),
+                                          [](const auto& car) { return car && !car->unlock; }));
 }
 
 void WhiteCar::AddCar() {

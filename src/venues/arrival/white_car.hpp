@@ -72,6 +72,8 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     void Init();
     // Unless IsLock, AddCar `count` times.
     void InitWhiteCar(int count);
+    // The cars not yet in service.
+    int LockedCars() const;
     // Unless IsLock: the first locked car comes into service (its driver weighs its index + 1, so
     // every driver takes part in the give-way; model shown, lock icon hidden) and the venue takes
     // riders. With IsLock the venue takes none.

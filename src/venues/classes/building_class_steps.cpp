@@ -1,5 +1,6 @@
 #include "venues/classes/building_class_steps.hpp"
 
+#include "buildings/bounded_count.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "buildings/upgrade_tips.hpp"
@@ -14,8 +15,21 @@
 namespace BuildingClassSteps {
 
 namespace {
+
 constexpr float kSceneSwitchDelay = 0.7f;
+
+// `level` of the data id, at most the last level of its unlock-count table.
+int TableLevel(int dataID, int level) {
+    const UnitData* unit = BuildingLevelData::FindUnitData(dataID);
+    const GameData* data = DataCenter::Instance().gd.get();
+    if (!unit || !data) return level;
+    const auto table = data->idUnlockCountTableDict.find(unit->upgradeDataID);
+    if (table == data->idUnlockCountTableDict.end()) return level;
+    return BoundedCount(level, static_cast<int>(table->second.unlockCountTableMsgs.size()),
+                        "Building classes: the level of data id " + std::to_string(dataID));
 }
+
+}  // namespace
 
 bool UnitLevelUp(BuildingBase& model, int dataID, CostStatus status) {
     const int before = BuildingLevelData::GetLevelByDataID(dataID);
@@ -90,7 +104,8 @@ UnlockCountTableMsg CountRow(int dataID) {
 
 int GrownCount(int base, int dataID) {
     const int level = BuildingLevelData::GetLevelByDataID(dataID);
-    return level >= 2 ? base + CountRow(dataID).count * (level - 1) : base;
+    if (level < 2) return base;
+    return base + CountRow(dataID).count * (TableLevel(dataID, level) - 1);
 }
 
 bool BelowMaxLevel(const BuildingBase& model, int dataID) {

@@ -35,7 +35,8 @@ int First(int unitID);
 SeatActor Seat(int dataID);
 // The unlock-count row of the data id's table at its level; an empty row (logged) without one.
 UnlockCountTableMsg CountRow(int dataID);
-// `base` + the row's count × (level − 1) from level 2 on, else `base`.
+// `base` + the row's count × (level − 1) from level 2 on, else `base`; a level past the table
+// counts as its last level (logged).
 int GrownCount(int base, int dataID);
 // Whether the data id's level differs from its maximum at the building's current level.
 bool BelowMaxLevel(const BuildingBase& model, int dataID);

@@ -1,5 +1,8 @@
 #include "venues/classes/car_buildings.hpp"
 
+#include <string>
+
+#include "buildings/bounded_count.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "venues/arrival/white_car.hpp"
@@ -26,13 +29,19 @@ int StartCars(int base, int unitID) {
     return base + Steps::CountRow(first).curLevelCount;
 }
 
+// StartCars, at most the cars of `shuttle` still locked (logged once beyond them).
+int StartCars(const WhiteCar& shuttle, int base, int unitID, const char* who) {
+    return BoundedCount(StartCars(base, unitID), shuttle.LockedCars(),
+                        std::string(who) + ": cars at the start");
+}
+
 }  // namespace
 
 void WhiteCarBuilding::InitShowUnitBuilding() {
     if (WhiteCar* shuttle = Shuttle()) {
         shuttle->UpgradeScene(Level::GetLevelByID(GameDataID::WhiteCar, 1), true);
-        for (int i = StartCars(Steps::Origin().whiteCar, GameDataID::WhiteCarCount); i > 0; --i)
-            shuttle->InitWhiteCar(1);
+        shuttle->InitWhiteCar(StartCars(*shuttle, Steps::Origin().whiteCar,
+                                        GameDataID::WhiteCarCount, "WhiteCarBuilding"));
         shuttle->whiteCarCharge = Level::GetChargeByDataID(21021);
     }
     BuildingBase::InitShowUnitBuilding();
@@ -59,8 +68,11 @@ void CarriageBuilding::InitShowUnitBuilding() {
     BuildingBase::InitShowUnitBuilding();
     Carriage* carriage = Carriages();
     if (!carriage) return;
-    for (int i = StartCars(Steps::Origin().portCarCount, GameDataID::PortCarriageCount); i > 0; --i)
-        carriage->AddCar(true);
+    if (const WhiteCar* shuttle = carriage->whiteCar.get())
+        for (int i = StartCars(*shuttle, Steps::Origin().portCarCount,
+                               GameDataID::PortCarriageCount, "CarriageBuilding");
+             i > 0; --i)
+            carriage->AddCar(true);
     carriage->SetCharge(Level::GetChargeByDataID(Steps::First(GameDataID::PortCarriageCharge)));
     carriage->UpgradeScene(Level::GetLevelByID(GameDataID::Carriage, 1), true);
 }

@@ -58,10 +58,8 @@ void CemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!cemetery) return;
     switch (Level::GetUnitIDByDataID(id)) {
         case GameDataID::BuryRow:
-            for (int i = 0; i < Steps::CountRow(id).count; ++i) {
-                cemetery->AddCemetery(false, -1, false);
+            for (int i = cemetery->AddRows(Steps::CountRow(id).count, false); i > 0; --i)
                 Steps::PlayUnlockSound();
-            }
             cemetery->SetUnlockIcon(
                 Steps::BelowMaxLevel(*this, Steps::First(GameDataID::BuryColumn)));
             break;
@@ -125,10 +123,8 @@ void SubsidiaryCemeteryBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!cemetery) return;
     switch (Level::GetUnitIDByDataID(id)) {
         case GameDataID::SubsidiaryBuryRow:
-            for (int i = 0; i < Steps::CountRow(id).count; ++i) {
-                cemetery->AddCemetery(false);
+            for (int i = cemetery->AddRows(Steps::CountRow(id).count, false); i > 0; --i)
                 Steps::PlayUnlockSound();
-            }
             cemetery->SetUnlockIcon(
                 Steps::BelowMaxLevel(*this, Steps::First(GameDataID::SubsidiaryBuryColumn)));
             break;

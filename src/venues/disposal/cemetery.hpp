@@ -101,6 +101,9 @@ class Cemetery : public engine::Cloneable<Cemetery, SceneBuildBase> {
     // `resetCost` is not read: the reset board takes its price from the cost settings.
     void InitCemetery(int row, int column, int charge, float resetTime, int busCount,
                       float waitTime, float waitTime2, int resetCost);
+    // Up to `count` main rows on the main slots still free (a count beyond them is logged once);
+    // returns how many were added.
+    int AddRows(int count, bool isInit);
     // A main row (uid -1) on the next main slot, or a second-cemetery row on the slot `uid`;
     // nothing, logged, when there is no such slot.
     Row AddCemetery(bool isInit, int uid, bool isSubsidiary);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/bounded_count.hpp"
 #include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -96,9 +97,17 @@ void Cemetery::InitCemetery(int row, int column, int charge, float resetTime, in
     CemeteryList::resetTime = resetTime;
     CemeteryList::diggingTime = waitTime;
     CemeteryList::buryTime = waitTime2;
-    for (int i = 0; i < row; ++i)
-        AddCemetery(true, -1, false);
+    AddRows(row, true);
     if (ElectricVehicle* line = electricVehicle.get()) line->InitElectricVehicle(busCount);
+}
+
+int Cemetery::AddRows(int count, bool isInit) {
+    const int free = MainSlotCount() - static_cast<int>(cemeteryLists.size());
+    const int rows = BoundedCount(count, free, "Cemetery '" + gameObject().name() + "': main rows");
+    int added = 0;
+    for (int i = 0; i < rows; ++i)
+        if (AddCemetery(isInit, -1, false)) ++added;
+    return added;
 }
 
 Cemetery::Row Cemetery::AddCemetery(bool isInit, int uid, bool isSubsidiary) {

@@ -55,6 +55,9 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, TimedAre
     // Writes the shared settings, then builds `row` rows.
     void InitSubsidiaryCemeteryData(int row, int column, int charge, float resetTime,
                                     float waitTime, float waitTime2);
+    // Up to `count` rows on the entries of `builds` still free (a count beyond them is logged
+    // once); returns how many were added.
+    int AddRows(int count, bool isInit);
     // The next row on the next entry of `builds`; skipped, logged, past the last entry or when
     // the cemetery refuses the slot.
     void AddCemetery(bool isInit);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/bounded_count.hpp"
 #include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
 #include "framework/log.hpp"
@@ -40,8 +41,16 @@ void SubsidiaryCemetery::InitSubsidiaryCemeteryData(int row, int column, int cha
     // The building model sets the rows up only once the area is open; the slots first take the
     // opened look, so that the rows built next keep their open graves.
     ShowGraveLooks(UnlockState::Unlock);
-    for (int i = 0; i < row; ++i)
-        AddCemetery(true);
+    AddRows(row, true);
+}
+
+int SubsidiaryCemetery::AddRows(int count, bool isInit) {
+    const std::size_t before = cemeteryLists.size();
+    const int rows = BoundedCount(count, static_cast<int>(builds.size() - before),
+                                  "SubsidiaryCemetery '" + gameObject().name() + "': rows");
+    for (int i = 0; i < rows; ++i)
+        AddCemetery(isInit);
+    return static_cast<int>(cemeteryLists.size() - before);
 }
 
 void SubsidiaryCemetery::AddCemetery(bool isInit) {

@@ -15,6 +15,7 @@
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "framework/object_pool_manager.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
@@ -214,6 +215,74 @@ TEST_F(BuildingClasses, CemeteryStartsWithTheBasePlusTheCountPerLevelAboveOne) {
     EXPECT_EQ(cemetery.cemeteryLists.size(), rows + 3);
     EXPECT_FALSE(cemetery.cemeteryLists[0]->FirstGrave()->Find("Lock")->gameObject().activeSelf())
         << "graves per row at their maximum";
+}
+
+// A count from the configuration or a saved level stops at what the scene's slots and the table
+// allow, with one line, not one per slot that is not there (the fixture's cemetery has 10 row
+// slots, its shuttle no car).
+TEST_F(BuildingClasses, CountsStopAtTheSlotsAndTheTableWithOneLine) {
+    const int rowTableLevels =
+        static_cast<int>(Config().idUnlockCountTableDict.at(14011).unlockCountTableMsgs.size());
+    const int rowCount =
+        Config().idUnlockCountTableDict.at(14011).unlockCountTableMsgs.back().count;
+    const struct {
+        const char* name;
+        std::function<void(BuildingClasses&)> arrange;
+        int building;
+        std::function<int(BuildingClasses&)> opened;
+        int expected;
+        const char* line;
+    } cases[] = {
+        {"rows beyond the scene's slots",
+         [](BuildingClasses& t) { t.Config().originBuildData.cemeteryRowCount = 25; }, 14,
+         [](BuildingClasses& t) { return static_cast<int>(t.cemetery.cemeteryLists.size()); }, 10,
+         "main rows: 25 asked for, only 10 there"},
+        {"a row level beyond the table", [](BuildingClasses&) { L::dataIDLevelDict[14011] = 40; },
+         14, [](BuildingClasses& t) { return static_cast<int>(t.cemetery.cemeteryLists.size()); },
+         Config().originBuildData.cemeteryRowCount + rowCount * (rowTableLevels - 1),
+         "the level of data id 14011: 40 asked for"},
+        {"cars beyond the scene's cars",
+         [](BuildingClasses& t) {
+             L::dataIDLevelDict[21011] = 1;
+             t.Config().originBuildData.whiteCar = 30;
+             t.whiteCar.carCount = 0;
+         },
+         21, [](BuildingClasses& t) { return t.whiteCar.carCount; }, 0,
+         "WhiteCarBuilding: cars at the start: 30 asked for, only 0 there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OriginBuildData origin = Config().originBuildData;
+        L::ClearLevelData(1);
+        L::InitUnitLevel(1);
+        cemetery.cemeteryLists.clear();
+        c.arrange(*this);
+        engine::Logger::ClearConsole();
+        Model(c.building).InitShowUnitBuilding();
+        EXPECT_EQ(c.opened(*this), c.expected);
+        std::vector<std::string> bounded;
+        for (const engine::LogLine& line : engine::Logger::Console())
+            if (line.text.find("asked for") != std::string::npos) bounded.push_back(line.text);
+        ASSERT_EQ(bounded.size(), 1u);
+        EXPECT_NE(bounded[0].find(c.line), std::string::npos) << bounded[0];
+        EXPECT_FALSE(engine::Logger::ConsoleContains("墓地数量已经最大"));
+        EXPECT_FALSE(engine::Logger::ConsoleContains("no locked car left"));
+        Config().originBuildData = origin;
+    }
+
+    // A row upgrade whose table count is beyond the slots still free fills them, with one line.
+    for (UnlockCountTableMsg& row : Config().idUnlockCountTableDict.at(14011).unlockCountTableMsgs)
+        row.count = 50;
+    L::ClearLevelData(1);
+    L::InitUnitLevel(1);
+    BuildingTo(14, 4);
+    cemetery.cemeteryLists.clear();
+    Model(14).InitShowUnitBuilding();
+    engine::Logger::ClearConsole();
+    model->UpgardeUnit(14011, CostStatus::Upgrade);
+    EXPECT_EQ(cemetery.cemeteryLists.size(), 10u);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("main rows: 50 asked for"));
+    EXPECT_FALSE(engine::Logger::ConsoleContains("墓地数量已经最大"));
 }
 
 TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {

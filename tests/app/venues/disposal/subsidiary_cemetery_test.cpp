@@ -58,7 +58,7 @@ TEST(SubsidiaryCemetery, RowsTakeItsSlotsWithItsSettingsAndExtraRowsAreSkipped) 
     engine::Logger::ClearConsole();
     s.Open(3, 3);
     ASSERT_EQ(s.second.cemeteryLists.size(), 2u);
-    EXPECT_TRUE(engine::Logger::ConsoleContains("SubsidiaryCemetery: row 3 skipped"))
+    EXPECT_TRUE(engine::Logger::ConsoleContains("rows: 3 asked for, only 2 there"))
         << data_test::ConsoleText();
     for (int k = 0; k < 2; ++k) {
         const CemeteryList& row = *s.second.cemeteryLists[k];
