@@ -1,7 +1,6 @@
 #include "app/world_ads.hpp"
 
 #include <array>
-#include <climits>
 #include <string_view>
 
 #include "app/game_manager.hpp"
@@ -12,6 +11,8 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/saturating.hpp"
+#include "framework/stored_number.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
@@ -60,6 +61,11 @@ bool IsShopOfferPlacement(const std::string& placement) {
     return false;
 }
 
+// The first-reward and second-reward marks: 0 before, 1 once given.
+int RewardMark(const char* key) {
+    return StoredNumber::ReadInt(key, 0, 0, 1);
+}
+
 void Press(const engine::Ref<engine::Button>& button, const char* name) {
     if (button)
         button->onClick.Invoke();
@@ -74,14 +80,14 @@ void WorldAds::PlayAd(const std::string& placement, CallBack<> action) {
     engine::Ref<GameManager> self(game_);
     engine::PreferenceStore& prefs = Prefs();
 
-    if (prefs.GetInt(PrefKeys::RewardFirst) == 0 && !ShopState::IsNoAds()) {
+    if (RewardMark(PrefKeys::RewardFirst) == 0 && !ShopState::IsNoAds()) {
         action += CallBack<>([self] {
             Prefs().SetInt(PrefKeys::RewardFirst, 1);
             if (GameManager* game = self.get(); game && game->playUI)
                 game->playUI->OpenExperienceTicketsButton();
         });
     }
-    if (prefs.GetInt(PrefKeys::RewardFirst) == 1 && prefs.GetInt(PrefKeys::RewardSecond) == 0) {
+    if (RewardMark(PrefKeys::RewardFirst) == 1 && RewardMark(PrefKeys::RewardSecond) == 0) {
         prefs.SetInt(PrefKeys::RewardSecond, 1);
         if (PlayUI* playUI = game_.playUI.get()) playUI->SetNewGiftBagButton(true);
     }
@@ -121,8 +127,8 @@ void WorldAds::PlayAd(const std::string& placement, CallBack<> action) {
 
     const AdsConfig* config = CurrentAdsConfig();
     if (config && !ShopState::IsMonetizatioin() &&
-        prefs.GetInt(PrefKeys::AdLoginGiftpackCount) < config->loginAdsPackPanel &&
-        prefs.GetInt(PrefKeys::AdTodayGiftpackCount) < config->dayAdsPackPanel) {
+        StoredNumber::ReadCount(PrefKeys::AdLoginGiftpackCount) < config->loginAdsPackPanel &&
+        StoredNumber::ReadCount(PrefKeys::AdTodayGiftpackCount) < config->dayAdsPackPanel) {
         chain += CallBack<>([self] {
             if (self) self->ads().QueueGiftPackAfterAd();
         });
@@ -155,11 +161,8 @@ void WorldAds::QueueGiftPackAfterAd() {
     }
     PanelStatus::ShowPanelQueue(*panel, [] {
         Log::Debug("广告结束后弹出礼包！");
-        engine::PreferenceStore& prefs = Prefs();
-        prefs.SetInt(PrefKeys::AdLoginGiftpackCount,
-                     prefs.GetInt(PrefKeys::AdLoginGiftpackCount) + 1);
-        prefs.SetInt(PrefKeys::AdTodayGiftpackCount,
-                     prefs.GetInt(PrefKeys::AdTodayGiftpackCount) + 1);
+        for (const char* key : {PrefKeys::AdLoginGiftpackCount, PrefKeys::AdTodayGiftpackCount})
+            Prefs().SetInt(key, SaturatingIncrement(StoredNumber::ReadCount(key)));
     });
 }
 
@@ -169,8 +172,7 @@ bool WorldAds::IsUseAdTickes(const std::string& channel) {
 }
 
 void WorldAds::RewardAdCountLog() {
-    const int stored = Prefs().GetInt(PrefKeys::AdRewardCount);
-    const int n = stored < INT_MAX ? stored + 1 : INT_MAX;
+    const int n = SaturatingIncrement(StoredNumber::ReadCount(PrefKeys::AdRewardCount));
     Prefs().SetInt(PrefKeys::AdRewardCount, n);
     if (n <= 30 || (n <= 100 && n % 10 == 0) || (n <= 2000 && n % 100 == 0))
         GameGAEvent::Event("watch_rewarded:" + std::to_string(n));
@@ -196,7 +198,7 @@ void WorldAds::ShowShopNoadsAndManagerProduct() {
         game_.DelayAction(0.2f, [hud] {
             if (hud) Press(hud->managerBundle, "manager-bundle");
         });
-    } else if (launches >= 3 && prefs.GetInt(PrefKeys::RewardSecond) == 1 && ShopState::IsNoAds() &&
+    } else if (launches >= 3 && RewardMark(PrefKeys::RewardSecond) == 1 && ShopState::IsNoAds() &&
                prefs.GetInt(PrefKeys::ProductNewGiftbag) == 1) {
         Press(playUI->newGiftBag, "new-gift-bag");
     }

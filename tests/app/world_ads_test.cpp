@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,6 +354,53 @@ TEST(PlayAd, GiftPackPopUpCounts) {
         scene.Frame();
         EXPECT_EQ(PanelStatus::Queue().size(), 1u);  // the launch cap of 1 is used up
     }
+}
+
+// Damaged counts and marks are read within their range: a count below 0 or no number starts
+// again from 0 (words kept aside), a mark above 1 reads as given; the gift-pack counts stop at
+// the largest int.
+TEST(PlayAd, DamagedCountsAndMarksAreReadWithinRange) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void(engine::PreferenceStore&)> edit;
+        const char* checked;  // the key read back after one watched ad
+        int after;
+    };
+    const Case cases[] = {
+        {"reward count below 0", PrefKeys::AdRewardCount,
+         [](auto& s) { s.SetInt(PrefKeys::AdRewardCount, -5); }, PrefKeys::AdRewardCount, 1},
+        {"reward count as words", PrefKeys::AdRewardCount,
+         [](auto& s) { s.SetString(PrefKeys::AdRewardCount, "lots"); }, PrefKeys::AdRewardCount, 1},
+        {"first mark above 1", PrefKeys::RewardFirst,
+         [](auto& s) { s.SetInt(PrefKeys::RewardFirst, 7); }, PrefKeys::RewardSecond, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdScene scene;
+        c.edit(*scene.store);
+        scene.Play();
+        scene.Frame();
+        EXPECT_EQ(scene.rewards, 1);
+        EXPECT_EQ(scene.Pref(c.checked), c.after);
+        if (scene.store->HasKey(std::string(c.key) + "_damaged")) {
+            EXPECT_EQ(scene.store->GetString(std::string(c.key) + "_damaged"), "lots");
+        }
+    }
+
+    AdScene scene;
+    engine::GameObject::Create("Manager_Bundle", &scene.hud.transform())
+        .AddComponent<PanelHaviourHandler>();
+    DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = 1;
+    DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = 1;
+    scene.store->SetString(PrefKeys::AdLoginGiftpackCount, "0");
+    scene.Play();
+    scene.Frame();
+    ASSERT_EQ(PanelStatus::Queue().size(), 1u);
+    scene.store->SetInt(PrefKeys::AdTodayGiftpackCount, INT_MAX);
+    PanelStatus::Queue()[0].showAction();
+    EXPECT_EQ(scene.Pref(PrefKeys::AdLoginGiftpackCount), 1);
+    EXPECT_EQ(scene.Pref(PrefKeys::AdTodayGiftpackCount), INT_MAX);
 }
 
 // Without a gift pack, an ad offer from the second login on opens the shop's manager bundle once
