@@ -7,6 +7,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 
@@ -35,7 +36,8 @@ void OfflineRevenue::OnApplicationFocus(bool hasFocus) {
     const std::string now = PackedDateTime::Pack(engine::Clock::Current().UtcMilliseconds());
     // Keyed per world: "receive_revenue_" + world.
     const std::string receiveKey = PrefKeys::ReceiveRevenue(world);
-    if (prefs.GetInt(receiveKey, 1) == 1) prefs.SetString(PrefKeys::OfflineRevenue(world), now);
+    if (StoredNumber::ReadInt(receiveKey, 1, 0, 1) == 1)
+        prefs.SetString(PrefKeys::OfflineRevenue(world), now);
     prefs.SetString(PrefKeys::LastOffline, now);
     Log::Debug("失去焦点");
 }

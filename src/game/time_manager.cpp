@@ -15,6 +15,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/packed_date_time.hpp"
 
 namespace {
@@ -24,6 +25,12 @@ constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+// The day index of the last daily refresh: any int (a moved first login may leave it below 0).
+int StoredLoginDay() {
+    return StoredNumber::ReadInt(PrefKeys::GameLoginDay, 0, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max());
 }
 
 std::optional<std::int64_t> StoredFirstLogin() {
@@ -62,8 +69,7 @@ void TimeManager::StampFirstLogin() {
     const std::int64_t now = clock.UtcMilliseconds();
     if (const std::optional<std::int64_t> old = StoredFirstLogin()) {
         const std::int64_t shift = LocalDay(now) - LocalDay(*old);
-        prefs.SetInt(PrefKeys::GameLoginDay,
-                     SaturatedInt(prefs.GetInt(PrefKeys::GameLoginDay) - shift));
+        prefs.SetInt(PrefKeys::GameLoginDay, SaturatedInt(std::int64_t{StoredLoginDay()} - shift));
     }
     prefs.SetString(PrefKeys::FirstLoginTime, PackedDateTime::Pack(now));
     isFirstLogin = true;
@@ -72,7 +78,7 @@ void TimeManager::StampFirstLogin() {
 void TimeManager::BeforeDawn() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int today = GetTodayIndex();
-    const int stored = prefs.GetInt(PrefKeys::GameLoginDay);
+    const int stored = StoredLoginDay();
     if (stored < today) {
         ProcessState::Current().isDailyRefresh = true;  // the next one-second tick resets the day
     } else if (stored > today) {

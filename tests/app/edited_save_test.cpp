@@ -144,6 +144,13 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
          Replaced(star, 0,
                   [&](const Store& s) { EXPECT_EQ(s.GetString(star + "_damaged"), "five"); }),
          1},
+        {"login day as words", PrefKeys::GameLoginDay, Text(PrefKeys::GameLoginDay, "monday"),
+         Replaced(PrefKeys::GameLoginDay, 0,
+                  [](const Store& s) {
+                      EXPECT_EQ(s.GetString(std::string(PrefKeys::GameLoginDay) + "_damaged"),
+                                "monday");
+                  }),
+         1},
         // missing: the default, quietly
         {"no coins", PrefKeys::Coin, [](Store&) {},
          [](const Store& s) { EXPECT_FALSE(s.HasKey(PrefKeys::Coin)); }, 0},
