@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -138,9 +139,11 @@ void App::NotificationMsgs() {
     daily(texts.onClock19Tips, kEvening);
     // The countdown and the open flag of the stored world's own crematorium area: a world without
     // one, or whose area is open, has no reminder.
-    const int unlockIn = prefs.GetInt(PrefKeys::CrematoriumUnlockTime(world));
-    if (unlockIn > 0 && prefs.GetInt(PrefKeys::CrematoriumUnlock(world)) != 1)
-        after(texts.cremationUnlockTips, unlockIn);
+    if (StoredNumber::ReadInt(PrefKeys::CrematoriumUnlock(world), 0, 0, 1) != 1) {
+        const int unlockIn =
+            StoredNumber::ReadInt(PrefKeys::CrematoriumUnlockTime(world), 0, 0, INT_MAX);
+        if (unlockIn > 0) after(texts.cremationUnlockTips, unlockIn);
+    }
     if (!IsOnGameScene) return;
     const GameManager* game = engine::FindObjectOfType<GameManager>();
     const Vault* vault = engine::FindObjectOfType<Vault>();

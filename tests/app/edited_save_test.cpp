@@ -102,6 +102,9 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
     // The shipped hall of world 1 has 5 levels; its first desk's top level is 50.
     const std::string hall = PrefKeys::BuildingLevel(1, 11);
     const std::string desk = PrefKeys::UnitLevel(1, 1101, 11011);
+    // The crematorium of world 1 opens after a countdown of 1200 s.
+    const std::string countdown = PrefKeys::CrematoriumUnlockTime(1);
+    const std::string unlocked = PrefKeys::CrematoriumUnlock(1);
     const std::vector<Case> cases = {
         // out of range, each way
         {"world above", PrefKeys::World, Int(PrefKeys::World, 7), HoldsInt(PrefKeys::World, 3), 1},
@@ -114,6 +117,13 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
         {"level below", PrefKeys::Level, Int(PrefKeys::Level, -3), HoldsInt(PrefKeys::Level, 1), 1},
         {"hall past its table", hall, Int(hall, 999), HoldsInt(hall, 5), 1},
         {"desk past its table", desk, Int(desk, 999), HoldsInt(desk, 50), 1},
+        {"countdown past its row", countdown, Int(countdown, 99999),
+         [&](const Store& s) {
+             // 1200 and then the seconds played
+             EXPECT_LE(s.GetInt(countdown, -1), 1200);
+             EXPECT_GE(s.GetInt(countdown, -1), 1140);
+         },
+         1},
         {"negative play time", PrefKeys::SumAllTime, Text(PrefKeys::SumAllTime, "-500"),
          [](const Store& s) {
              // 0 and then the seconds played
@@ -131,6 +141,7 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
          1},
         {"world as text above", PrefKeys::World, Text(PrefKeys::World, "12"),
          HoldsInt(PrefKeys::World, 3), 1},
+        {"open flag as text", unlocked, Text(unlocked, "1"), HoldsInt(unlocked, 1), 1},
         // another type that does not convert
         {"diamonds as words", PrefKeys::Diamond, Text(PrefKeys::Diamond, "lots"),
          Replaced(PrefKeys::Diamond, 0,

@@ -6,13 +6,13 @@
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
 #include "engine/engine.hpp"
-#include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "framework/stored_star.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
@@ -63,13 +63,12 @@ void SubsidiaryCemetery::RegisterType() {
 bool SubsidiaryCemetery::IsUnlock() {
     GameSceneManager* scene = WorldScene();
     return scene && scene->subsidiaryCemetery &&
-           engine::PreferenceStore::Current().GetInt(PrefKeys::SubsidiaryCemeteryUnlock) == 1;
+           StoredNumber::ReadInt(PrefKeys::SubsidiaryCemeteryUnlock, 0, 0, 1) == 1;
 }
 
 bool Port::IsUnlock() {
     GameSceneManager* scene = WorldScene();
-    return scene && scene->port &&
-           engine::PreferenceStore::Current().GetInt(PrefKeys::PortUnlock) == 1;
+    return scene && scene->port && StoredNumber::ReadInt(PrefKeys::PortUnlock, 0, 0, 1) == 1;
 }
 
 float TimedArea::GetActorIntoRatio() const {

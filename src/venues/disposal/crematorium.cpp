@@ -10,6 +10,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "venues/disposal/timed_area.hpp"
@@ -41,7 +42,7 @@ void Crematorium::BeforeInit() {
     if (!lockModel || !unlockingModel || !unlockModel) FindLooks();
     if (!World::Current()) return;
     engine::PreferenceStore& prefs = Prefs();
-    if (prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1)
+    if (StoredNumber::ReadInt(PrefKeys::LegacyCrematoriumUnlock, 0, 0, 1) == 1)
         prefs.SetInt(PrefKeys::CrematoriumUnlock(1), 1);
     const int legacyTime = prefs.GetInt(PrefKeys::LegacyCrematoriumUnlockTime);
     if (legacyTime > 0) prefs.SetInt(PrefKeys::CrematoriumUnlockTime(1), legacyTime);
@@ -71,9 +72,10 @@ bool Crematorium::IsUnlock() {
     const World* world = World::Current();
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
     if (!world || !registry || !registry->crematorium) return false;
-    const engine::PreferenceStore& prefs = Prefs();
-    if (prefs.GetInt(PrefKeys::CrematoriumUnlock(world->context().worldId)) == 1) return true;
-    return world->context().worldId == 1 && prefs.GetInt(PrefKeys::LegacyCrematoriumUnlock) == 1;
+    if (StoredNumber::ReadInt(PrefKeys::CrematoriumUnlock(world->context().worldId), 0, 0, 1) == 1)
+        return true;
+    return world->context().worldId == 1 &&
+           StoredNumber::ReadInt(PrefKeys::LegacyCrematoriumUnlock, 0, 0, 1) == 1;
 }
 
 void Crematorium::Unlock() {

@@ -19,6 +19,7 @@
 #include "framework/g.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "framework/timer.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/shop_opener.hpp"
@@ -184,17 +185,27 @@ void TimedArea::OnDestroy() {
     ProcessState::Current().perSecondUpdataAction -= Tick();
 }
 
+namespace {
+
+// The seconds left of a bought countdown, at most the row's full time; 0 when none is bought.
+int CountdownLeft(const std::string& timeKey, const SceneModuleUnlockData& row) {
+    return StoredNumber::ReadInt(timeKey, 0, 0, std::max(row.time, 0));
+}
+
+}  // namespace
+
 void TimedArea::Init() {
     if (!timed_area::FindRow(sceneModuleUnlockId, AreaName(), sceneModuleUnlockData)) return;
     BeforeInit();
     engine::PreferenceStore& prefs = Prefs();
     const std::string timeKey = UnlockTimeKey();
-    const int saved = prefs.GetInt(timeKey, sceneModuleUnlockData.time);
-    unlockTime = static_cast<float>(saved);
     ProcessState::Current().perSecondUpdataAction -= Tick();
-    if (prefs.GetInt(UnlockKey()) == 1) {
+    if (StoredNumber::ReadInt(UnlockKey(), 0, 0, 1) == 1) {
+        // The last tick of an open area may have left less than 0 (an ad skip); it is not used.
+        unlockTime = static_cast<float>(prefs.GetInt(timeKey, sceneModuleUnlockData.time));
         UpdataSceneState(UnlockState::Unlock);
-    } else if (prefs.GetInt(timeKey) <= 0) {
+    } else if (const int saved = CountdownLeft(timeKey, sceneModuleUnlockData); saved <= 0) {
+        unlockTime = static_cast<float>(prefs.HasKey(timeKey) ? saved : sceneModuleUnlockData.time);
         UpdataSceneState(UnlockState::Lock);
     } else {
         UpdataSceneState(UnlockState::Unlocking);
