@@ -1,5 +1,6 @@
 #include "buildings/build_unlock.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "buildings/dialog_support.hpp"
@@ -9,6 +10,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
+#include "framework/stored_number.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
 
@@ -66,8 +68,8 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
     adSkipTime = row.adSkipTime;
     adSkipCount = row.adSkipCount;
     adSkipKey = skipCountKey;
-    const int saved = engine::PreferenceStore::Current().GetInt(adSkipKey, -1);
-    if (saved >= 0) adSkipCount = saved;
+    // The skips left, at most the row's number.
+    adSkipCount = StoredNumber::ReadInt(adSkipKey, adSkipCount, 0, std::max(adSkipCount, 0));
     if (SkipCountOver()) SkipCountOverAction();
 
     engine::Ref<BuildUnlock> self(this);

@@ -13,6 +13,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "framework/stored_star.hpp"
 #include "framework/timer.hpp"
 #include "game/time_manager.hpp"
@@ -79,7 +80,9 @@ void RestorePoint::InitValue(int rank) {
         return;
     }
     msgSaveKey = PrefKeys::RepairIndex(WorldContext::CurrentWorld(), pointData.id);
-    repairIndex = Prefs().GetInt(msgSaveKey, -1) + 1;
+    // The index of the last finished event in the point's list; -1 before the first.
+    const int events = static_cast<int>(pointData.repairEventsId.size());
+    repairIndex = StoredNumber::ReadInt(msgSaveKey, -1, -1, events - 1) + 1;
     StartCoroutine([](RestorePoint& self) -> engine::Routine {
         co_await engine::WaitForSeconds{kFirstCheckDelay};
         self.UpdateRepairPointStatus();

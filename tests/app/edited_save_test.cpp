@@ -105,6 +105,9 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
     // The crematorium of world 1 opens after a countdown of 1200 s.
     const std::string countdown = PrefKeys::CrematoriumUnlockTime(1);
     const std::string unlocked = PrefKeys::CrematoriumUnlock(1);
+    // Repair point 1 of world 1 has a list of 2 events.
+    const std::string repair = PrefKeys::RepairIndex(1, 1);
+    const std::string tips = PrefKeys::VaultGratuity(1);
     const std::vector<Case> cases = {
         // out of range, each way
         {"world above", PrefKeys::World, Int(PrefKeys::World, 7), HoldsInt(PrefKeys::World, 3), 1},
@@ -124,6 +127,10 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
              EXPECT_GE(s.GetInt(countdown, -1), 1140);
          },
          1},
+        {"repair index past its list", repair, Int(repair, 9), HoldsInt(repair, 1), 1},
+        {"repair index below the first", repair, Int(repair, -7), HoldsInt(repair, -1), 1},
+        {"negative tips", tips, Int(tips, -50),
+         [&](const Store& s) { EXPECT_GE(s.GetInt(tips, -1), 0); }, 1},
         {"negative play time", PrefKeys::SumAllTime, Text(PrefKeys::SumAllTime, "-500"),
          [](const Store& s) {
              // 0 and then the seconds played

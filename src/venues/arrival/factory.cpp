@@ -72,8 +72,9 @@ void Factory::InitFactory() {
     const int vipGravesUsed = cemetery ? cemetery->GetVipUsedCount() : 0;
     if (prefs.GetInt(PrefKeys::VipGoin(world)) == 1 && vipGravesUsed <= kMostVipGravesForResume)
         StartCoroutine(SpawnVipLater());
-    if (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 || world != 1)
-        StartCoroutine(RespawnParkedCustomers(ParkingLot::ReadParkingLotCarCount()));
+    const ParkingLot* lot = engine::FindObjectOfType<ParkingLot>();
+    if (lot && (prefs.GetInt(PrefKeys::NewbieGuide(world)) == 1 || world != 1))
+        StartCoroutine(RespawnParkedCustomers(lot->ReadParkingLotCarCount()));
     ProcessState::Current().perSecondUpdataAction +=
         CallBack<>::Bind<&Factory::NewBieGuideButtonTime>(*this);
 

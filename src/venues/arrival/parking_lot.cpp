@@ -17,6 +17,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/stored_number.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
@@ -376,10 +377,10 @@ void ParkingLot::SaveParkingLotCarCount() const {
         PrefKeys::ParkingCarCount(WorldContext::CurrentWorld()), OccupiedSpaceCount());
 }
 
-int ParkingLot::ReadParkingLotCarCount() {
+int ParkingLot::ReadParkingLotCarCount() const {
     const std::string key = PrefKeys::ParkingCarCount(WorldContext::CurrentWorld());
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    return prefs.HasKey(key) ? prefs.GetInt(key) - 1 : -1;
+    if (!engine::PreferenceStore::Current().HasKey(key)) return -1;
+    return StoredNumber::ReadInt(key, 0, 0, static_cast<int>(builds.size())) - 1;
 }
 
 void ParkingLot::ActorInOrOutUpdata() const {

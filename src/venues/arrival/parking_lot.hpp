@@ -60,8 +60,8 @@ class ParkingLot : public engine::Cloneable<ParkingLot, SceneBuildBase> {
     int Charge() override { return GetParkingCharge(); }
     // Stores the number of occupied spaces of the current world.
     void SaveParkingLotCarCount() const;
-    // The stored count minus one; -1 when nothing is stored.
-    static int ReadParkingLotCarCount();
+    // The stored count, at most the scene's spaces, minus one; -1 when nothing is stored.
+    int ReadParkingLotCarCount() const;
     int OccupiedSpaceCount() const;
 
     void UpgradeScene(int level, bool isInit) override;

@@ -1,6 +1,7 @@
 // Resting on the sofas: the one-second rest step with its saved progress and the offline stamp,
 // and the resting pallbearers' idle display.
 
+#include <algorithm>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -10,6 +11,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/stored_number.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/world.hpp"
@@ -35,7 +37,9 @@ void StaffLounge::BlackMenIdle() {
         if (away <= Sofa(0)->restedTime) {
             for (int k = 0; k < SofaCount(); ++k) {
                 LoungeSeat& sofa = *Sofa(k);
-                const float saved = prefs.GetFloat(PrefKeys::BlackmenIdleTime(world, k));
+                // Seconds into the rest: at most the sofa's rest time.
+                const float saved = StoredNumber::ReadFloat(PrefKeys::BlackmenIdleTime(world, k), 0,
+                                                            0, std::max(sofa.restedTime, 0.0f));
                 if (saved <= 0) continue;
                 sofa.ildeTime = away + saved < sofa.restedTime ? away + saved : 0;
                 if (sofa.ildeTime > 0) sofa.blackMenState = BlackMenState::Idle;

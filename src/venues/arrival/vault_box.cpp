@@ -12,6 +12,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/stored_number.hpp"
 #include "framework/stored_star.hpp"
 #include "game/ad_gate.hpp"
 #include "game/world.hpp"
@@ -49,8 +50,9 @@ float OfflineVaultTime() {
 }  // namespace
 
 void Vault::InitVault() {
+    // A tip sum: 0 up; the vault's own cap applies as it is added.
     GetGratuity(static_cast<float>(
-        Prefs().GetInt(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()), 0)));
+        StoredNumber::ReadCount(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()))));
 }
 
 void Vault::GetGratuity(float value) {

@@ -2,6 +2,7 @@
 #include "game/process_state.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "buildings/building_level_data.hpp"
@@ -15,6 +16,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/stored_number.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "game/world_canvas.hpp"
@@ -95,7 +97,6 @@ void BoneAsh::Init() {
         Log::Error("BoneAsh '" + gameObject().name() + "' has no BoneAshRoom");
         return;
     }
-    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = World();
     WorldCanvas* canvas = FindVenue(&GameSceneManager::sceneCanvas);
     for (int i = 0; i < root->childCount(); ++i) {
@@ -103,8 +104,11 @@ void BoneAsh::Init() {
         if (Stem(object.gameObject().name()) != "Room") continue;
         BoneAshRoom room;
         room.unitId = unitIdIndex + i;
-        room.count = prefs.GetInt(PrefKeys::BoneAshUrns(room.unitId, world), 0);
-        room.curCoolingTime = prefs.GetFloat(PrefKeys::BoneAshResetTime(room.unitId, world), 0);
+        room.count = StoredNumber::ReadCount(PrefKeys::BoneAshUrns(room.unitId, world));
+        // Seconds into the reset: from 0 up (a room past its reset time resets at the next step).
+        room.curCoolingTime =
+            StoredNumber::ReadFloat(PrefKeys::BoneAshResetTime(room.unitId, world), 0, 0,
+                                    std::numeric_limits<float>::max());
         room.lockMaskTop = Child(object, "blackmask");
         SetShown(room.lockMaskTop, true);
         room.lockMaskParent = Child(object, "LockMask");

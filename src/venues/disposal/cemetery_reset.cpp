@@ -16,6 +16,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/log.hpp"
+#include "framework/stored_number.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
@@ -126,7 +127,9 @@ engine::Routine Cemetery::CleanRow(std::weak_ptr<CemeteryList> weak) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const std::string key = CemeteryResetTimeKey(World(), row->unitId);
     const float full = FullCountdown(*row);
-    float time = StartingCountdown(full, prefs.GetFloat(key, 0), OfflineRevenue::lastQuitTime);
+    // The last step may leave the countdown up to one step below 0.
+    const float saved = StoredNumber::ReadFloat(key, 0, -kCountdownStep, std::max(full, 0.0f));
+    float time = StartingCountdown(full, saved, OfflineRevenue::lastQuitTime);
     // The board prices the time left as a share of this countdown, so that price and time agree.
     if (engine::GameObject* board = row->timeText.get()) TimeText::SetTextMaxTime(*board, full);
     for (;;) {

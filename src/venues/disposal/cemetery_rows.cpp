@@ -7,10 +7,10 @@
 #include "buildings/bounded_count.hpp"
 #include "buildings/building_type.hpp"
 #include "engine/engine.hpp"
-#include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
+#include "framework/stored_number.hpp"
 #include "game/capacity_labels.hpp"
 #include "game/world.hpp"
 #include "game/world_canvas.hpp"
@@ -182,8 +182,7 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
             continue;
         }
         row.unlock[i] = true;
-        const int key =
-            engine::PreferenceStore::Current().GetInt(CemeteryGraveKey(world, row.unitId, i), 0);
+        const int key = StoredNumber::ReadInt(CemeteryGraveKey(world, row.unitId, i), 0, 0, 1);
         if (key != 1) {
             UnlockCemetery(grave);
             continue;

@@ -14,6 +14,7 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "framework/stored_number.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/ads_scene_interaction.hpp"
 #include "game/camera_manager.hpp"
@@ -80,7 +81,6 @@ AdsSceneInteraction* VipOffer() {
 
 void Cemetery::InitVIPCemetery() {
     const int world = World();
-    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     for (std::size_t k = 0; k < buildsVIP.size(); ++k) {
         engine::Transform* slot = buildsVIP[k].build.get();
         if (!slot) {
@@ -112,7 +112,8 @@ void Cemetery::InitVIPCemetery() {
                 if (grave.childCount() > 0)
                     fence->transform().set_localRotation(grave.GetChild(0)->localRotation());
             }
-            const bool used = prefs.GetInt(CemeteryGraveKey(world, row->unitId, i), 0) == 1;
+            const bool used =
+                StoredNumber::ReadInt(CemeteryGraveKey(world, row->unitId, i), 0, 0, 1) == 1;
             row->used.push_back(used);
             if (stone) stone->SetActive(used);
             if (fence) fence->SetActive(!used);

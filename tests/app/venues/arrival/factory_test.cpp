@@ -495,7 +495,10 @@ TEST_F(FactoryTest, StartUpResumesTheVipAndTheParkedCustomers) {
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     game.context().newbieGuide = true;  // no loop spawns in the way
     game.context().worldId = 2;
-    engine::GameObject::Create("ParkingLot").AddComponent<ParkingLot>();
+    ParkingLot& lot = engine::GameObject::Create("ParkingLot").AddComponent<ParkingLot>();
+    for (int n = 1; n <= 3; ++n)  // the spaces of the scene, which bound the stored count
+        lot.builds.push_back(
+            {&engine::GameObject::Create("Space", &lot.transform()).transform(), 10010 + n});
     prefs->SetInt(PrefKeys::VipGoin(2), 1);
     prefs->SetInt(PrefKeys::ParkingCarCount(2), 3);  // two customers come back
     factory->InitFactory();

@@ -314,7 +314,7 @@ TEST(ParkingLotDeparture, EachBusMemberPaysAndTheBusLeavesAfterTheLast) {
 TEST(ParkingLotCarCount, TheOccupiedCountSurvivesARestartWithoutASave) {
     {
         ParkingScene nothingStored;
-        EXPECT_EQ(ParkingLot::ReadParkingLotCarCount(), -1);
+        EXPECT_EQ(nothingStored.lot.ReadParkingLotCarCount(), -1);
     }
     {
         ParkingScene first;
@@ -327,10 +327,22 @@ TEST(ParkingLotCarCount, TheOccupiedCountSurvivesARestartWithoutASave) {
     }  // the scene ends with no pause or quit
     {
         ParkingScene restarted(1, false);
-        EXPECT_EQ(ParkingLot::ReadParkingLotCarCount(), 1) << "two cars parked: one re-spawn less";
+        for (int n = 1; n <= 3; ++n)
+            restarted.AddSpaceToScene(n);
+        EXPECT_EQ(restarted.lot.ReadParkingLotCarCount(), 1)
+            << "two cars parked: one re-spawn less";
     }
-    ParkingScene otherWorld(2, false);
-    EXPECT_EQ(ParkingLot::ReadParkingLotCarCount(), -1);
+    {
+        ParkingScene otherWorld(2, false);
+        EXPECT_EQ(otherWorld.lot.ReadParkingLotCarCount(), -1);
+    }
+    // An edited count is held to the scene's spaces, open or not.
+    ParkingScene edited(1, false);
+    for (int n = 1; n <= 3; ++n)
+        edited.AddSpaceToScene(n);
+    engine::PreferenceStore::Current().SetInt(PrefKeys::ParkingCarCount(1), 99);
+    EXPECT_EQ(edited.lot.ReadParkingLotCarCount(), 2);
+    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::ParkingCarCount(1)), 3);
 }
 
 TEST(ParkingLotCharge, AddsTheParkingAndAllModuleBonusesAndTruncates) {
