@@ -43,9 +43,10 @@ FLAGS=(-std=c++20 -O1 -g "${WARNINGS[@]}" -fno-omit-frame-pointer -fsanitize=add
        -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
        "${LIBRARY_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
 
-# The library code the targets run: the engine (with its subfolders) and the data layer.
+# The library code the targets run: the engine (with its subfolders), the data layer and the
+# framework files it calls (its log and the checked reads of stored numbers).
 mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
-sources=("${engine_sources[@]}" src/data/*.cpp)
+sources=("${engine_sources[@]}" src/data/*.cpp src/framework/log.cpp src/framework/stored_number.cpp)
 # Objects built with other flags (FUZZ_WERROR turned on or off) are built again.
 flags_stamp="$OUT/obj/flags"
 if [ "$(cat "$flags_stamp" 2>/dev/null)" != "${FLAGS[*]}" ]; then
