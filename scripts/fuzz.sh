@@ -9,7 +9,6 @@
 # FUZZ_WERROR=ON makes warnings errors, as in the other test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-script="$PWD/scripts/fuzz.sh"
 
 CXX_FUZZ=${FUZZ_CXX:-clang++}
 SECONDS_PER_TARGET=${FUZZ_SECONDS:-15}
@@ -20,7 +19,7 @@ if ! command -v "$CXX_FUZZ" >/dev/null 2>&1; then
     echo "fuzz: skipped ($CXX_FUZZ not found)"
     exit 0
 fi
-mkdir -p "$OUT/obj"
+mkdir -p "$OUT"
 probe="$OUT/probe.cpp"
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe"
 if ! "$CXX_FUZZ" -fsanitize=fuzzer,address,undefined "$probe" -o "$OUT/probe" >/dev/null 2>&1; then
@@ -28,44 +27,12 @@ if ! "$CXX_FUZZ" -fsanitize=fuzzer,address,undefined "$probe" -o "$OUT/probe" >/
     exit 0
 fi
 
-# The JSON parser and the standard library are not ours: their comparisons would only slow each
-# input down and steer the fuzzer towards their own branches, so their functions are built
-# without coverage, though still sanitized.
-ignorelist="$OUT/coverage_ignorelist.txt"
-printf 'fun:%s\n' '_ZN8nlohmann*' '_ZNK8nlohmann*' '_ZNSt*' '_ZNKSt*' '_ZSt*' >"$ignorelist"
-
-# The engine's libraries: FreeType for texts, SDL2 and libpng for its drawing drivers.
-read -r -a LIBRARY_CFLAGS <<<"$(pkg-config --cflags freetype2 sdl2 libpng)"
-read -r -a LIBRARY_LIBS <<<"$(pkg-config --libs freetype2 sdl2 libpng)"
-WARNINGS=(-Wall -Wextra)
-[ "${FUZZ_WERROR:-OFF}" = ON ] && WARNINGS+=(-Werror)
-FLAGS=(-std=c++20 -O1 -g "${WARNINGS[@]}" -fno-omit-frame-pointer -fsanitize=address,undefined
-       -fno-sanitize-recover=undefined -fsanitize-coverage-ignorelist="$ignorelist" -Isrc
-       "${LIBRARY_CFLAGS[@]}" "-DFUNERAL_RESOURCES_DIR=\"$PWD/resources\"")
-
-# The library code the targets run: the engine (with its subfolders), the data layer and the
-# framework files it calls (its log and the checked reads of stored numbers).
-mapfile -t engine_sources < <(find src/engine -name '*.cpp' | sort)
-sources=("${engine_sources[@]}" src/data/*.cpp src/framework/log.cpp src/framework/stored_number.cpp)
-# Objects built with other flags (FUZZ_WERROR turned on or off) are built again.
-flags_stamp="$OUT/obj/flags"
-if [ "$(cat "$flags_stamp" 2>/dev/null)" != "${FLAGS[*]}" ]; then
-    rm -f "$OUT"/obj/*.o
-    echo "${FLAGS[*]}" >"$flags_stamp"
-fi
-objects=()
-pids=()
-for src in "${sources[@]}"; do
-    obj="$OUT/obj/$(echo "$src" | tr '/' '_').o"
-    objects+=("$obj")
-    if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ "$script" -nt "$obj" ] ||
-        [ -n "$(find src -name '*.hpp' -newer "$obj" -print -quit)" ]; then
-        "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj" &
-        pids+=($!)
-        if [ ${#pids[@]} -ge "$JOBS" ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
-    fi
-done
-for pid in "${pids[@]}"; do wait "$pid"; done
+# Every library built with clang, instrumented for libFuzzer and sanitized (see FUNERAL_FUZZ in
+# CMakeLists.txt), and one executable per fuzz/*.cpp.
+cmake -S . -B "$OUT" -G Ninja -DCMAKE_CXX_COMPILER="$(command -v "$CXX_FUZZ")" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DFUNERAL_FUZZ=ON \
+    -DFUNERAL_WERROR="${FUZZ_WERROR:-OFF}" >"$OUT/configure.log" || { cat "$OUT/configure.log"; exit 1; }
+cmake --build "$OUT" -j "$JOBS"
 
 # The shipped resources a target's seeds come from, besides fuzz/seeds/<target>/. (The record
 # reader's seeds are the shipped tables cut small by fuzz/cut_tables.py.)
@@ -74,12 +41,17 @@ SeedFolders() {
         scene_content_fuzz) echo resources/Scenes ;;
     esac
 }
+# Sources whose quoted words join a target's dictionary besides its seeds': the stored-values
+# target spells the game's own keys.
+DictionarySources() {
+    case "$1" in
+        stored_values_fuzz) echo src/framework/pref_keys.hpp ;;
+    esac
+}
 
 status=0
 for target in fuzz/*.cpp; do
     name=$(basename "$target" .cpp)
-    "$CXX_FUZZ" "${FLAGS[@]}" -fsanitize=fuzzer "$target" "${objects[@]}" -lsqlite3 -lpthread \
-        "${LIBRARY_LIBS[@]}" -o "$OUT/$name"
     seeds=()
     for folder in fuzz/seeds/"$name" $(SeedFolders "$name"); do
         [ -d "$folder" ] && seeds+=("$folder")
@@ -87,17 +59,18 @@ for target in fuzz/*.cpp; do
     # Seeds are copied, since libFuzzer adds to its first corpus folder. The short words of the
     # seeds (member names, type names, paths) make a dictionary, so that mutations spell them whole.
     corpus="$OUT/corpus_$name"
-    dict="$OUT/$name.dict"
     mkdir -p "$corpus"
-    : >"$dict"
-    if [ ${#seeds[@]} -gt 0 ]; then
-        find "${seeds[@]}" -type f -size -16k -exec cp {} "$corpus/" \;
-        grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${seeds[@]}" | sort -u >"$dict" || true
+    [ ${#seeds[@]} -gt 0 ] && find "${seeds[@]}" -type f -size -16k -exec cp {} "$corpus/" \;
+    words=("${seeds[@]}" $(DictionarySources "$name"))
+    dict=()
+    if [ ${#words[@]} -gt 0 ]; then
+        grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${words[@]}" | sort -u >"$OUT/$name.dict" || true
+        [ -s "$OUT/$name.dict" ] && dict=(-dict="$OUT/$name.dict")
     fi
     echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$OUT/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=30 \
-        -dict="$dict" -print_final_stats=1 -artifact_prefix="$OUT/" "$corpus" 2>"$OUT/$name.log"; then
+        "$OUT/fuzz/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=30 \
+        "${dict[@]}" -print_final_stats=1 -artifact_prefix="$OUT/" "$corpus" 2>"$OUT/$name.log"; then
         echo "fuzz: $name FAILED (see $OUT/$name.log)"
         tail -40 "$OUT/$name.log"
         status=1

@@ -11,6 +11,7 @@ namespace logic_detail {
 // nothing it holds across a frame or a delivery reaches an owner destroyed meanwhile.
 template <class Owner>
 struct Anchor {
+    explicit Anchor(Owner* owner) : target(owner) {}
     Owner* target;
 };
 }  // namespace logic_detail

@@ -38,6 +38,11 @@ class ProcessStatic<T, false> {
         ProcessStatics::Resets().push_back([this, first] { value_ = first; });
     }
     ProcessStatic(const ProcessStatic&) = delete;
+    // Takes the other's value, as in `a = b = 0`; each keeps its own first value.
+    ProcessStatic& operator=(const ProcessStatic& other) {
+        value_ = other.value_;
+        return *this;
+    }
 
     operator T&() { return value_; }
     operator const T&() const { return value_; }
