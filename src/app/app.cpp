@@ -77,7 +77,7 @@ void App::ClearPeriod() {
 
 void App::LoadTime() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const auto first = PackedDateTime::Unpack(prefs.GetString(PrefKeys::FirstLoginTime));
+    const auto first = PackedDateTime::ReadStoredPast(PrefKeys::FirstLoginTime);
     firstLoginTime = first ? *first : NowMs();
     if (prefs.GetString(PrefKeys::LoginTimeStamp).empty()) {
         loginTime = NowMs();

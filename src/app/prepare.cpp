@@ -21,16 +21,11 @@ namespace {
 // Stores the first login of the day; a launch on another local calendar day than the stored one
 // starts the day's play time again.
 void StampDayLogin(engine::PreferenceStore& prefs, std::int64_t now) {
-    const std::string stored = prefs.GetString(PrefKeys::DayLoginTime);
-    if (!stored.empty()) {
-        const std::optional<std::int64_t> moment = PackedDateTime::Unpack(stored);
-        if (!moment) {
-            engine::LogWarning("Prepare: preference \"" + std::string(PrefKeys::DayLoginTime) +
-                               "\" holds no date: " + stored);
-        }
-        if (moment && TimeManager::LocalDay(*moment) == TimeManager::LocalDay(now)) return;
-        prefs.SetString(PrefKeys::SumDayTime, "");
-    }
+    const bool stamped = prefs.HasKey(PrefKeys::DayLoginTime);
+    const std::optional<std::int64_t> moment =
+        PackedDateTime::ReadStoredPast(PrefKeys::DayLoginTime);
+    if (moment && TimeManager::LocalDay(*moment) == TimeManager::LocalDay(now)) return;
+    if (stamped) prefs.SetString(PrefKeys::SumDayTime, "");
     prefs.SetString(PrefKeys::DayLoginTime, PackedDateTime::Pack(now));
 }
 
@@ -44,7 +39,8 @@ void Prepare::Start() {
     App::Instance().AppStart();
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const std::int64_t now = engine::Clock::Current().UtcMilliseconds();
-    if (!prefs.HasKey(PrefKeys::FirstLoginTime)) {
+    // A first login that is no date is kept aside by the read and stamped anew.
+    if (!PackedDateTime::ReadStoredPast(PrefKeys::FirstLoginTime)) {
         TimeManager::StampFirstLogin();
         engine::LogInfo("Saving first login time: " + prefs.GetString(PrefKeys::FirstLoginTime));
     }

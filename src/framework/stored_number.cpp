@@ -199,6 +199,30 @@ std::int64_t ReadIntText(engine::PreferenceStore& store, std::string_view key,
         [&](std::int64_t v) { store.SetString(key, std::to_string(v)); });
 }
 
+std::optional<std::int64_t> ReadMoment(engine::PreferenceStore& store, std::string_view key,
+                                       std::int64_t lo, std::int64_t hi,
+                                       std::optional<std::int64_t> (*parse)(std::string_view),
+                                       std::string (*format)(std::int64_t)) {
+    const Stored s = Probe(store, key);
+    if (s.kind == Stored::Kind::Missing || (s.kind == Stored::Kind::Text && s.text.empty()))
+        return std::nullopt;
+    const std::optional<std::int64_t> moment =
+        s.kind == Stored::Kind::Text ? parse(s.text) : std::nullopt;
+    if (!moment) {
+        KeepAside(store, key, s);
+        store.DeleteKey(key);
+        LogRepair(key, s, "which reads as no date",
+                  "kept it under '" + std::string(key) + "_damaged' and removed it");
+        return std::nullopt;
+    }
+    if (*moment >= lo && *moment <= hi) return moment;
+    const std::int64_t value = std::clamp(*moment, lo, hi);
+    store.SetString(key, format(value));
+    LogRepair(key, s, *moment < lo ? "a date too early" : "a date too late",
+              "stored \"" + format(value) + "\" in its place");
+    return value;
+}
+
 int ReadInt(std::string_view key, int defaultValue, int lo, int hi) {
     return ReadInt(engine::PreferenceStore::Current(), key, defaultValue, lo, hi);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -27,6 +29,15 @@ float ReadFloat(engine::PreferenceStore& store, std::string_view key, float defa
 // whole number is kept aside and replaced by the default's text.
 std::int64_t ReadIntText(engine::PreferenceStore& store, std::string_view key,
                          std::int64_t defaultValue, std::int64_t lo, std::int64_t hi);
+
+// A moment kept as text in a form of the caller's (`parse` reads it, `format` writes it), within
+// [lo, hi]: nothing when there is no value (or empty text); a value `parse` does not read is kept
+// aside under key + "_damaged" and removed, and nothing is given; a moment outside the range is
+// brought to the nearer end and stored. Each repair logs one line naming the key.
+std::optional<std::int64_t> ReadMoment(engine::PreferenceStore& store, std::string_view key,
+                                       std::int64_t lo, std::int64_t hi,
+                                       std::optional<std::int64_t> (*parse)(std::string_view),
+                                       std::string (*format)(std::int64_t));
 
 // The same on the current store.
 int ReadInt(std::string_view key, int defaultValue, int lo, int hi);

@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "engine/clock.hpp"
+#include "engine/preference_store.hpp"
+#include "framework/stored_number.hpp"
+
 namespace {
 
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
@@ -9,6 +13,7 @@ constexpr std::int64_t kTicksPerMillisecond = 10'000;
 constexpr std::int64_t kEpochOffsetMilliseconds = 62'135'596'800'000;
 constexpr std::uint64_t kLocalFlag = std::uint64_t{1} << 63;
 constexpr std::uint64_t kTickMask = (std::uint64_t{1} << 62) - 1;
+constexpr std::int64_t kEarliestStampMs = 946'684'800'000;  // 2000-01-01 00:00 UTC
 
 }  // namespace
 
@@ -28,6 +33,11 @@ std::optional<std::int64_t> Unpack(std::string_view text) {
     if (error != std::errc() || next != end) return std::nullopt;
     const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTickMask);
     return ticks / kTicksPerMillisecond - kEpochOffsetMilliseconds;
+}
+
+std::optional<std::int64_t> ReadStoredPast(std::string_view key) {
+    return StoredNumber::ReadMoment(engine::PreferenceStore::Current(), key, kEarliestStampMs,
+                                    engine::Clock::Current().UtcMilliseconds(), Unpack, Pack);
 }
 
 }  // namespace PackedDateTime

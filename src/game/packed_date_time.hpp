@@ -15,4 +15,8 @@ std::string Pack(std::int64_t utcMilliseconds);
 // number.
 std::optional<std::int64_t> Unpack(std::string_view text);
 
+// The moment stored under `key` on the current store, read checked (see
+// StoredNumber::ReadMoment) as a stamp of the past: from 2000-01-01 up to the clock's now.
+std::optional<std::int64_t> ReadStoredPast(std::string_view key);
+
 }  // namespace PackedDateTime

@@ -34,14 +34,7 @@ int StoredLoginDay() {
 }
 
 std::optional<std::int64_t> StoredFirstLogin() {
-    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    if (!prefs.HasKey(PrefKeys::FirstLoginTime)) return std::nullopt;
-    const std::string text = prefs.GetString(PrefKeys::FirstLoginTime);
-    std::optional<std::int64_t> moment = PackedDateTime::Unpack(text);
-    if (!moment)
-        Log::Warn("TimeManager: \"" + std::string(PrefKeys::FirstLoginTime) +
-                  "\" holds no date-time: \"" + text + "\"");
-    return moment;
+    return PackedDateTime::ReadStoredPast(PrefKeys::FirstLoginTime);
 }
 
 }  // namespace
