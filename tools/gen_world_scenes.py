@@ -1478,7 +1478,7 @@ class World:
                 yield name, footprint
 
     def content(self):
-        objects = [camera_rig(self), scene_canvas(), ground(self), factory(self)]
+        objects = [offline_clock(), camera_rig(self), scene_canvas(), ground(self), factory(self)]
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
@@ -1548,6 +1548,11 @@ def scene_registry(objects):
                              % (field, fields[field], path))
         fields[field] = path
     return obj("GameSceneManager", [dict({"type": "GameSceneManager"}, **fields)])
+
+
+def offline_clock():
+    """The time away from the world, measured first, before any timer of the world reads it."""
+    return obj("OfflineRevenue", [{"type": "OfflineRevenue"}])
 
 
 def controller(world):

@@ -1,29 +1,30 @@
 #include "game/offline_revenue.hpp"
 #include "game/world_context.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/clock.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/stored_number.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 
-namespace {}  // namespace
+void OfflineRevenue::RegisterType() {
+    engine::ComponentRegistry::Register<OfflineRevenue>("OfflineRevenue");
+}
 
 void OfflineRevenue::Start() {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     lastQuitTime = 0;
     const std::string quitKey = PrefKeys::PlayerOfflineTime(WorldContext::StoredWorld());
-    if (prefs.HasKey(quitKey)) {
+    // The read brings a stamp ahead of the clock back to now: no time away.
+    if (PackedDateTime::ReadStoredPast(quitKey)) {
         const int seconds = TimeManager::TimeDistance(prefs.GetString(quitKey));
-        if (seconds < 0)
-            Log::Warn("OfflineRevenue: \"" + quitKey + "\" lies " + std::to_string(-seconds) +
-                      " s ahead of the clock; counted as no time away");
-        else
-            lastQuitTime = static_cast<float>(seconds);
+        lastQuitTime = static_cast<float>(std::max(seconds, 0));
         Log::Debug("距离上次退出游戏的时间间隔为：" + std::to_string(seconds) + "s");
     }
     focusStatus = true;

@@ -11,6 +11,8 @@ class OfflineRevenue : public engine::Cloneable<OfflineRevenue> {
     static inline ProcessStatic<float> lastQuitTime = 0;
     static inline ProcessStatic<bool> focusStatus = false;
 
+    static void RegisterType();
+
     void Start() override;
     // Losing focus stamps the moment of leaving.
     void OnApplicationFocus(bool hasFocus) override;

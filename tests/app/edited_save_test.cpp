@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/packed_date_time.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace game {
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 using Store = engine::PreferenceStore;
 
 constexpr std::int64_t kStartMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kYear1990Ms = 631'152'000'000;  // 1990-01-01 00:00 UTC
+constexpr std::int64_t kYear2000Ms = 946'684'800'000;  // the earliest stamp the game keeps
 
 int LinesNaming(const std::string& key) {
     int n = 0;
@@ -94,6 +99,23 @@ auto Replaced(const std::string& key, int value, std::function<void(const Store&
     return [key, value, aside](const Store& s) {
         EXPECT_EQ(s.GetInt(key, -12345), value) << key;
         aside(s);
+    };
+}
+
+// The moment a packed date-time key holds, checked to lie within [lo, hi].
+auto HoldsMoment(const std::string& key, std::int64_t lo, std::int64_t hi) {
+    return [key, lo, hi](const Store& s) {
+        const std::optional<std::int64_t> moment = PackedDateTime::Unpack(s.GetString(key));
+        ASSERT_TRUE(moment) << key;
+        EXPECT_GE(*moment, lo) << key;
+        EXPECT_LE(*moment, hi) << key;
+    };
+}
+// A damaged date is kept aside and the key stamped anew at the start of the run.
+auto Restamped(const std::string& key, const std::string& damaged) {
+    return [key, damaged](const Store& s) {
+        EXPECT_EQ(s.GetString(key + "_damaged"), damaged);
+        HoldsMoment(key, kStartMs, kStartMs + 1000)(s);
     };
 }
 
@@ -169,6 +191,37 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
                                 "monday");
                   }),
          1},
+        // dates: in the future, in the far past, no date
+        {"first login in the future", PrefKeys::FirstLoginTime,
+         Text(PrefKeys::FirstLoginTime, PackedDateTime::Pack(kStartMs + 30 * kDayMs)),
+         HoldsMoment(PrefKeys::FirstLoginTime, kStartMs, kStartMs + 1000), 1},
+        {"first login in the far past", PrefKeys::FirstLoginTime,
+         Text(PrefKeys::FirstLoginTime, PackedDateTime::Pack(kYear1990Ms)),
+         HoldsMoment(PrefKeys::FirstLoginTime, kYear2000Ms, kYear2000Ms), 1},
+        {"first login as words", PrefKeys::FirstLoginTime,
+         Text(PrefKeys::FirstLoginTime, "yesterday"),
+         Restamped(PrefKeys::FirstLoginTime, "yesterday"), 1},
+        {"day login as a number", PrefKeys::DayLoginTime, Int(PrefKeys::DayLoginTime, 7),
+         [](const Store& s) {
+             EXPECT_EQ(s.GetInt(std::string(PrefKeys::DayLoginTime) + "_damaged"), 7);
+             HoldsMoment(PrefKeys::DayLoginTime, kStartMs, kStartMs + 1000)(s);
+         },
+         1},
+        // the quit of the run stamps it again
+        {"quit time in the future", PrefKeys::PlayerOfflineTime(1),
+         Text(PrefKeys::PlayerOfflineTime(1), PackedDateTime::Pack(kStartMs + kDayMs)),
+         HoldsMoment(PrefKeys::PlayerOfflineTime(1), kStartMs, kStartMs + 20'000), 1},
+        // a quit ten minutes before the start: the countdown lost those ten minutes
+        {"quit time ten minutes ago", countdown,
+         [&](Store& s) {
+             s.SetInt(countdown, 1200);
+             s.SetString(PrefKeys::PlayerOfflineTime(1), PackedDateTime::Pack(kStartMs - 600'000));
+         },
+         [&](const Store& s) {
+             EXPECT_LE(s.GetInt(countdown, -1), 600);
+             EXPECT_GE(s.GetInt(countdown, -1), 540);
+         },
+         0},
         // missing: the default, quietly
         {"no coins", PrefKeys::Coin, [](Store&) {},
          [](const Store& s) { EXPECT_FALSE(s.HasKey(PrefKeys::Coin)); }, 0},
