@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fs::remove_all(g_folder);
     g_bases.push_back({});  // no saved game: a new player
     for (int world = 1; world <= 3; ++world)
-        g_bases.push_back(PlayedBase(world, 120));
+        g_bases.push_back(PlayedBase(world, 60));
     const fs::path dump =
         fs::path(FUNERAL_RESOURCES_DIR).parent_path() / "tests/golden/saved_world1.sql";
     if (fs::path file = DumpedBase(dump); !file.empty()) g_bases.push_back(file);

@@ -5,7 +5,7 @@
 #
 # Seeds of a target: fuzz/seeds/<target>/ and the shipped resources it reads (see SeedFolders).
 # The corpus grows in build-fuzz/corpus_<target>/ from run to run; crashes land in build-fuzz/.
-# Inputs stay small (4 KiB at most) so that each target runs thousands of them a second.
+# Inputs stay small (4 KiB at most) so that the parsing targets run thousands of them a second.
 # FUZZ_WERROR=ON makes warnings errors, as in the other test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,7 +49,18 @@ DictionarySources() {
     esac
 }
 
-status=0
+# Seconds a target runs: the stored-values target plays the game for each input and runs about a
+# second an input, so it gets at least a minute.
+TargetSeconds() {
+    case "$1" in
+        stored_values_fuzz) echo $((SECONDS_PER_TARGET > 60 ? SECONDS_PER_TARGET : 60)) ;;
+        *) echo "$SECONDS_PER_TARGET" ;;
+    esac
+}
+
+# Every target runs at once, each on one core; the results are printed in order after.
+names=()
+pids=()
 for target in fuzz/*.cpp; do
     name=$(basename "$target" .cpp)
     seeds=()
@@ -67,14 +78,23 @@ for target in fuzz/*.cpp; do
         grep -rhoaE '"[A-Za-z0-9_./ ]{1,40}"' "${words[@]}" | sort -u >"$OUT/$name.dict" || true
         [ -s "$OUT/$name.dict" ] && dict=(-dict="$OUT/$name.dict")
     fi
-    echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
-    if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "$OUT/fuzz/$name" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=30 \
-        "${dict[@]}" -print_final_stats=1 -artifact_prefix="$OUT/" "$corpus" 2>"$OUT/$name.log"; then
+    echo "fuzz: $name for $(TargetSeconds "$name")s"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$OUT/fuzz/$name" -max_total_time="$(TargetSeconds "$name")" -max_len=4096 -timeout=30 \
+        "${dict[@]}" -print_final_stats=1 -artifact_prefix="$OUT/" "$corpus" 2>"$OUT/$name.log" &
+    names+=("$name")
+    pids+=($!)
+done
+
+status=0
+for i in "${!names[@]}"; do
+    name=${names[$i]}
+    if ! wait "${pids[$i]}"; then
         echo "fuzz: $name FAILED (see $OUT/$name.log)"
         tail -40 "$OUT/$name.log"
         status=1
     else
+        echo "fuzz: $name"
         grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$OUT/$name.log" || true
     fi
 done
