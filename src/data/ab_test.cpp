@@ -1,5 +1,7 @@
 #include "data/ab_test.hpp"
 
+#include <climits>
+
 #include "data/data_center.hpp"
 #include "data/shop_records.hpp"
 #include "engine/log.hpp"
@@ -191,8 +193,10 @@ AbData& AbTest::GetVersion() {
 
 void AbTest::Init() {
     abData = std::make_shared<AbData>();
+    // A value is a group or a number of the test's own (a price, a time): any int.
     for (const std::string& key : AbData::Keys())
-        AbData::abDataDic[key] = Prefs().GetInt(PrefKeys::AbTestValue(key), AbData::abDataDic[key]);
+        AbData::abDataDic[key] = StoredNumber::ReadInt(PrefKeys::AbTestValue(key),
+                                                       AbData::abDataDic[key], INT_MIN, INT_MAX);
     const bool hasGroup = IsAbTest();
     if (analytics.init) analytics.init();
     if (hasGroup) {
