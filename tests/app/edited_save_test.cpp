@@ -1,6 +1,7 @@
 // The game started on a saved game edited by hand: each damaged number is repaired where it is
 // read, with one log line naming its key, and the repair is what the saved game holds after.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <climits>
@@ -240,6 +241,60 @@ TEST(EditedSave, EachDamagedNumberIsRepairedWhereItIsReadAndStored) {
     };
     for (const Case& c : cases)
         Play(c);
+}
+
+// The store's own schema edited: statistics tables of ANALYZE are left alone, and a table that
+// lost its key constraint and holds a key twice is rebuilt with the latest row. The game starts on
+// either with the world's balance it holds.
+TEST(EditedSave, TheGameStartsOnAStoreWithStatisticsOrALostKeyConstraint) {
+    const std::string rows =
+        "INSERT INTO prefs VALUES('World', 0, 1), ('1NewbieGuide', 0, 1), "
+        "('Money1', 0, 1500), ('login_time_stamp', 2, '" +
+        std::to_string(kStartMs) + "');";
+    struct SchemaCase {
+        const char* name;
+        std::string sql;
+        int money;         // the world's balance at the start
+        bool copiedAside;  // a copy of the file before the rebuild is kept
+    };
+    const SchemaCase cases[] = {
+        {"statistics of ANALYZE",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+         "WITHOUT ROWID;" +
+             rows + "ANALYZE;",
+         1500, false},
+        {"the key constraint lost and a key written twice",
+         "CREATE TABLE prefs(key TEXT, kind INTEGER, value);" + rows +
+             "INSERT INTO prefs VALUES('Money1', 0, 900);",
+         900, true},
+    };
+    for (const SchemaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir =
+            fs::temp_directory_path() / ("funeral-idle-schema-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        RunOptions options;
+        options.seconds = 15;
+        options.dataDir = dir;
+        options.startTimeMs = kStartMs;
+        const RunOutcome outcome = RunGame(options);
+        engine::Logger::ClearConsole();
+        GameGAEvent::Clear();
+        EXPECT_EQ(outcome.error, "");
+        EXPECT_EQ(outcome.report.world, 1);
+        EXPECT_EQ(outcome.report.start.money, c.money);
+        bool copied = false;
+        for (const auto& entry : fs::directory_iterator(dir))
+            copied |=
+                entry.path().filename().string().find(".before-rebuild-") != std::string::npos;
+        EXPECT_EQ(copied, c.copiedAside);
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace
