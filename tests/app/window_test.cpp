@@ -238,13 +238,16 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     session->Finish();
 }
 
-// Closing the window ends the play the way the game ends (focus lost, quit, saved).
+// Closing the window ends the play the way the game ends (focus lost, quit, saved). The window
+// is closed a while after the saved game is opened, since the frames begin right after it; a
+// close timed from the window's opening could come before any frame on a loaded machine.
 TEST_F(WindowGame, ClosingTheWindowSavesTheGame) {
     std::atomic<bool> done = false;
     std::thread closer([&] {
-        while (!done && !SDL_WasInit(SDL_INIT_VIDEO))
+        std::error_code ec;
+        while (!done && !fs::exists(data / "prefs.db", ec))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
