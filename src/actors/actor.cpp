@@ -344,7 +344,7 @@ void Actor::GiveWay(engine::Collider& other) {
     const bool isNpc = go.CompareTag(Tag::NPC);
     if (!go.CompareTag(Tag::ACTOR) && !isNpc) return;
     if (isNpc && !isColliderNpc) return;
-    const Actor* o = go.GetComponent<Actor>();
+    const Actor* o = contacts_.Of(other);
     if (!o || o->meetWeight < 0 || meetWeight < 0) return;
     // The car weight stands on both sides, so only the meeting weights decide.
     if (!(o->meetWeight + carWight < meetWeight + carWight)) return;

@@ -220,9 +220,8 @@ void NPC::KeepBubbleOver() {
 }
 
 void NPC::GiveWay(engine::Collider& other) {
-    engine::GameObject& go = other.gameObject();
-    if (!go.CompareTag(Tag::NPC)) return;
-    const NPC* o = go.GetComponent<NPC>();
+    if (!other.gameObject().CompareTag(Tag::NPC)) return;
+    const NPC* o = contacts_.Of(other);
     if (!o || o->meetWeight <= 0 || meetWeight <= 0 || !(o->meetWeight < meetWeight)) return;
     if (resumeRoutine_) {
         StopCoroutine(resumeRoutine_);
