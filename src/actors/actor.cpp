@@ -291,13 +291,14 @@ void Actor::AcotrUpdate() {
         const engine::Vector3 head = pathNode.front();
         const float d = engine::Vector3::Distance(me.position(), head);
         moveDistance = d;
-        if (d <= Speed() * engine::Time::deltaTime()) {
+        const float step = Speed() * engine::Time::deltaTime();
+        if (d <= step) {
             me.set_position(head);
             pathNode.pop_front();
             if (!pathNode.empty()) AimAtHead();
         } else {
             moveDirction = DirectionTo(me.position(), head);
-            me.Translate(moveDirction * (Speed() * engine::Time::deltaTime()));
+            me.Translate(moveDirction * step);
         }
         if (actorState == ActorState::Drive) {
             if (engine::Transform* car = actorModel.car.get()) {
@@ -343,7 +344,7 @@ void Actor::GiveWay(engine::Collider& other) {
     const bool isNpc = go.CompareTag(Tag::NPC);
     if (!go.CompareTag(Tag::ACTOR) && !isNpc) return;
     if (isNpc && !isColliderNpc) return;
-    const Actor* o = go.GetComponent<Actor>();
+    const Actor* o = contacts_.Of(other);
     if (!o || o->meetWeight < 0 || meetWeight < 0) return;
     // The car weight stands on both sides, so only the meeting weights decide.
     if (!(o->meetWeight + carWight < meetWeight + carWight)) return;

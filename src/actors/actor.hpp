@@ -7,6 +7,7 @@
 #include "actors/actor_data.hpp"
 #include "actors/actor_enums.hpp"
 #include "actors/actor_model.hpp"
+#include "actors/contact_movers.hpp"
 #include "engine/animator.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/routine.hpp"
@@ -64,6 +65,7 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override { GiveWay(other); }
     void OnTriggerStay(engine::Collider& other) override { GiveWay(other); }
+    void OnTriggerExit(engine::Collider& other) override { contacts_.Forget(other); }
 
     // Queues a path: appended, or replacing the queue with isClear; driving or walking; on the
     // colliding or the non-colliding layer; at the base speed × bs.
@@ -138,6 +140,7 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     engine::Routine ClickBoost();
     engine::Routine HideEmojiLater();
 
+    ContactMovers<Actor> contacts_;
     engine::RoutineHandle clickRoutine_;
     engine::RoutineHandle emojiHideRoutine_;
     bool animatorTripled_ = false;  // the boost's tripled animation speed is in effect

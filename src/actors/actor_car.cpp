@@ -4,6 +4,7 @@
 
 #include "engine/random.hpp"
 #include "engine/time.hpp"
+#include "engine/video/video_driver.hpp"
 
 void ActorCar::Start() {
     if (!carModel && transform().childCount() > 0 && transform().GetChild(0)->childCount() > 0)
@@ -12,7 +13,8 @@ void ActorCar::Start() {
 }
 
 void ActorCar::Update() {
-    if (!isDrive) return;
+    // The bob and the spin move only meshes, which nothing but a drawing driver reads.
+    if (!isDrive || !engine::Video::Driver().drawsPixels()) return;
     const float dt = engine::Time::deltaTime();
     shakeTime += 25 * dt;
     if (engine::Transform* body = carModel.get())

@@ -7,7 +7,7 @@
 #include "engine/transform.hpp"
 
 // The body of a car model: while it drives, the body bobs and the wheels spin; when it stops,
-// both stay as they were.
+// both stay as they were. Only when frames are drawn: without a drawing driver both stay still.
 class ActorCar : public engine::Cloneable<ActorCar> {
   public:
     std::vector<engine::Ref<engine::Transform>> wheels;

@@ -135,7 +135,8 @@ void NPC::Update() {
         if (ActorCar* car = actorCar.get()) car->isDrive = false;
     } else {
         engine::Transform& me = transform();
-        const float step = Speed() * engine::Time::deltaTime();
+        const float currentSpeed = Speed();
+        const float step = currentSpeed * engine::Time::deltaTime();
         const float d = engine::Vector3::Distance(me.position(), pathNode.front());
         moveDistance = d;
         if (d <= step) {
@@ -144,7 +145,7 @@ void NPC::Update() {
             if (!pathNode.empty()) AimAtHead();
         } else {
             me.Translate(moveDirction * step);
-            if (Speed() > 0) {
+            if (currentSpeed > 0) {
                 if (ActorCar* car = actorCar.get()) car->isDrive = true;
             }
         }
@@ -219,9 +220,8 @@ void NPC::KeepBubbleOver() {
 }
 
 void NPC::GiveWay(engine::Collider& other) {
-    engine::GameObject& go = other.gameObject();
-    if (!go.CompareTag(Tag::NPC)) return;
-    const NPC* o = go.GetComponent<NPC>();
+    if (!other.gameObject().CompareTag(Tag::NPC)) return;
+    const NPC* o = contacts_.Of(other);
     if (!o || o->meetWeight <= 0 || meetWeight <= 0 || !(o->meetWeight < meetWeight)) return;
     if (resumeRoutine_) {
         StopCoroutine(resumeRoutine_);

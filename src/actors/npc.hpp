@@ -8,6 +8,7 @@
 
 #include "actors/actor_data.hpp"
 #include "actors/actor_enums.hpp"
+#include "actors/contact_movers.hpp"
 #include "actors/npc_model.hpp"
 #include "actors/npc_path.hpp"
 #include "engine/animator.hpp"
@@ -73,6 +74,7 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override { GiveWay(other); }
     void OnTriggerStay(engine::Collider& other) override { GiveWay(other); }
+    void OnTriggerExit(engine::Collider& other) override { contacts_.Forget(other); }
 
     // Appends the points (after emptying the queue with clear), aims and turns at the head and
     // resets the speed: runSpeed for a doctor, walkSpeed for the others.
@@ -117,6 +119,7 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     engine::Routine HoldStill(float delay);
     engine::Routine CallLater(float seconds, std::function<void()> callback);
 
+    ContactMovers<NPC> contacts_;
     engine::RoutineHandle resumeRoutine_;
     engine::RoutineHandle emojiHideRoutine_;
     bool emojiHidePending_ = false;

@@ -13,14 +13,24 @@ namespace {
 constexpr std::string_view kAnyState = "AnyState";
 constexpr double kMaxEventCycles = 1000;  // a huge step fires no more loops of events than this
 
-bool ConditionHolds(const AnimatorCondition& condition, float value) {
-    const std::string& mode = condition.mode;
-    if (mode == "If") return value != 0;
-    if (mode == "IfNot") return value == 0;
-    if (mode == "Greater") return value > condition.threshold;
-    if (mode == "Less") return value < condition.threshold;
-    if (mode == "Equals") return value == condition.threshold;
-    if (mode == "NotEqual") return value != condition.threshold;
+bool ConditionHolds(const AnimatorTransitionTable::Condition& condition, float value) {
+    using Mode = AnimatorTransitionTable::Mode;
+    switch (condition.mode) {
+        case Mode::If:
+            return value != 0;
+        case Mode::IfNot:
+            return value == 0;
+        case Mode::Greater:
+            return value > condition.threshold;
+        case Mode::Less:
+            return value < condition.threshold;
+        case Mode::Equals:
+            return value == condition.threshold;
+        case Mode::NotEqual:
+            return value != condition.threshold;
+        case Mode::Unknown:
+            return false;
+    }
     return false;
 }
 
@@ -31,6 +41,7 @@ Animator::Animator(const Animator& other)
       controllerPath(other.controllerPath),
       speed(other.speed),
       controller_(other.controller_),
+      table_(other.table_),
       values_(other.values_),
       state_(other.state_),
       elapsed_(other.elapsed_),
@@ -48,6 +59,7 @@ void Animator::Awake() {
 
 void Animator::SetController(AnimatorController controller) {
     controller_ = std::move(controller);
+    table_.Build(controller_);
     ++entries_;  // the old states are gone: whatever walked them stops
     values_.clear();
     for (const AnimatorParameter& p : controller_.parameters) {
@@ -151,7 +163,7 @@ int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) con
     // parameters to set; that is no fault of the caller's.
     if (controller_.states.empty()) return -1;
     int index = controller_.FindParameter(name);
-    if (index < 0 || controller_.parameters[index].kind() != type) {
+    if (index < 0 || table_.KindOf(index) != type) {
         LogWarning("Animator: no parameter \"" + std::string(name) + "\" of that type");
         return -1;
     }
@@ -216,30 +228,25 @@ void Animator::Advance(double seconds) {
     // A handler destroyed the animator, moved it to another state or swapped the controller.
     if (!alive || entries_ != entry) return;
 
-    const std::string& current = controller_.states[state_].name;
+    const int current = table_.NameIdOf(state_);
     for (const bool any : {true, false}) {
-        for (const AnimatorTransition& t : controller_.transitions) {
-            if (any ? t.from != kAnyState : t.from != current) continue;
+        for (const AnimatorTransitionTable::Transition& t : table_.transitions()) {
+            if (any ? !t.fromAnyState : t.from != current) continue;
             if (!Holds(t, normalizedBefore)) continue;
-            int target = controller_.FindState(t.to);
-            if (target < 0) continue;
-            for (const AnimatorCondition& c : t.conditions) {
-                int p = controller_.FindParameter(c.parameter);
-                if (controller_.parameters[p].kind() == AnimatorParameterType::Trigger)
-                    values_[p] = 0;
-            }
-            Enter(target, 0);
+            if (t.to < 0) continue;
+            for (const AnimatorTransitionTable::Condition& c : t.conditions)
+                if (c.trigger) values_[c.parameter] = 0;
+            Enter(t.to, 0);
             return;
         }
     }
 }
 
-bool Animator::Holds(const AnimatorTransition& transition, double normalizedBefore) const {
+bool Animator::Holds(const AnimatorTransitionTable::Transition& transition,
+                     double normalizedBefore) const {
     if (!transition.hasExitTime && transition.conditions.empty()) return false;
-    for (const AnimatorCondition& c : transition.conditions) {
-        int p = controller_.FindParameter(c.parameter);
-        if (p < 0 || !ConditionHolds(c, values_[p])) return false;
-    }
+    for (const AnimatorTransitionTable::Condition& c : transition.conditions)
+        if (c.parameter < 0 || !ConditionHolds(c, values_[c.parameter])) return false;
     if (!transition.hasExitTime) return true;
     const double now = normalizedTime();
     const double exit = transition.exitTime;

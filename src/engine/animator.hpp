@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animator_controller.hpp"
+#include "engine/animator_transition_table.hpp"
 #include "engine/component.hpp"
 
 namespace engine {
@@ -65,13 +66,15 @@ class Animator : public Cloneable<Animator> {
     // destroyed the animator or moved it to another state.
     bool SampleClip();
     void LogClipErrors() const;
-    bool Holds(const AnimatorTransition& transition, double previousNormalized) const;
+    bool Holds(const AnimatorTransitionTable::Transition& transition,
+               double previousNormalized) const;
     int ParameterOf(std::string_view name, AnimatorParameterType type) const;
     void BuildBehaviours();
     void BuildClipBindings();
 
     AnimatorController controller_;
-    std::vector<float> values_;  // one per parameter
+    AnimatorTransitionTable table_;  // built from controller_ with it
+    std::vector<float> values_;      // one per parameter
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     std::vector<ClipBinding> clipBindings_;  // one per state
     int state_ = -1;

@@ -268,3 +268,35 @@ TEST(Animator, HandlersMaySwapTheControllerOrDestroyTheObjectDuringAnEvent) {
 }
 
 }  // namespace
+
+// Every condition mode against an int, in a copy of the animator: the copy keeps the original's
+// resolved transitions. An unknown mode never holds.
+TEST(Animator, ConditionModesHoldInACopy) {
+    const struct {
+        const char* mode;
+        int pose;
+        bool moves;
+    } cases[] = {
+        {"If", 1, true},         {"If", 0, false},      {"IfNot", 0, true},
+        {"IfNot", 2, false},     {"Greater", 3, true},  {"Greater", 2, false},
+        {"Less", 1, true},       {"Less", 2, false},    {"Equals", 2, true},
+        {"Equals", 3, false},    {"NotEqual", 3, true}, {"NotEqual", 2, false},
+        {"Sometimes", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.pose));
+        Engine engine;
+        GameObject& original = GameObject::Create("Original");
+        const std::string controller =
+            std::string(R"({"parameters": [{"name": "Pose", "type": "Int"}],
+              "states": [{"name": "Stand"}, {"name": "Kneel"}],
+              "transitions": [{"from": "Stand", "to": "Kneel", "conditions":
+                [{"parameter": "Pose", "mode": ")") +
+            c.mode + R"(", "threshold": 2}]}]})";
+        original.AddComponent<Animator>().SetController(Parse(controller.c_str()));
+        Animator& copy = *Instantiate(original).GetComponent<Animator>();
+        copy.SetInteger("Pose", c.pose);
+        engine.StepFrame(0.125f);
+        EXPECT_EQ(copy.currentState(), c.moves ? "Kneel" : "Stand");
+    }
+}

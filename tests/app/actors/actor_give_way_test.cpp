@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actor_fixture.hpp"
 
 namespace {
@@ -86,6 +88,29 @@ TEST(ActorGiveWay, PathGivenDuringAStopStartsAtItsSpeedWhenTheStopEnds) {
     EXPECT_FALSE(m.a.stopMove);
     EXPECT_FLOAT_EQ(m.a.speed, 3 * m.a.walkSpeed);
     EXPECT_GT(m.a.transform().position().x, 0);
+}
+
+// The one given way to goes, with its object or only its actor: the stop ends as if it had walked
+// off, and nothing of it is read again.
+TEST(ActorGiveWay, TheOtherGoneEndsTheStop) {
+    const struct {
+        const char* name;
+        std::function<void(Actor&)> remove;
+    } cases[] = {
+        {"its object destroyed", [](Actor& b) { engine::Destroy(&b.gameObject()); }},
+        {"its actor destroyed, the tagged collider kept", [](Actor& b) { engine::Destroy(&b); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(2, 1);
+        m.b.PathClear();
+        m.scene.Frames(5);
+        ASSERT_TRUE(m.a.stopMove);
+        c.remove(m.b);
+        m.scene.Frames(20);
+        EXPECT_FALSE(m.a.stopMove);
+        EXPECT_GT(m.a.transform().position().z, 0);
+    }
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST(ActorTemplates, EveryVehicleBobsItsBodyWhileItDrives) {
     for (const char* name : {"Car_1", "Car_2", "Car_3", "Bus_1", "Hearse", "VipCar", "VipHearse"}) {
         SCOPED_TRACE(name);
         TemplateScene s;
+        s.DrawFrames();
         ActorCar* car = s.Make(std::string("Prefabs/Vehicles/") + name).GetComponent<ActorCar>();
         ASSERT_TRUE(car);
         s.Frames(1);
