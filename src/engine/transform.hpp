@@ -92,6 +92,7 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
 
+    unsigned HooksWithoutOverride() const override { return kAllFrameHooks; }
     std::vector<Transform*>& Siblings();
     void Changed() { changedAt_ = ++changeClock_; }
 
