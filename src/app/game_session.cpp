@@ -144,6 +144,23 @@ void GameSession::StepFrame(double frameSeconds, double clockSeconds) {
     gameSeconds_ += frameSeconds;
 }
 
+long long GameSession::PlayFrames(double seconds, int fps) {
+    const double frameSeconds = 1.0 / fps;
+    const long long frames = std::llround(seconds * fps);
+    engine::TimeState& time = engine_->time();
+    long long played = 0;
+    for (; played < frames && refusal_.empty(); ++played) {
+        // Read each frame: the game may change the time scale.
+        const double scaledSeconds = frameSeconds * time.timeScale;
+        time.maximumDeltaTime = std::max(time.maximumDeltaTime, static_cast<float>(frameSeconds));
+        time.maxFixedStepsPerFrame =
+            std::max(time.maxFixedStepsPerFrame,
+                     static_cast<int>(std::ceil(scaledSeconds / time.fixedDeltaTime)) + 1);
+        StepFrame(frameSeconds);
+    }
+    return played;
+}
+
 RunReport GameSession::Finish() {
     if (finished_) return report_;
     finished_ = true;

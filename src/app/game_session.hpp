@@ -32,6 +32,11 @@ class GameSession {
     // brings the game to the front at launch.
     void StepFrame(double frameSeconds, double clockSeconds);
     void StepFrame(double seconds) { StepFrame(seconds, seconds); }
+    // Plays `seconds` of game time in frames of 1/fps, as a headless run does. The engine drops
+    // what a frame's fixed steps cannot catch up with, so that a stalled window does not fall ever
+    // further behind; a headless frame is no stall, and plays every fixed step its time pays for.
+    // Gives the frames played.
+    long long PlayFrames(double seconds, int fps);
     // Why the game cannot be played: a configuration table the game finds fatal, or a scene that
     // does not load; empty while it plays. Once set the session steps nothing more.
     const std::string& refusal() const { return refusal_; }

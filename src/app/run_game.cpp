@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include "app/game_session.hpp"
@@ -68,16 +67,14 @@ RunOutcome RunGame(const RunOptions& options) {
     if (window) {
         PlayInWindow(*session, std::move(window), options);
     } else {
-        const double frameSeconds = 1.0 / options.fps;
-        const long long frames = std::llround(options.seconds * options.fps);
-        for (long long frame = 0; frame < frames && session->refusal().empty(); ++frame)
-            session->StepFrame(frameSeconds);
+        session->PlayFrames(options.seconds, options.fps);
     }
     outcome.error = session->refusal();
     if (outcome.error.empty() && !options.screenshot.empty())
         outcome.error = WriteScreenshot(*session, options.screenshot);
     outcome.report = session->Finish();
-    // Frames over the frame rate, free of the sum's rounding over a long run.
+    // Frames over the frame rate, free of the sum's rounding over a long run: each played all of
+    // its time.
     if (!options.window)
         outcome.report.gameSeconds = static_cast<double>(outcome.report.frames) / options.fps;
     return outcome;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -50,7 +52,7 @@ class Component : public Object {
     virtual void Start() {}
     // The base versions of the three per-frame hooks do nothing, and tell the engine that this
     // component has no such hook, so it is not called for it again. An override never needs to
-    // call them.
+    // call them. A Cloneable<T> that overrides none of them is never called for it at all.
     virtual void FixedUpdate() { unusedFrameHooks_ |= kFixedUpdateHook; }
     virtual void Update() { unusedFrameHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { unusedFrameHooks_ |= kLateUpdateHook; }
@@ -73,24 +75,47 @@ class Component : public Object {
     // After the fields: the same for references a component keeps outside its fields.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
-  private:
-    friend class GameObject;
-    friend class Engine;
-
+  protected:
     static constexpr unsigned kFixedUpdateHook = 1;
     static constexpr unsigned kUpdateHook = 2;
     static constexpr unsigned kLateUpdateHook = 4;
+    static constexpr unsigned kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+
+    // The per-frame hooks this component's class is known not to override; 0 when unknown.
+    virtual unsigned HooksWithoutOverride() const { return 0; }
+
+  private:
+    friend class GameObject;
+    friend class Engine;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool enableDelivered_ = false;    // OnEnable was called and OnDisable is owed
-    unsigned unusedFrameHooks_ = 0;   // per-frame hooks found to be the base's empty ones
-    std::size_t behaviourIndex_ = 0;  // slot in the engine's list of components
-    std::size_t frameHookIndex_[3] = {0, 0, 0};  // slots in its fixed, frame and late lists
+    bool enableDelivered_ = false;     // OnEnable was called and OnDisable is owed
+    bool inFrameHookLists_ = false;    // may be in the engine's per-frame hook lists
+    unsigned unusedFrameHooks_ = 0;    // per-frame hooks found to be the base's empty ones
+    std::size_t behaviourIndex_ = 0;   // slot in the engine's list of components
+    std::uint64_t creationOrder_ = 0;  // rank among the engine's components, by registration
 };
+
+namespace detail {
+// True when T's hook is still Component's own. An override that T cannot be asked about (a
+// private one) counts as an override.
+template <class T>
+concept InheritsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
 
 // Maps objects of an original hierarchy to their copies during Instantiate.
 class CloneMap {
@@ -162,6 +187,15 @@ class Cloneable : public Base {
             ReferenceRemapper remapper(map);
             static_cast<Derived&>(*this).Fields(remapper);
         }
+    }
+
+  protected:
+    unsigned HooksWithoutOverride() const override {
+        // A class derived from Derived may override what Derived does not.
+        if (typeid(*this) != typeid(Derived)) return 0;
+        return (detail::InheritsFixedUpdate<Derived> ? Component::kFixedUpdateHook : 0u) |
+               (detail::InheritsUpdate<Derived> ? Component::kUpdateHook : 0u) |
+               (detail::InheritsLateUpdate<Derived> ? Component::kLateUpdateHook : 0u);
     }
 };
 

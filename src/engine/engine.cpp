@@ -54,12 +54,9 @@ void Engine::SetPreferenceStore(PreferenceStore* store) {
 
 void Engine::Register(Component& component) {
     component.behaviourIndex_ = behaviours_.size();
+    component.creationOrder_ = nextCreationOrder_++;
+    component.unusedFrameHooks_ |= component.HooksWithoutOverride();
     behaviours_.push_back(&component);
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        if (component.unusedFrameHooks_ & frameHookLists_[slot].hook) continue;
-        component.frameHookIndex_[slot] = frameHookLists_[slot].members.size();
-        frameHookLists_[slot].members.push_back(&component);
-    }
     for (TypeIndex& index : typeIndexes_)
         if (index.matches && index.matches(component)) index.members.push_back(&component);
 }
@@ -70,20 +67,51 @@ void Engine::Unregister(Component& component) {
         behaviours_[component.behaviourIndex_] = nullptr;
         behavioursHaveHoles_ = true;
     }
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        FrameHookList& list = frameHookLists_[slot];
-        const std::size_t index = component.frameHookIndex_[slot];
-        if (index < list.members.size() && list.members[index] == &component) {
-            list.members[index] = nullptr;
-            list.hasHoles = true;
-        }
-    }
+    LeaveFrameHooks(component);
     for (TypeIndex& index : typeIndexes_) {
         if (!index.matches || !index.matches(component)) continue;
         const auto at = std::find(index.members.begin(), index.members.end(), &component);
         if (at == index.members.end()) continue;
         *at = nullptr;
         index.hasHoles = true;
+    }
+}
+
+namespace {
+template <class Entries>
+auto FindEntry(Entries& entries, std::uint64_t creationOrder) {
+    return std::lower_bound(
+        entries.begin(), entries.end(), creationOrder,
+        [](const auto& entry, std::uint64_t order) { return entry.creationOrder < order; });
+}
+}  // namespace
+
+// In creation order. An entry that joins behind the one being called is passed over by the walk,
+// as an entry ahead of it is reached.
+void Engine::JoinFrameHooks(Component& c) {
+    c.inFrameHookLists_ = true;
+    for (FrameHookList& list : frameHookLists_) {
+        if (c.unusedFrameHooks_ & list.hook) continue;
+        const auto at = FindEntry(list.entries, c.creationOrder_);
+        if (at != list.entries.end() && at->creationOrder == c.creationOrder_) {
+            at->component = &c;  // back in the slot it left this frame
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(at - list.entries.begin());
+        list.entries.insert(at, {c.creationOrder_, &c});
+        if (list.walkAt != FrameHookList::kNotWalking && index <= list.walkAt) ++list.walkAt;
+    }
+}
+
+// Leaves a hole, so that a walk going on keeps its place; holes go at the end of the frame.
+void Engine::LeaveFrameHooks(Component& c) {
+    if (!c.inFrameHookLists_) return;
+    c.inFrameHookLists_ = false;
+    for (FrameHookList& list : frameHookLists_) {
+        const auto at = FindEntry(list.entries, c.creationOrder_);
+        if (at == list.entries.end() || at->component != &c) continue;
+        at->component = nullptr;
+        list.hasHoles = true;
     }
 }
 
@@ -96,6 +124,7 @@ void Engine::Wake(Component& c) {
 void Engine::Enable(Component& c) {
     if (c.enableDelivered_ || !c.awoken_ || !c.isActiveAndEnabled()) return;
     c.enableDelivered_ = true;
+    if (c.started_) JoinFrameHooks(c);
     c.OnEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -104,6 +133,7 @@ void Engine::Enable(Component& c) {
 }
 
 void Engine::Disable(Component& c) {
+    LeaveFrameHooks(c);
     if (!c.enableDelivered_) return;
     c.enableDelivered_ = false;
     routines_.StopAllOwnedBy(&c);
@@ -157,21 +187,22 @@ void Engine::RunHooks(std::vector<std::function<void()>>& hooks) {
     }
 }
 
-// By index: a hook may make components, which appends to the list; they wait for the next
-// pass. A component whose hook was the base's empty one leaves the list; one destroyed during
-// its hook has already left it.
+// By index, which JoinFrameHooks keeps on the entry being called: a hook may enable, disable or
+// destroy components. One asked to be destroyed is passed over. A component whose hook was the
+// base's empty one leaves the list; one destroyed during its hook has already left it.
 template <class Fn>
 void Engine::ForEachLive(FrameHookList& list, Fn&& fn) {
-    const std::size_t count = list.members.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.members[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    for (list.walkAt = 0; list.walkAt < list.entries.size(); ++list.walkAt) {
+        Component* c = list.entries[list.walkAt].component;
+        if (!c || !c->isActiveAndEnabled()) continue;
         fn(*c);
-        if (list.members[i] == c && (c->unusedFrameHooks_ & list.hook)) {
-            list.members[i] = nullptr;
+        FrameHookList::Entry& entry = list.entries[list.walkAt];
+        if (entry.component == c && (c->unusedFrameHooks_ & list.hook)) {
+            entry.component = nullptr;
             list.hasHoles = true;
         }
     }
+    list.walkAt = FrameHookList::kNotWalking;
 }
 
 void Engine::RunStarts() {
@@ -183,6 +214,7 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        JoinFrameHooks(*c);
         c->Start();
     }
 }
@@ -383,12 +415,9 @@ void Engine::CompactBehaviours() {
             behaviours_[i]->behaviourIndex_ = i;
         behavioursHaveHoles_ = false;
     }
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        FrameHookList& list = frameHookLists_[slot];
+    for (FrameHookList& list : frameHookLists_) {
         if (!list.hasHoles) continue;
-        std::erase(list.members, static_cast<Component*>(nullptr));
-        for (std::size_t i = 0; i < list.members.size(); ++i)
-            list.members[i]->frameHookIndex_[slot] = i;
+        std::erase_if(list.entries, [](const FrameHookList::Entry& e) { return !e.component; });
         list.hasHoles = false;
     }
     for (TypeIndex& index : typeIndexes_) {

@@ -136,15 +136,24 @@ class Engine {
     static void RunHooks(std::vector<std::function<void()>>& hooks);
     void RunStarts();
     void RunFixedSteps();
-    // One list of components per per-frame hook, in creation order; a component leaves a list
-    // once its hook turns out to be the base's empty one.
+    // One list per per-frame hook of the components it is called on: started, enabled and not
+    // destroyed, in creation order. A component whose class has no such hook is never in it, and
+    // one leaves it once its hook turns out to be the base's empty one.
     struct FrameHookList {
+        struct Entry {
+            std::uint64_t creationOrder;
+            Component* component;  // null where one left
+        };
+        static constexpr std::size_t kNotWalking = static_cast<std::size_t>(-1);
         unsigned hook;
-        std::vector<Component*> members;  // null where one left
+        std::vector<Entry> entries;
+        std::size_t walkAt = kNotWalking;  // the entry being called while the list is walked
         bool hasHoles = false;
     };
     template <class Fn>
     void ForEachLive(FrameHookList& list, Fn&& fn);
+    void JoinFrameHooks(Component& component);
+    void LeaveFrameHooks(Component& component);
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void Revive(const Ref<GameObject>& object);
@@ -176,9 +185,11 @@ class Engine {
     std::vector<Component*> behaviours_;  // creation order; null where one was removed
     bool behavioursHaveHoles_ = false;
     mutable std::vector<TypeIndex> typeIndexes_;  // by detail::TypeIndexSlot
-    FrameHookList frameHookLists_[3] = {{Component::kFixedUpdateHook, {}, false},
-                                        {Component::kUpdateHook, {}, false},
-                                        {Component::kLateUpdateHook, {}, false}};
+    std::uint64_t nextCreationOrder_ = 0;
+    FrameHookList frameHookLists_[3] = {
+        {Component::kFixedUpdateHook, {}, FrameHookList::kNotWalking, false},
+        {Component::kUpdateHook, {}, FrameHookList::kNotWalking, false},
+        {Component::kLateUpdateHook, {}, FrameHookList::kNotWalking, false}};
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {

@@ -179,7 +179,12 @@ std::size_t RoutineScheduler::Count() const {
     return impl_->slots.size();
 }
 
+// The clocks add up float frame times, which may fall short of the time they stand for: fifty
+// frames of 0.02 s make a hair less than a second. A wait ends on the frame that reaches its time
+// within that rounding, so that waits in a row do not each take a frame more.
 void RoutineScheduler::WaitSeconds(std::uint64_t id, double wakeAt, bool realtime) {
+    constexpr double kClockRounding = 1e-6;  // of the time waited, well above a float's rounding
+    wakeAt -= (wakeAt - (realtime ? realtime_ : time_)) * kClockRounding;
     Waiter w = impl_->Arm(id, realtime ? WaitKind::Real : WaitKind::Scaled);
     (realtime ? impl_->real : impl_->scaled).push({wakeAt, impl_->nextSequence++, w});
 }

@@ -25,8 +25,26 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
                           localRotation_.Inverse() * (p - localPosition_));
 }
 
+void Transform::DropWorldCache() {
+    if (!keepsBelow_) return;
+    keepsBelow_ = false;
+    kept_ = 0;
+    for (Transform* child : children_)
+        child->DropWorldCache();
+}
+
+void Transform::Keep(WorldValue value) const {
+    kept_ |= value;
+    for (const Transform* t = this; t && !t->keepsBelow_; t = t->parent_)
+        t->keepsBelow_ = true;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!(kept_ & kPosition)) {
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        Keep(kPosition);
+    }
+    return worldPosition_;
 }
 
 void Transform::set_position(Vector3 world) {
@@ -35,7 +53,12 @@ void Transform::set_position(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+    if (!(kept_ & kRotation)) {
+        worldRotation_ =
+            parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+        Keep(kRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::set_rotation(Quaternion world) {
@@ -45,14 +68,19 @@ void Transform::set_rotation(Quaternion world) {
 }
 
 std::uint64_t Transform::WorldChangeTick() const {
-    std::uint64_t latest = changedAt_;
-    for (const Transform* t = parent_; t; t = t->parent_)
-        latest = std::max(latest, t->changedAt_);
-    return latest;
+    if (!(kept_ & kChangeTick)) {
+        worldChangeTick_ = parent_ ? std::max(changedAt_, parent_->WorldChangeTick()) : changedAt_;
+        Keep(kChangeTick);
+    }
+    return worldChangeTick_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!(kept_ & kLossyScale)) {
+        lossyScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+        Keep(kLossyScale);
+    }
+    return lossyScale_;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

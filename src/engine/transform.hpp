@@ -92,8 +92,18 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
 
+    unsigned HooksWithoutOverride() const override { return kAllFrameHooks; }
     std::vector<Transform*>& Siblings();
-    void Changed() { changedAt_ = ++changeClock_; }
+    void Changed() {
+        changedAt_ = ++changeClock_;
+        DropWorldCache();
+    }
+    // The world placement is worked out once and kept until this transform or an ancestor
+    // changes. A transform that keeps something has every ancestor marked as keeping something,
+    // so a change stops at the first one below it that keeps nothing.
+    enum WorldValue : unsigned { kPosition = 1, kRotation = 2, kLossyScale = 4, kChangeTick = 8 };
+    void DropWorldCache();
+    void Keep(WorldValue value) const;
 
     inline static std::uint64_t changeClock_ = 0;
 
@@ -103,6 +113,13 @@ class Transform final : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changedAt_ = 0;
+
+    mutable unsigned kept_ = 0;        // the WorldValues below that are current
+    mutable bool keepsBelow_ = false;  // this transform or one below keeps something
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 lossyScale_;
+    mutable std::uint64_t worldChangeTick_ = 0;
 };
 
 }  // namespace engine

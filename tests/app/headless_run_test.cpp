@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_session.hpp"
 #include "app/run_game.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/video/png_file.hpp"
 #include "framework/pref_keys.hpp"
+#include "sdk/game_ga_event.hpp"
 
 namespace game {
 namespace {
@@ -242,6 +244,30 @@ TEST(HeadlessGame, TheDailyRefreshRunsWhenTheDayChangesInAWorld) {
         EXPECT_EQ(save->GetInt(PrefKeys::RouletteDailyResetWord(2)), c.reset ? 0 : 1) << c.name;
     }
     fs::remove_all(dir);
+}
+
+// Frames longer than the engine's catch-up allows (8 fixed steps, a third of a second) play all of
+// their time, and every fixed step of it.
+TEST(HeadlessGame, SlowFrameRatesPlayEveryFixedStepOfTheirTime) {
+    for (const int fps : {2, 5, 30}) {
+        const fs::path dir = TempFolder("slow-frames-" + std::to_string(fps));
+        fs::remove_all(dir);
+        RunOptions options;
+        options.world = 1;
+        options.fps = fps;
+        options.dataDir = dir;
+        options.startTimeMs = 1'772'355'600'000;  // 2026-03-01 09:00 UTC
+        std::string error;
+        auto session = GameSession::Open(options, error);
+        ASSERT_TRUE(session) << error;
+        EXPECT_EQ(session->PlayFrames(20, fps), 20 * fps);
+        const engine::TimeState& time = session->engine().time();
+        EXPECT_FLOAT_EQ(time.deltaTime, time.timeScale / fps) << fps << " fps";
+        EXPECT_NEAR(time.fixedTime, time.time, time.fixedDeltaTime) << fps << " fps";
+        session.reset();
+        GameGAEvent::Clear();
+        fs::remove_all(dir);
+    }
 }
 
 // Play time counts the sessions only: a minute, a day away, a minute make two minutes, not a day.

@@ -113,6 +113,9 @@ class UpdateOnly : public Cloneable<UpdateOnly> {
         if (auto hook = onUpdate) hook();
     }
 
+  protected:
+    Journal& journal() { return *journal_; }
+
   private:
     Journal* journal_;
 };
@@ -143,6 +146,64 @@ TEST(Lifecycle, OnlyTheHooksAComponentHasAreCalledInCreationOrder) {
     j.clear();
     e.StepFrame(0.02f);
     EXPECT_EQ(j, (Journal{"c.FixedUpdate", "a.Update", "c.Update", "d.Update", "c.LateUpdate"}));
+}
+
+// Components that stop or come back while a frame's hooks are called keep their place in
+// creation order: one ahead of the caller is called in the same pass, one behind it from the next.
+TEST(Lifecycle, ComponentsSwitchedDuringAPassKeepTheirCreationOrderPlace) {
+    Journal j;
+    Engine e;
+    std::vector<UpdateOnly*> parts;
+    for (const char* label : {"a", "b", "c", "d"})
+        parts.push_back(&GameObject::Create(label).AddComponent<UpdateOnly>(&j, label));
+    UpdateOnly& a = *parts[0];
+    UpdateOnly& b = *parts[1];
+    UpdateOnly& c = *parts[2];
+    UpdateOnly& d = *parts[3];
+    e.StepFrame(0.02f);
+    b.set_enabled(false);
+    d.set_enabled(false);
+
+    a.onUpdate = [&] {
+        a.onUpdate = nullptr;
+        d.set_enabled(true);
+        c.set_enabled(false);
+    };
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"a.Update", "d.Update"}));
+
+    d.onUpdate = [&] {
+        d.onUpdate = nullptr;
+        c.set_enabled(true);
+        b.gameObject().SetActive(false);
+        b.set_enabled(true);
+    };
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"a.Update", "d.Update"}));
+
+    b.gameObject().SetActive(true);
+    j.clear();
+    e.StepFrame(0.02f);
+    EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update", "d.Update"}));
+}
+
+// A class below one that has only Update may add the other hooks.
+class UpdateAndLate : public UpdateOnly {
+  public:
+    using UpdateOnly::UpdateOnly;
+    void LateUpdate() override { journal().push_back(name() + ".LateUpdate"); }
+};
+
+TEST(Lifecycle, HooksAddedBelowAClassWithoutThemAreCalled) {
+    Journal j;
+    Engine e;
+    GameObject::Create("a").AddComponent<UpdateAndLate>(&j, "a");
+    e.StepFrame(0.0f);
+    j.clear();
+    e.StepFrame(0.0f);
+    EXPECT_EQ(j, (Journal{"a.Update", "a.LateUpdate"}));
 }
 
 TEST(Lifecycle, AnInactiveObjectWakesWhenFirstActivated) {

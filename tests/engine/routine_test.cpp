@@ -221,6 +221,38 @@ TEST(RoutineTiming, AWaitCountsFromTheClockOfTheCallbackThatStartedIt) {
     }
 }
 
+// Counts down in waits of a second and notes the frame of the last.
+struct Countdown : Cloneable<Countdown> {
+    bool realtime = false;
+    long long startFrame = -1, endFrame = -1;
+    void Start() override { StartCoroutine(Run(40)); }
+    Routine Run(int seconds) {
+        startFrame = Time::frameCount();
+        for (int left = seconds; left > 0; --left) {
+            if (realtime)
+                co_await WaitForSecondsRealtime{1};
+            else
+                co_await WaitForSeconds{1};
+        }
+        endFrame = Time::frameCount();
+    }
+};
+
+// Float frame times such as 0.02 s add up to a little less than the time they stand for; a wait
+// still ends on the frame that reaches its time, so forty waits of a second take forty seconds.
+TEST(RoutineTiming, WaitsInARowTakeTheirTimeAndNoFrameMore) {
+    for (const int fps : {50, 60, 10}) {
+        for (const bool realtime : {false, true}) {
+            Engine e;
+            auto& countdown = GameObject::Create("countdown").AddComponent<Countdown>();
+            countdown.realtime = realtime;
+            e.RunFor(45, 1.0f / static_cast<float>(fps));
+            EXPECT_EQ(countdown.endFrame - countdown.startFrame, 40 * fps)
+                << fps << " fps" << (realtime ? ", real time" : "");
+        }
+    }
+}
+
 Routine Child(Trace& t) {
     t.Mark("child");
     co_await NextFrame{};

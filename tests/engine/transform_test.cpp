@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -37,6 +39,37 @@ TEST(Transform, ReparentingKeepsTheWorldPlacement) {
     ExpectNear(b.transform().position(), {1, 2, 3});
     b.transform().SetParent(nullptr, false);
     ExpectNear(b.transform().position(), b.transform().localPosition());
+}
+
+// What a transform read of its world placement is kept, and every later change of it or of an
+// ancestor shows in the next read, however deep, with a change tick past the one read before.
+TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveIt) {
+    Engine e;
+    Transform& a = GameObject::Create("a").transform();
+    Transform& b = GameObject::Create("b", &a).transform();
+    Transform& c = GameObject::Create("c", &b).transform();
+    Transform& d = GameObject::Create("d").transform();
+    c.set_localPosition({1, 0, 0});
+    std::uint64_t tick = c.WorldChangeTick();
+    const auto expectMoved = [&](Vector3 position, Vector3 forward, float scale) {
+        ExpectNear(c.position(), position);
+        ExpectNear(c.forward(), forward);
+        ExpectNear(c.lossyScale(), {scale, scale, scale});
+        EXPECT_GT(c.WorldChangeTick(), tick);
+        tick = c.WorldChangeTick();
+    };
+    ExpectNear(c.position(), {1, 0, 0});  // only the deepest one reads
+    a.set_localPosition({0, 0, 5});
+    expectMoved({1, 0, 5}, {0, 0, 1}, 1);
+    a.set_localEulerAngles({0, 90, 0});
+    expectMoved({0, 0, 4}, {1, 0, 0}, 1);
+    b.set_localScale({2, 2, 2});
+    expectMoved({0, 0, 3}, {1, 0, 0}, 2);
+    b.SetParent(&d, false);
+    expectMoved({2, 0, 0}, {0, 0, 1}, 2);
+    d.set_position({0, 3, 0});
+    expectMoved({2, 3, 0}, {0, 0, 1}, 2);
+    EXPECT_EQ(c.WorldChangeTick(), tick) << "no change, no new tick";
 }
 
 TEST(Transform, EulerAnglesRoundTrip) {
