@@ -94,16 +94,29 @@ struct Walkers {
     }
 };
 
+// The crowding is sampled every half second of game, untimed, and averaged.
 void BM_ActorsFrame(benchmark::State& state) {
+    constexpr int kFramesPerSample = 25;
     Walkers world(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    double overlaps = 0;
+    int frames = 0, samples = 0;
+    for (auto _ : state) {
         world.engine.StepFrame(0.02f);
-    state.counters["overlaps_per_actor"] = world.OverlapsPerActor();
+        if (++frames % kFramesPerSample) continue;
+        state.PauseTiming();
+        overlaps += world.OverlapsPerActor();
+        ++samples;
+        state.ResumeTiming();
+    }
+    state.counters["overlaps_per_actor"] = samples ? overlaps / samples : 0;
 }
+// The same five seconds of game at every size: the walkers who give way bunch up as time goes on,
+// so a size timed over more frames would meet more often.
 BENCHMARK(BM_ActorsFrame)
     ->Arg(200)
     ->Arg(2000)
     ->Arg(20000)
+    ->Iterations(250)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
