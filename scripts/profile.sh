@@ -34,11 +34,12 @@ TZ=UTC valgrind --tool=callgrind --callgrind-out-file="$OUT/callgrind.out" \
     >"$OUT/game.txt" 2>"$OUT/valgrind.txt"
 
 # The function table of callgrind_annotate: the lines after its "file:function" heading and the
-# rule below it, without the object file each line ends with.
+# rule below it, without the object file each line ends with. awk reads to the end, so that
+# callgrind_annotate never writes into a closed pipe.
 top_functions() {
     callgrind_annotate --auto=no --threshold=100 --show-percs=yes "$@" "$OUT/callgrind.out" |
         awk -v top="$TOP" '/file:function/ { table = 1; getline; next }
-                           table && NF { print; if (++shown == top) exit }' |
+                           table && NF && shown < top { print; ++shown }' |
         sed 's/ \[[^]]*\]$//'
 }
 
