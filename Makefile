@@ -5,7 +5,7 @@ SECONDS_TO_RUN ?= 60
 WERROR ?= OFF
 test check sanitize fuzz: WERROR = ON
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench screenshot content format clean
+.PHONY: setup build run test check sanitize fuzz fuzz-long bench profile screenshot content format clean
 
 setup:
 	@scripts/setup.sh
@@ -55,6 +55,11 @@ bench: setup
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Three minutes of a new world 1, headless, under callgrind (RelWithDebInfo, in build/): the
+# functions with the largest inclusive and self shares (see scripts/profile.sh).
+profile: setup
+	@JOBS=$(JOBS) scripts/profile.sh
 
 # Every generator of resources/, each after those whose files it reads (the tables first, the
 # material palette last), then each one's check that its files are current.

@@ -2,7 +2,9 @@
 // with its trigger reports.
 //
 // BM_ActorsFrame: plain customers, each looping a square waypoint route on a colliding path,
-// with a new route given by its arrival callback, giving way to the lighter ones it touches.
+// with a new route given by its arrival callback, giving way to the lighter ones it touches; on a
+// ground that grows with their number, so a step in size measures the size alone (the counter
+// overlaps_per_actor shows the crowding).
 // BM_CustomerFlowFrame: the shipped templates as the venues use them: visitors who drive the
 // first side of their square in their car and walk the rest with two family members behind
 // them, and staff (one in ten) walking their own squares.
@@ -21,6 +23,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene_loader.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
@@ -45,36 +48,75 @@ void GiveRoute(Actor& actor, engine::Vector3 corner) {
     };
 }
 
+// The walkers' ground: 37.5 units a side at 200 walkers, growing with the square root of their
+// number so that every size has the same crowding. Each starts at a corner drawn from the ground
+// less its route's side, so its whole route lies on the ground.
+constexpr float kGroundSideAt200 = 37.5f;
+constexpr float kRouteSide = 4;
+
+float GroundSide(int count) {
+    return kGroundSideAt200 * std::sqrt(static_cast<float>(count) / 200.0f);
+}
+
 struct Walkers {
     engine::Engine engine;
+    std::vector<Actor*> actors;
 
     explicit Walkers(int count) {
         engine::GameObject::Create("Factory").AddComponent<Factory>();
         Lcg random;
-        const float side = 3.5f * static_cast<float>(count) / 200.0f + 30;  // a similar density
+        const float corners = GroundSide(count) - kRouteSide;
         for (int i = 0; i < count; ++i) {
             engine::GameObject& go = engine::GameObject::Create("Customer");
             go.set_tag("actor");
-            const engine::Vector3 corner{random.Next() * side, 0, random.Next() * side};
+            const engine::Vector3 corner{random.Next() * corners, 0, random.Next() * corners};
             go.transform().set_position(corner);
             go.AddComponent<engine::BoxCollider>().set_isTrigger(true);
             Actor& actor = go.AddComponent<Actor>();
             actor.meetWeight = static_cast<float>(i);
             GiveRoute(actor, corner);
+            actors.push_back(&actor);
         }
         for (int i = 0; i < 50; ++i)
             engine.StepFrame(0.02f);
     }
+
+    // How many other walkers the unit box of each walker touches now, on average.
+    double OverlapsPerActor() const {
+        engine::Physics::SyncTransforms();
+        std::size_t touching = 0;
+        for (const Actor* actor : actors)
+            touching += engine::Physics::OverlapBox(actor->transform().position(),
+                                                    engine::Vector3{0.5f, 0.5f, 0.5f})
+                            .size() -
+                        1;  // itself
+        return static_cast<double>(touching) / static_cast<double>(actors.size());
+    }
 };
 
+// The crowding is sampled every half second of game, untimed, and averaged.
 void BM_ActorsFrame(benchmark::State& state) {
+    constexpr int kFramesPerSample = 25;
     Walkers world(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    double overlaps = 0;
+    int frames = 0, samples = 0;
+    for (auto _ : state) {
         world.engine.StepFrame(0.02f);
+        if (++frames % kFramesPerSample) continue;
+        state.PauseTiming();
+        overlaps += world.OverlapsPerActor();
+        ++samples;
+        state.ResumeTiming();
+    }
+    state.counters["overlaps_per_actor"] = samples ? overlaps / samples : 0;
 }
+// The same five seconds of game at every size: the walkers who give way bunch up as time goes on,
+// so a size timed over more frames would meet more often.
 BENCHMARK(BM_ActorsFrame)
     ->Arg(200)
     ->Arg(2000)
+    ->Arg(20000)
+    ->Iterations(250)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
