@@ -60,7 +60,9 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // The base version tells the physics world that this component does not listen for stays,
+    // so it is not called for them again. An override never needs to call it.
+    virtual void OnTriggerStay(Collider& /*other*/) { noTriggerStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // A fresh copy for Instantiate, or nothing for a component that cannot be copied (it is then
@@ -76,6 +78,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
 
     static constexpr unsigned kFixedUpdateHook = 1;
     static constexpr unsigned kUpdateHook = 2;
@@ -90,6 +93,7 @@ class Component : public Object {
     unsigned unusedFrameHooks_ = 0;   // per-frame hooks found to be the base's empty ones
     std::size_t behaviourIndex_ = 0;  // slot in the engine's list of components
     std::size_t frameHookIndex_[3] = {0, 0, 0};  // slots in its fixed, frame and late lists
+    bool noTriggerStay_ = false;                 // OnTriggerStay found to be the base's empty one
 };
 
 // Maps objects of an original hierarchy to their copies during Instantiate.

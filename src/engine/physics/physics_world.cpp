@@ -292,13 +292,15 @@ void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider
     GameObject& go = to.gameObject();
     for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
-        if (!c.isActiveAndEnabled()) continue;
-        if (report == Report::Enter) {
-            heard->emplace_back(c);
-            c.OnTriggerEnter(other);
-        } else {
+        if (report == Report::Stay) {
+            // One that does not listen for stays learnt so at its first.
+            if (c.noTriggerStay_ || !c.isActiveAndEnabled()) continue;
             c.OnTriggerStay(other);
+            continue;
         }
+        if (!c.isActiveAndEnabled()) continue;
+        heard->emplace_back(c);
+        c.OnTriggerEnter(other);
     }
 }
 

@@ -24,7 +24,8 @@ class Collider;
 // with OnTriggerExit to the other side, and to its own side while that is still active; when
 // the engine shuts down nothing more is reported. Every exit answers an enter: a component that
 // had not heard a pair's enter when the pair ended hears of the pair neither, also when the pair
-// ends during that enter report. A report stops as soon as its pair has ended.
+// ends during that enter report. A report stops as soon as its pair has ended. OnTriggerStay
+// goes only to the components that override it.
 //
 // A step in which no collider changed its volume, layer or trigger flag, joined or left (and the
 // collision matrix stayed as it was) finds no overlaps: it sends its stays from the kept list.
