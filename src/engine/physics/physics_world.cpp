@@ -191,10 +191,29 @@ void PhysicsWorld::FindOverlaps(std::vector<Pair>& current) {
         return;
     }
     BuildGridIfStale();
-    grid_.ForEachCandidatePair([&](int i, int j) {
-        if (Overlapping(i, j)) AddPair(current, i, j);
-    });
-    std::sort(current.begin(), current.end());
+    if (changed_.size() * 2 > colliders_.size()) {
+        // Most have changed: every pair afresh.
+        grid_.ForEachCandidatePair([&](int i, int j) {
+            if (Overlapping(i, j)) AddPair(current, i, j);
+        });
+        std::sort(current.begin(), current.end());
+        return;
+    }
+    // A pair of two unchanged colliders overlaps as it did at the last step; it is in the list
+    // still, since a pair leaves it only with one of its colliders.
+    for (const Pair& p : overlaps_)
+        if (!bodies_[p.a].changed && !bodies_[p.b].changed) current.push_back(p);
+    const auto kept = static_cast<std::ptrdiff_t>(current.size());
+    // The others are found around the changed ones. Two boxes that touch find each other, so a
+    // pair of two changed colliders is taken from the one listed first.
+    for (int i : changed_) {
+        grid_.ForEachNear(bounds_[static_cast<std::size_t>(i)], [&](int j) {
+            if (j == i || (isChanged_[static_cast<std::size_t>(j)] && j < i)) return;
+            if (Overlapping(i, j)) AddPair(current, i, j);
+        });
+    }
+    std::sort(current.begin() + kept, current.end());
+    std::inplace_merge(current.begin(), current.begin() + kept, current.end());
 }
 
 void PhysicsWorld::Step() {
@@ -202,6 +221,7 @@ void PhysicsWorld::Step() {
     dirty_ = false;
     const std::size_t n = colliders_.size();
     changed_.clear();
+    isChanged_.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const Collider& c = *colliders_[i];
         Body& body = bodies_[static_cast<std::size_t>(c.slot_)];
@@ -211,7 +231,10 @@ void PhysicsWorld::Step() {
             body.layer = layer;
             body.changed = true;
         }
-        if (body.changed) changed_.push_back(static_cast<int>(i));
+        if (body.changed) {
+            changed_.push_back(static_cast<int>(i));
+            isChanged_[i] = 1;
+        }
     }
     matrixChanged_ = false;
 

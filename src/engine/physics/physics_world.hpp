@@ -27,8 +27,9 @@ class Collider;
 // ends during that enter report. A report stops as soon as its pair has ended. OnTriggerStay
 // goes only to the components that override it.
 //
-// A step in which no collider changed its volume, layer or trigger flag, joined or left (and the
-// collision matrix stayed as it was) finds no overlaps: it sends its stays from the kept list.
+// A step looks for overlaps only around the colliders whose volume, layer or trigger flag changed
+// since the last step (or that joined since): the pairs of two unchanged colliders are kept as
+// they were, so a step in which nothing changed sends its stays from the kept list.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
@@ -107,7 +108,7 @@ class PhysicsWorld final : public EngineSubsystem {
     Collider& ColliderOf(std::uint32_t slot) const { return *bodies_[slot].collider; }
     bool Overlapping(int i, int j) const;
     void AddPair(std::vector<Pair>& to, int i, int j) const;
-    // The overlaps as of now.
+    // The overlaps as of now: those of unchanged colliders kept, the others found again.
     void FindOverlaps(std::vector<Pair>& current);
     bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
@@ -141,6 +142,7 @@ class PhysicsWorld final : public EngineSubsystem {
     std::vector<Pair> current_;
     std::vector<Delivery> reports_;
     std::vector<int> changed_;
+    std::vector<char> isChanged_;
 };
 
 }  // namespace engine
