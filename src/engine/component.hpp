@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ class CloneMap;
 // Update and LateUpdate; OnDisable when it or its object stops being active; OnDestroy once.
 class Component : public Object {
   public:
-    Component() = default;
+    Component() { ++lifeChanges_; }
     // Copies the authored state; the copy belongs to no object until attached.
     Component(const Component& other);
     ~Component() override;
@@ -94,6 +95,10 @@ class Component : public Object {
     std::size_t behaviourIndex_ = 0;  // slot in the engine's list of components
     std::size_t frameHookIndex_[3] = {0, 0, 0};  // slots in its fixed, frame and late lists
     bool noTriggerStay_ = false;                 // OnTriggerStay found to be the base's empty one
+
+    // Counts the constructions and destructions of components: a list of an object's components
+    // taken at one count is still whole and in order while the count and the list's length stay.
+    inline static std::uint64_t lifeChanges_ = 0;
 };
 
 // Maps objects of an original hierarchy to their copies during Instantiate.

@@ -541,6 +541,46 @@ TEST_F(PhysicsTest, APairEndedDuringItsOwnReportGivesEveryComponentAnExitForEach
             }
 }
 
+TEST_F(PhysicsTest, AStayReachesTheComponentsAsTheObjectHasThemWhenAReportChangesThem) {
+    struct Named : Component {
+        Named(std::vector<std::string>& log, std::string label) : log(log), label(label) {}
+        void OnTriggerStay(Collider& other) override {
+            log.push_back(label + " stay " + other.gameObject().name());
+        }
+        std::vector<std::string>& log;
+        std::string label;
+    };
+    struct Quiet : Component {};
+    // At its first stay it adds a listener to its object and removes the one after the next.
+    struct Changer : Component {
+        explicit Changer(std::vector<std::string>& log) : log(log) {}
+        void OnTriggerStay(Collider&) override {
+            if (std::exchange(done, true)) return;
+            gameObject().AddComponent<Named>(log, "added");
+            Engine::Current().DestroyImmediate(victim.get());
+        }
+        std::vector<std::string>& log;
+        Ref<Component> victim;
+        bool done = false;
+    };
+    Sphere("zone", {0, 0, 0}, 2, true);
+    GameObject& visitor = GameObject::Create("visitor");
+    visitor.AddComponent<SphereCollider>().set_radius(0.5f);
+    visitor.AddComponent<Named>(log, "first");
+    auto& changer = visitor.AddComponent<Changer>(log);
+    visitor.AddComponent<Quiet>();
+    changer.victim = &visitor.AddComponent<Named>(log, "victim");
+    visitor.AddComponent<Named>(log, "last");
+    Step();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay visitor", "first stay zone",
+                                                "last stay zone", "added stay zone"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay visitor", "first stay zone",
+                                                "last stay zone", "added stay zone"}));
+}
+
 // A scripted run is played twice: as the world steps, and with every pair checked afresh at every
 // step. Between steps colliders move (some through a parent), are disabled, enabled and
 // reshaped, change layer and trigger flag, objects are deactivated and created; the reports

@@ -295,8 +295,8 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
     }
     if (report == Report::Stay) {
         if (!StillOverlapping(pair)) return;
-        SendWhileOverlapping(pair, a, b, report, nullptr);
-        if (Present(pair)) SendWhileOverlapping(pair, b, a, report, nullptr);
+        SendStay(pair, pair.a, b);
+        if (Present(pair)) SendStay(pair, pair.b, a);
         return;
     }
     auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
@@ -304,26 +304,59 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
     current->entered = true;
     EnterUnderWay underWay{pair.idA, pair.idB, {}, {}};
     enterUnderWay_ = &underWay;
-    SendWhileOverlapping(pair, a, b, report, &underWay.a);
-    if (Present(pair)) SendWhileOverlapping(pair, b, a, report, &underWay.b);
+    SendEnter(pair, a, b, underWay.a);
+    if (Present(pair)) SendEnter(pair, b, a, underWay.b);
     enterUnderWay_ = nullptr;
 }
 
-void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other,
-                                        Report report, Hearers* heard) {
+void PhysicsWorld::SendEnter(const Pair& pair, Collider& to, Collider& other, Hearers& heard) {
     // A report that destroys or disables either side ends the pair, and this report with it.
     GameObject& go = to.gameObject();
     for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
-        if (report == Report::Stay) {
-            // One that does not listen for stays learnt so at its first.
-            if (c.noTriggerStay_ || !c.isActiveAndEnabled()) continue;
-            c.OnTriggerStay(other);
+        if (!c.isActiveAndEnabled()) continue;
+        heard.emplace_back(c);
+        c.OnTriggerEnter(other);
+    }
+}
+
+void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& other) {
+    // As an enter, but passing over the components that do not listen: those that learnt so at
+    // their first stay, and those left out of the body's list of listeners while that list is
+    // whole. The report goes on through the object's list as it is, from the place it has got
+    // to, once a component is made or destroyed anywhere, or the object's list changed length.
+    GameObject& go = bodies_[slot].collider->gameObject();
+    const auto& components = go.components();
+    auto whole = [&] {
+        const Body& b = bodies_[slot];
+        return b.listenersAt == Component::lifeChanges_ && b.listenersOf == components.size();
+    };
+    if (!whole() || bodies_[slot].listenersStale) {
+        Body& b = bodies_[slot];
+        b.listeners.clear();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (!components[i]->noTriggerStay_) b.listeners.emplace_back(i, components[i].get());
+        b.listenersAt = Component::lifeChanges_;
+        b.listenersOf = components.size();
+        b.listenersStale = false;
+    }
+    std::size_t next = 0;  // the first place of the object's list not looked at yet
+    for (std::size_t k = 0;; ++k) {
+        if (!StillOverlapping(pair)) return;
+        if (!whole()) break;
+        if (k == bodies_[slot].listeners.size()) return;
+        const auto [place, c] = bodies_[slot].listeners[k];
+        next = place + 1;
+        if (c->noTriggerStay_) {
+            bodies_[slot].listenersStale = true;
             continue;
         }
-        if (!c.isActiveAndEnabled()) continue;
-        heard->emplace_back(c);
-        c.OnTriggerEnter(other);
+        if (c->isActiveAndEnabled()) c->OnTriggerStay(other);
+    }
+    for (std::size_t i = next; StillOverlapping(pair) && i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.noTriggerStay_ || !c.isActiveAndEnabled()) continue;
+        c.OnTriggerStay(other);
     }
 }
 

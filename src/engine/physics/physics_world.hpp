@@ -70,6 +70,13 @@ class PhysicsWorld final : public EngineSubsystem {
         bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
         bool trigger = false;  // as of the last step
         int layer = 0;         // as of the last step
+        // The components of its object that may listen for stays, with their places in the
+        // object's list, taken at the components' life count `listenersAt` from a list of
+        // `listenersOf` components.
+        std::vector<std::pair<std::size_t, Component*>> listeners;
+        std::uint64_t listenersAt = ~std::uint64_t{0};
+        std::size_t listenersOf = 0;
+        bool listenersStale = true;  // holds one found since not to listen
     };
     struct Pair {
         std::int64_t idA, idB;  // idA < idB; the order of the reports
@@ -112,10 +119,10 @@ class PhysicsWorld final : public EngineSubsystem {
     void FindOverlaps(std::vector<Pair>& current);
     bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
-    // Enter or stay to the active components of `to` while the pair lasts; an enter notes who
-    // heard it in `heard`.
-    void SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other, Report report,
-                              Hearers* heard);
+    // An enter to the active components of `to` while the pair lasts, noting who heard it.
+    void SendEnter(const Pair& pair, Collider& to, Collider& other, Hearers& heard);
+    // A stay to the active components of the collider in `slot` that listen, while the pair lasts.
+    void SendStay(const Pair& pair, std::uint32_t slot, Collider& other);
     // Exit to the active components of `to`, or to those of `only` that are still active.
     void SendExit(Collider& to, Collider& other, const Hearers* only);
     // Reports the end of an overlap of `leaving`, which stops taking part.
