@@ -1,4 +1,5 @@
-// Trigger detection for 2,000 moving trigger colliders per fixed step, and one ray cast among them.
+// Trigger detection for 2,000 trigger colliders per fixed step (all, a fifth or none of them
+// moving), and one ray cast among them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -47,8 +48,9 @@ struct Crowd {
             velocity.push_back({random.Next() - 0.5f, 0, random.Next() - 0.5f});
         }
     }
-    void Move() {
-        for (std::size_t i = 0; i < movers.size(); ++i)
+    // Moves every `every`-th actor.
+    void Move(std::size_t every = 1) {
+        for (std::size_t i = 0; i < movers.size(); i += every)
             movers[i]->set_position(movers[i]->position() + velocity[i] * 0.1f);
     }
 };
@@ -65,6 +67,30 @@ void BM_TriggerStepWithTwoThousandMovingColliders(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerStepWithTwoThousandMovingColliders)->Unit(benchmark::kMicrosecond);
+
+// The same crowd with one actor in five moving, as in a world where most colliders stand still.
+void BM_TriggerStepWithAFifthMoving(benchmark::State& state) {
+    Crowd crowd;
+    auto& world = crowd.engine.Subsystem<engine::PhysicsWorld>();
+    world.Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        crowd.Move(5);
+        state.ResumeTiming();
+        world.Step();
+    }
+}
+BENCHMARK(BM_TriggerStepWithAFifthMoving)->Unit(benchmark::kMicrosecond);
+
+// A step in which nothing moved since the last, as the later fixed steps of a frame are.
+void BM_TriggerStepWithNothingMoving(benchmark::State& state) {
+    Crowd crowd;
+    auto& world = crowd.engine.Subsystem<engine::PhysicsWorld>();
+    world.Step();
+    for (auto _ : state)
+        world.Step();
+}
+BENCHMARK(BM_TriggerStepWithNothingMoving)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastAmongTwoThousandColliders(benchmark::State& state) {
     Crowd crowd;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {
+    ++lifeChanges_;
+}
 
-Component::~Component() = default;
+Component::~Component() {
+    ++lifeChanges_;
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

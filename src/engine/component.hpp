@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ class CloneMap;
 // Update and LateUpdate; OnDisable when it or its object stops being active; OnDestroy once.
 class Component : public Object {
   public:
-    Component() = default;
+    Component() { ++lifeChanges_; }
     // Copies the authored state; the copy belongs to no object until attached.
     Component(const Component& other);
     ~Component() override;
@@ -62,7 +63,9 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    // The base version tells the physics world that this component does not listen for stays,
+    // so it is not called for them again. An override never needs to call it.
+    virtual void OnTriggerStay(Collider& /*other*/) { noTriggerStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     // A fresh copy for Instantiate, or nothing for a component that cannot be copied (it is then
@@ -87,6 +90,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -98,6 +102,11 @@ class Component : public Object {
     unsigned unusedFrameHooks_ = 0;    // per-frame hooks found to be the base's empty ones
     std::size_t behaviourIndex_ = 0;   // slot in the engine's list of components
     std::uint64_t creationOrder_ = 0;  // rank among the engine's components, by registration
+    bool noTriggerStay_ = false;       // OnTriggerStay found to be the base's empty one
+
+    // Counts the constructions and destructions of components: a list of an object's components
+    // taken at one count is still whole and in order while the count and the list's length stay.
+    inline static std::uint64_t lifeChanges_ = 0;
 };
 
 namespace detail {

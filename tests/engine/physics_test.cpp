@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/sphere_collider.hpp"
 
 namespace engine {
@@ -538,6 +539,219 @@ TEST_F(PhysicsTest, APairEndedDuringItsOwnReportGivesEveryComponentAnExitForEach
                 Engine::Current().DestroyImmediate(other.get());
                 Take();
             }
+}
+
+TEST_F(PhysicsTest, AStayReachesTheComponentsAsTheObjectHasThemWhenAReportChangesThem) {
+    struct Named : Component {
+        Named(std::vector<std::string>& log, std::string label) : log(log), label(label) {}
+        void OnTriggerStay(Collider& other) override {
+            log.push_back(label + " stay " + other.gameObject().name());
+        }
+        std::vector<std::string>& log;
+        std::string label;
+    };
+    struct Quiet : Component {};
+    // At its first stay it adds a listener to its object and removes the one after the next.
+    struct Changer : Component {
+        explicit Changer(std::vector<std::string>& log) : log(log) {}
+        void OnTriggerStay(Collider&) override {
+            if (std::exchange(done, true)) return;
+            gameObject().AddComponent<Named>(log, "added");
+            Engine::Current().DestroyImmediate(victim.get());
+        }
+        std::vector<std::string>& log;
+        Ref<Component> victim;
+        bool done = false;
+    };
+    Sphere("zone", {0, 0, 0}, 2, true);
+    GameObject& visitor = GameObject::Create("visitor");
+    visitor.AddComponent<SphereCollider>().set_radius(0.5f);
+    visitor.AddComponent<Named>(log, "first");
+    auto& changer = visitor.AddComponent<Changer>(log);
+    visitor.AddComponent<Quiet>();
+    changer.victim = &visitor.AddComponent<Named>(log, "victim");
+    visitor.AddComponent<Named>(log, "last");
+    Step();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay visitor", "first stay zone",
+                                                "last stay zone", "added stay zone"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay visitor", "first stay zone",
+                                                "last stay zone", "added stay zone"}));
+}
+
+// A scripted run is played twice: as the world steps, and with every pair checked afresh at every
+// step. Between steps colliders move (some through a parent), are disabled, enabled and
+// reshaped, change layer and trigger flag, objects are deactivated and created; the reports
+// disable, destroy (at once or at the end of the frame) and move the colliders they hear of, and
+// their own. Both runs must give the same reports in the same order.
+namespace reference {
+struct Script {
+    std::uint32_t seed = 7;
+    float Next() {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    }
+    bool Chance(float p) { return Next() < p; }
+    Vector3 Place() { return {Next() * 12 - 6, Next() * 2 - 1, Next() * 12 - 6}; }
+};
+
+// Logs enters and exits only; it does not listen for stays.
+class QuietLog : public Component {
+  public:
+    explicit QuietLog(std::vector<std::string>& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+  private:
+    void Write(const char* what, Collider& other) {
+        log_.push_back("quiet " + gameObject().name() + " " + what + " " +
+                       other.gameObject().name());
+    }
+    std::vector<std::string>& log_;
+};
+
+// Logs every report and now and then acts on it.
+class Meddler : public Component {
+  public:
+    Meddler(Script& script, std::vector<std::string>& log) : script_(script), log_(log) {}
+    void OnTriggerEnter(Collider& other) override { Hear("enter", other); }
+    void OnTriggerStay(Collider& other) override { Hear("stay", other); }
+    void OnTriggerExit(Collider& other) override { Hear("exit", other); }
+
+  private:
+    void Hear(const char* what, Collider& other) {
+        Script& script = script_;
+        std::vector<std::string>& log = log_;
+        log.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+        if (!script.Chance(0.03f)) return;
+        const int action = static_cast<int>(script.Next() * 7);
+        log.push_back("  acts " + std::to_string(action));
+        Engine& engine = Engine::Current();
+        switch (action) {
+            case 0:
+                engine.DestroyImmediate(&other.gameObject());
+                break;
+            case 1:
+                engine.DestroyImmediate(&gameObject());  // this is gone
+                break;
+            case 2:
+                other.set_enabled(false);
+                break;
+            case 3:
+                if (auto* own = gameObject().GetComponent<Collider>())
+                    own->set_isTrigger(!own->isTrigger());
+                break;
+            case 4:
+                other.transform().set_position(script.Place());
+                break;
+            case 5:
+                engine.Destroy(&other.gameObject());
+                break;
+            default:
+                other.gameObject().SetActive(false);
+                break;
+        }
+    }
+    Script& script_;
+    std::vector<std::string>& log_;
+};
+
+std::vector<std::string> Play(bool checkEveryPair) {
+    std::vector<std::string> log;
+    Script script;
+    Engine engine;
+    engine.Subsystem<PhysicsWorld>().set_checkEveryPair(checkEveryPair);
+    std::vector<Ref<GameObject>> objects;
+    int made = 0;
+    auto make = [&](Transform* parent) {
+        GameObject& go = GameObject::Create("o" + std::to_string(made++), parent);
+        go.transform().set_position(script.Place());
+        go.set_layer(script.Chance(0.3f) ? 8 : script.Chance(0.3f) ? 9 : 0);
+        Collider* collider;
+        if (script.Chance(0.5f)) {
+            auto& box = go.AddComponent<BoxCollider>();
+            box.set_size({0.5f + script.Next() * 2, 0.5f + script.Next() * 2, 1});
+            go.transform().set_eulerAngles({0, script.Next() * 90, 0});
+            collider = &box;
+        } else {
+            auto& sphere = go.AddComponent<SphereCollider>();
+            sphere.set_radius(0.3f + script.Next());
+            collider = &sphere;
+        }
+        collider->set_isTrigger(script.Chance(0.5f));
+        if (script.Chance(0.5f)) go.AddComponent<QuietLog>(log);
+        go.AddComponent<Meddler>(script, log);
+        objects.emplace_back(go);
+    };
+    // A zone far bigger than the rest, and a carrier whose children move with it.
+    GameObject& zone = GameObject::Create("zone");
+    auto& zoneBox = zone.AddComponent<BoxCollider>();
+    zoneBox.set_size({40, 6, 40});
+    zoneBox.set_isTrigger(true);
+    zone.AddComponent<QuietLog>(log);
+    zone.AddComponent<Meddler>(script, log);
+    GameObject& carrier = GameObject::Create("carrier");
+    for (int i = 0; i < 24; ++i)
+        make(i % 4 == 0 ? &carrier.transform() : nullptr);
+
+    for (int frame = 0; frame < 400; ++frame) {
+        log.push_back("frame " + std::to_string(frame));
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            // A disable or deactivation reports exits at once, and those may destroy the object.
+            const Ref<GameObject> ref = objects[k];
+            auto collider = [&] { return ref ? ref->GetComponent<Collider>() : nullptr; };
+            if (ref && script.Chance(0.25f))
+                ref->transform().set_position(
+                    ref->transform().position() +
+                    Vector3(script.Next() - 0.5f, 0, script.Next() - 0.5f));
+            if (ref && script.Chance(0.02f)) ref->transform().set_position(script.Place());
+            if (Collider* c = collider(); c && script.Chance(0.04f)) c->set_enabled(!c->enabled());
+            if (Collider* c = collider(); c && script.Chance(0.02f))
+                c->set_isTrigger(!c->isTrigger());
+            if (ref && script.Chance(0.02f)) ref->set_layer(ref->layer() == 8 ? 9 : 8);
+            if (ref && script.Chance(0.02f)) ref->SetActive(!ref->activeSelf());
+            if (auto* sphere = ref ? ref->GetComponent<SphereCollider>() : nullptr;
+                sphere && script.Chance(0.02f))
+                sphere->set_radius(0.3f + script.Next());
+        }
+        if (script.Chance(0.1f))
+            carrier.transform().set_position(carrier.transform().position() +
+                                             Vector3(script.Next() - 0.5f, 0, 0));
+        if (script.Chance(0.2f)) make(script.Chance(0.3f) ? &carrier.transform() : nullptr);
+        if (script.Chance(0.03f))
+            Physics::IgnoreLayerCollision(8, 9, !Physics::GetIgnoreLayerCollision(8, 9));
+        if (script.Chance(0.05f)) Physics::SyncTransforms();
+        if (script.Chance(0.05f)) {
+            RaycastHit hit;
+            if (Physics::Raycast(Ray(script.Place() + Vector3(0, 10, 0), Vector3::Down()), hit))
+                log.push_back("ray " + hit.collider->gameObject().name());
+        }
+        // Mostly frames of five steps, as at ten frames a second.
+        engine.StepFrame(script.Chance(0.3f) ? 0.02f : 0.1f);
+    }
+    return log;
+}
+}  // namespace reference
+
+TEST(PhysicsReferenceTest, AScriptedRunReportsAsCheckingEveryPairDoes) {
+    const std::vector<std::string> usual = reference::Play(false);
+    const std::vector<std::string> everyPair = reference::Play(true);
+    std::size_t enters = 0, stays = 0, exits = 0, acts = 0;
+    for (const std::string& line : usual) {
+        enters += line.find(" enter ") != std::string::npos;
+        stays += line.find(" stay ") != std::string::npos;
+        exits += line.find(" exit ") != std::string::npos;
+        acts += line.rfind("  acts", 0) == 0;
+    }
+    EXPECT_GT(enters, 100u);
+    EXPECT_GT(stays, 1500u);
+    EXPECT_GT(exits, 100u);
+    EXPECT_GT(acts, 50u);
+    ASSERT_EQ(usual.size(), everyPair.size());
+    for (std::size_t i = 0; i < usual.size(); ++i)
+        ASSERT_EQ(usual[i], everyPair[i]) << "line " << i;
 }
 
 }  // namespace

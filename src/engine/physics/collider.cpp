@@ -16,6 +16,11 @@ Vector3 Abs(Vector3 v) {
 }
 }  // namespace
 
+Collider::~Collider() {
+    // The world outlives the engine's objects.
+    if (world_) world_->Release(*this);
+}
+
 void Collider::set_center(Vector3 value) {
     center_ = value;
     ShapeChanged();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 // A volume of its object that ray casts and overlap queries find and that reports trigger
 // overlaps to the components of both objects. It takes part while it is enabled on an active
 // object; its layer is the object's layer.
@@ -24,6 +26,8 @@ class Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    ~Collider() override;
 
   protected:
     Collider() = default;
@@ -45,7 +49,9 @@ class Collider : public Component {
         bool valid = false;
     };
 
-    int worldIndex_ = -1;  // slot in the physics world while it takes part
+    int worldIndex_ = -1;  // index in the physics world's list while it takes part
+    int slot_ = -1;        // its body in the world, from its first Add until it is destroyed
+    PhysicsWorld* world_ = nullptr;  // the world of that body
     CachedShape cached_;
 };
 

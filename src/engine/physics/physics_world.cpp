@@ -32,6 +32,24 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.cached_.valid = false;
     colliders_.push_back(&collider);
     dirty_ = true;
+    gridStale_ = true;
+    orderChanged_ = true;
+    if (collider.slot_ < 0) {
+        std::uint32_t slot;
+        if (freeBodies_.empty()) {
+            slot = static_cast<std::uint32_t>(bodies_.size());
+            bodies_.emplace_back();
+        } else {
+            slot = freeBodies_.back();
+            freeBodies_.pop_back();
+        }
+        bodies_[slot].collider = &collider;
+        collider.slot_ = static_cast<int>(slot);
+        collider.world_ = this;
+    }
+    Body& body = bodies_[static_cast<std::size_t>(collider.slot_)];
+    body.inWorld = true;
+    body.changed = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -41,40 +59,75 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders_[static_cast<std::size_t>(index)]->worldIndex_ = index;
     colliders_.pop_back();
     collider.worldIndex_ = -1;
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    bodies_[slot].inWorld = false;
     dirty_ = true;
+    gridStale_ = true;
+    orderChanged_ = true;
     if (shuttingDown_) return;
 
     std::vector<Pair> ended;
     std::erase_if(overlaps_, [&](const Pair& p) {
-        if (p.a.get() != &collider && p.b.get() != &collider) return false;
+        if (p.a != slot && p.b != slot) return false;
         ended.push_back(p);
         return true;
     });
     if (!ended.empty()) ++pairsEnded_;
-    for (const Pair& p : ended)
-        EndPair(p, collider);
+    // An exit may destroy the collider at once; the rest of its pairs then end unheard.
+    const std::uint32_t generation = bodies_[slot].generation;
+    for (std::size_t i = 0; i < ended.size() && bodies_[slot].generation == generation; ++i)
+        EndPair(ended[i], collider);
+}
+
+void PhysicsWorld::Release(Collider& collider) {
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    if (collider.worldIndex_ >= 0) {
+        // Freed while taking part (which the engine's destruction never does): it goes silently.
+        const bool wasShuttingDown = shuttingDown_;
+        shuttingDown_ = true;
+        Remove(collider);
+        shuttingDown_ = wasShuttingDown;
+        if (std::erase_if(overlaps_, [&](const Pair& p) { return p.a == slot || p.b == slot; }))
+            ++pairsEnded_;
+    }
+    Body& body = bodies_[slot];
+    body.collider = nullptr;
+    body.inWorld = false;
+    ++body.generation;
+    freeBodies_.push_back(slot);
+    collider.slot_ = -1;
+    collider.world_ = nullptr;
 }
 
 void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
-    Collider* other = pair.a.get() == &leaving ? pair.b.get() : pair.a.get();
-    if (!pair.entered || !other || other->worldIndex_ < 0) return;
+    const bool leavingIsA = pair.a == static_cast<std::uint32_t>(leaving.slot_);
+    const std::uint32_t leavingSlot = leavingIsA ? pair.a : pair.b;
+    const std::uint32_t otherSlot = leavingIsA ? pair.b : pair.a;
+    const std::uint32_t leavingGeneration = leavingIsA ? pair.generationA : pair.generationB;
+    const std::uint32_t otherGeneration = leavingIsA ? pair.generationB : pair.generationA;
+    if (!pair.entered || !Present(otherSlot, otherGeneration)) return;
+    Collider& other = ColliderOf(otherSlot);
     // Ended during its own enter report: the exit goes to those who heard the enter.
     const Hearers* heardByOther = nullptr;
     const Hearers* heardByLeaving = nullptr;
     if (EnterUnderWay* w = enterUnderWay_; w && w->idA == pair.idA && w->idB == pair.idB) {
-        const bool otherIsA = other == pair.a.get();
-        heardByOther = otherIsA ? &w->a : &w->b;
-        heardByLeaving = otherIsA ? &w->b : &w->a;
+        heardByOther = leavingIsA ? &w->b : &w->a;
+        heardByLeaving = leavingIsA ? &w->a : &w->b;
     }
-    SendExit(*other, leaving, heardByOther);
-    SendExit(leaving, *other, heardByLeaving);
+    SendExit(other, leaving, heardByOther);
+    // The first exit may have destroyed either collider.
+    if (bodies_[leavingSlot].generation == leavingGeneration &&
+        bodies_[otherSlot].generation == otherGeneration)
+        SendExit(leaving, other, heardByLeaving);
 }
 
-void PhysicsWorld::SyncTransforms() {
-    shapes_.resize(colliders_.size());
-    bounds_.resize(colliders_.size());
+bool PhysicsWorld::TakeVolumes() {
+    const std::size_t n = colliders_.size();
+    shapes_.resize(n);
+    bounds_.resize(n);
     const std::uint64_t now = Transform::ChangeClock();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
         Collider& c = *colliders_[i];
         Collider::CachedShape& cached = c.cached_;
         if (!cached.valid || c.transform().WorldChangeTick() > cached.takenAt) {
@@ -82,11 +135,28 @@ void PhysicsWorld::SyncTransforms() {
             cached.bounds = cached.shape.Bounds();
             cached.takenAt = now;
             cached.valid = true;
+            bodies_[static_cast<std::size_t>(c.slot_)].changed = true;
+            any = true;
+        } else if (!orderChanged_) {
+            continue;  // shapes_[i] and bounds_[i] hold it already
         }
         shapes_[i] = cached.shape;
         bounds_[i] = cached.bounds;
     }
+    orderChanged_ = false;
+    if (any) gridStale_ = true;
+    return any;
+}
+
+void PhysicsWorld::BuildGridIfStale() {
+    if (!gridStale_) return;
     grid_.Build(bounds_);
+    gridStale_ = false;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    TakeVolumes();
+    BuildGridIfStale();
     dirty_ = false;
 }
 
@@ -101,36 +171,110 @@ bool PhysicsWorld::Overlapping(int i, int j) const {
                                shapes_[static_cast<std::size_t>(j)]);
 }
 
-void PhysicsWorld::Step() {
-    SyncTransforms();
-    std::vector<Pair> current;
-    grid_.ForEachCandidatePair([&](int i, int j) {
-        if (!Overlapping(i, j)) return;
-        Collider* a = colliders_[static_cast<std::size_t>(i)];
-        Collider* b = colliders_[static_cast<std::size_t>(j)];
-        if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-        current.push_back(Pair{a->GetInstanceID(), b->GetInstanceID(), a, b});
-    });
-    std::sort(current.begin(), current.end());
+void PhysicsWorld::AddPair(std::vector<Pair>& to, int i, int j) const {
+    const Collider* a = colliders_[static_cast<std::size_t>(i)];
+    const Collider* b = colliders_[static_cast<std::size_t>(j)];
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    const auto slotA = static_cast<std::uint32_t>(a->slot_);
+    const auto slotB = static_cast<std::uint32_t>(b->slot_);
+    to.push_back(Pair{a->GetInstanceID(), b->GetInstanceID(), slotA, slotB,
+                      bodies_[slotA].generation, bodies_[slotB].generation, false});
+}
 
-    std::vector<std::pair<Pair, Report>> reports;
-    reports.reserve(current.size() + overlaps_.size());
-    std::size_t o = 0, c = 0;
-    while (o < overlaps_.size() || c < current.size()) {
-        if (c == current.size() || (o < overlaps_.size() && overlaps_[o] < current[c])) {
-            reports.emplace_back(overlaps_[o++], Report::Exit);
-        } else if (o == overlaps_.size() || current[c] < overlaps_[o]) {
-            reports.emplace_back(current[c++], Report::Enter);
-        } else {
-            current[c].entered = true;
-            reports.emplace_back(current[c++], Report::Stay);
-            ++o;
+void PhysicsWorld::FindOverlaps(std::vector<Pair>& current) {
+    if (checkEveryPair_) {
+        for (std::size_t i = 0; i < colliders_.size(); ++i)
+            for (std::size_t j = i + 1; j < colliders_.size(); ++j)
+                if (Overlapping(static_cast<int>(i), static_cast<int>(j)))
+                    AddPair(current, static_cast<int>(i), static_cast<int>(j));
+        std::sort(current.begin(), current.end());
+        return;
+    }
+    BuildGridIfStale();
+    if (changed_.size() * 2 > colliders_.size()) {
+        // Most have changed: every pair afresh.
+        grid_.ForEachCandidatePair([&](int i, int j) {
+            if (Overlapping(i, j)) AddPair(current, i, j);
+        });
+        std::sort(current.begin(), current.end());
+        return;
+    }
+    // A pair of two unchanged colliders overlaps as it did at the last step; it is in the list
+    // still, since a pair leaves it only with one of its colliders.
+    for (const Pair& p : overlaps_)
+        if (!bodies_[p.a].changed && !bodies_[p.b].changed) current.push_back(p);
+    const auto kept = static_cast<std::ptrdiff_t>(current.size());
+    // The others are found around the changed ones. Two boxes that touch find each other, so a
+    // pair of two changed colliders is taken from the one listed first.
+    for (int i : changed_) {
+        grid_.ForEachNear(bounds_[static_cast<std::size_t>(i)], [&](int j) {
+            if (j == i || (isChanged_[static_cast<std::size_t>(j)] && j < i)) return;
+            if (Overlapping(i, j)) AddPair(current, i, j);
+        });
+    }
+    std::sort(current.begin() + kept, current.end());
+    std::inplace_merge(current.begin(), current.begin() + kept, current.end());
+}
+
+void PhysicsWorld::Step() {
+    TakeVolumes();
+    dirty_ = false;
+    const std::size_t n = colliders_.size();
+    changed_.clear();
+    isChanged_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Collider& c = *colliders_[i];
+        Body& body = bodies_[static_cast<std::size_t>(c.slot_)];
+        const int layer = c.gameObject().layer();
+        if (body.trigger != c.isTrigger_ || body.layer != layer || matrixChanged_) {
+            body.trigger = c.isTrigger_;
+            body.layer = layer;
+            body.changed = true;
+        }
+        if (body.changed) {
+            changed_.push_back(static_cast<int>(i));
+            isChanged_[i] = 1;
         }
     }
-    overlaps_ = std::move(current);
+    matrixChanged_ = false;
+
+    // Taken out of the members for the length of the step, in case a report steps again.
+    std::vector<Delivery> reports = std::move(reports_);
+    reports.clear();
+    if (changed_.empty() && !checkEveryPair_) {
+        // Nothing changed: the same pairs overlap, and each of them stays.
+        reports.reserve(overlaps_.size());
+        for (Pair& p : overlaps_) {
+            p.entered = true;
+            reports.push_back({p, Report::Stay});
+        }
+    } else {
+        std::vector<Pair> current = std::move(current_);
+        current.clear();
+        FindOverlaps(current);
+        for (int i : changed_)
+            bodies_[static_cast<std::size_t>(colliders_[static_cast<std::size_t>(i)]->slot_)]
+                .changed = false;
+        reports.reserve(current.size() + overlaps_.size());
+        std::size_t o = 0, c = 0;
+        while (o < overlaps_.size() || c < current.size()) {
+            if (c == current.size() || (o < overlaps_.size() && overlaps_[o] < current[c])) {
+                reports.push_back({overlaps_[o++], Report::Exit});
+            } else if (o == overlaps_.size() || current[c] < overlaps_[o]) {
+                reports.push_back({current[c++], Report::Enter});
+            } else {
+                current[c].entered = true;
+                reports.push_back({current[c++], Report::Stay});
+                ++o;
+            }
+        }
+        overlaps_.swap(current);
+        current_ = std::move(current);
+    }
     pairsEndedAtStep_ = pairsEnded_;
-    for (const auto& [pair, report] : reports)
-        Deliver(pair, report);
+    for (const Delivery& d : reports)
+        Deliver(d.pair, d.report);
+    reports_ = std::move(reports);
 }
 
 bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
@@ -141,21 +285,18 @@ bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
 
 void PhysicsWorld::Deliver(const Pair& pair, Report report) {
     // A report's colliders may have left during earlier reports of this step.
-    auto present = [&] {
-        Collider* a = pair.a.get();
-        Collider* b = pair.b.get();
-        return a && b && a->worldIndex_ >= 0 && b->worldIndex_ >= 0;
-    };
-    if (!present()) return;
+    if (!Present(pair)) return;
+    Collider& a = ColliderOf(pair.a);
+    Collider& b = ColliderOf(pair.b);
     if (report == Report::Exit) {
-        SendExit(*pair.a, *pair.b, nullptr);
-        if (present()) SendExit(*pair.b, *pair.a, nullptr);
+        SendExit(a, b, nullptr);
+        if (Present(pair)) SendExit(b, a, nullptr);
         return;
     }
     if (report == Report::Stay) {
         if (!StillOverlapping(pair)) return;
-        SendWhileOverlapping(pair, *pair.a, *pair.b, report, nullptr);
-        if (present()) SendWhileOverlapping(pair, *pair.b, *pair.a, report, nullptr);
+        SendStay(pair, pair.a, b);
+        if (Present(pair)) SendStay(pair, pair.b, a);
         return;
     }
     auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
@@ -163,24 +304,59 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
     current->entered = true;
     EnterUnderWay underWay{pair.idA, pair.idB, {}, {}};
     enterUnderWay_ = &underWay;
-    SendWhileOverlapping(pair, *pair.a, *pair.b, report, &underWay.a);
-    if (present()) SendWhileOverlapping(pair, *pair.b, *pair.a, report, &underWay.b);
+    SendEnter(pair, a, b, underWay.a);
+    if (Present(pair)) SendEnter(pair, b, a, underWay.b);
     enterUnderWay_ = nullptr;
 }
 
-void PhysicsWorld::SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other,
-                                        Report report, Hearers* heard) {
+void PhysicsWorld::SendEnter(const Pair& pair, Collider& to, Collider& other, Hearers& heard) {
     // A report that destroys or disables either side ends the pair, and this report with it.
     GameObject& go = to.gameObject();
     for (std::size_t i = 0; StillOverlapping(pair) && i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         if (!c.isActiveAndEnabled()) continue;
-        if (report == Report::Enter) {
-            heard->emplace_back(c);
-            c.OnTriggerEnter(other);
-        } else {
-            c.OnTriggerStay(other);
+        heard.emplace_back(c);
+        c.OnTriggerEnter(other);
+    }
+}
+
+void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& other) {
+    // As an enter, but passing over the components that do not listen: those that learnt so at
+    // their first stay, and those left out of the body's list of listeners while that list is
+    // whole. The report goes on through the object's list as it is, from the place it has got
+    // to, once a component is made or destroyed anywhere, or the object's list changed length.
+    GameObject& go = bodies_[slot].collider->gameObject();
+    const auto& components = go.components();
+    auto whole = [&] {
+        const Body& b = bodies_[slot];
+        return b.listenersAt == Component::lifeChanges_ && b.listenersOf == components.size();
+    };
+    if (!whole() || bodies_[slot].listenersStale) {
+        Body& b = bodies_[slot];
+        b.listeners.clear();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (!components[i]->noTriggerStay_) b.listeners.emplace_back(i, components[i].get());
+        b.listenersAt = Component::lifeChanges_;
+        b.listenersOf = components.size();
+        b.listenersStale = false;
+    }
+    std::size_t next = 0;  // the first place of the object's list not looked at yet
+    for (std::size_t k = 0;; ++k) {
+        if (!StillOverlapping(pair)) return;
+        if (!whole()) break;
+        if (k == bodies_[slot].listeners.size()) return;
+        const auto [place, c] = bodies_[slot].listeners[k];
+        next = place + 1;
+        if (c->noTriggerStay_) {
+            bodies_[slot].listenersStale = true;
+            continue;
         }
+        if (c->isActiveAndEnabled()) c->OnTriggerStay(other);
+    }
+    for (std::size_t i = next; StillOverlapping(pair) && i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.noTriggerStay_ || !c.isActiveAndEnabled()) continue;
+        c.OnTriggerStay(other);
     }
 }
 
@@ -203,6 +379,7 @@ void PhysicsWorld::SendExit(Collider& to, Collider& other, const Hearers* only) 
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     SyncIfDirty();
+    BuildGridIfStale();
     bool found = false;
     grid_.ForEachAlongRay(ray, maxDistance, [&](int i) {
         const float limit = found ? hit.distance : maxDistance;
@@ -219,6 +396,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     SyncIfDirty();
+    BuildGridIfStale();
     std::vector<RaycastHit> hits;
     grid_.ForEachAlongRay(ray, maxDistance, [&](int i) {
         Collider* c = colliders_[static_cast<std::size_t>(i)];
@@ -235,6 +413,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
 std::vector<Collider*> PhysicsWorld::Overlap(const physics::WorldShape& shape, int layerMask) {
     SyncIfDirty();
+    BuildGridIfStale();
     std::vector<Collider*> found;
     const physics::Aabb box = shape.Bounds();
     grid_.ForEachNear(box, [&](int i) {
@@ -256,6 +435,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         return;
     }
     const auto bitA = 1u << a, bitB = 1u << b;
+    const bool collided = LayersCollide(a, b);
+    if (collided == !ignore) return;
+    matrixChanged_ = true;
     if (ignore) {
         collisionMatrix_[static_cast<std::size_t>(a)] &= ~bitB;
         collisionMatrix_[static_cast<std::size_t>(b)] &= ~bitA;

@@ -24,7 +24,12 @@ class Collider;
 // with OnTriggerExit to the other side, and to its own side while that is still active; when
 // the engine shuts down nothing more is reported. Every exit answers an enter: a component that
 // had not heard a pair's enter when the pair ended hears of the pair neither, also when the pair
-// ends during that enter report. A report stops as soon as its pair has ended.
+// ends during that enter report. A report stops as soon as its pair has ended. OnTriggerStay
+// goes only to the components that override it.
+//
+// A step looks for overlaps only around the colliders whose volume, layer or trigger flag changed
+// since the last step (or that joined since): the pairs of two unchanged colliders are kept as
+// they were, so a step in which nothing changed sends its stays from the kept list.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
@@ -48,14 +53,43 @@ class PhysicsWorld final : public EngineSubsystem {
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool LayersCollide(int a, int b) const;
 
+    // For tests: every step checks every pair of colliders afresh, without the grid or the kept
+    // pairs, as the reference the usual search must agree with.
+    void set_checkEveryPair(bool value) { checkEveryPair_ = value; }
+
   private:
+    friend class Collider;
+
+    // The place of a collider in the world, kept from its first Add until it is destroyed, so
+    // that a pair can name its colliders by slot and tell by the generation that a slot it names
+    // has since gone to another collider.
+    struct Body {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 0;
+        bool inWorld = false;  // enabled and taking part
+        bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
+        bool trigger = false;  // as of the last step
+        int layer = 0;         // as of the last step
+        // The components of its object that may listen for stays, with their places in the
+        // object's list, taken at the components' life count `listenersAt` from a list of
+        // `listenersOf` components.
+        std::vector<std::pair<std::size_t, Component*>> listeners;
+        std::uint64_t listenersAt = ~std::uint64_t{0};
+        std::size_t listenersOf = 0;
+        bool listenersStale = true;  // holds one found since not to listen
+    };
     struct Pair {
-        std::int64_t idA, idB;  // idA < idB
-        Ref<Collider> a, b;
+        std::int64_t idA, idB;  // idA < idB; the order of the reports
+        std::uint32_t a, b;     // slots of the colliders
+        std::uint32_t generationA, generationB;
         bool entered = false;  // its enter report has begun
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
-    enum class Report { Enter, Stay, Exit };
+    enum class Report : std::uint8_t { Enter, Stay, Exit };
+    struct Delivery {
+        Pair pair;
+        Report report;
+    };
     using Hearers = std::vector<Ref<Component>>;
     // The enter report under way: the components of each side that have heard it so far.
     struct EnterUnderWay {
@@ -66,29 +100,56 @@ class PhysicsWorld final : public EngineSubsystem {
     void SyncIfDirty() {
         if (dirty_) SyncTransforms();
     }
+    // Takes the volumes that changed since they were last taken; true when any did.
+    bool TakeVolumes();
+    void BuildGridIfStale();
+    // Called when a collider that had a slot is destroyed.
+    void Release(Collider& collider);
+    bool Present(std::uint32_t slot, std::uint32_t generation) const {
+        const Body& b = bodies_[slot];
+        return b.inWorld && b.generation == generation;
+    }
+    bool Present(const Pair& p) const {
+        return Present(p.a, p.generationA) && Present(p.b, p.generationB);
+    }
+    Collider& ColliderOf(std::uint32_t slot) const { return *bodies_[slot].collider; }
     bool Overlapping(int i, int j) const;
+    void AddPair(std::vector<Pair>& to, int i, int j) const;
+    // The overlaps as of now: those of unchanged colliders kept, the others found again.
+    void FindOverlaps(std::vector<Pair>& current);
     bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
-    // Enter or stay to the active components of `to` while the pair lasts; an enter notes who
-    // heard it in `heard`.
-    void SendWhileOverlapping(const Pair& pair, Collider& to, Collider& other, Report report,
-                              Hearers* heard);
+    // An enter to the active components of `to` while the pair lasts, noting who heard it.
+    void SendEnter(const Pair& pair, Collider& to, Collider& other, Hearers& heard);
+    // A stay to the active components of the collider in `slot` that listen, while the pair lasts.
+    void SendStay(const Pair& pair, std::uint32_t slot, Collider& other);
     // Exit to the active components of `to`, or to those of `only` that are still active.
     void SendExit(Collider& to, Collider& other, const Hearers* only);
     // Reports the end of an overlap of `leaving`, which stops taking part.
     void EndPair(const Pair& pair, Collider& leaving);
 
-    std::vector<Collider*> colliders_;
+    std::vector<Collider*> colliders_;  // those taking part, in the order the grid is built in
     std::vector<physics::WorldShape> shapes_;
     std::vector<physics::Aabb> bounds_;
     physics::SpatialGrid grid_;
-    bool dirty_ = true;
+    bool dirty_ = true;         // a query must take the volumes first
+    bool gridStale_ = true;     // the grid is not built from bounds_ as they are
+    bool orderChanged_ = true;  // colliders_ changed since shapes_ and bounds_ were filled
+    bool matrixChanged_ = false;
+    bool checkEveryPair_ = false;
+    std::vector<Body> bodies_;
+    std::vector<std::uint32_t> freeBodies_;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
     std::uint64_t pairsEndedAtStep_ = 0;      // pairsEnded_ when this step's list was made
     EnterUnderWay* enterUnderWay_ = nullptr;  // set while an enter report runs
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
+    // Scratch of Step, kept for their capacity.
+    std::vector<Pair> current_;
+    std::vector<Delivery> reports_;
+    std::vector<int> changed_;
+    std::vector<char> isChanged_;
 };
 
 }  // namespace engine
