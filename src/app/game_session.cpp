@@ -14,6 +14,7 @@
 #include "engine/screen.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/layer.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 
@@ -102,6 +103,7 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
     GameGAEvent::Clear();
     engine::Engine& engine = *session->engine_;
     engine.random().Seed(options.seed);
+    SetUpLayerCollisions();
     engine.SetPreferenceStore(session->prefs_.get());
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     GameSession& held = *session;

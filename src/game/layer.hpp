@@ -11,6 +11,11 @@ class Layer {
     static constexpr int PROP = 13;
 };
 
+// Which layers meet: actors on a path that meets nobody neither give way nor are given way, so
+// `LURK` meets neither itself nor `MOVE`. Zones on the other layers still see both. Set once for
+// each engine the game plays in.
+void SetUpLayerCollisions();
+
 // Scene-object tags, by which taps are routed and actors and staff recognise each other.
 class Tag {
   public:

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "actor_fixture.hpp"
+#include "game/layer.hpp"
 
 namespace {
 
@@ -110,6 +111,32 @@ TEST(ActorGiveWay, TheOtherGoneEndsTheStop) {
         m.scene.Frames(20);
         EXPECT_FALSE(m.a.stopMove);
         EXPECT_GT(m.a.transform().position().z, 0);
+    }
+}
+
+// With the game's layers, a path that meets nobody (the angry car leaving through the queue)
+// neither stops for the lighter one nor stops the heavier one; two colliding paths still meet.
+TEST(ActorGiveWay, APathThatMeetsNobodyPassesThroughTheQueue) {
+    const struct {
+        const char* name;
+        bool aCollides, bCollides, aStops;
+    } cases[] = {
+        {"both colliding", true, true, true},
+        {"the heavier one meets nobody", false, true, false},
+        {"the lighter one meets nobody", true, false, false},
+        {"both meet nobody", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActorScene scene;
+        SetUpLayerCollisions();
+        Actor& a = scene.MakeActor({0, 0, 0}, 2);
+        Actor& b = scene.MakeActor({0, 0, 0.1f}, 1);
+        a.SetPath({{0, 0, 100}}, true, false, c.aCollides);
+        b.SetPath({{0, 0, 0.1f}}, true, false, c.bCollides);
+        scene.Frames(10);
+        EXPECT_EQ(a.stopMove, c.aStops);
+        EXPECT_EQ(a.transform().position().z > 0, !c.aStops);
     }
 }
 
