@@ -12,8 +12,10 @@ class Layer {
 };
 
 // Which layers meet: actors on a path that meets nobody neither give way nor are given way, so
-// `LURK` meets neither itself nor `MOVE`. Zones on the other layers still see both. Set once for
-// each engine the game plays in.
+// `LURK` meets neither itself nor `MOVE`; the colliders on the tap layers (`EXHIBITION`, `BUILD`,
+// `ADS`, `PROP`) are there for taps alone and meet nothing. The zones of the default layer (the
+// crossings' counters and blockers, the doors) see the actors of both paths. Set once for each
+// engine the game plays in.
 void SetUpLayerCollisions();
 
 // Scene-object tags, by which taps are routed and actors and staff recognise each other.

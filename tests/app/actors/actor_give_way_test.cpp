@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "actor_fixture.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/layer.hpp"
 
 namespace {
@@ -138,6 +139,23 @@ TEST(ActorGiveWay, APathThatMeetsNobodyPassesThroughTheQueue) {
         EXPECT_EQ(a.stopMove, c.aStops);
         EXPECT_EQ(a.transform().position().z > 0, !c.aStops);
     }
+}
+
+// The crossings' counters and blockers, on the default layer, see the actors of both paths; the
+// tap colliders meet nothing.
+TEST(ActorGiveWay, TheDefaultLayerSeesBothPathsAndTapCollidersMeetNothing) {
+    ActorScene scene;
+    SetUpLayerCollisions();
+    const struct {
+        int a, b;
+        bool meet;
+    } cases[] = {
+        {0, Layer::MOVE, true},           {0, Layer::LURK, true},
+        {Layer::MOVE, Layer::MOVE, true}, {Layer::BUILD, Layer::MOVE, false},
+        {Layer::ADS, 0, false},           {Layer::PROP, Layer::LURK, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!engine::Physics::GetIgnoreLayerCollision(c.a, c.b), c.meet) << c.a << "/" << c.b;
 }
 
 }  // namespace
