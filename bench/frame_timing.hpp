@@ -23,6 +23,7 @@
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
+#include "game/layer.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/spawn_interval.hpp"
 
@@ -76,6 +77,7 @@ struct BenchWorld {
         engine.time().fixedDeltaTime = 0.02f;
         engine::RegisterEngineComponents();
         StartUpGame();
+        SetUpLayerCollisions();  // as the game's own engine
         engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
     }
     ~BenchWorld() {

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "actors/actor.hpp"
 #include "app/game_manager.hpp"
-#include "buildings/building_base.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -30,6 +28,7 @@
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
+#include "opened_world3.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"
@@ -38,7 +37,6 @@
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/staff_lounge.hpp"
-#include "venues/classes/building_models.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/scene_registry.hpp"
 
@@ -48,22 +46,6 @@ template <class T>
 T* Venue(const char* name) {
     engine::GameObject* object = engine::GameObject::Find(name);
     return object ? object->GetComponent<T>() : nullptr;
-}
-
-// Every building of world 1 and every unit of it at the maximum level of the building's top row.
-void SaveAllAtMaximum() {
-    using L = BuildingLevelData;
-    for (int id = 10; id <= 21; ++id) {
-        for (int guard = 0; guard < 100; ++guard) {
-            std::unique_ptr<BuildingBase> model = CreateBuildingModel(id);
-            if (!model) break;
-            model->InitValue(id);
-            for (const auto& [dataID, max] : model->unitDataIDMaxLevelDic)
-                while (L::GetLevelByDataID(dataID) >= 0 && L::GetLevelByDataID(dataID) < max)
-                    if (!L::AddLevelByDataID(dataID)) break;
-            if (model->GetLevelMax() || !L::AddLevelByID(id, 1)) break;
-        }
-    }
 }
 
 // The world of one run on the shared engine, saved game and clock: the scene, its registry
@@ -85,7 +67,7 @@ struct World1 : frame_timing::BenchWorld {
         if (!DataCenter::Instance().Load(1)) return;
         DirecotEffectData::Init({});
         BuildingLevelData::InitUnitLevel(1);
-        SaveAllAtMaximum();
+        bench::SaveAllAtMaximum();
         engine::Random::Current().Seed(7);
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
         if (!scene || !engine::LoadSceneContent(*scene, "Scenes/PlayScene")) return;
