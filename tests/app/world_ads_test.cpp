@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_records.hpp"
 #include "app/game_manager.hpp"
 #include "app/progression/mission_fixture.hpp"
 #include "data/ab_test.hpp"
@@ -43,7 +44,7 @@ struct AdScene {
 
     AdScene() {
         engine::PreferenceStore::SetCurrent(store.get());
-        ResetRecords();
+        ResetAdRecords();
         game.playUI = &hud;
         DataCenter::Instance().gd = std::make_unique<GameData>();
         UIToastData& toasts = DataCenter::Instance().Ltext.uIToastData;
@@ -52,19 +53,10 @@ struct AdScene {
         engine.StepFrame(0.1f);
     }
     ~AdScene() {
-        ResetRecords();
+        ResetAdRecords();
         DataCenter::Instance().gd.reset();
         DataCenter::Instance().Ltext.uIToastData = UIToastData{};
         engine::PreferenceStore::SetCurrent(nullptr);
-    }
-    static void ResetRecords() {
-        AdService::Reset();
-        GameGAEvent::Clear();
-        ToastManager::Clear();
-        PanelStatus::Clean();
-        PanelStatus::SetIsPopUpShow(false);
-        AbTest::ResetForTests();
-        ProcessState::Current().isShowShop = true;
     }
 
     ShopPanel& AddShop() { return engine::GameObject::Create("Shop").AddComponent<ShopPanel>(); }

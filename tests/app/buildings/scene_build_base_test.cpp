@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_records.hpp"
 #include "app/game_manager.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "data/ab_test.hpp"
@@ -45,15 +46,9 @@ std::string LevelModel(const std::string& name, int leaves) {
 }
 
 void ResetRecords() {
-    AdService::Reset();
-    GameGAEvent::Clear();
-    ToastManager::Clear();
-    PanelStatus::Clean();
-    PanelStatus::SetIsPopUpShow(false);
-    AbTest::ResetForTests();
+    ResetAdRecords();
     ProcessState::Current().perSecondUpdataAction = nullptr;
     ProcessState::Current().dailyRefreshDataAction = nullptr;
-    ProcessState::Current().isShowShop = true;
     ParticleTemplate::Clear();
     engine::Logger::ClearConsole();
 }
