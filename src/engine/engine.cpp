@@ -57,8 +57,8 @@ void Engine::Register(Component& component) {
     component.creationOrder_ = nextCreationOrder_++;
     component.unusedFrameHooks_ |= component.HooksWithoutOverride();
     behaviours_.push_back(&component);
-    for (TypeIndex& index : typeIndexes_)
-        if (index.matches && index.matches(component)) index.members.push_back(&component);
+    for (std::size_t slot : TypeIndexSlotsOf(component))
+        typeIndexes_[slot].members.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
@@ -68,13 +68,22 @@ void Engine::Unregister(Component& component) {
         behavioursHaveHoles_ = true;
     }
     LeaveFrameHooks(component);
-    for (TypeIndex& index : typeIndexes_) {
-        if (!index.matches || !index.matches(component)) continue;
+    for (std::size_t slot : TypeIndexSlotsOf(component)) {
+        TypeIndex& index = typeIndexes_[slot];
         const auto at = std::find(index.members.begin(), index.members.end(), &component);
         if (at == index.members.end()) continue;
         *at = nullptr;
         index.hasHoles = true;
     }
+}
+
+const std::vector<std::size_t>& Engine::TypeIndexSlotsOf(const Component& component) {
+    const auto [at, added] = typeIndexSlots_.try_emplace(&typeid(component));
+    if (added)
+        for (std::size_t slot = 0; slot < typeIndexes_.size(); ++slot)
+            if (typeIndexes_[slot].matches && typeIndexes_[slot].matches(component))
+                at->second.push_back(slot);
+    return at->second;
 }
 
 namespace {
