@@ -65,7 +65,7 @@ void Engine::Unregister(Component& component) {
     if (component.behaviourIndex_ < behaviours_.size() &&
         behaviours_[component.behaviourIndex_] == &component) {
         behaviours_[component.behaviourIndex_] = nullptr;
-        behavioursHaveHoles_ = true;
+        ++behaviourHoles_;
     }
     LeaveFrameHooks(component);
     for (std::size_t slot : TypeIndexSlotsOf(component)) {
@@ -418,11 +418,13 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::CompactBehaviours() {
-    if (behavioursHaveHoles_) {
+    // Only once the holes make up a quarter of the list, which its readers skip till then: a
+    // frame that removes a few components does not move every other one.
+    if (behaviourHoles_ > 0 && behaviourHoles_ * 4 >= behaviours_.size()) {
         std::erase(behaviours_, static_cast<Component*>(nullptr));
         for (std::size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->behaviourIndex_ = i;
-        behavioursHaveHoles_ = false;
+        behaviourHoles_ = 0;
     }
     for (FrameHookList& list : frameHookLists_) {
         if (!list.hasHoles) continue;

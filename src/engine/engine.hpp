@@ -187,7 +187,7 @@ class Engine {
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where one was removed
-    bool behavioursHaveHoles_ = false;
+    std::size_t behaviourHoles_ = 0;
     mutable std::vector<TypeIndex> typeIndexes_;  // by detail::TypeIndexSlot
     // By a component's class; emptied when an index is added.
     mutable std::unordered_map<const std::type_info*, std::vector<std::size_t>> typeIndexSlots_;
