@@ -224,17 +224,14 @@ void Animator::Advance(double seconds) {
     if (!SampleClip()) return;
     if (!FireEvents(before, elapsed_, fromEntry)) return;
 
-    const int current = table_.NameIdOf(state_);
-    for (const bool any : {true, false}) {
-        for (const AnimatorTransitionTable::Transition& t : table_.transitions()) {
-            if (any ? !t.fromAnyState : t.from != current) continue;
-            if (!Holds(t, normalizedBefore)) continue;
-            if (t.to < 0) continue;
-            for (const AnimatorTransitionTable::Condition& c : t.conditions)
-                if (c.trigger) values_[c.parameter] = 0;
-            Enter(t.to, 0);
-            return;
-        }
+    for (const int candidate : table_.CandidatesOf(table_.NameIdOf(state_))) {
+        const AnimatorTransitionTable::Transition& t = table_.transitions()[candidate];
+        if (!Holds(t, normalizedBefore)) continue;
+        if (t.to < 0) continue;
+        for (const AnimatorTransitionTable::Condition& c : t.conditions)
+            if (c.trigger) values_[c.parameter] = 0;
+        Enter(t.to, 0);
+        return;
     }
 }
 
