@@ -1,7 +1,25 @@
 #include "actors/actor_data.hpp"
 
+#include <cstdint>
+
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
+
+namespace {
+
+// The managers' walking bonus, read from the effect table again only once the table has changed.
+float WalkSpeedBonus() {
+    static std::uint64_t readAt = 0;
+    static float bonus = 0;
+    const std::uint64_t revision = DirecotEffectData::directorEffect.revision();
+    if (revision != readAt) {
+        bonus = DirecotEffectData::Effect(DirecotEffectData::customerWalkSpeedAddition);
+        readAt = revision;
+    }
+    return bonus;
+}
+
+}  // namespace
 
 void ActorData::Awake() {
     self = &transform();
@@ -9,7 +27,7 @@ void ActorData::Awake() {
 
 float ActorData::Speed() const {
     if (speed <= 0.0001f) return 0;
-    const float bonus = DirecotEffectData::Effect(DirecotEffectData::customerWalkSpeedAddition);
+    const float bonus = WalkSpeedBonus();
     const float coefficient =
         IgnoresSpeedCoefficient() ? 1.0f : SpeedManager::SpeedCoefficient.value();
     return (speed + bonus) * SpeedManager::ActorSpeed * coefficient;

@@ -216,29 +216,22 @@ void Animator::Update() {
 
 void Animator::Advance(double seconds) {
     if (state_ < 0) return;
-    const std::uint64_t entry = entries_;
-    const Ref<Animator> alive(this);
     const double before = elapsed_;
     const double normalizedBefore = normalizedTime();
     elapsed_ += seconds * controller_.states[state_].speed;
     const bool fromEntry = justEntered_;
     justEntered_ = false;
     if (!SampleClip()) return;
-    FireEvents(before, elapsed_, fromEntry);
-    // A handler destroyed the animator, moved it to another state or swapped the controller.
-    if (!alive || entries_ != entry) return;
+    if (!FireEvents(before, elapsed_, fromEntry)) return;
 
-    const int current = table_.NameIdOf(state_);
-    for (const bool any : {true, false}) {
-        for (const AnimatorTransitionTable::Transition& t : table_.transitions()) {
-            if (any ? !t.fromAnyState : t.from != current) continue;
-            if (!Holds(t, normalizedBefore)) continue;
-            if (t.to < 0) continue;
-            for (const AnimatorTransitionTable::Condition& c : t.conditions)
-                if (c.trigger) values_[c.parameter] = 0;
-            Enter(t.to, 0);
-            return;
-        }
+    for (const int candidate : table_.CandidatesOf(table_.NameIdOf(state_))) {
+        const AnimatorTransitionTable::Transition& t = table_.transitions()[candidate];
+        if (!Holds(t, normalizedBefore)) continue;
+        if (t.to < 0) continue;
+        for (const AnimatorTransitionTable::Condition& c : t.conditions)
+            if (c.trigger) values_[c.parameter] = 0;
+        Enter(t.to, 0);
+        return;
     }
 }
 
@@ -284,9 +277,9 @@ bool Animator::SampleClip() {
 
 // Fires the events of the current state's clip between two times in the state; looping clips fire
 // each loop's events.
-void Animator::FireEvents(double from, double to, bool includeFrom) {
+bool Animator::FireEvents(double from, double to, bool includeFrom) {
     const AnimatorState& s = controller_.states[state_];
-    if (s.events.empty() || to < from) return;
+    if (s.events.empty() || to < from) return true;
     const std::uint64_t entry = entries_;
     const Ref<Animator> alive(this);
     auto fire = [&](double lo, double hi, bool inclusive) {
@@ -299,22 +292,20 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
         return true;
     };
     const double length = s.length;
-    if (length <= 0) {
-        if (includeFrom) fire(0, 0, true);
-        return;
-    }
+    if (length <= 0) return !includeFrom || fire(0, 0, true);
     if (!s.loop) {
         if (from < length || (includeFrom && from <= length))
-            fire(from, std::min(to, length), includeFrom);
-        return;
+            return fire(from, std::min(to, length), includeFrom);
+        return true;
     }
     const double first = std::floor(from / length);
     const double last = std::min(std::floor(to / length), first + kMaxEventCycles);
     for (double cycle = first; cycle <= last; ++cycle) {
         double lo = std::max(0.0, from - cycle * length);
         double hi = std::min(length, to - cycle * length);
-        if (!fire(lo, hi, cycle > first || includeFrom)) return;
+        if (!fire(lo, hi, cycle > first || includeFrom)) return false;
     }
+    return true;
 }
 
 }  // namespace engine

@@ -61,7 +61,8 @@ class Animator : public Cloneable<Animator> {
   private:
     void Enter(int state, float normalizedTime);
     void Advance(double seconds);
-    void FireEvents(double from, double to, bool includeFrom);
+    // False when a handler destroyed the animator or moved it to another state.
+    bool FireEvents(double from, double to, bool includeFrom);
     // Writes the current state's clip at its time; false when a callback of an active flag
     // destroyed the animator or moved it to another state.
     bool SampleClip();

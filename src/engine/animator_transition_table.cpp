@@ -41,6 +41,14 @@ void AnimatorTransitionTable::Build(const AnimatorController& controller) {
         }
         transitions_.push_back(std::move(resolved));
     }
+    candidates_.assign(controller.states.size(), {});
+    for (std::size_t state = 0; state < candidates_.size(); ++state) {
+        for (std::size_t i = 0; i < transitions_.size(); ++i)
+            if (transitions_[i].fromAnyState) candidates_[state].push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < transitions_.size(); ++i)
+            if (transitions_[i].from == static_cast<int>(state))
+                candidates_[state].push_back(static_cast<int>(i));
+    }
 }
 
 }  // namespace engine

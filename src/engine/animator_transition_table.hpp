@@ -32,6 +32,9 @@ class AnimatorTransitionTable {
     void Build(const AnimatorController& controller);
 
     const std::vector<Transition>& transitions() const { return transitions_; }
+    // The transitions an animator in the state of this name id tries, in the order it tries
+    // them: those from any state, then those from this state, each in the controller's order.
+    const std::vector<int>& CandidatesOf(int nameId) const { return candidates_[nameId]; }
     // The first state with the name of `state`: states that share a name share transitions.
     int NameIdOf(int state) const { return stateNameIds_[state]; }
     std::optional<AnimatorParameterType> KindOf(int parameter) const {
@@ -41,6 +44,7 @@ class AnimatorTransitionTable {
   private:
     std::vector<Transition> transitions_;
     std::vector<int> stateNameIds_;
+    std::vector<std::vector<int>> candidates_;  // by state
     std::vector<std::optional<AnimatorParameterType>> parameterKinds_;
 };
 

@@ -57,24 +57,33 @@ void Engine::Register(Component& component) {
     component.creationOrder_ = nextCreationOrder_++;
     component.unusedFrameHooks_ |= component.HooksWithoutOverride();
     behaviours_.push_back(&component);
-    for (TypeIndex& index : typeIndexes_)
-        if (index.matches && index.matches(component)) index.members.push_back(&component);
+    for (std::size_t slot : TypeIndexSlotsOf(component))
+        typeIndexes_[slot].members.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
     if (component.behaviourIndex_ < behaviours_.size() &&
         behaviours_[component.behaviourIndex_] == &component) {
         behaviours_[component.behaviourIndex_] = nullptr;
-        behavioursHaveHoles_ = true;
+        ++behaviourHoles_;
     }
     LeaveFrameHooks(component);
-    for (TypeIndex& index : typeIndexes_) {
-        if (!index.matches || !index.matches(component)) continue;
+    for (std::size_t slot : TypeIndexSlotsOf(component)) {
+        TypeIndex& index = typeIndexes_[slot];
         const auto at = std::find(index.members.begin(), index.members.end(), &component);
         if (at == index.members.end()) continue;
         *at = nullptr;
         index.hasHoles = true;
     }
+}
+
+const std::vector<std::size_t>& Engine::TypeIndexSlotsOf(const Component& component) {
+    const auto [at, added] = typeIndexSlots_.try_emplace(&typeid(component));
+    if (added)
+        for (std::size_t slot = 0; slot < typeIndexes_.size(); ++slot)
+            if (typeIndexes_[slot].matches && typeIndexes_[slot].matches(component))
+                at->second.push_back(slot);
+    return at->second;
 }
 
 namespace {
@@ -409,11 +418,13 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::CompactBehaviours() {
-    if (behavioursHaveHoles_) {
+    // Only once the holes make up a quarter of the list, which its readers skip till then: a
+    // frame that removes a few components does not move every other one.
+    if (behaviourHoles_ > 0 && behaviourHoles_ * 4 >= behaviours_.size()) {
         std::erase(behaviours_, static_cast<Component*>(nullptr));
         for (std::size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->behaviourIndex_ = i;
-        behavioursHaveHoles_ = false;
+        behaviourHoles_ = 0;
     }
     for (FrameHookList& list : frameHookLists_) {
         if (!list.hasHoles) continue;

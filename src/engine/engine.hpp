@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -168,6 +169,9 @@ class Engine {
     };
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const;
+    // The slots of the type indexes that a component of this one's class belongs to, worked out
+    // once per class while the set of indexes stays.
+    const std::vector<std::size_t>& TypeIndexSlotsOf(const Component& component);
     GameObject& CloneTree(const GameObject& original, Transform* parent, class CloneMap& map);
     void ForAllComponents(const std::function<void(Component&)>& fn);
 
@@ -183,8 +187,10 @@ class Engine {
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where one was removed
-    bool behavioursHaveHoles_ = false;
+    std::size_t behaviourHoles_ = 0;
     mutable std::vector<TypeIndex> typeIndexes_;  // by detail::TypeIndexSlot
+    // By a component's class; emptied when an index is added.
+    mutable std::unordered_map<const std::type_info*, std::vector<std::size_t>> typeIndexSlots_;
     std::uint64_t nextCreationOrder_ = 0;
     FrameHookList frameHookLists_[3] = {
         {Component::kFixedUpdateHook, {}, FrameHookList::kNotWalking, false},
@@ -206,6 +212,7 @@ const std::vector<Component*>& Engine::ComponentsOfType() const {
     TypeIndex& index = typeIndexes_[slot];
     if (!index.matches) {
         index.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        typeIndexSlots_.clear();
         for (Component* c : behaviours_)
             if (c && index.matches(*c)) index.members.push_back(c);
     }

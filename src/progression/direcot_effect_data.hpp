@@ -10,6 +10,7 @@
 
 #include "data/progress_records.hpp"
 #include "framework/process_static.hpp"
+#include "progression/effect_table.hpp"
 
 // The manager effect table of the running world: effect key → bonus, a fraction added to a factor
 // of 1 (0.05 is +5 %). Manager posts and the shop's bought income managers write it; venues read
@@ -66,7 +67,7 @@ class DirecotEffectData {
     // Every key above, the only ones the readers ask for.
     static const std::array<const char*, 45> keys;
 
-    static inline ProcessStatic<std::map<std::string, float, std::less<>>> directorEffect;
+    static inline ProcessStatic<EffectTable> directorEffect;
     // First effect key of a manager → path of its icon; kept across worlds, entries overwritten.
     static inline ProcessStatic<std::map<std::string, std::string, std::less<>>>
         directorEffectSprite;

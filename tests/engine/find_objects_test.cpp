@@ -45,6 +45,21 @@ TEST(FindObjects, FollowTheComponentsMadeAndRemovedAfterTheFirstSearch) {
     EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&last}));
 }
 
+// An index made after components of a class were first met takes in the ones made after it too,
+// and lets them go with the others.
+TEST(FindObjects, AnIndexMadeLaterFollowsAClassMetBefore) {
+    Engine e;
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    Special& before = GameObject::Create("before").AddComponent<Special>();
+    EXPECT_EQ(FindObjectOfType<Special>(), &before);
+    Special& after = GameObject::Create("after").AddComponent<Special>();
+    EXPECT_EQ(FindObjectsOfType<Special>(), (std::vector<Special*>{&before, &after}));
+    EXPECT_EQ(FindObjectsOfType<Marker>(), (std::vector<Marker*>{&before, &after}));
+    e.DestroyImmediate(&before.gameObject());
+    EXPECT_EQ(FindObjectsOfType<Special>(true), (std::vector<Special*>{&after}));
+    EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{&after}));
+}
+
 // A new engine starts without the components of the one before.
 TEST(FindObjects, AnEngineSeesOnlyItsOwnComponents) {
     {

@@ -58,6 +58,27 @@ TEST(CanvasScalerTest, ScaleFactorsFollowTheScreenAndTheReference) {
     }
 }
 
+// Every frame a canvas takes its scale from the scaler on its own object: one added after the
+// canvas woke, and in a copy the copy's own.
+TEST(CanvasScalerTest, ACanvasFollowsTheScalerOnItsOwnObject) {
+    Engine engine;
+    GameObject& go = GameObject::Create("Canvas");
+    Canvas& canvas = go.AddComponent<Canvas>();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(canvas.scaleFactor(), 1);
+    auto& scaler = go.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {540, 960};  // half the screen's 1080 x 1920
+    engine.StepFrame(0.02f);
+    EXPECT_NEAR(canvas.scaleFactor(), 2, 1e-4f);
+
+    GameObject& copy = Instantiate(go);
+    copy.GetComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    engine.StepFrame(0.02f);
+    EXPECT_NEAR(copy.GetComponent<Canvas>()->scaleFactor(), 1, 1e-4f);
+    EXPECT_NEAR(canvas.scaleFactor(), 2, 1e-4f);
+}
+
 TEST_F(UiTest, AnchorsStretchAChildWithItsParent) {
     RectTransform& parent = Rect("parent", nullptr, {0, 0}, {400, 200});
     RectTransform& child = Rect("child", &parent.transform(), {0, 0}, {0, 0});

@@ -38,11 +38,19 @@ Camera* Canvas::eventCamera() const {
     return worldCamera ? worldCamera.get() : Camera::main();
 }
 
+template <class T>
+T* Canvas::OwnComponent(Ref<T>& kept) {
+    if (T* c = kept.get(); c && !c->IsDestroying() && &c->gameObject() == &gameObject()) return c;
+    T* found = GetComponent<T>();
+    kept = found;
+    return found;
+}
+
 void Canvas::Refresh() {
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    if (const CanvasScaler* scaler = OwnComponent(scaler_); scaler && scaler->enabled())
         set_scaleFactor(scaler->ComputeScaleFactor());
     if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
-    RectTransform* rt = GetComponent<RectTransform>();
+    RectTransform* rt = OwnComponent(rect_);
     if (!rt) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     Transform& t = transform();

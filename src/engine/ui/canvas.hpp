@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode {
@@ -45,7 +46,14 @@ class Canvas : public Cloneable<Canvas> {
     void OnDisable() override;
 
   private:
+    // The component of class T on this canvas's object, as GetComponent finds it, kept in `kept`
+    // between frames; a copied canvas finds its own.
+    template <class T>
+    T* OwnComponent(Ref<T>& kept);
+
     float scaleFactor_ = 1;
+    Ref<CanvasScaler> scaler_;
+    Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

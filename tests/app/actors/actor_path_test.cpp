@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actor_fixture.hpp"
+#include "progression/director_manager.hpp"
 
 namespace {
 
@@ -32,6 +33,20 @@ TEST(ActorSpeed, EffectiveSpeedFromFactorsAndBonus) {
         actor.actorState = c.state;
         EXPECT_FLOAT_EQ(actor.Speed(), c.expected) << c.name;
     }
+}
+
+// The walking bonus is read again after every kind of write to the effect table.
+TEST(ActorSpeed, FollowsEveryWriteOfTheWalkingBonus) {
+    ActorScene scene;
+    Actor& actor = scene.MakeActor({});
+    actor.speed = 2;
+    EXPECT_FLOAT_EQ(actor.Speed(), 2);
+    DirectorManager::DirectorEffect(DirecotEffectData::customerWalkSpeedAddition, 1);
+    EXPECT_FLOAT_EQ(actor.Speed(), 3);
+    DirecotEffectData::directorEffect[DirecotEffectData::customerWalkSpeedAddition] = 0.5f;
+    EXPECT_FLOAT_EQ(actor.Speed(), 2.5f);
+    DirecotEffectData::Init({});
+    EXPECT_FLOAT_EQ(actor.Speed(), 2);
 }
 
 TEST(ActorPath, NearZeroSpeedOnlySnapsOntoAPointItStandsOn) {
