@@ -298,16 +298,23 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
         Pair& live = overlaps_[walk.nextPair++];
         walk.last = live;
         walk.walked = true;
-        if (live.enterDue) {
+        if (live.enterDue)
             Deliver(walk.last, Report::Enter);
-        } else if (Present(live) && (MayHearStays(live.a) || MayHearStays(live.b))) {
-            Deliver(walk.last, Report::Stay);
-        }
+        else if (Present(live))
+            SendStays(walk.last);
     }
     while (walk.nextFrozen < walk.frozen.size()) {
         const Delivery d = walk.frozen[walk.nextFrozen++];
         Deliver(d.pair, d.report);
     }
+}
+
+void PhysicsWorld::SendStays(const Pair& pair) {
+    // As a stay delivered from a list, but asking each side first whether it would hear; the
+    // other side is asked after the first side's reports, which may have changed it.
+    Collider& b = ColliderOf(pair.b);
+    if (MayHearStays(pair.a)) SendStay(pair, pair.a, b);
+    if (Present(pair) && MayHearStays(pair.b)) SendStay(pair, pair.b, ColliderOf(pair.a));
 }
 
 void PhysicsWorld::FindNextPair(ReportWalk& walk) const {

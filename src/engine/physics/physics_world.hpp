@@ -140,6 +140,8 @@ class PhysicsWorld final : public EngineSubsystem {
     void FindOverlaps(std::vector<Pair>& current);
     // Sends the reports of the step whose ended pairs are `walk.exits`.
     void SendReports(ReportWalk& walk);
+    // The stays of a live pair, to the sides that would hear them.
+    void SendStays(const Pair& pair);
     // Points walk.nextPair at the first live pair after the one reported last.
     void FindNextPair(ReportWalk& walk) const;
     // Turns the rest of the reports of `walk` into its frozen list.
