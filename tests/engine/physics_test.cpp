@@ -623,8 +623,13 @@ TEST_F(PhysicsTest, APausedListenerHearsNoStaysFromThePauseOnButEntersAndExitsAs
     zone.onStay = [&] { a.Pause(true); };
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay a", "zone stay b"}));
+    // Resumed by the other side of the same pair: heard at once.
+    zone.onStay = [&] { a.Pause(false); };
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay a", "a stay zone", "zone stay b"}));
     zone.onStay = nullptr;
     zone.Pause(true);
+    a.Pause(true);
     b.transform().set_position({10, 0, 0});
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone exit b", "b exit zone"}));
