@@ -338,8 +338,16 @@ void Actor::TurnTowards(engine::Vector3 target) {
     engine::tweens::LookAt(transform(), target, rotateTime);
 }
 
+bool Actor::Dazed() const {
+    return stopMove && cueDazeTime >= 0.4f * dazeTime;
+}
+
+void Actor::PauseStaysWhileDazed() {
+    PauseTriggerStays(Dazed());
+}
+
 void Actor::GiveWay(engine::Collider& other) {
-    if (stopMove && cueDazeTime >= 0.4f * dazeTime) return;
+    if (Dazed()) return;
     engine::GameObject& go = other.gameObject();
     const bool isNpc = go.CompareTag(Tag::NPC);
     if (!go.CompareTag(Tag::ACTOR) && !isNpc) return;
@@ -355,6 +363,7 @@ void Actor::GiveWay(engine::Collider& other) {
     if (stopMove) {
         speed = 0;
         cueDazeTime = dazeTime;
+        PauseStaysWhileDazed();
         return;
     }
     if (speed > 0) {
@@ -368,6 +377,7 @@ void Actor::GiveWay(engine::Collider& other) {
     actorModel.LifterIdleWithLift();
     cueDazeTime = dazeTime;
     stopMove = true;
+    PauseStaysWhileDazed();
 }
 
 bool Actor::IsBehind(engine::Vector3 point) const {
@@ -386,6 +396,7 @@ void Actor::AcotrFixedUpdate() {
     } else {
         cueDazeTime -= engine::Time::fixedDeltaTime();
     }
+    PauseStaysWhileDazed();
 }
 
 void Actor::SetAnimatorBool(std::string_view name, bool value) {

@@ -134,6 +134,10 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void AimAtHead();
     void TurnTowards(engine::Vector3 target);
     void RunArrivalCallbacks();
+    // Stopped by a give-way with at least 40 % of the daze time left: gives way to nothing.
+    bool Dazed() const;
+    // Stays could only find it dazed: they pause while it is, and resume as it wakes.
+    void PauseStaysWhileDazed();
     void GiveWay(engine::Collider& other);
     bool IsBehind(engine::Vector3 point) const;  // on the ground, against the walking direction
     void EndClickBoost();

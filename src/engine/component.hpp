@@ -87,6 +87,10 @@ class Component : public Object {
     // The per-frame hooks this component's class is known not to override; 0 when unknown.
     virtual unsigned HooksWithoutOverride() const { return 0; }
 
+    // While paused, the physics world passes this component over for OnTriggerStay, as if it
+    // returned at once; a copy starts unpaused.
+    void PauseTriggerStays(bool paused) { triggerStaysPaused_ = paused; }
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -103,6 +107,7 @@ class Component : public Object {
     std::size_t behaviourIndex_ = 0;   // slot in the engine's list of components
     std::uint64_t creationOrder_ = 0;  // rank among the engine's components, by registration
     bool noTriggerStay_ = false;       // OnTriggerStay found to be the base's empty one
+    bool triggerStaysPaused_ = false;  // set by PauseTriggerStays
 
     // Counts the constructions and destructions of components: a list of an object's components
     // taken at one count is still whole and in order while the count and the list's length stay.

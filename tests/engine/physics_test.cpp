@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -581,11 +582,69 @@ TEST_F(PhysicsTest, AStayReachesTheComponentsAsTheObjectHasThemWhenAReportChange
                                                 "last stay zone", "added stay zone"}));
 }
 
+TEST_F(PhysicsTest, APausedListenerHearsNoStaysFromThePauseOnButEntersAndExitsAsBefore) {
+    // A log that runs `onStay` after logging a stay, and whose stays can be paused from outside.
+    struct Pausable : TriggerLog {
+        using TriggerLog::TriggerLog;
+        void OnTriggerStay(Collider& other) override {
+            TriggerLog::OnTriggerStay(other);
+            if (onStay) onStay();
+        }
+        void Pause(bool paused) { PauseTriggerStays(paused); }
+        std::function<void()> onStay;
+    };
+    auto make = [&](const char* name, Vector3 at, float radius, bool trigger) -> Pausable& {
+        GameObject& go = GameObject::Create(name);
+        go.transform().set_position(at);
+        auto& c = go.AddComponent<SphereCollider>();
+        c.set_radius(radius);
+        c.set_isTrigger(trigger);
+        return go.AddComponent<Pausable>(log);
+    };
+    Pausable& zone = make("zone", {0, 0, 0}, 2, true);
+    Pausable& a = make("a", {0.5f, 0, 0}, 0.5f, false);
+    Pausable& b = make("b", {-0.5f, 0, 0}, 0.5f, false);
+    Step();
+    Take();
+    zone.Pause(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay zone", "b stay zone"}));
+    a.Pause(true);
+    b.Pause(true);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    // Resumed during an earlier pair of the step: heard at the later pairs.
+    a.Pause(false);
+    a.onStay = [&] { zone.Pause(false); };
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay zone", "zone stay b"}));
+    // Paused by the other side of the same pair: not heard from then on.
+    a.onStay = nullptr;
+    zone.onStay = [&] { a.Pause(true); };
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay a", "zone stay b"}));
+    // Resumed by the other side of the same pair: heard at once.
+    zone.onStay = [&] { a.Pause(false); };
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone stay a", "a stay zone", "zone stay b"}));
+    zone.onStay = nullptr;
+    zone.Pause(true);
+    a.Pause(true);
+    b.transform().set_position({10, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone exit b", "b exit zone"}));
+    b.transform().set_position({-0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter b", "b enter zone"}));
+}
+
 // A scripted run is played twice: as the world steps, and with every pair checked afresh at every
 // step. Between steps colliders move (some through a parent), are disabled, enabled and
-// reshaped, change layer and trigger flag, objects are deactivated and created; the reports
-// disable, destroy (at once or at the end of the frame) and move the colliders they hear of, and
-// their own. Both runs must give the same reports in the same order.
+// reshaped, change layer and trigger flag, objects are deactivated and created; some objects
+// listen for no stays. The reports disable, destroy (at once or at the end of the frame) and move
+// the colliders they hear of, and their own, pause and resume the stays of either side, and step
+// the world again. The reference sends the reports of a step from a list taken at its start.
+// Both runs must give the same reports in the same order.
 namespace reference {
 struct Script {
     std::uint32_t seed = 7;
@@ -619,6 +678,7 @@ class Meddler : public Component {
     void OnTriggerEnter(Collider& other) override { Hear("enter", other); }
     void OnTriggerStay(Collider& other) override { Hear("stay", other); }
     void OnTriggerExit(Collider& other) override { Hear("exit", other); }
+    void TogglePause() { PauseTriggerStays(paused_ = !paused_); }
 
   private:
     void Hear(const char* what, Collider& other) {
@@ -626,7 +686,7 @@ class Meddler : public Component {
         std::vector<std::string>& log = log_;
         log.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
         if (!script.Chance(0.03f)) return;
-        const int action = static_cast<int>(script.Next() * 7);
+        const int action = static_cast<int>(script.Next() * 10);
         log.push_back("  acts " + std::to_string(action));
         Engine& engine = Engine::Current();
         switch (action) {
@@ -649,13 +709,24 @@ class Meddler : public Component {
             case 5:
                 engine.Destroy(&other.gameObject());
                 break;
-            default:
+            case 6:
                 other.gameObject().SetActive(false);
+                break;
+            case 7:
+                TogglePause();
+                break;
+            case 8:
+                if (auto* meddler = other.gameObject().GetComponent<Meddler>())
+                    meddler->TogglePause();
+                break;
+            default:
+                engine.Subsystem<PhysicsWorld>().Step();
                 break;
         }
     }
     Script& script_;
     std::vector<std::string>& log_;
+    bool paused_ = false;
 };
 
 std::vector<std::string> Play(bool checkEveryPair) {
@@ -682,7 +753,7 @@ std::vector<std::string> Play(bool checkEveryPair) {
         }
         collider->set_isTrigger(script.Chance(0.5f));
         if (script.Chance(0.5f)) go.AddComponent<QuietLog>(log);
-        go.AddComponent<Meddler>(script, log);
+        if (script.Chance(0.7f)) go.AddComponent<Meddler>(script, log);
         objects.emplace_back(go);
     };
     // A zone far bigger than the rest, and a carrier whose children move with it.

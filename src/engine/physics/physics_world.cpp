@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -238,43 +239,129 @@ void PhysicsWorld::Step() {
     }
     matrixChanged_ = false;
 
-    // Taken out of the members for the length of the step, in case a report steps again.
-    std::vector<Delivery> reports = std::move(reports_);
-    reports.clear();
-    if (changed_.empty() && !checkEveryPair_) {
-        // Nothing changed: the same pairs overlap, and each of them stays.
-        reports.reserve(overlaps_.size());
+    // A report that steps again changes the live list: the outer step's reports are taken as
+    // they stand, and the pairs new to it are no longer new to this step.
+    if (walk_) {
+        Freeze(*walk_);
         for (Pair& p : overlaps_) {
             p.entered = true;
-            reports.push_back({p, Report::Stay});
+            p.enterDue = false;
         }
-    } else {
+    }
+    // Taken out of the members for the length of the step, in case a report steps again.
+    ReportWalk walk;
+    walk.exits = std::move(exits_);
+    walk.exits.clear();
+    if (!changed_.empty() || checkEveryPair_) {
         std::vector<Pair> current = std::move(current_);
         current.clear();
         FindOverlaps(current);
         for (int i : changed_)
             bodies_[static_cast<std::size_t>(colliders_[static_cast<std::size_t>(i)]->slot_)]
                 .changed = false;
-        reports.reserve(current.size() + overlaps_.size());
         std::size_t o = 0, c = 0;
         while (o < overlaps_.size() || c < current.size()) {
             if (c == current.size() || (o < overlaps_.size() && overlaps_[o] < current[c])) {
-                reports.push_back({overlaps_[o++], Report::Exit});
+                walk.exits.push_back(overlaps_[o++]);
             } else if (o == overlaps_.size() || current[c] < overlaps_[o]) {
-                reports.push_back({current[c++], Report::Enter});
+                current[c++].enterDue = true;
             } else {
                 current[c].entered = true;
-                reports.push_back({current[c++], Report::Stay});
+                current[c++].enterDue = false;
                 ++o;
             }
         }
         overlaps_.swap(current);
         current_ = std::move(current);
     }
+    // Otherwise the same pairs overlap, and each of them stays.
     pairsEndedAtStep_ = pairsEnded_;
-    for (const Delivery& d : reports)
+    walk.pairsEndedAt = pairsEnded_;
+    ReportWalk* outer = std::exchange(walk_, &walk);
+    // The reference sends its reports from a list taken at once, as they are found.
+    if (checkEveryPair_) Freeze(walk);
+    SendReports(walk);
+    walk_ = outer;
+    exits_ = std::move(walk.exits);
+}
+
+void PhysicsWorld::SendReports(ReportWalk& walk) {
+    while (!walk.isFrozen) {
+        if (walk.pairsEndedAt != pairsEnded_) FindNextPair(walk);
+        const bool pairLeft = walk.nextPair < overlaps_.size();
+        const bool exitLeft = walk.nextExit < walk.exits.size();
+        if (exitLeft && (!pairLeft || walk.exits[walk.nextExit] < overlaps_[walk.nextPair])) {
+            Deliver(walk.exits[walk.nextExit++], Report::Exit);
+            continue;
+        }
+        if (!pairLeft) return;
+        Pair& live = overlaps_[walk.nextPair++];
+        walk.last = live;
+        walk.walked = true;
+        if (live.enterDue)
+            Deliver(walk.last, Report::Enter);
+        else if (Present(live))
+            SendStays(walk.last);
+    }
+    while (walk.nextFrozen < walk.frozen.size()) {
+        const Delivery d = walk.frozen[walk.nextFrozen++];
         Deliver(d.pair, d.report);
-    reports_ = std::move(reports);
+    }
+}
+
+void PhysicsWorld::SendStays(const Pair& pair) {
+    // As a stay delivered from a list, but asking each side first whether it would hear; the
+    // other side is asked after the first side's reports, which may have changed it.
+    Collider& b = ColliderOf(pair.b);
+    if (MayHearStays(pair.a)) SendStay(pair, pair.a, b);
+    if (Present(pair) && MayHearStays(pair.b)) SendStay(pair, pair.b, ColliderOf(pair.a));
+}
+
+void PhysicsWorld::FindNextPair(ReportWalk& walk) const {
+    walk.nextPair = walk.walked
+                        ? static_cast<std::size_t>(
+                              std::upper_bound(overlaps_.begin(), overlaps_.end(), walk.last) -
+                              overlaps_.begin())
+                        : 0;
+    walk.pairsEndedAt = pairsEnded_;
+}
+
+void PhysicsWorld::Freeze(ReportWalk& walk) {
+    if (walk.isFrozen) return;
+    if (walk.pairsEndedAt != pairsEnded_) FindNextPair(walk);
+    std::size_t p = walk.nextPair, e = walk.nextExit;
+    while (p < overlaps_.size() || e < walk.exits.size()) {
+        if (p == overlaps_.size() || (e < walk.exits.size() && walk.exits[e] < overlaps_[p]))
+            walk.frozen.push_back({walk.exits[e++], Report::Exit});
+        else if (const Pair& live = overlaps_[p++]; live.enterDue)
+            walk.frozen.push_back({live, Report::Enter});
+        else
+            walk.frozen.push_back({live, Report::Stay});
+    }
+    walk.isFrozen = true;
+}
+
+bool PhysicsWorld::MayHearStays(std::uint32_t slot) {
+    Body& body = bodies_[slot];
+    const auto& components = body.collider->gameObject().components();
+    if (body.listenersStale || body.listenersAt != Component::lifeChanges_ ||
+        body.listenersOf != components.size())
+        TakeListeners(body, components);
+    for (const auto& listener : body.listeners) {
+        const Component& c = *listener.second;
+        if (!c.noTriggerStay_ && !c.triggerStaysPaused_) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::TakeListeners(Body& body,
+                                 const std::vector<std::unique_ptr<Component>>& components) {
+    body.listeners.clear();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (!components[i]->noTriggerStay_) body.listeners.emplace_back(i, components[i].get());
+    body.listenersAt = Component::lifeChanges_;
+    body.listenersOf = components.size();
+    body.listenersStale = false;
 }
 
 bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
@@ -302,6 +389,7 @@ void PhysicsWorld::Deliver(const Pair& pair, Report report) {
     auto current = std::lower_bound(overlaps_.begin(), overlaps_.end(), pair);
     if (current == overlaps_.end() || pair < *current) return;
     current->entered = true;
+    current->enterDue = false;
     EnterUnderWay underWay{pair.idA, pair.idB, {}, {}};
     enterUnderWay_ = &underWay;
     SendEnter(pair, a, b, underWay.a);
@@ -321,25 +409,18 @@ void PhysicsWorld::SendEnter(const Pair& pair, Collider& to, Collider& other, He
 }
 
 void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& other) {
-    // As an enter, but passing over the components that do not listen: those that learnt so at
-    // their first stay, and those left out of the body's list of listeners while that list is
-    // whole. The report goes on through the object's list as it is, from the place it has got
-    // to, once a component is made or destroyed anywhere, or the object's list changed length.
+    // As an enter, but passing over the components that do not listen or have paused their
+    // stays: those that learnt so at their first stay, and those left out of the body's list of
+    // listeners while that list is whole. The report goes on through the object's list as it is,
+    // from the place it has got to, once a component is made or destroyed anywhere, or the object's
+    // list changed length.
     GameObject& go = bodies_[slot].collider->gameObject();
     const auto& components = go.components();
     auto whole = [&] {
         const Body& b = bodies_[slot];
         return b.listenersAt == Component::lifeChanges_ && b.listenersOf == components.size();
     };
-    if (!whole() || bodies_[slot].listenersStale) {
-        Body& b = bodies_[slot];
-        b.listeners.clear();
-        for (std::size_t i = 0; i < components.size(); ++i)
-            if (!components[i]->noTriggerStay_) b.listeners.emplace_back(i, components[i].get());
-        b.listenersAt = Component::lifeChanges_;
-        b.listenersOf = components.size();
-        b.listenersStale = false;
-    }
+    if (!whole() || bodies_[slot].listenersStale) TakeListeners(bodies_[slot], components);
     std::size_t next = 0;  // the first place of the object's list not looked at yet
     for (std::size_t k = 0;; ++k) {
         if (!StillOverlapping(pair)) return;
@@ -351,11 +432,11 @@ void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& othe
             bodies_[slot].listenersStale = true;
             continue;
         }
-        if (c->isActiveAndEnabled()) c->OnTriggerStay(other);
+        if (!c->triggerStaysPaused_ && c->isActiveAndEnabled()) c->OnTriggerStay(other);
     }
     for (std::size_t i = next; StillOverlapping(pair) && i < components.size(); ++i) {
         Component& c = *components[i];
-        if (c.noTriggerStay_ || !c.isActiveAndEnabled()) continue;
+        if (c.noTriggerStay_ || c.triggerStaysPaused_ || !c.isActiveAndEnabled()) continue;
         c.OnTriggerStay(other);
     }
 }

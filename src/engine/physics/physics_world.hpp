@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -25,11 +26,16 @@ class Collider;
 // the engine shuts down nothing more is reported. Every exit answers an enter: a component that
 // had not heard a pair's enter when the pair ended hears of the pair neither, also when the pair
 // ends during that enter report. A report stops as soon as its pair has ended. OnTriggerStay
-// goes only to the components that override it.
+// goes only to the components that override it and have not paused their stays.
 //
 // A step looks for overlaps only around the colliders whose volume, layer or trigger flag changed
 // since the last step (or that joined since): the pairs of two unchanged colliders are kept as
-// they were, so a step in which nothing changed sends its stays from the kept list.
+// they were, so a step in which nothing changed sends its stays from the kept list. The reports
+// are sent from the live list of pairs, merged with the list of the pairs that ended at the step;
+// a pair that ended during earlier reports of the step is no longer in it and gets nothing, and a
+// stay that no component of either side would hear costs no more than finding that out. A report
+// that steps the world again first turns the rest of the outer step's reports into a list of
+// their own, as they were before that step.
 class PhysicsWorld final : public EngineSubsystem {
   public:
     static constexpr int kLayers = 32;
@@ -54,7 +60,8 @@ class PhysicsWorld final : public EngineSubsystem {
     bool LayersCollide(int a, int b) const;
 
     // For tests: every step checks every pair of colliders afresh, without the grid or the kept
-    // pairs, as the reference the usual search must agree with.
+    // pairs, and sends its reports from a list taken before the first, as the reference the
+    // usual search and walk must agree with.
     void set_checkEveryPair(bool value) { checkEveryPair_ = value; }
 
   private:
@@ -82,7 +89,8 @@ class PhysicsWorld final : public EngineSubsystem {
         std::int64_t idA, idB;  // idA < idB; the order of the reports
         std::uint32_t a, b;     // slots of the colliders
         std::uint32_t generationA, generationB;
-        bool entered = false;  // its enter report has begun
+        bool entered = false;   // its enter report has begun
+        bool enterDue = false;  // new at this step, its enter report not begun
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
@@ -95,6 +103,19 @@ class PhysicsWorld final : public EngineSubsystem {
     struct EnterUnderWay {
         std::int64_t idA, idB;
         Hearers a, b;
+    };
+    // The reports of a step under way: the live pairs from `nextPair` on, merged with the ended
+    // ones from `nextExit` on; or, once frozen, the list `frozen` from `nextFrozen` on.
+    struct ReportWalk {
+        std::vector<Pair> exits;  // sorted
+        std::size_t nextExit = 0;
+        std::size_t nextPair = 0;
+        std::uint64_t pairsEndedAt = 0;  // pairsEnded_ when nextPair was last found
+        bool walked = false;             // `last` holds the live pair walked last
+        Pair last{};
+        bool isFrozen = false;
+        std::vector<Delivery> frozen;
+        std::size_t nextFrozen = 0;
     };
 
     void SyncIfDirty() {
@@ -117,6 +138,17 @@ class PhysicsWorld final : public EngineSubsystem {
     void AddPair(std::vector<Pair>& to, int i, int j) const;
     // The overlaps as of now: those of unchanged colliders kept, the others found again.
     void FindOverlaps(std::vector<Pair>& current);
+    // Sends the reports of the step whose ended pairs are `walk.exits`.
+    void SendReports(ReportWalk& walk);
+    // The stays of a live pair, to the sides that would hear them.
+    void SendStays(const Pair& pair);
+    // Points walk.nextPair at the first live pair after the one reported last.
+    void FindNextPair(ReportWalk& walk) const;
+    // Turns the rest of the reports of `walk` into its frozen list.
+    void Freeze(ReportWalk& walk);
+    // False when no component of the collider in `slot` would hear a stay now.
+    bool MayHearStays(std::uint32_t slot);
+    void TakeListeners(Body& body, const std::vector<std::unique_ptr<Component>>& components);
     bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
     // An enter to the active components of `to` while the pair lasts, noting who heard it.
@@ -143,11 +175,12 @@ class PhysicsWorld final : public EngineSubsystem {
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
     std::uint64_t pairsEndedAtStep_ = 0;      // pairsEnded_ when this step's list was made
     EnterUnderWay* enterUnderWay_ = nullptr;  // set while an enter report runs
+    ReportWalk* walk_ = nullptr;              // the innermost step whose reports are under way
     std::array<std::uint32_t, kLayers> collisionMatrix_;
     bool shuttingDown_ = false;
     // Scratch of Step, kept for their capacity.
     std::vector<Pair> current_;
-    std::vector<Delivery> reports_;
+    std::vector<Pair> exits_;
     std::vector<int> changed_;
     std::vector<char> isChanged_;
 };

@@ -77,6 +77,24 @@ TEST(ActorGiveWay, StopLastsTheContactThenAboutTheDazeTime) {
     EXPECT_FLOAT_EQ(m.a.speed, m.a.walkSpeed);
 }
 
+// While the contact lasts, the stop is renewed at the very step that finds less than 40 % of the
+// daze time left, however often.
+TEST(ActorGiveWay, AStopIsRenewedAtTheStepItsDazeTimeRunsLow) {
+    Meeting m(2, 1);
+    m.b.PathClear();
+    m.scene.Frames(2);
+    ASSERT_TRUE(m.a.stopMove);
+    int renewals = 0;
+    for (int step = 0; step < 60; ++step) {
+        const float before = m.a.cueDazeTime;
+        m.scene.Frames(1);
+        renewals += m.a.cueDazeTime > before;
+        EXPECT_GE(m.a.cueDazeTime, 0.4f * m.a.dazeTime) << "step " << step;
+    }
+    EXPECT_GE(renewals, 5);
+    EXPECT_EQ(m.a.transform().position(), (Vector3{0, 0, 0}));
+}
+
 TEST(ActorGiveWay, PathGivenDuringAStopStartsAtItsSpeedWhenTheStopEnds) {
     Meeting m(2, 1);
     m.scene.Frames(2);
