@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -240,6 +241,82 @@ TEST_F(PhysicsTest, ShapesOverlapWhereTheirSurfacesMeet) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"box enter capsule"}));
 }
 
+// Boxes turned only about the vertical axis take a shorter test, which must answer as the
+// general one does, touching faces included.
+TEST(UprightBoxTest, TouchingAndNearMissesAnswerAsTheGeneralTest) {
+    struct Case {
+        const char* name;
+        float yawA, yawB;
+        Vector3 halfB, centerB;  // A is a unit cube at the origin
+        bool overlaps;
+    };
+    const Vector3 half{0.5f, 0.5f, 0.5f};
+    const float diagonal = 0.5f + std::sqrt(0.5f);  // a corner of B turned 45 degrees on A's face
+    const Case cases[] = {
+        {"faces touching along x", 0, 0, half, {1, 0, 0}, true},
+        {"faces touching along z", 0, 0, half, {0, 0, -1}, true},
+        {"standing on top", 0, 0, half, {0.3f, 1, 0.2f}, true},
+        {"a hair apart", 0, 0, half, {1.001f, 0, 0}, false},
+        {"a hair above", 0, 0, half, {0, 1.001f, 0}, false},
+        {"a hair into", 0, 0, half, {0.999f, 0, 0}, true},
+        {"both turned, faces touching", 30, 30, half, {0.8660254f, 0, -0.5f}, true},
+        {"both turned, a hair apart", 30, 30, half, {0.8669f, 0, -0.5005f}, false},
+        {"corner on a face", 0, 45, half, {diagonal, 0, 0}, true},
+        {"corner a hair off a face", 0, 45, half, {diagonal + 1e-3f, 0, 0}, false},
+        {"corner a hair into a face", 0, 45, half, {diagonal - 1e-3f, 0, 0}, true},
+        {"corner a hair off a corner", 45, 45, half, {std::sqrt(2.0f) + 1e-3f, 0, 0}, false},
+        {"turned a quarter, faces touching", 0, 90, {1, 0.5f, 0.5f}, {1, 0, 0}, true},
+        {"turned a quarter, a hair apart", 0, 90, {1, 0.5f, 0.5f}, {0, 0, 1.501f}, false},
+        {"far apart", 10, 70, half, {5, 0, 3}, false},
+        {"deep inside", 10, 70, {2, 0.1f, 0.3f}, {0.2f, 0.1f, -0.4f}, true},
+    };
+    for (const Case& k : cases) {
+        const auto a = physics::WorldShape::Box({}, Quaternion::Euler(0, k.yawA, 0), half);
+        const auto b =
+            physics::WorldShape::Box(k.centerB, Quaternion::Euler(0, k.yawB, 0), k.halfB);
+        EXPECT_EQ(physics::OrientedBoxesIntersect(a, b), k.overlaps) << k.name;
+        EXPECT_EQ(physics::Intersects(a, b), k.overlaps) << k.name;
+        EXPECT_EQ(physics::Intersects(b, a), k.overlaps) << k.name;
+    }
+}
+
+TEST(UprightBoxTest, AgreesWithTheGeneralTestAroundTheContact) {
+    std::uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    // Along a random direction, the distance at which the general test stops finding an overlap,
+    // and then steps either side of it from a millionth to a hundredth.
+    const float steps[] = {0, 1e-7f, 1e-6f, 1e-5f, 5e-5f, 1e-4f, 2e-4f, 1e-3f, 1e-2f};
+    int mismatches = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const float yawA = n % 4 == 0 ? 0 : next() * 360;
+        const float yawB = n % 3 == 0 ? yawA : n % 5 == 0 ? yawA + 90 : next() * 360;
+        const Vector3 halfA{0.1f + next() * 2, 0.1f + next() * 2, 0.1f + next() * 2};
+        const Vector3 halfB{0.1f + next() * 2, 0.1f + next() * 2, 0.1f + next() * 2};
+        const Vector3 from{next() * 20 - 10, next() * 4 - 2, next() * 20 - 10};
+        Vector3 direction{next() - 0.5f, n % 2 ? 0 : next() - 0.5f, next() - 0.5f};
+        direction = direction.Normalized();
+        const auto a = physics::WorldShape::Box(from, Quaternion::Euler(0, yawA, 0), halfA);
+        auto at = [&](float s) {
+            return physics::WorldShape::Box(from + direction * s, Quaternion::Euler(0, yawB, 0),
+                                            halfB);
+        };
+        float in = 0, out = 20;
+        for (int i = 0; i < 60; ++i) {
+            const float mid = (in + out) / 2;
+            (physics::OrientedBoxesIntersect(a, at(mid)) ? in : out) = mid;
+        }
+        for (float step : steps)
+            for (float s : {in * (1 - step), in * (1 + step), out * (1 - step), out * (1 + step)}) {
+                const auto b = at(s);
+                mismatches += physics::Intersects(a, b) != physics::OrientedBoxesIntersect(a, b);
+            }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(PhysicsShutdownTest, AnEngineThatShutsDownReportsNoExits) {
     std::vector<std::string> log;
     {
@@ -332,7 +409,8 @@ TEST_F(PhysicsTest, AVolumeMovedInsideAReportIsTakenAtTheNextStep) {
     EXPECT_TRUE(Take().empty());
 }
 
-// The grid must find what looking at every collider finds.
+// The grid must find what looking at every collider finds, also after colliders moved, left
+// and joined a few at a time, which the grid follows without being laid out afresh.
 TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     std::uint32_t seed = 99;
     auto next = [&] {
@@ -340,7 +418,7 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
     std::vector<Collider*> all;
-    for (int i = 0; i < 300; ++i) {
+    auto make = [&](int i) {
         GameObject& go = GameObject::Create("collider");
         go.transform().set_position({next() * 60 - 30, next() * 6 - 3, next() * 60 - 30});
         go.transform().set_eulerAngles({next() * 90, next() * 90, 0});
@@ -359,24 +437,50 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
             c.set_height(1 + next() * 4);
             all.push_back(&c);
         }
-    }
-    for (int r = 0; r < 200; ++r) {
-        const Ray ray({next() * 80 - 40, next() * 20 - 10, next() * 80 - 40},
-                      {next() - 0.5f, next() - 0.5f, next() - 0.5f});
-        float nearest = 60;
-        for (Collider* c : all)
-            if (auto h = physics::Raycast(c->ShapeInWorld(), ray, nearest)) nearest = h->distance;
-        RaycastHit hit;
-        const bool found = Physics::Raycast(ray, hit, 60);
-        ASSERT_EQ(found, nearest < 60) << "ray " << r;
-        if (found) {
-            EXPECT_FLOAT_EQ(hit.distance, nearest) << "ray " << r;
+    };
+    for (int i = 0; i < 300; ++i)
+        make(i);
+    auto check = [&](int round) {
+        for (int r = 0; r < 200; ++r) {
+            const Ray ray({next() * 80 - 40, next() * 20 - 10, next() * 80 - 40},
+                          {next() - 0.5f, next() - 0.5f, next() - 0.5f});
+            float nearest = 60;
+            for (Collider* c : all)
+                if (auto h = c->enabled() ? physics::Raycast(c->ShapeInWorld(), ray, nearest)
+                                          : std::nullopt)
+                    nearest = h->distance;
+            RaycastHit hit;
+            const bool found = Physics::Raycast(ray, hit, 60);
+            ASSERT_EQ(found, nearest < 60) << "round " << round << " ray " << r;
+            if (found) {
+                EXPECT_FLOAT_EQ(hit.distance, nearest) << "round " << round << " ray " << r;
+            }
+            const Vector3 center{next() * 60 - 30, next() * 6 - 3, next() * 60 - 30};
+            const Vector3 half{next() * 4, next() * 4, next() * 4};
+            const auto box = physics::WorldShape::Box(center, Quaternion::Identity(), half);
+            std::size_t touching = 0;
+            for (Collider* c : all)
+                touching += c->enabled() && physics::Intersects(c->ShapeInWorld(), box);
+            EXPECT_EQ(Physics::OverlapBox(center, half).size(), touching)
+                << "round " << round << " box " << r;
         }
+    };
+    for (int round = 0; round < 6; ++round) {
+        check(round);
+        for (std::size_t k = 0; k < all.size(); k += 17)
+            all[k]->transform().set_position(all[k]->transform().position() +
+                                             Vector3(next() * 4 - 2, 0, next() * 4 - 2));
+        for (std::size_t k = static_cast<std::size_t>(round); k < all.size(); k += 61)
+            all[k]->set_enabled(!all[k]->enabled());
+        make(round);
+        Physics::SyncTransforms();
     }
+
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            if ((all[i]->isTrigger() || all[j]->isTrigger()) &&
+            if (all[i]->enabled() && all[j]->enabled() &&
+                (all[i]->isTrigger() || all[j]->isTrigger()) &&
                 physics::Intersects(all[i]->ShapeInWorld(), all[j]->ShapeInWorld()))
                 ++pairs;
     std::size_t enters = 0;

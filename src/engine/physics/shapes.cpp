@@ -62,7 +62,56 @@ float PointBoxDistance2(const WorldShape& box, Vector3 p) {
     return dx * dx + dy * dy + dz * dz;
 }
 
+// Turned only about the vertical axis: its up axis is vertical and the other two level.
+bool Upright(const WorldShape& box) {
+    const Vector3* ax = box.axes;
+    return ax[1].x == 0 && ax[1].z == 0 && ax[0].y == 0 && ax[2].y == 0;
+}
+
+enum class Verdict { Apart, Overlapping, TooClose };
+
+// Two upright boxes: their four level axes on the ground plane and the vertical interval. Their
+// other axes of the general test are these again, or none at all. The general test widens every
+// box a little against rounding, so the answer is given only when every axis clears the contact
+// by a margin beyond that widening; closer than that, the general test decides.
+Verdict UprightBoxBox(const WorldShape& a, const WorldShape& b) {
+    const Vector3* A = a.axes;
+    const Vector3* B = b.axes;
+    const float ea0 = a.halfExtents.x, ea2 = a.halfExtents.z;
+    const float eb0 = b.halfExtents.x, eb2 = b.halfExtents.z;
+    const Vector3 d = b.center - a.center;
+    const float margin = 1e-4f * (ea0 + a.halfExtents.y + ea2 + eb0 + b.halfExtents.y + eb2 +
+                                  std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z));
+    const float r00 = Vector3::Dot(A[0], B[0]), r02 = Vector3::Dot(A[0], B[2]);
+    const float r20 = Vector3::Dot(A[2], B[0]), r22 = Vector3::Dot(A[2], B[2]);
+    const float t0 = Vector3::Dot(d, A[0]), t2 = Vector3::Dot(d, A[2]);
+    const float gaps[5] = {
+        std::fabs(d.y) -
+            (a.halfExtents.y * std::fabs(A[1].y) + b.halfExtents.y * std::fabs(B[1].y)),
+        std::fabs(t0) - (ea0 + eb0 * std::fabs(r00) + eb2 * std::fabs(r02)),
+        std::fabs(t2) - (ea2 + eb0 * std::fabs(r20) + eb2 * std::fabs(r22)),
+        std::fabs(t0 * r00 + t2 * r20) - (ea0 * std::fabs(r00) + ea2 * std::fabs(r20) + eb0),
+        std::fabs(t0 * r02 + t2 * r22) - (ea0 * std::fabs(r02) + ea2 * std::fabs(r22) + eb2),
+    };
+    bool clear = true;
+    for (float gap : gaps) {
+        if (gap > margin) return Verdict::Apart;
+        clear = clear && gap < -margin;
+    }
+    return clear ? Verdict::Overlapping : Verdict::TooClose;
+}
+
 bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    if (Upright(a) && Upright(b)) {
+        const Verdict v = UprightBoxBox(a, b);
+        if (v != Verdict::TooClose) return v == Verdict::Overlapping;
+    }
+    return OrientedBoxesIntersect(a, b);
+}
+
+}  // namespace
+
+bool OrientedBoxesIntersect(const WorldShape& a, const WorldShape& b) {
     const Vector3* A = a.axes;
     const Vector3* B = b.axes;
     const float ea[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
@@ -94,6 +143,8 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
     }
     return true;
 }
+
+namespace {
 
 // The distance from a point on the segment to a convex box is convex along the segment, so a
 // ternary search finds its minimum.

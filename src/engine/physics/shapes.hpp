@@ -41,6 +41,9 @@ struct RayHit {
 };
 
 bool Intersects(const WorldShape& a, const WorldShape& b);
+// The separating-axis test of two boxes however turned, which Intersects shortens for two boxes
+// turned only about the vertical axis and must agree with.
+bool OrientedBoxesIntersect(const WorldShape& a, const WorldShape& b);
 // The first entry of the ray into the shape within maxDistance; nothing when the ray starts
 // inside it.
 std::optional<RayHit> Raycast(const WorldShape& shape, const Ray& ray, float maxDistance);
