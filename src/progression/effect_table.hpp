@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -42,11 +41,6 @@ class EffectTable {
 
     Map::const_iterator find(std::string_view key) const { return map_.find(key); }
     Map::const_iterator end() const { return map_.end(); }
-    const float& at(std::string_view key) const {
-        const auto it = map_.find(key);
-        if (it == map_.end()) throw std::out_of_range("EffectTable::at: " + std::string(key));
-        return it->second;
-    }
     std::size_t size() const { return map_.size(); }
 
   private:

@@ -79,7 +79,9 @@ TEST_F(DirecotEffectDataTest, InitFromTheShippedManagerTableStartsTheWorldFromZe
     EXPECT_EQ(Effects::directorEffect.size(), 45u);
     for (const char* key : Effects::keys) {
         const float expected = std::string(key) == Effects::allModuleIncome ? 0.05f : 0.0f;
-        EXPECT_EQ(Effects::directorEffect.at(key), expected) << key;
+        const auto entry = Effects::directorEffect.value().find(key);
+        ASSERT_NE(entry, Effects::directorEffect.value().end()) << key;
+        EXPECT_EQ(entry->second, expected) << key;
     }
     // The icon of each manager's first effect; two managers share "cemetery_income" and the
     // later wins; entries of an earlier world stay.
