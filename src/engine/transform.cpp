@@ -48,8 +48,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Changed();
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -62,9 +61,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quaternion world) {
-    localRotation_ =
-        parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
-    Changed();
+    Assign(localRotation_,
+           parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized());
 }
 
 std::uint64_t Transform::WorldChangeTick() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,25 +14,13 @@ namespace engine {
 class Transform final : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) {
-        localPosition_ = p;
-        Changed();
-    }
+    void set_localPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) {
-        localRotation_ = q.Normalized();
-        Changed();
-    }
+    void set_localRotation(Quaternion q) { Assign(localRotation_, q.Normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) {
-        localScale_ = s;
-        Changed();
-    }
+    void set_localScale(Vector3 s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void set_localEulerAngles(Vector3 e) {
-        localRotation_ = Quaternion::Euler(e);
-        Changed();
-    }
+    void set_localEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(Vector3 world);
@@ -52,8 +41,7 @@ class Transform final : public Component {
 
     void Translate(Vector3 delta) { set_position(position() + delta); }  // in world space
     void Rotate(Vector3 eulerDegrees) {
-        localRotation_ = (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized();
-        Changed();
+        Assign(localRotation_, (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized());
     }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
 
@@ -82,8 +70,9 @@ class Transform final : public Component {
     }
 
     // Change tracking of the world placement: every change of a transform's local position,
-    // rotation, scale or parent takes the next tick of one clock shared by all transforms. A world
-    // placement read at tick T is still current while WorldChangeTick() <= T.
+    // rotation, scale or parent (a value set again as it was is none) takes the next tick of one
+    // clock shared by all transforms. A world placement read at tick T is still current while
+    // WorldChangeTick() <= T.
     static std::uint64_t ChangeClock() { return changeClock_; }
     // The latest change of this transform or of any of its ancestors.
     std::uint64_t WorldChangeTick() const;
@@ -97,6 +86,13 @@ class Transform final : public Component {
     void Changed() {
         changedAt_ = ++changeClock_;
         DropWorldCache();
+    }
+    // Sets a local value; one that keeps every bit as it was is no change.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Changed();
     }
     // The world placement is worked out once and kept until this transform or an ancestor
     // changes. A transform that keeps something has every ancestor marked as keeping something,

@@ -70,6 +70,14 @@ TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveIt) {
     d.set_position({0, 3, 0});
     expectMoved({2, 3, 0}, {0, 0, 1}, 2);
     EXPECT_EQ(c.WorldChangeTick(), tick) << "no change, no new tick";
+    // A value set again as it stands is no change; one that differs only in its sign bit is.
+    d.set_position({0, 3, 0});
+    b.set_localScale({2, 2, 2});
+    a.set_localEulerAngles({0, 90, 0});
+    c.set_localRotation(c.localRotation());
+    EXPECT_EQ(c.WorldChangeTick(), tick);
+    c.set_localPosition({1, 0, -0.0f});
+    EXPECT_GT(c.WorldChangeTick(), tick);
 }
 
 TEST(Transform, EulerAnglesRoundTrip) {

@@ -132,12 +132,18 @@ bool PhysicsWorld::TakeVolumes() {
         Collider& c = *colliders_[i];
         Collider::CachedShape& cached = c.cached_;
         if (!cached.valid || c.transform().WorldChangeTick() > cached.takenAt) {
-            cached.shape = c.ShapeInWorld();
-            cached.bounds = cached.shape.Bounds();
+            const physics::WorldShape shape = c.ShapeInWorld();
+            const bool moved = !cached.valid || !physics::SameBits(shape, cached.shape);
             cached.takenAt = now;
             cached.valid = true;
-            bodies_[static_cast<std::size_t>(c.slot_)].changed = true;
-            any = true;
+            if (moved) {
+                cached.shape = shape;
+                cached.bounds = shape.Bounds();
+                bodies_[static_cast<std::size_t>(c.slot_)].changed = true;
+                any = true;
+            } else if (!orderChanged_) {
+                continue;  // a transform above it changed, and left it where it was
+            }
         } else if (!orderChanged_) {
             continue;  // shapes_[i] and bounds_[i] hold it already
         }

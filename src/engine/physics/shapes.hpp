@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 
 #include "engine/math.hpp"
@@ -40,6 +41,13 @@ struct RayHit {
     Vector3 normal;
 };
 
+// Every field of the two shapes the same to the bit: the same volume, whatever it is tested with.
+inline bool SameBits(const WorldShape& a, const WorldShape& b) {
+    static_assert(sizeof(WorldShape) == sizeof(WorldShape::Kind) + 7 * sizeof(Vector3) +
+                                            sizeof(Quaternion) + sizeof(float),
+                  "no padding between the fields");
+    return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
+}
 bool Intersects(const WorldShape& a, const WorldShape& b);
 // The separating-axis test of two boxes however turned, which Intersects shortens for two boxes
 // turned only about the vertical axis and must agree with.
