@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/physics_world.hpp"
 
 namespace engine {
 
@@ -12,6 +13,14 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() {
     ++lifeChanges_;
+}
+
+void Component::PauseTriggerStays(bool paused) {
+    if (triggerStaysPaused_ == paused) return;
+    triggerStaysPaused_ = paused;
+    if (!gameObject_ || !Engine::HasCurrent()) return;
+    if (PhysicsWorld* world = Engine::Current().FindSubsystem<PhysicsWorld>())
+        world->StayPausesChanged(*gameObject_);
 }
 
 Transform& Component::transform() const {

@@ -84,12 +84,14 @@ class Component : public Object {
     static constexpr unsigned kLateUpdateHook = 4;
     static constexpr unsigned kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
 
+    bool isCollider_ = false;  // a Collider, told apart without a cast on the physics' hot paths
+
     // The per-frame hooks this component's class is known not to override; 0 when unknown.
     virtual unsigned HooksWithoutOverride() const { return 0; }
 
     // While paused, the physics world passes this component over for OnTriggerStay, as if it
     // returned at once; a copy starts unpaused.
-    void PauseTriggerStays(bool paused) { triggerStaysPaused_ = paused; }
+    void PauseTriggerStays(bool paused);
 
   private:
     friend class GameObject;
@@ -109,8 +111,8 @@ class Component : public Object {
     bool noTriggerStay_ = false;       // OnTriggerStay found to be the base's empty one
     bool triggerStaysPaused_ = false;  // set by PauseTriggerStays
 
-    // Counts the constructions and destructions of components: a list of an object's components
-    // taken at one count is still whole and in order while the count and the list's length stay.
+    // Counts the constructions, attachments and destructions of components: a list of an
+    // object's components taken at one count is still whole and in order while the count stays.
     inline static std::uint64_t lifeChanges_ = 0;
 };
 

@@ -161,6 +161,7 @@ GameObject& Engine::CreateDormant(std::string name, Transform* parent) {
     transform->awoken_ = true;
     Register(*transform);
     go.components_.push_back(std::move(transform));
+    ++Component::lifeChanges_;
     go.transform_->parent_ = parent;
     go.transform_->Changed();
     go.transform_->Siblings().push_back(go.transform_);
@@ -173,6 +174,7 @@ Component& Engine::AttachDormant(GameObject& object, std::unique_ptr<Component> 
     c.gameObject_ = &object;
     Register(c);
     object.components_.push_back(std::move(component));
+    ++Component::lifeChanges_;
     return c;
 }
 

@@ -80,6 +80,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ++Component::lifeChanges_;
     Engine& engine = Engine::Current();
     engine.Register(c);
     if (activeInHierarchy_ && !IsDestroying()) {

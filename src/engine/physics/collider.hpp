@@ -30,9 +30,11 @@ class Collider : public Component {
     ~Collider() override;
 
   protected:
-    Collider() = default;
+    Collider() { isCollider_ = true; }
     Collider(const Collider& other)
-        : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+        : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {
+        isCollider_ = true;
+    }
     void ShapeChanged();
 
     bool isTrigger_ = false;

@@ -40,11 +40,13 @@ void PhysicsWorld::Add(Collider& collider) {
         if (freeBodies_.empty()) {
             slot = static_cast<std::uint32_t>(bodies_.size());
             bodies_.emplace_back();
+            listeners_.emplace_back();
         } else {
             slot = freeBodies_.back();
             freeBodies_.pop_back();
         }
         bodies_[slot].collider = &collider;
+        bodies_[slot].object = &collider.gameObject();
         collider.slot_ = static_cast<int>(slot);
         collider.world_ = this;
     }
@@ -93,7 +95,10 @@ void PhysicsWorld::Release(Collider& collider) {
     }
     Body& body = bodies_[slot];
     body.collider = nullptr;
+    body.object = nullptr;
     body.inWorld = false;
+    body.hearingKnown = false;
+    listeners_[slot] = Listeners{};
     ++body.generation;
     freeBodies_.push_back(slot);
     collider.slot_ = -1;
@@ -318,8 +323,7 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
 void PhysicsWorld::SendStays(const Pair& pair) {
     // As a stay delivered from a list, but asking each side first whether it would hear; the
     // other side is asked after the first side's reports, which may have changed it.
-    Collider& b = ColliderOf(pair.b);
-    if (MayHearStays(pair.a)) SendStay(pair, pair.a, b);
+    if (MayHearStays(pair.a)) SendStay(pair, pair.a, ColliderOf(pair.b));
     if (Present(pair) && MayHearStays(pair.b)) SendStay(pair, pair.b, ColliderOf(pair.a));
 }
 
@@ -347,27 +351,41 @@ void PhysicsWorld::Freeze(ReportWalk& walk) {
     walk.isFrozen = true;
 }
 
-bool PhysicsWorld::MayHearStays(std::uint32_t slot) {
+bool PhysicsWorld::FindHearing(std::uint32_t slot) {
+    const auto& components = bodies_[slot].object->components();
+    const Listeners& listeners = listeners_[slot];
+    if (listeners.stale || listeners.takenAt != Component::lifeChanges_ ||
+        listeners.of != components.size())
+        TakeListeners(slot, components);
     Body& body = bodies_[slot];
-    const auto& components = body.collider->gameObject().components();
-    if (body.listenersStale || body.listenersAt != Component::lifeChanges_ ||
-        body.listenersOf != components.size())
-        TakeListeners(body, components);
-    for (const auto& listener : body.listeners) {
-        const Component& c = *listener.second;
-        if (!c.noTriggerStay_ && !c.triggerStaysPaused_) return true;
-    }
-    return false;
+    body.hearing = std::any_of(listeners.list.begin(), listeners.list.end(), [](const auto& l) {
+        return !l.second->noTriggerStay_ && !l.second->triggerStaysPaused_;
+    });
+    // Every change of an object's list of components moves the components' life count.
+    body.hearingAt = Component::lifeChanges_;
+    body.hearingKnown = true;
+    return body.hearing;
 }
 
-void PhysicsWorld::TakeListeners(Body& body,
+void PhysicsWorld::StayPausesChanged(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (!component->isCollider_) continue;
+        const auto& collider = static_cast<const Collider&>(*component);
+        if (collider.world_ == this)
+            bodies_[static_cast<std::size_t>(collider.slot_)].hearingKnown = false;
+    }
+}
+
+void PhysicsWorld::TakeListeners(std::uint32_t slot,
                                  const std::vector<std::unique_ptr<Component>>& components) {
-    body.listeners.clear();
+    Listeners& listeners = listeners_[slot];
+    listeners.list.clear();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (!components[i]->noTriggerStay_) body.listeners.emplace_back(i, components[i].get());
-    body.listenersAt = Component::lifeChanges_;
-    body.listenersOf = components.size();
-    body.listenersStale = false;
+        if (!components[i]->noTriggerStay_) listeners.list.emplace_back(i, components[i].get());
+    listeners.takenAt = Component::lifeChanges_;
+    listeners.of = components.size();
+    listeners.stale = false;
+    bodies_[slot].hearingKnown = false;
 }
 
 bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
@@ -420,22 +438,22 @@ void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& othe
     // listeners while that list is whole. The report goes on through the object's list as it is,
     // from the place it has got to, once a component is made or destroyed anywhere, or the object's
     // list changed length.
-    GameObject& go = bodies_[slot].collider->gameObject();
-    const auto& components = go.components();
+    const auto& components = bodies_[slot].object->components();
     auto whole = [&] {
-        const Body& b = bodies_[slot];
-        return b.listenersAt == Component::lifeChanges_ && b.listenersOf == components.size();
+        const Listeners& l = listeners_[slot];
+        return l.takenAt == Component::lifeChanges_ && l.of == components.size();
     };
-    if (!whole() || bodies_[slot].listenersStale) TakeListeners(bodies_[slot], components);
+    if (!whole() || listeners_[slot].stale) TakeListeners(slot, components);
     std::size_t next = 0;  // the first place of the object's list not looked at yet
     for (std::size_t k = 0;; ++k) {
         if (!StillOverlapping(pair)) return;
         if (!whole()) break;
-        if (k == bodies_[slot].listeners.size()) return;
-        const auto [place, c] = bodies_[slot].listeners[k];
+        if (k == listeners_[slot].list.size()) return;
+        const auto [place, c] = listeners_[slot].list[k];
         next = place + 1;
         if (c->noTriggerStay_) {
-            bodies_[slot].listenersStale = true;
+            listeners_[slot].stale = true;
+            bodies_[slot].hearingKnown = false;
             continue;
         }
         if (!c->triggerStaysPaused_ && c->isActiveAndEnabled()) c->OnTriggerStay(other);

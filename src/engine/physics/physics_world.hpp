@@ -47,6 +47,8 @@ class PhysicsWorld final : public EngineSubsystem {
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkDirty() { dirty_ = true; }
+    // A component of `object` paused or resumed its stays.
+    void StayPausesChanged(const GameObject& object);
 
     void SyncTransforms();
     // Finds the overlaps and reports their changes; runs at every fixed step.
@@ -70,20 +72,30 @@ class PhysicsWorld final : public EngineSubsystem {
     // The place of a collider in the world, kept from its first Add until it is destroyed, so
     // that a pair can name its colliders by slot and tell by the generation that a slot it names
     // has since gone to another collider.
+    // What the report walk reads of every pair comes first.
     struct Body {
-        Collider* collider = nullptr;
         std::uint32_t generation = 0;
         bool inWorld = false;  // enabled and taking part
         bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
-        bool trigger = false;  // as of the last step
-        int layer = 0;         // as of the last step
-        // The components of its object that may listen for stays, with their places in the
-        // object's list, taken at the components' life count `listenersAt` from a list of
-        // `listenersOf` components.
-        std::vector<std::pair<std::size_t, Component*>> listeners;
-        std::uint64_t listenersAt = ~std::uint64_t{0};
-        std::size_t listenersOf = 0;
-        bool listenersStale = true;  // holds one found since not to listen
+        // Whether one of its listeners has not paused its stays, found at the components' life
+        // count `hearingAt`; forgotten with its list of listeners and when a component of its
+        // object pauses or resumes its stays.
+        bool hearingKnown = false;
+        bool hearing = false;
+        std::uint64_t hearingAt = 0;
+        Collider* collider = nullptr;
+        GameObject* object = nullptr;  // the collider's
+        bool trigger = false;          // as of the last step
+        int layer = 0;                 // as of the last step
+    };
+    // The components of a body's object that may listen for stays, with their places in the
+    // object's list, taken at the components' life count `takenAt` from a list of `of`
+    // components. Kept beside the bodies, by slot, as only the bodies that hear read it.
+    struct Listeners {
+        std::vector<std::pair<std::size_t, Component*>> list;
+        std::uint64_t takenAt = ~std::uint64_t{0};
+        std::size_t of = 0;
+        bool stale = true;  // holds one found since not to listen
     };
     struct Pair {
         std::int64_t idA, idB;  // idA < idB; the order of the reports
@@ -147,8 +159,14 @@ class PhysicsWorld final : public EngineSubsystem {
     // Turns the rest of the reports of `walk` into its frozen list.
     void Freeze(ReportWalk& walk);
     // False when no component of the collider in `slot` would hear a stay now.
-    bool MayHearStays(std::uint32_t slot);
-    void TakeListeners(Body& body, const std::vector<std::unique_ptr<Component>>& components);
+    bool MayHearStays(std::uint32_t slot) {
+        const Body& body = bodies_[slot];
+        if (body.hearingKnown && body.hearingAt == Component::lifeChanges_) return body.hearing;
+        return FindHearing(slot);
+    }
+    bool FindHearing(std::uint32_t slot);
+    void TakeListeners(std::uint32_t slot,
+                       const std::vector<std::unique_ptr<Component>>& components);
     bool StillOverlapping(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
     // An enter to the active components of `to` while the pair lasts, noting who heard it.
@@ -170,6 +188,7 @@ class PhysicsWorld final : public EngineSubsystem {
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;
+    std::vector<Listeners> listeners_;  // by slot
     std::vector<std::uint32_t> freeBodies_;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
