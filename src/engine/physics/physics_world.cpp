@@ -41,6 +41,7 @@ void PhysicsWorld::Add(Collider& collider) {
             slot = static_cast<std::uint32_t>(bodies_.size());
             bodies_.emplace_back();
             listeners_.emplace_back();
+            hearing_.push_back(Hearing::Unknown);
         } else {
             slot = freeBodies_.back();
             freeBodies_.pop_back();
@@ -97,7 +98,7 @@ void PhysicsWorld::Release(Collider& collider) {
     body.collider = nullptr;
     body.object = nullptr;
     body.inWorld = false;
-    body.hearingKnown = false;
+    hearing_[slot] = Hearing::Unknown;
     listeners_[slot] = Listeners{};
     ++body.generation;
     freeBodies_.push_back(slot);
@@ -311,7 +312,7 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
         walk.walked = true;
         if (live.enterDue)
             Deliver(walk.last, Report::Enter);
-        else if (Present(live))
+        else if (!Unheard(live) && Present(live))
             SendStays(walk.last);
     }
     while (walk.nextFrozen < walk.frozen.size()) {
@@ -357,14 +358,17 @@ bool PhysicsWorld::FindHearing(std::uint32_t slot) {
     if (listeners.stale || listeners.takenAt != Component::lifeChanges_ ||
         listeners.of != components.size())
         TakeListeners(slot, components);
-    Body& body = bodies_[slot];
-    body.hearing = std::any_of(listeners.list.begin(), listeners.list.end(), [](const auto& l) {
-        return !l.second->noTriggerStay_ && !l.second->triggerStaysPaused_;
-    });
-    // Every change of an object's list of components moves the components' life count.
-    body.hearingAt = Component::lifeChanges_;
-    body.hearingKnown = true;
-    return body.hearing;
+    const bool hearing = std::any_of(
+        listeners.list.begin(), listeners.list.end(),
+        [](const auto& l) { return !l.second->noTriggerStay_ && !l.second->triggerStaysPaused_; });
+    // Every change of an object's list of components moves the components' life count, and
+    // with it what was found of every body.
+    if (!HearingKnown()) {
+        std::fill(hearing_.begin(), hearing_.end(), Hearing::Unknown);
+        hearingAt_ = Component::lifeChanges_;
+    }
+    hearing_[slot] = hearing ? Hearing::Listening : Hearing::Deaf;
+    return hearing;
 }
 
 void PhysicsWorld::StayPausesChanged(const GameObject& object) {
@@ -372,7 +376,7 @@ void PhysicsWorld::StayPausesChanged(const GameObject& object) {
         if (!component->isCollider_) continue;
         const auto& collider = static_cast<const Collider&>(*component);
         if (collider.world_ == this)
-            bodies_[static_cast<std::size_t>(collider.slot_)].hearingKnown = false;
+            hearing_[static_cast<std::size_t>(collider.slot_)] = Hearing::Unknown;
     }
 }
 
@@ -385,7 +389,7 @@ void PhysicsWorld::TakeListeners(std::uint32_t slot,
     listeners.takenAt = Component::lifeChanges_;
     listeners.of = components.size();
     listeners.stale = false;
-    bodies_[slot].hearingKnown = false;
+    hearing_[slot] = Hearing::Unknown;
 }
 
 bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
@@ -453,7 +457,7 @@ void PhysicsWorld::SendStay(const Pair& pair, std::uint32_t slot, Collider& othe
         next = place + 1;
         if (c->noTriggerStay_) {
             listeners_[slot].stale = true;
-            bodies_[slot].hearingKnown = false;
+            hearing_[slot] = Hearing::Unknown;
             continue;
         }
         if (!c->triggerStaysPaused_ && c->isActiveAndEnabled()) c->OnTriggerStay(other);

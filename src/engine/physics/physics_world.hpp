@@ -72,17 +72,10 @@ class PhysicsWorld final : public EngineSubsystem {
     // The place of a collider in the world, kept from its first Add until it is destroyed, so
     // that a pair can name its colliders by slot and tell by the generation that a slot it names
     // has since gone to another collider.
-    // What the report walk reads of every pair comes first.
     struct Body {
         std::uint32_t generation = 0;
         bool inWorld = false;  // enabled and taking part
         bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
-        // Whether one of its listeners has not paused its stays, found at the components' life
-        // count `hearingAt`; forgotten with its list of listeners and when a component of its
-        // object pauses or resumes its stays.
-        bool hearingKnown = false;
-        bool hearing = false;
-        std::uint64_t hearingAt = 0;
         Collider* collider = nullptr;
         GameObject* object = nullptr;  // the collider's
         bool trigger = false;          // as of the last step
@@ -158,13 +151,24 @@ class PhysicsWorld final : public EngineSubsystem {
     void FindNextPair(ReportWalk& walk) const;
     // Turns the rest of the reports of `walk` into its frozen list.
     void Freeze(ReportWalk& walk);
+    // Whether one of a body's listeners has not paused its stays, by slot, as found at the
+    // components' life count `hearingAt_`; forgotten with the body's list of listeners and when a
+    // component of its object pauses or resumes its stays. A byte a body, so that the walk over
+    // the pairs finds the ones that no side would hear in a few cache lines.
+    enum class Hearing : std::uint8_t { Unknown, Deaf, Listening };
+    bool HearingKnown() const { return hearingAt_ == Component::lifeChanges_; }
     // False when no component of the collider in `slot` would hear a stay now.
     bool MayHearStays(std::uint32_t slot) {
-        const Body& body = bodies_[slot];
-        if (body.hearingKnown && body.hearingAt == Component::lifeChanges_) return body.hearing;
+        if (HearingKnown() && hearing_[slot] != Hearing::Unknown)
+            return hearing_[slot] == Hearing::Listening;
         return FindHearing(slot);
     }
     bool FindHearing(std::uint32_t slot);
+    // Neither side of the pair would hear a stay now.
+    bool Unheard(const Pair& pair) const {
+        return HearingKnown() && hearing_[pair.a] == Hearing::Deaf &&
+               hearing_[pair.b] == Hearing::Deaf;
+    }
     void TakeListeners(std::uint32_t slot,
                        const std::vector<std::unique_ptr<Component>>& components);
     bool StillOverlapping(const Pair& pair) const;
@@ -189,6 +193,8 @@ class PhysicsWorld final : public EngineSubsystem {
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;
     std::vector<Listeners> listeners_;  // by slot
+    std::vector<Hearing> hearing_;      // by slot
+    std::uint64_t hearingAt_ = ~std::uint64_t{0};
     std::vector<std::uint32_t> freeBodies_;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
