@@ -377,6 +377,8 @@ void Actor::GiveWay(engine::Collider& other) {
     actorModel.LifterIdleWithLift();
     cueDazeTime = dazeTime;
     stopMove = true;
+    if (ActorRegistry* registry = engine::FindObjectOfType<ActorRegistry>())
+        registry->stoppedList.emplace_back(*this);
     PauseStaysWhileDazed();
 }
 

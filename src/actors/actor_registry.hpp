@@ -13,5 +13,8 @@ class ActorRegistry {
     virtual ~ActorRegistry() = default;
 
     std::vector<engine::Ref<Actor>> actorList;  // every actor appends itself
-    bool IsSpeedUp = false;                     // the walk-speed boost runs
+    // The actors a give-way stopped, each once, in the order they stopped: only they have
+    // anything to do at a fixed step. An actor joins as it stops and leaves once it walks on.
+    std::vector<engine::Ref<Actor>> stoppedList;
+    bool IsSpeedUp = false;  // the walk-speed boost runs
 };

@@ -307,18 +307,36 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
             continue;
         }
         if (!pairLeft) return;
+        if (PassUnheard(walk)) continue;
         Pair& live = overlaps_[walk.nextPair++];
         walk.last = live;
         walk.walked = true;
         if (live.enterDue)
             Deliver(walk.last, Report::Enter);
-        else if (!Unheard(live) && Present(live))
+        else if (Present(live))
             SendStays(walk.last);
     }
     while (walk.nextFrozen < walk.frozen.size()) {
         const Delivery d = walk.frozen[walk.nextFrozen++];
         Deliver(d.pair, d.report);
     }
+}
+
+bool PhysicsWorld::PassUnheard(ReportWalk& walk) {
+    if (!HearingKnown()) return false;
+    const Pair* exit = walk.nextExit < walk.exits.size() ? &walk.exits[walk.nextExit] : nullptr;
+    std::size_t p = walk.nextPair;
+    for (; p < overlaps_.size(); ++p) {
+        const Pair& pair = overlaps_[p];
+        if (pair.enterDue || hearing_[pair.a] != Hearing::Deaf ||
+            hearing_[pair.b] != Hearing::Deaf || (exit && *exit < pair))
+            break;
+    }
+    if (p == walk.nextPair) return false;
+    walk.nextPair = p;
+    walk.last = overlaps_[p - 1];
+    walk.walked = true;
+    return true;
 }
 
 void PhysicsWorld::SendStays(const Pair& pair) {

@@ -145,6 +145,9 @@ class PhysicsWorld final : public EngineSubsystem {
     void FindOverlaps(std::vector<Pair>& current);
     // Sends the reports of the step whose ended pairs are `walk.exits`.
     void SendReports(ReportWalk& walk);
+    // Walks on over the live pairs from walk.nextPair that are not new and that no side would
+    // hear, up to the next ended pair; false when there were none.
+    bool PassUnheard(ReportWalk& walk);
     // The stays of a live pair, to the sides that would hear them.
     void SendStays(const Pair& pair);
     // Points walk.nextPair at the first live pair after the one reported last.
@@ -164,11 +167,6 @@ class PhysicsWorld final : public EngineSubsystem {
         return FindHearing(slot);
     }
     bool FindHearing(std::uint32_t slot);
-    // Neither side of the pair would hear a stay now.
-    bool Unheard(const Pair& pair) const {
-        return HearingKnown() && hearing_[pair.a] == Hearing::Deaf &&
-               hearing_[pair.b] == Hearing::Deaf;
-    }
     void TakeListeners(std::uint32_t slot,
                        const std::vector<std::unique_ptr<Component>>& components);
     bool StillOverlapping(const Pair& pair) const;

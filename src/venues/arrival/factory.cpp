@@ -109,10 +109,13 @@ void Factory::Update() {
 
 void Factory::FixedUpdate() {
     std::erase_if(actorList, [](const engine::Ref<Actor>& a) { return !a; });
-    for (std::size_t i = 0; i < actorList.size(); ++i) {
-        Actor* actor = actorList[i].get();
-        if (actor && actor->gameObject().activeInHierarchy()) actor->AcotrFixedUpdate();
+    // Indexed: the list may grow while it is walked.
+    for (std::size_t i = 0; i < stoppedList.size(); ++i) {
+        Actor* actor = stoppedList[i].get();
+        if (actor && actor->stopMove && actor->gameObject().activeInHierarchy())
+            actor->AcotrFixedUpdate();
     }
+    std::erase_if(stoppedList, [](const engine::Ref<Actor>& a) { return !a || !a->stopMove; });
 }
 
 void Factory::RunDeveloperKeys() {
