@@ -100,6 +100,7 @@ void Factory::Update() {
     if (GM::developerKeys) RunDeveloperKeys();
     RunBurst();
     FollowWorshipper();
+    std::erase_if(actorList, [](const engine::Ref<Actor>& a) { return !a; });
     // Indexed: a callback may make actors, which appends to the list.
     for (std::size_t i = 0; i < actorList.size(); ++i) {
         Actor* actor = actorList[i].get();
@@ -108,7 +109,6 @@ void Factory::Update() {
 }
 
 void Factory::FixedUpdate() {
-    std::erase_if(actorList, [](const engine::Ref<Actor>& a) { return !a; });
     // Indexed: the list may grow while it is walked.
     for (std::size_t i = 0; i < stoppedList.size(); ++i) {
         Actor* actor = stoppedList[i].get();
