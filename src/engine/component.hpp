@@ -68,6 +68,9 @@ class Component : public Object {
     virtual void OnTriggerStay(Collider& /*other*/) { noTriggerStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+    // Counts the constructions, attachments and destructions of components.
+    static std::uint64_t LifeChanges() { return lifeChanges_; }
+
     // A fresh copy for Instantiate, or nothing for a component that cannot be copied (it is then
     // left out of the clone with a log line). Derive from Cloneable<T> to get one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -503,8 +504,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return v ? *v : std::string(defaultValue);
 }
 
+namespace {
+// The same type and the same value to the bit: writing it again would change nothing.
+bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
+}
+}  // namespace
+
 void PreferenceStore::Set(std::string_view key, Value value) {
     std::string k(key);
+    // A value set again as it stands is no change, and leaves nothing to commit.
+    if (auto it = values_.find(k); it != values_.end() && SameValue(it->second, value)) return;
     values_[k] = value;
     pending_[std::move(k)] = std::move(value);
 }

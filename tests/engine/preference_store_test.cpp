@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -185,11 +186,22 @@ TEST_F(PreferenceStoreTest, EngineCommitsEachFrameThatChangedSomething) {
         EXPECT_TRUE(store->HasPendingChanges());
         e.StepFrame(0.0f);
         EXPECT_FALSE(store->HasPendingChanges());
+        // Setting a value as it stands is no change; a float with another sign bit is one.
+        store->SetInt("a", 1);
+        store->SetFloat("f", 0.0f);
+        e.StepFrame(0.0f);
+        store->SetFloat("f", 0.0f);
+        EXPECT_FALSE(store->HasPendingChanges());
+        store->SetFloat("f", -0.0f);
+        store->SetString("a", "1");
+        EXPECT_TRUE(store->HasPendingChanges());
+        e.StepFrame(0.0f);
     }
     store.reset();  // one store holds the file at a time; nothing was left for its close to write
     auto reader = PreferenceStore::OpenFile(file);  // the reopened file holds the committed frame
-    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_EQ(reader->GetString("a"), "1");
     EXPECT_EQ(reader->GetInt("b"), 2);
+    EXPECT_TRUE(std::signbit(reader->GetFloat("f")));
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllThenSetKeepsOnlyTheNewValues) {

@@ -39,18 +39,22 @@ Camera* Canvas::eventCamera() const {
 }
 
 template <class T>
-T* Canvas::OwnComponent(Ref<T>& kept) {
+T* Canvas::OwnComponent(Ref<T>& kept, std::uint64_t& noneAt) {
     if (T* c = kept.get(); c && !c->IsDestroying() && &c->gameObject() == &gameObject()) return c;
+    // Every component made, attached or destroyed moves the count.
+    if (noneAt == Component::LifeChanges()) return nullptr;
     T* found = GetComponent<T>();
     kept = found;
+    noneAt = found ? ~std::uint64_t{0} : Component::LifeChanges();
     return found;
 }
 
 void Canvas::Refresh() {
-    if (const CanvasScaler* scaler = OwnComponent(scaler_); scaler && scaler->enabled())
+    if (const CanvasScaler* scaler = OwnComponent(scaler_, noScalerAt_);
+        scaler && scaler->enabled())
         set_scaleFactor(scaler->ComputeScaleFactor());
     if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
-    RectTransform* rt = OwnComponent(rect_);
+    RectTransform* rt = OwnComponent(rect_, noRectAt_);
     if (!rt) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     Transform& t = transform();

@@ -48,12 +48,15 @@ class Canvas : public Cloneable<Canvas> {
   private:
     // The component of class T on this canvas's object, as GetComponent finds it, kept in `kept`
     // between frames; a copied canvas finds its own.
+    // None is looked for again while the components' life count stays at `noneAt`.
     template <class T>
-    T* OwnComponent(Ref<T>& kept);
+    T* OwnComponent(Ref<T>& kept, std::uint64_t& noneAt);
 
     float scaleFactor_ = 1;
     Ref<CanvasScaler> scaler_;
     Ref<RectTransform> rect_;
+    std::uint64_t noScalerAt_ = ~std::uint64_t{0};
+    std::uint64_t noRectAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine
