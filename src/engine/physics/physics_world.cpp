@@ -34,6 +34,7 @@ void PhysicsWorld::Add(Collider& collider) {
     colliders_.push_back(&collider);
     dirty_ = true;
     gridStale_ = true;
+    gridLayoutStale_ = true;
     orderChanged_ = true;
     if (collider.slot_ < 0) {
         std::uint32_t slot;
@@ -69,6 +70,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     bodies_[slot].inWorld = false;
     dirty_ = true;
     gridStale_ = true;
+    gridLayoutStale_ = true;
     orderChanged_ = true;
     if (shuttingDown_) return;
 
@@ -172,7 +174,11 @@ void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collid
 
 void PhysicsWorld::BuildGridIfStale() {
     if (!gridStale_) return;
-    grid_.Build(bounds_);
+    if (gridLayoutStale_)
+        grid_.Build(bounds_);
+    else
+        grid_.Update(bounds_);
+    gridLayoutStale_ = false;
     gridStale_ = false;
 }
 

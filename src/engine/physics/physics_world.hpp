@@ -176,9 +176,10 @@ class PhysicsWorld final : public EngineSubsystem {
     std::vector<physics::WorldShape> shapes_;
     std::vector<physics::Aabb> bounds_;
     physics::SpatialGrid grid_;
-    bool dirty_ = true;         // a query must take the volumes first
-    bool gridStale_ = true;     // the grid is not built from bounds_ as they are
-    bool orderChanged_ = true;  // colliders_ changed since shapes_ and bounds_ were filled
+    bool dirty_ = true;            // a query must take the volumes first
+    bool gridStale_ = true;        // the grid is not built from bounds_ as they are
+    bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
+    bool orderChanged_ = true;     // colliders_ changed since shapes_ and bounds_ were filled
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;
