@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -409,8 +410,8 @@ TEST_F(PhysicsTest, AVolumeMovedInsideAReportIsTakenAtTheNextStep) {
     EXPECT_TRUE(Take().empty());
 }
 
-// The grid must find what looking at every collider finds, also after colliders moved, left
-// and joined a few at a time, which the grid follows without being laid out afresh.
+// The grid must find what looking at every collider finds, also after colliders moved (which the
+// grid follows without being laid out afresh), left and joined a few at a time.
 TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     std::uint32_t seed = 99;
     auto next = [&] {
@@ -470,6 +471,8 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
         for (std::size_t k = 0; k < all.size(); k += 17)
             all[k]->transform().set_position(all[k]->transform().position() +
                                              Vector3(next() * 4 - 2, 0, next() * 4 - 2));
+        Physics::SyncTransforms();
+        check(round);  // moved only
         for (std::size_t k = static_cast<std::size_t>(round); k < all.size(); k += 61)
             all[k]->set_enabled(!all[k]->enabled());
         make(round);
@@ -908,6 +911,34 @@ std::vector<std::string> Play(bool checkEveryPair) {
     }
     return log;
 }
+
+// A crowd that only walks about and turns: nothing joins or leaves, so the grid follows the moves
+// step after step without being laid out afresh.
+std::vector<std::string> Walk(bool checkEveryPair) {
+    std::vector<std::string> log;
+    Script script;
+    Engine engine;
+    engine.Subsystem<PhysicsWorld>().set_checkEveryPair(checkEveryPair);
+    std::vector<Transform*> walkers;
+    for (int i = 0; i < 150; ++i) {
+        GameObject& go = GameObject::Create("w" + std::to_string(i));
+        go.transform().set_position(script.Place() * 2);
+        go.transform().set_eulerAngles({0, script.Next() * 90, 0});
+        go.AddComponent<BoxCollider>().set_isTrigger(script.Chance(0.5f));
+        go.AddComponent<TriggerLog>(log);
+        walkers.push_back(&go.transform());
+    }
+    for (int step = 0; step < 300; ++step) {
+        log.push_back("step " + std::to_string(step));
+        for (Transform* t : walkers) {
+            t->set_position(t->position() +
+                            Vector3(script.Next() - 0.5f, 0, script.Next() - 0.5f) * 0.6f);
+            if (script.Chance(0.1f)) t->set_eulerAngles({0, script.Next() * 90, 0});
+        }
+        engine.StepFrame(0.02f);
+    }
+    return log;
+}
 }  // namespace reference
 
 TEST(PhysicsReferenceTest, AScriptedRunReportsAsCheckingEveryPairDoes) {
@@ -924,6 +955,19 @@ TEST(PhysicsReferenceTest, AScriptedRunReportsAsCheckingEveryPairDoes) {
     EXPECT_GT(stays, 1500u);
     EXPECT_GT(exits, 100u);
     EXPECT_GT(acts, 50u);
+    ASSERT_EQ(usual.size(), everyPair.size());
+    for (std::size_t i = 0; i < usual.size(); ++i)
+        ASSERT_EQ(usual[i], everyPair[i]) << "line " << i;
+}
+
+TEST(PhysicsReferenceTest, AWalkingCrowdReportsAsCheckingEveryPairDoes) {
+    const std::vector<std::string> usual = reference::Walk(false);
+    const std::vector<std::string> everyPair = reference::Walk(true);
+    EXPECT_GT(std::count_if(usual.begin(), usual.end(),
+                            [](const std::string& line) {
+                                return line.find(" enter ") != std::string::npos;
+                            }),
+              500);
     ASSERT_EQ(usual.size(), everyPair.size());
     for (std::size_t i = 0; i < usual.size(); ++i)
         ASSERT_EQ(usual[i], everyPair[i]) << "line " << i;

@@ -34,6 +34,7 @@ void PhysicsWorld::Add(Collider& collider) {
     colliders_.push_back(&collider);
     dirty_ = true;
     gridStale_ = true;
+    gridLayoutStale_ = true;
     orderChanged_ = true;
     if (collider.slot_ < 0) {
         std::uint32_t slot;
@@ -51,9 +52,12 @@ void PhysicsWorld::Add(Collider& collider) {
         collider.slot_ = static_cast<int>(slot);
         collider.world_ = this;
     }
-    Body& body = bodies_[static_cast<std::size_t>(collider.slot_)];
+    const auto slot = static_cast<std::uint32_t>(collider.slot_);
+    Body& body = bodies_[slot];
     body.inWorld = true;
     body.changed = true;
+    members_.push_back(
+        Member{&collider.gameObject(), collider.GetInstanceID(), slot, body.generation});
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -62,11 +66,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders_[static_cast<std::size_t>(index)] = colliders_.back();
     colliders_[static_cast<std::size_t>(index)]->worldIndex_ = index;
     colliders_.pop_back();
+    members_[static_cast<std::size_t>(index)] = members_.back();
+    members_.pop_back();
     collider.worldIndex_ = -1;
     const auto slot = static_cast<std::uint32_t>(collider.slot_);
     bodies_[slot].inWorld = false;
     dirty_ = true;
     gridStale_ = true;
+    gridLayoutStale_ = true;
     orderChanged_ = true;
     if (shuttingDown_) return;
 
@@ -136,6 +143,7 @@ bool PhysicsWorld::TakeVolumes() {
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) {
         Collider& c = *colliders_[i];
+        TakeLayerAndTrigger(i, c);
         Collider::CachedShape& cached = c.cached_;
         if (!cached.valid || c.transform().WorldChangeTick() > cached.takenAt) {
             const physics::WorldShape shape = c.ShapeInWorld();
@@ -145,7 +153,7 @@ bool PhysicsWorld::TakeVolumes() {
             if (moved) {
                 cached.shape = shape;
                 cached.bounds = shape.Bounds();
-                bodies_[static_cast<std::size_t>(c.slot_)].changed = true;
+                bodies_[members_[i].slot].changed = true;
                 any = true;
             } else if (!orderChanged_) {
                 continue;  // a transform above it changed, and left it where it was
@@ -161,9 +169,22 @@ bool PhysicsWorld::TakeVolumes() {
     return any;
 }
 
+void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collider) {
+    Member& m = members_[index];
+    const int layer = collider.gameObject().layer();
+    if (m.trigger == collider.isTrigger_ && m.layer == layer) return;
+    m.trigger = collider.isTrigger_;
+    m.layer = layer;
+    bodies_[m.slot].changed = true;
+}
+
 void PhysicsWorld::BuildGridIfStale() {
     if (!gridStale_) return;
-    grid_.Build(bounds_);
+    if (gridLayoutStale_)
+        grid_.Build(bounds_);
+    else
+        grid_.Update(bounds_);
+    gridLayoutStale_ = false;
     gridStale_ = false;
 }
 
@@ -174,24 +195,21 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 bool PhysicsWorld::Overlapping(int i, int j) const {
-    const Collider& a = *colliders_[static_cast<std::size_t>(i)];
-    const Collider& b = *colliders_[static_cast<std::size_t>(j)];
-    if (!a.isTrigger_ && !b.isTrigger_) return false;
-    if (&a.gameObject() == &b.gameObject()) return false;
-    if (!LayersCollide(a.gameObject().layer(), b.gameObject().layer())) return false;
+    const Member& a = members_[static_cast<std::size_t>(i)];
+    const Member& b = members_[static_cast<std::size_t>(j)];
+    if (!a.trigger && !b.trigger) return false;
+    if (a.object == b.object) return false;
+    if (!LayersCollide(a.layer, b.layer)) return false;
     return bounds_[static_cast<std::size_t>(i)].Overlaps(bounds_[static_cast<std::size_t>(j)]) &&
            physics::Intersects(shapes_[static_cast<std::size_t>(i)],
                                shapes_[static_cast<std::size_t>(j)]);
 }
 
 void PhysicsWorld::AddPair(std::vector<Pair>& to, int i, int j) const {
-    const Collider* a = colliders_[static_cast<std::size_t>(i)];
-    const Collider* b = colliders_[static_cast<std::size_t>(j)];
-    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-    const auto slotA = static_cast<std::uint32_t>(a->slot_);
-    const auto slotB = static_cast<std::uint32_t>(b->slot_);
-    to.push_back(Pair{a->GetInstanceID(), b->GetInstanceID(), slotA, slotB,
-                      bodies_[slotA].generation, bodies_[slotB].generation, false});
+    const Member* a = &members_[static_cast<std::size_t>(i)];
+    const Member* b = &members_[static_cast<std::size_t>(j)];
+    if (a->id > b->id) std::swap(a, b);
+    to.push_back(Pair{a->id, b->id, a->slot, b->slot, a->generation, b->generation, false});
 }
 
 void PhysicsWorld::FindOverlaps(std::vector<Pair>& current) {
@@ -236,14 +254,8 @@ void PhysicsWorld::Step() {
     changed_.clear();
     isChanged_.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        const Collider& c = *colliders_[i];
-        Body& body = bodies_[static_cast<std::size_t>(c.slot_)];
-        const int layer = c.gameObject().layer();
-        if (body.trigger != c.isTrigger_ || body.layer != layer || matrixChanged_) {
-            body.trigger = c.isTrigger_;
-            body.layer = layer;
-            body.changed = true;
-        }
+        Body& body = bodies_[members_[i].slot];
+        if (matrixChanged_) body.changed = true;
         if (body.changed) {
             changed_.push_back(static_cast<int>(i));
             isChanged_[i] = 1;
@@ -269,8 +281,7 @@ void PhysicsWorld::Step() {
         current.clear();
         FindOverlaps(current);
         for (int i : changed_)
-            bodies_[static_cast<std::size_t>(colliders_[static_cast<std::size_t>(i)]->slot_)]
-                .changed = false;
+            bodies_[members_[static_cast<std::size_t>(i)].slot].changed = false;
         std::size_t o = 0, c = 0;
         while (o < overlaps_.size() || c < current.size()) {
             if (c == current.size() || (o < overlaps_.size() && overlaps_[o] < current[c])) {

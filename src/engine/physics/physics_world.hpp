@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 // The colliders that take part, their volumes as of the last sync, and the trigger overlaps.
 //
@@ -78,8 +79,6 @@ class PhysicsWorld final : public EngineSubsystem {
         bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
         Collider* collider = nullptr;
         GameObject* object = nullptr;  // the collider's
-        bool trigger = false;          // as of the last step
-        int layer = 0;                 // as of the last step
     };
     // The components of a body's object that may listen for stays, with their places in the
     // object's list, taken at the components' life count `takenAt` from a list of `of`
@@ -97,6 +96,15 @@ class PhysicsWorld final : public EngineSubsystem {
         bool entered = false;   // its enter report has begun
         bool enterDue = false;  // new at this step, its enter report not begun
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+    };
+    // What the search for overlaps reads of a collider taking part, kept by its index in
+    // colliders_ so that the search walks these alone and not the colliders and their objects.
+    struct Member {
+        const GameObject* object;  // two colliders of one object never pair
+        std::int64_t id;
+        std::uint32_t slot, generation;
+        int layer = 0;         // the object's, as last taken
+        bool trigger = false;  // as last taken
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
     struct Delivery {
@@ -126,8 +134,11 @@ class PhysicsWorld final : public EngineSubsystem {
     void SyncIfDirty() {
         if (dirty_) SyncTransforms();
     }
-    // Takes the volumes that changed since they were last taken; true when any did.
+    // Takes the volumes, layers and trigger flags that changed since they were last taken; true
+    // when any volume did.
     bool TakeVolumes();
+    // Takes the layer and trigger flag of the collider at `index`, marking it changed if they did.
+    void TakeLayerAndTrigger(std::size_t index, const Collider& collider);
     void BuildGridIfStale();
     // Called when a collider that had a slot is destroyed.
     void Release(Collider& collider);
@@ -181,12 +192,14 @@ class PhysicsWorld final : public EngineSubsystem {
     void EndPair(const Pair& pair, Collider& leaving);
 
     std::vector<Collider*> colliders_;  // those taking part, in the order the grid is built in
+    std::vector<Member> members_;       // by index in colliders_
     std::vector<physics::WorldShape> shapes_;
     std::vector<physics::Aabb> bounds_;
     physics::SpatialGrid grid_;
-    bool dirty_ = true;         // a query must take the volumes first
-    bool gridStale_ = true;     // the grid is not built from bounds_ as they are
-    bool orderChanged_ = true;  // colliders_ changed since shapes_ and bounds_ were filled
+    bool dirty_ = true;            // a query must take the volumes first
+    bool gridStale_ = true;        // the grid is not built from bounds_ as they are
+    bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
+    bool orderChanged_ = true;     // colliders_ changed since shapes_ and bounds_ were filled
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -42,11 +43,20 @@ struct RayHit {
 };
 
 // Every field of the two shapes the same to the bit: the same volume, whatever it is tested with.
+// Compared a word at a time in a loop of fixed length, which the compiler unrolls in place.
 inline bool SameBits(const WorldShape& a, const WorldShape& b) {
     static_assert(sizeof(WorldShape) == sizeof(WorldShape::Kind) + 7 * sizeof(Vector3) +
                                             sizeof(Quaternion) + sizeof(float),
                   "no padding between the fields");
-    return std::memcmp(&a, &b, sizeof(WorldShape)) == 0;
+    constexpr std::size_t kWords = sizeof(WorldShape) / sizeof(std::uint32_t);
+    static_assert(kWords * sizeof(std::uint32_t) == sizeof(WorldShape));
+    std::uint32_t wordsA[kWords], wordsB[kWords];
+    std::memcpy(wordsA, &a, sizeof(WorldShape));
+    std::memcpy(wordsB, &b, sizeof(WorldShape));
+    std::uint32_t differ = 0;
+    for (std::size_t k = 0; k < kWords; ++k)
+        differ |= wordsA[k] ^ wordsB[k];
+    return differ == 0;
 }
 bool Intersects(const WorldShape& a, const WorldShape& b);
 // The separating-axis test of two boxes however turned, which Intersects shortens for two boxes

@@ -1,22 +1,28 @@
 #include "engine/physics/spatial_grid.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine::physics {
+namespace {
+std::size_t PlacesFor(std::size_t entries) {
+    return std::max<std::size_t>(16, std::bit_ceil(entries * 2));
+}
+}  // namespace
 
 void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
     const std::size_t n = boxes.size();
     // Cells twice the median box size: most boxes cover one to eight cells.
-    std::vector<float> sizes(n);
+    sizes_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         Vector3 e = boxes[i].max - boxes[i].min;
-        sizes[i] = std::max({e.x, e.y, e.z});
+        sizes_[i] = std::max({e.x, e.y, e.z});
     }
     float median = 0;
     if (n > 0) {
-        std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(n / 2),
-                         sizes.end());
-        median = sizes[n / 2];
+        std::nth_element(sizes_.begin(), sizes_.begin() + static_cast<std::ptrdiff_t>(n / 2),
+                         sizes_.end());
+        median = sizes_[n / 2];
     }
     cellSize_ = median > 1e-4f ? 2 * median : 1.0f;
     inverseCellSize_ = 1.0f / cellSize_;
@@ -24,49 +30,107 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
     ranges_.resize(n);
     isBig_.assign(n, 0);
     big_.clear();
-    unsorted_.clear();
     hasGridBoxes_ = false;
+    std::size_t cells = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Range r = RangeOf(boxes[i]);
-        ranges_[i] = r;
-        long long cells = static_cast<long long>(r.max.x - r.min.x + 1) * (r.max.y - r.min.y + 1) *
-                          (r.max.z - r.min.z + 1);
-        if (cells > kMaxCellsPerBox) {
+        ranges_[i] = RangeOf(boxes[i]);
+        if (ranges_[i].Cells() > kMaxCellsPerBox) {
             isBig_[i] = 1;
             big_.push_back(static_cast<int>(i));
-            continue;
+        } else {
+            cells += static_cast<std::size_t>(ranges_[i].Cells());
         }
-        if (hasGridBoxes_)
-            gridBounds_.Grow(boxes[i]);
-        else
-            gridBounds_ = boxes[i];
-        hasGridBoxes_ = true;
-        for (int x = r.min.x; x <= r.max.x; ++x)
-            for (int y = r.min.y; y <= r.max.y; ++y)
-                for (int z = r.min.z; z <= r.max.z; ++z)
-                    unsorted_.push_back({{x, y, z}, static_cast<int>(i)});
     }
-
-    // Counting sort of the entries by bucket.
-    std::size_t buckets = 16;
-    while (buckets < unsorted_.size() * 2)
-        buckets *= 2;
-    mask_ = static_cast<std::uint32_t>(buckets - 1);
-    bucketStart_.assign(buckets + 1, 0);
-    entryBuckets_.resize(unsorted_.size());
-    for (std::size_t k = 0; k < unsorted_.size(); ++k) {
-        entryBuckets_[k] = static_cast<std::uint32_t>(Bucket(unsorted_[k].cell));
-        ++bucketStart_[entryBuckets_[k] + 1];
+    Clear(PlacesFor(cells));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (isBig_[i]) continue;
+        GrowBounds(boxes[i]);
+        InsertCells(ranges_[i], static_cast<int>(i));
     }
-    for (std::size_t b = 0; b < buckets; ++b)
-        bucketStart_[b + 1] += bucketStart_[b];
-    cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    entries_.resize(unsorted_.size());
-    for (std::size_t k = 0; k < unsorted_.size(); ++k)
-        entries_[cursor_[entryBuckets_[k]]++] = unsorted_[k];
-
     stamps_.assign(n, 0);
     stamp_ = 0;
+}
+
+void SpatialGrid::Update(const std::vector<Aabb>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Range r = RangeOf(boxes[i]);
+        if ((r.Cells() > kMaxCellsPerBox) != static_cast<bool>(isBig_[i])) {
+            Build(boxes);  // a box joins or leaves those kept aside
+            return;
+        }
+        if (isBig_[i]) continue;
+        GrowBounds(boxes[i]);
+        if (r == ranges_[i]) continue;
+        EraseCells(ranges_[i], static_cast<int>(i));
+        InsertCells(r, static_cast<int>(i));
+        ranges_[i] = r;
+    }
+}
+
+void SpatialGrid::Clear(std::size_t places) {
+    table_.assign(places, Entry{{0, 0, 0}, -1, 0});
+    mask_ = places - 1;
+    shift_ = 64 - std::countr_zero(places);
+    entries_ = 0;
+}
+
+void SpatialGrid::Rehash(std::size_t places) {
+    const std::vector<Entry> old = std::move(table_);
+    Clear(places);
+    for (const Entry& e : old)
+        if (!e.empty()) Insert(e);
+}
+
+void SpatialGrid::Insert(const Entry& entry) {
+    if ((entries_ + 1) * 2 > table_.size()) Rehash(table_.size() * 2);
+    std::size_t p = Home(entry.cell);
+    while (!table_[p].empty())
+        p = Next(p);
+    table_[p] = entry;
+    ++entries_;
+}
+
+void SpatialGrid::Erase(const Cell& c, int item) {
+    std::size_t hole = Home(c);
+    while (!(table_[hole].cell == c && table_[hole].item == item))
+        hole = Next(hole);
+    // The entries after it in its run move back into the hole, each that may: one whose home
+    // lies between the hole and itself must stay, or its search would stop at the hole.
+    for (std::size_t p = Next(hole); !table_[p].empty(); p = Next(p)) {
+        const std::size_t fromHome = (p - Home(table_[p].cell)) & mask_;
+        const std::size_t fromHole = (p - hole) & mask_;
+        if (fromHome >= fromHole) {
+            table_[hole] = table_[p];
+            hole = p;
+        }
+    }
+    table_[hole].item = -1;
+    --entries_;
+}
+
+void SpatialGrid::InsertCells(const Range& r, int item) {
+    for (int x = r.min.x; x <= r.max.x; ++x)
+        for (int y = r.min.y; y <= r.max.y; ++y)
+            for (int z = r.min.z; z <= r.max.z; ++z) {
+                const unsigned lowest =
+                    (x == r.min.x ? 1u : 0u) | (y == r.min.y ? 2u : 0u) | (z == r.min.z ? 4u : 0u);
+                Insert(Entry{{x, y, z}, item, lowest});
+            }
+}
+
+void SpatialGrid::EraseCells(const Range& r, int item) {
+    for (int x = r.min.x; x <= r.max.x; ++x)
+        for (int y = r.min.y; y <= r.max.y; ++y)
+            for (int z = r.min.z; z <= r.max.z; ++z)
+                Erase(Cell{x, y, z}, item);
+}
+
+void SpatialGrid::GrowBounds(const Aabb& box) {
+    if (hasGridBoxes_)
+        gridBounds_.Grow(box);
+    else
+        gridBounds_ = box;
+    hasGridBoxes_ = true;
 }
 
 }  // namespace engine::physics

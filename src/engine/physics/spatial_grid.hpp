@@ -8,15 +8,20 @@
 
 namespace engine::physics {
 
-// A uniform grid of cells hashed into buckets, rebuilt from a list of boxes. It finds the boxes
-// that may touch each other, a box or a ray without looking at every box. The cell size follows
-// the boxes' sizes; boxes that would cover too many cells are kept aside and checked against
-// everything.
+// A uniform grid of cells whose (cell, box) entries are kept in one open-addressed table. It
+// finds the boxes that may touch each other, a box or a ray without looking at every box. The
+// cell size follows the boxes' sizes when the grid is laid out; boxes that would cover too many
+// cells are kept aside and checked against everything. Between layouts the grid follows the
+// same boxes as they move, moving the entries of only those boxes whose cells changed.
 class SpatialGrid {
   public:
+    // Lays the grid out afresh for the boxes.
     void Build(const std::vector<Aabb>& boxes);
+    // Follows the boxes of the last layout, by the same indexes, to where they are now.
+    void Update(const std::vector<Aabb>& boxes);
 
-    // Calls f(i, j) once for every pair of boxes that share a cell (or involve a big box).
+    // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or involve a big
+    // box).
     template <class F>
     void ForEachCandidatePair(F&& f) const;
     // Calls f(i) once for every box that shares a cell with `box`.
@@ -36,20 +41,33 @@ class SpatialGrid {
     };
     struct Entry {
         Cell cell;
-        int item;
+        std::int32_t item : 29;  // negative in an empty place
+        // Bit a set: the cell is the box's lowest along axis a. A pair of boxes sharing this cell
+        // shares none lower along any axis where either box has its bit set.
+        std::uint32_t lowest : 3;
+        bool empty() const { return item < 0; }
     };
+    static_assert(sizeof(Entry) == 16);
     struct Range {
         Cell min, max;
+        friend bool operator==(const Range&, const Range&) = default;
+        long long Cells() const {
+            return static_cast<long long>(max.x - min.x + 1) * (max.y - min.y + 1) *
+                   (max.z - min.z + 1);
+        }
     };
 
     static constexpr int kMaxCellsPerBox = 64;
 
-    std::size_t Bucket(const Cell& c) const {
-        std::uint32_t h = static_cast<std::uint32_t>(c.x) * 73856093u ^
-                          static_cast<std::uint32_t>(c.y) * 19349663u ^
-                          static_cast<std::uint32_t>(c.z) * 83492791u;
-        return h & mask_;
+    // The place in the table where the search for a cell's entries begins.
+    std::size_t Home(const Cell& c) const {
+        const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.x)) ^
+                                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.y))
+                                      << 21 ^
+                                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.z)) << 42;
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
+    std::size_t Next(std::size_t place) const { return (place + 1) & mask_; }
     // Cells are centred on the origin, so that things standing on a plane through it (the
     // ground) fall into one layer of cells.
     int CellOf(float v) const {
@@ -61,11 +79,19 @@ class SpatialGrid {
         return {{CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z)},
                 {CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)}};
     }
+    // Empties the table and gives it `places` places, a power of two.
+    void Clear(std::size_t places);
+    void Rehash(std::size_t places);
+    // Keeps at most half the places taken, so that the runs of taken places stay short.
+    void Insert(const Entry& entry);
+    void Erase(const Cell& c, int item);
+    void InsertCells(const Range& r, int item);
+    void EraseCells(const Range& r, int item);
+    void GrowBounds(const Aabb& box);
     template <class F>
     void ForEachInCell(const Cell& c, F&& f) const {
-        const std::size_t b = Bucket(c);
-        for (std::uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k)
-            if (entries_[k].cell == c) f(entries_[k].item);
+        for (std::size_t p = Home(c); !table_[p].empty(); p = Next(p))
+            if (table_[p].cell == c) f(table_[p].item);
     }
     bool Mark(int item) const {
         if (stamps_[item] == stamp_) return false;
@@ -75,16 +101,15 @@ class SpatialGrid {
 
     float cellSize_ = 1;
     float inverseCellSize_ = 1;
-    std::uint32_t mask_ = 0;
-    std::vector<Entry> entries_;               // sorted by bucket
-    std::vector<Entry> unsorted_;              // scratch of Build
-    std::vector<std::uint32_t> entryBuckets_;  // scratch of Build
-    std::vector<std::uint32_t> cursor_;        // scratch of Build
-    std::vector<std::uint32_t> bucketStart_;   // entries of bucket b: [start[b], start[b + 1])
-    std::vector<Range> ranges_;                // per box
-    std::vector<int> big_;                     // boxes kept aside
+    std::vector<Entry> table_ = std::vector<Entry>(16, Entry{{0, 0, 0}, -1, 0});
+    std::size_t mask_ = 15;
+    int shift_ = 60;  // 64 less the bits of a place
+    std::size_t entries_ = 0;
+    std::vector<Range> ranges_;  // per box
+    std::vector<int> big_;       // boxes kept aside
     std::vector<char> isBig_;
-    Aabb gridBounds_;  // of the boxes in cells
+    std::vector<float> sizes_;  // scratch of Build
+    Aabb gridBounds_;           // holds every box in cells
     bool hasGridBoxes_ = false;
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
@@ -92,26 +117,25 @@ class SpatialGrid {
 
 template <class F>
 void SpatialGrid::ForEachCandidatePair(F&& f) const {
-    for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
-        for (std::uint32_t k = bucketStart_[b]; k < bucketStart_[b + 1]; ++k) {
-            const Entry& e = entries_[k];
-            for (std::uint32_t m = k + 1; m < bucketStart_[b + 1]; ++m) {
-                const Entry& o = entries_[m];
-                if (!(o.cell == e.cell)) continue;
-                // A pair sharing several cells is reported from the lowest cell they share.
-                const Range& ri = ranges_[e.item];
-                const Range& rj = ranges_[o.item];
-                Cell first{std::max(ri.min.x, rj.min.x), std::max(ri.min.y, rj.min.y),
-                           std::max(ri.min.z, rj.min.z)};
-                if (first == e.cell) f(e.item, o.item);
-            }
+    // The entries of one cell all lie in the run of taken places from the cell's home on, so
+    // each pair of them is met once, from the one nearer the start of the run.
+    for (std::size_t k = 0; k < table_.size(); ++k) {
+        const Entry& e = table_[k];
+        if (e.empty()) continue;
+        for (std::size_t m = Next(k); !table_[m].empty(); m = Next(m)) {
+            const Entry& o = table_[m];
+            if (!(o.cell == e.cell)) continue;
+            // A pair sharing several cells is reported from the lowest cell they share.
+            if ((e.lowest | o.lowest) != 7u) continue;
+            const int i = e.item, j = o.item;
+            f(std::min(i, j), std::max(i, j));
         }
     }
     for (std::size_t k = 0; k < big_.size(); ++k) {
         for (std::size_t i = 0; i < ranges_.size(); ++i) {
             const int other = static_cast<int>(i);
             if (other == big_[k] || (isBig_[i] && other < big_[k])) continue;
-            f(big_[k], other);
+            f(std::min(big_[k], other), std::max(big_[k], other));
         }
     }
 }
