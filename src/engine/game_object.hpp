@@ -32,7 +32,13 @@ class GameObject final : public Object {
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer) {
+        if (layer_ == layer) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Counts the changes of any object's layer.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -88,6 +94,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;  // Destroy() was asked for this object itself
+    inline static std::uint64_t layerChanges_ = 0;
     Scene* scene_ = nullptr;
 };
 

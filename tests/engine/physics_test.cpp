@@ -183,6 +183,29 @@ TEST_F(PhysicsTest, OnlyPairsWithATriggerOnCollidingLayersReport) {
     EXPECT_EQ(Take().size(), 2u);
 }
 
+TEST_F(PhysicsTest, ALayerOrTriggerFlagChangedWhileNothingMovesIsSeenAtTheNextStep) {
+    GameObject& trigger = Sphere("trigger", {0, 0, 0}, 1, true, 8);
+    GameObject& solid = Sphere("solid", {0.5f, 0, 0}, 1, false, 9);
+    Physics::IgnoreLayerCollision(8, 10);
+    Step();
+    Take();
+    const auto stepAndTake = [&] {
+        Step();  // of five steps, as at ten frames a second
+        engine.StepFrame(0.08f);
+        return Take();
+    };
+    solid.set_layer(10);
+    EXPECT_EQ(stepAndTake(),
+              (std::vector<std::string>{"trigger exit solid", "solid exit trigger"}));
+    solid.set_layer(9);
+    EXPECT_EQ(stepAndTake().front(), "trigger enter solid");
+    trigger.GetComponent<SphereCollider>()->set_isTrigger(false);
+    EXPECT_EQ(stepAndTake(),
+              (std::vector<std::string>{"trigger exit solid", "solid exit trigger"}));
+    trigger.GetComponent<SphereCollider>()->set_isTrigger(true);
+    EXPECT_EQ(stepAndTake().front(), "trigger enter solid");
+}
+
 TEST_F(PhysicsTest, ADisabledColliderEndsItsOverlapsAndTakesNoPart) {
     GameObject& mover = Sphere("mover", {0, 0, 0}, 0.5f, true);
     Box("wall", {0, 0, 0}, {1, 1, 1});

@@ -16,7 +16,11 @@ class PhysicsWorld;
 class Collider : public Component {
   public:
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool value) { isTrigger_ = value; }
+    void set_isTrigger(bool value) {
+        if (isTrigger_ == value) return;
+        isTrigger_ = value;
+        ShapeChanged();
+    }
     // The volume's centre in the object's local space.
     Vector3 center() const { return center_; }
     void set_center(Vector3 value);

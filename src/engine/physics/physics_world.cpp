@@ -56,6 +56,7 @@ void PhysicsWorld::Add(Collider& collider) {
     Body& body = bodies_[slot];
     body.inWorld = true;
     body.changed = true;
+    bodiesChanged_ = true;
     members_.push_back(
         Member{&collider.gameObject(), collider.GetInstanceID(), slot, body.generation});
 }
@@ -136,6 +137,13 @@ void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
 }
 
 bool PhysicsWorld::TakeVolumes() {
+    // Volumes, layers and trigger flags stand as they were taken while no transform, layer or
+    // collider changed since (a collider's own change marks the world dirty).
+    if (!dirty_ && !orderChanged_ && takenAtClock_ == Transform::ChangeClock() &&
+        takenAtLayers_ == GameObject::LayerChanges())
+        return false;
+    takenAtClock_ = Transform::ChangeClock();
+    takenAtLayers_ = GameObject::LayerChanges();
     const std::size_t n = colliders_.size();
     shapes_.resize(n);
     bounds_.resize(n);
@@ -154,6 +162,7 @@ bool PhysicsWorld::TakeVolumes() {
                 cached.shape = shape;
                 cached.bounds = shape.Bounds();
                 bodies_[members_[i].slot].changed = true;
+                bodiesChanged_ = true;
                 any = true;
             } else if (!orderChanged_) {
                 continue;  // a transform above it changed, and left it where it was
@@ -176,6 +185,7 @@ void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collid
     m.trigger = collider.isTrigger_;
     m.layer = layer;
     bodies_[m.slot].changed = true;
+    bodiesChanged_ = true;
 }
 
 void PhysicsWorld::BuildGridIfStale() {
@@ -250,18 +260,21 @@ void PhysicsWorld::FindOverlaps(std::vector<Pair>& current) {
 void PhysicsWorld::Step() {
     TakeVolumes();
     dirty_ = false;
-    const std::size_t n = colliders_.size();
     changed_.clear();
-    isChanged_.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        Body& body = bodies_[members_[i].slot];
-        if (matrixChanged_) body.changed = true;
-        if (body.changed) {
-            changed_.push_back(static_cast<int>(i));
-            isChanged_[i] = 1;
+    if (bodiesChanged_ || matrixChanged_) {
+        const std::size_t n = colliders_.size();
+        isChanged_.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            Body& body = bodies_[members_[i].slot];
+            if (matrixChanged_) body.changed = true;
+            if (body.changed) {
+                changed_.push_back(static_cast<int>(i));
+                isChanged_[i] = 1;
+            }
         }
+        bodiesChanged_ = false;
+        matrixChanged_ = false;
     }
-    matrixChanged_ = false;
 
     // A report that steps again changes the live list: the outer step's reports are taken as
     // they stand, and the pairs new to it are no longer new to this step.

@@ -196,7 +196,11 @@ class PhysicsWorld final : public EngineSubsystem {
     std::vector<physics::WorldShape> shapes_;
     std::vector<physics::Aabb> bounds_;
     physics::SpatialGrid grid_;
-    bool dirty_ = true;            // a query must take the volumes first
+    bool dirty_ = true;          // a query must take the volumes first
+    bool bodiesChanged_ = true;  // a body may have been marked changed since the last step
+    // The transforms' change clock and the objects' layer changes when the volumes were taken.
+    std::uint64_t takenAtClock_ = 0;
+    std::uint64_t takenAtLayers_ = 0;
     bool gridStale_ = true;        // the grid is not built from bounds_ as they are
     bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
     bool orderChanged_ = true;     // colliders_ changed since shapes_ and bounds_ were filled
