@@ -47,7 +47,6 @@ class PhysicsWorld final : public EngineSubsystem {
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void MarkDirty() { dirty_ = true; }
 
     void SyncTransforms();
     // Finds the overlaps and reports their changes; runs at every fixed step.
@@ -75,7 +74,6 @@ class PhysicsWorld final : public EngineSubsystem {
         Collider* collider = nullptr;
         std::uint32_t generation = 0;
         bool inWorld = false;  // enabled and taking part
-        bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
         // The components of its object that may listen for stays, with their places in the
         // object's list, taken at the components' life count `listenersAt` from a list of
         // `listenersOf` components.
@@ -93,13 +91,18 @@ class PhysicsWorld final : public EngineSubsystem {
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
     // What the search for overlaps reads of a collider taking part, kept by its index in
-    // colliders_ so that the search walks these alone and not the colliders and their objects.
+    // colliders_ (as are its volume and bounds) so that the search walks these alone and not the
+    // colliders and their objects.
     struct Member {
         const GameObject* object;  // two colliders of one object never pair
         std::int64_t id;
         std::uint32_t slot, generation;
         int layer = 0;         // the object's, as last taken
         bool trigger = false;  // as last taken
+        // The volume is taken, and good while neither the transform (by its change tick) nor the
+        // collider's own shape changed since the transforms' change clock read `shapeTakenAt`.
+        bool shapeTaken = false;
+        std::uint64_t shapeTakenAt = 0;
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
     struct Delivery {
@@ -134,6 +137,11 @@ class PhysicsWorld final : public EngineSubsystem {
     bool TakeVolumes();
     // Takes the layer and trigger flag of the collider at `index`, marking it changed if they did.
     void TakeLayerAndTrigger(std::size_t index, const Collider& collider);
+    // The collider at `index` was reshaped: its volume is to be taken afresh.
+    void ShapeChanged(std::size_t index) {
+        members_[index].shapeTaken = false;
+        dirty_ = true;
+    }
     void BuildGridIfStale();
     // Called when a collider that had a slot is destroyed.
     void Release(Collider& collider);
@@ -173,16 +181,18 @@ class PhysicsWorld final : public EngineSubsystem {
 
     std::vector<Collider*> colliders_;  // those taking part, in the order the grid is built in
     std::vector<Member> members_;       // by index in colliders_
-    std::vector<physics::WorldShape> shapes_;
-    std::vector<physics::Aabb> bounds_;
+    std::vector<physics::WorldShape> shapes_;  // by index in colliders_, as last taken
+    std::vector<physics::Aabb> bounds_;        // of shapes_
+
     physics::SpatialGrid grid_;
     bool dirty_ = true;            // a query must take the volumes first
     bool gridStale_ = true;        // the grid is not built from bounds_ as they are
     bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
-    bool orderChanged_ = true;     // colliders_ changed since shapes_ and bounds_ were filled
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;
+    // By slot: the volume, layer or trigger flag changed since the pairs were found.
+    std::vector<std::uint8_t> changedSlots_;
     std::vector<std::uint32_t> freeBodies_;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
