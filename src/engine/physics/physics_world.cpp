@@ -58,8 +58,8 @@ void PhysicsWorld::Add(Collider& collider) {
     Body& body = bodies_[slot];
     body.inWorld = true;
     changedSlots_[slot] = 1;
-    members_.push_back(
-        Member{&collider.gameObject(), collider.GetInstanceID(), slot, body.generation});
+    members_.push_back(Member{&collider.gameObject(), &collider.transform(),
+                              collider.GetInstanceID(), slot, body.generation});
     shapes_.emplace_back();
     bounds_.emplace_back();
 }
@@ -139,11 +139,13 @@ void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
 bool PhysicsWorld::TakeVolumes() {
     const std::uint64_t now = Transform::ChangeClock();
     bool any = false;
+    constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + kPrefetchAhead < colliders_.size()) PrefetchCollider(i + kPrefetchAhead);
         const Collider& c = *colliders_[i];
         TakeLayerAndTrigger(i, c);
         Member& m = members_[i];
-        if (m.shapeTaken && c.transform().WorldChangeTick() <= m.shapeTakenAt) continue;
+        if (m.shapeTaken && m.transform->WorldChangeTick() <= m.shapeTakenAt) continue;
         const physics::WorldShape shape = c.ShapeInWorld();
         const bool moved = !m.shapeTaken || !physics::SameBits(shape, shapes_[i]);
         m.shapeTaken = true;
@@ -156,6 +158,17 @@ bool PhysicsWorld::TakeVolumes() {
     }
     if (any) gridStale_ = true;
     return any;
+}
+
+void PhysicsWorld::PrefetchCollider(std::size_t index) const {
+    constexpr int kLine = 64;
+    const auto* collider = reinterpret_cast<const char*>(colliders_[index]);
+    const auto* transform = reinterpret_cast<const char*>(members_[index].transform);
+    for (int offset = 0; offset < 2 * kLine; offset += kLine)
+        __builtin_prefetch(collider + offset);
+    for (int offset = 0; offset < 4 * kLine; offset += kLine)
+        __builtin_prefetch(transform + offset);
+    __builtin_prefetch(members_[index].object);
 }
 
 void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collider) {
@@ -184,13 +197,15 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 bool PhysicsWorld::Overlapping(int i, int j) const {
+    // The bounds first: they part most of the candidates, and lie in the smaller array.
+    if (!bounds_[static_cast<std::size_t>(i)].Overlaps(bounds_[static_cast<std::size_t>(j)]))
+        return false;
     const Member& a = members_[static_cast<std::size_t>(i)];
     const Member& b = members_[static_cast<std::size_t>(j)];
     if (!a.trigger && !b.trigger) return false;
     if (a.object == b.object) return false;
     if (!LayersCollide(a.layer, b.layer)) return false;
-    return bounds_[static_cast<std::size_t>(i)].Overlaps(bounds_[static_cast<std::size_t>(j)]) &&
-           physics::Intersects(shapes_[static_cast<std::size_t>(i)],
+    return physics::Intersects(shapes_[static_cast<std::size_t>(i)],
                                shapes_[static_cast<std::size_t>(j)]);
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Transform;
 
 // The colliders that take part, their volumes as of the last sync, and the trigger overlaps.
 //
@@ -95,6 +96,7 @@ class PhysicsWorld final : public EngineSubsystem {
     // colliders and their objects.
     struct Member {
         const GameObject* object;  // two colliders of one object never pair
+        const Transform* transform;
         std::int64_t id;
         std::uint32_t slot, generation;
         int layer = 0;         // the object's, as last taken
@@ -135,6 +137,9 @@ class PhysicsWorld final : public EngineSubsystem {
     // Takes the volumes, layers and trigger flags that changed since they were last taken; true
     // when any volume did.
     bool TakeVolumes();
+    // Asks the memory for what TakeVolumes reads of the collider at `index` through pointers,
+    // some colliders before it gets there, so that it does not wait for each in turn.
+    void PrefetchCollider(std::size_t index) const;
     // Takes the layer and trigger flag of the collider at `index`, marking it changed if they did.
     void TakeLayerAndTrigger(std::size_t index, const Collider& collider);
     // The collider at `index` was reshaped: its volume is to be taken afresh.
