@@ -35,9 +35,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-    cached_.valid = false;
-    if (worldIndex_ < 0) return;
-    if (PhysicsWorld* world = Engine::Current().FindSubsystem<PhysicsWorld>()) world->MarkDirty();
+    if (worldIndex_ >= 0) world_->ShapeChanged(static_cast<std::size_t>(worldIndex_));
 }
 
 physics::WorldShape BoxCollider::ShapeInWorld() const {

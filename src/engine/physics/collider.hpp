@@ -46,19 +46,10 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
-    // The world volume and its bounds as last taken by the physics world, good while neither the
-    // transform (by its change tick) nor the collider's own shape changed since.
-    struct CachedShape {
-        physics::WorldShape shape;
-        physics::Aabb bounds;
-        std::uint64_t takenAt = 0;  // the transforms' change clock when it was taken
-        bool valid = false;
-    };
 
     int worldIndex_ = -1;  // index in the physics world's list while it takes part
     int slot_ = -1;        // its body in the world, from its first Add until it is destroyed
     PhysicsWorld* world_ = nullptr;  // the world of that body
-    CachedShape cached_;
 };
 
 }  // namespace engine

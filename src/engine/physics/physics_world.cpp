@@ -9,6 +9,12 @@
 
 namespace engine {
 namespace {
+// Removes v[index] by moving the last element into its place.
+template <class T>
+void MoveBackInto(std::vector<T>& v, int index) {
+    v[static_cast<std::size_t>(index)] = v.back();
+    v.pop_back();
+}
 bool InMask(int layer, int layerMask) {
     return layer >= 0 && layer < PhysicsWorld::kLayers &&
            ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u);
@@ -30,12 +36,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
-    collider.cached_.valid = false;
     colliders_.push_back(&collider);
     dirty_ = true;
     gridStale_ = true;
     gridLayoutStale_ = true;
-    orderChanged_ = true;
     if (collider.slot_ < 0) {
         std::uint32_t slot;
         if (freeBodies_.empty()) {
@@ -43,6 +47,7 @@ void PhysicsWorld::Add(Collider& collider) {
             bodies_.emplace_back();
             listeners_.emplace_back();
             hearing_.push_back(Hearing::Unknown);
+            changedSlots_.push_back(1);
         } else {
             slot = freeBodies_.back();
             freeBodies_.pop_back();
@@ -55,10 +60,12 @@ void PhysicsWorld::Add(Collider& collider) {
     const auto slot = static_cast<std::uint32_t>(collider.slot_);
     Body& body = bodies_[slot];
     body.inWorld = true;
-    body.changed = true;
+    changedSlots_[slot] = 1;
     bodiesChanged_ = true;
-    members_.push_back(
-        Member{&collider.gameObject(), collider.GetInstanceID(), slot, body.generation});
+    members_.push_back(Member{&collider.gameObject(), &collider.transform(),
+                              collider.GetInstanceID(), slot, body.generation});
+    shapes_.emplace_back();
+    bounds_.emplace_back();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -67,15 +74,15 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders_[static_cast<std::size_t>(index)] = colliders_.back();
     colliders_[static_cast<std::size_t>(index)]->worldIndex_ = index;
     colliders_.pop_back();
-    members_[static_cast<std::size_t>(index)] = members_.back();
-    members_.pop_back();
+    MoveBackInto(members_, index);
+    MoveBackInto(shapes_, index);
+    MoveBackInto(bounds_, index);
     collider.worldIndex_ = -1;
     const auto slot = static_cast<std::uint32_t>(collider.slot_);
     bodies_[slot].inWorld = false;
     dirty_ = true;
     gridStale_ = true;
     gridLayoutStale_ = true;
-    orderChanged_ = true;
     if (shuttingDown_) return;
 
     std::vector<Pair> ended;
@@ -139,43 +146,44 @@ void PhysicsWorld::EndPair(const Pair& pair, Collider& leaving) {
 bool PhysicsWorld::TakeVolumes() {
     // Volumes, layers and trigger flags stand as they were taken while no transform, layer or
     // collider changed since (a collider's own change marks the world dirty).
-    if (!dirty_ && !orderChanged_ && takenAtClock_ == Transform::ChangeClock() &&
+    if (!dirty_ && takenAtClock_ == Transform::ChangeClock() &&
         takenAtLayers_ == GameObject::LayerChanges())
         return false;
     takenAtClock_ = Transform::ChangeClock();
     takenAtLayers_ = GameObject::LayerChanges();
-    const std::size_t n = colliders_.size();
-    shapes_.resize(n);
-    bounds_.resize(n);
     const std::uint64_t now = Transform::ChangeClock();
     bool any = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Collider& c = *colliders_[i];
+    constexpr std::size_t kPrefetchAhead = 8;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + kPrefetchAhead < colliders_.size()) PrefetchCollider(i + kPrefetchAhead);
+        const Collider& c = *colliders_[i];
         TakeLayerAndTrigger(i, c);
-        Collider::CachedShape& cached = c.cached_;
-        if (!cached.valid || c.transform().WorldChangeTick() > cached.takenAt) {
-            const physics::WorldShape shape = c.ShapeInWorld();
-            const bool moved = !cached.valid || !physics::SameBits(shape, cached.shape);
-            cached.takenAt = now;
-            cached.valid = true;
-            if (moved) {
-                cached.shape = shape;
-                cached.bounds = shape.Bounds();
-                bodies_[members_[i].slot].changed = true;
-                bodiesChanged_ = true;
-                any = true;
-            } else if (!orderChanged_) {
-                continue;  // a transform above it changed, and left it where it was
-            }
-        } else if (!orderChanged_) {
-            continue;  // shapes_[i] and bounds_[i] hold it already
-        }
-        shapes_[i] = cached.shape;
-        bounds_[i] = cached.bounds;
+        Member& m = members_[i];
+        if (m.shapeTaken && m.transform->WorldChangeTick() <= m.shapeTakenAt) continue;
+        const physics::WorldShape shape = c.ShapeInWorld();
+        const bool moved = !m.shapeTaken || !physics::SameBits(shape, shapes_[i]);
+        m.shapeTaken = true;
+        m.shapeTakenAt = now;
+        if (!moved) continue;  // a transform above it changed, and left it where it was
+        shapes_[i] = shape;
+        bounds_[i] = shape.Bounds();
+        changedSlots_[m.slot] = 1;
+        bodiesChanged_ = true;
+        any = true;
     }
-    orderChanged_ = false;
     if (any) gridStale_ = true;
     return any;
+}
+
+void PhysicsWorld::PrefetchCollider(std::size_t index) const {
+    constexpr int kLine = 64;
+    const auto* collider = reinterpret_cast<const char*>(colliders_[index]);
+    const auto* transform = reinterpret_cast<const char*>(members_[index].transform);
+    for (int offset = 0; offset < 2 * kLine; offset += kLine)
+        __builtin_prefetch(collider + offset);
+    for (int offset = 0; offset < 4 * kLine; offset += kLine)
+        __builtin_prefetch(transform + offset);
+    __builtin_prefetch(members_[index].object);
 }
 
 void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collider) {
@@ -184,7 +192,7 @@ void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collid
     if (m.trigger == collider.isTrigger_ && m.layer == layer) return;
     m.trigger = collider.isTrigger_;
     m.layer = layer;
-    bodies_[m.slot].changed = true;
+    changedSlots_[m.slot] = 1;
     bodiesChanged_ = true;
 }
 
@@ -205,13 +213,15 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 bool PhysicsWorld::Overlapping(int i, int j) const {
+    // The bounds first: they part most of the candidates, and lie in the smaller array.
+    if (!bounds_[static_cast<std::size_t>(i)].Overlaps(bounds_[static_cast<std::size_t>(j)]))
+        return false;
     const Member& a = members_[static_cast<std::size_t>(i)];
     const Member& b = members_[static_cast<std::size_t>(j)];
     if (!a.trigger && !b.trigger) return false;
     if (a.object == b.object) return false;
     if (!LayersCollide(a.layer, b.layer)) return false;
-    return bounds_[static_cast<std::size_t>(i)].Overlaps(bounds_[static_cast<std::size_t>(j)]) &&
-           physics::Intersects(shapes_[static_cast<std::size_t>(i)],
+    return physics::Intersects(shapes_[static_cast<std::size_t>(i)],
                                shapes_[static_cast<std::size_t>(j)]);
 }
 
@@ -243,7 +253,7 @@ void PhysicsWorld::FindOverlaps(std::vector<Pair>& current) {
     // A pair of two unchanged colliders overlaps as it did at the last step; it is in the list
     // still, since a pair leaves it only with one of its colliders.
     for (const Pair& p : overlaps_)
-        if (!bodies_[p.a].changed && !bodies_[p.b].changed) current.push_back(p);
+        if (!changedSlots_[p.a] && !changedSlots_[p.b]) current.push_back(p);
     const auto kept = static_cast<std::ptrdiff_t>(current.size());
     // The others are found around the changed ones. Two boxes that touch find each other, so a
     // pair of two changed colliders is taken from the one listed first.
@@ -265,9 +275,9 @@ void PhysicsWorld::Step() {
         const std::size_t n = colliders_.size();
         isChanged_.assign(n, 0);
         for (std::size_t i = 0; i < n; ++i) {
-            Body& body = bodies_[members_[i].slot];
-            if (matrixChanged_) body.changed = true;
-            if (body.changed) {
+            std::uint8_t& changed = changedSlots_[members_[i].slot];
+            if (matrixChanged_) changed = 1;
+            if (changed) {
                 changed_.push_back(static_cast<int>(i));
                 isChanged_[i] = 1;
             }
@@ -294,7 +304,7 @@ void PhysicsWorld::Step() {
         current.clear();
         FindOverlaps(current);
         for (int i : changed_)
-            bodies_[members_[static_cast<std::size_t>(i)].slot].changed = false;
+            changedSlots_[members_[static_cast<std::size_t>(i)].slot] = 0;
         std::size_t o = 0, c = 0;
         while (o < overlaps_.size() || c < current.size()) {
             if (c == current.size() || (o < overlaps_.size() && overlaps_[o] < current[c])) {

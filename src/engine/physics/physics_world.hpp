@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Transform;
 
 // The colliders that take part, their volumes as of the last sync, and the trigger overlaps.
 //
@@ -47,7 +48,6 @@ class PhysicsWorld final : public EngineSubsystem {
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void MarkDirty() { dirty_ = true; }
     // A component of `object` paused or resumed its stays.
     void StayPausesChanged(const GameObject& object);
 
@@ -76,7 +76,6 @@ class PhysicsWorld final : public EngineSubsystem {
     struct Body {
         std::uint32_t generation = 0;
         bool inWorld = false;  // enabled and taking part
-        bool changed = true;   // volume, layer or trigger flag changed since the pairs were found
         Collider* collider = nullptr;
         GameObject* object = nullptr;  // the collider's
     };
@@ -98,13 +97,19 @@ class PhysicsWorld final : public EngineSubsystem {
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
     // What the search for overlaps reads of a collider taking part, kept by its index in
-    // colliders_ so that the search walks these alone and not the colliders and their objects.
+    // colliders_ (as are its volume and bounds) so that the search walks these alone and not the
+    // colliders and their objects.
     struct Member {
         const GameObject* object;  // two colliders of one object never pair
+        const Transform* transform;
         std::int64_t id;
         std::uint32_t slot, generation;
         int layer = 0;         // the object's, as last taken
         bool trigger = false;  // as last taken
+        // The volume is taken, and good while neither the transform (by its change tick) nor the
+        // collider's own shape changed since the transforms' change clock read `shapeTakenAt`.
+        bool shapeTaken = false;
+        std::uint64_t shapeTakenAt = 0;
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
     struct Delivery {
@@ -137,8 +142,16 @@ class PhysicsWorld final : public EngineSubsystem {
     // Takes the volumes, layers and trigger flags that changed since they were last taken; true
     // when any volume did.
     bool TakeVolumes();
+    // Asks the memory for what TakeVolumes reads of the collider at `index` through pointers,
+    // some colliders before it gets there, so that it does not wait for each in turn.
+    void PrefetchCollider(std::size_t index) const;
     // Takes the layer and trigger flag of the collider at `index`, marking it changed if they did.
     void TakeLayerAndTrigger(std::size_t index, const Collider& collider);
+    // The collider at `index` was reshaped: its volume is to be taken afresh.
+    void ShapeChanged(std::size_t index) {
+        members_[index].shapeTaken = false;
+        dirty_ = true;
+    }
     void BuildGridIfStale();
     // Called when a collider that had a slot is destroyed.
     void Release(Collider& collider);
@@ -193,8 +206,9 @@ class PhysicsWorld final : public EngineSubsystem {
 
     std::vector<Collider*> colliders_;  // those taking part, in the order the grid is built in
     std::vector<Member> members_;       // by index in colliders_
-    std::vector<physics::WorldShape> shapes_;
-    std::vector<physics::Aabb> bounds_;
+    std::vector<physics::WorldShape> shapes_;  // by index in colliders_, as last taken
+    std::vector<physics::Aabb> bounds_;        // of shapes_
+
     physics::SpatialGrid grid_;
     bool dirty_ = true;          // a query must take the volumes first
     bool bodiesChanged_ = true;  // a body may have been marked changed since the last step
@@ -203,13 +217,14 @@ class PhysicsWorld final : public EngineSubsystem {
     std::uint64_t takenAtLayers_ = 0;
     bool gridStale_ = true;        // the grid is not built from bounds_ as they are
     bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
-    bool orderChanged_ = true;     // colliders_ changed since shapes_ and bounds_ were filled
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;
     std::vector<Listeners> listeners_;  // by slot
     std::vector<Hearing> hearing_;      // by slot
     std::uint64_t hearingAt_ = ~std::uint64_t{0};
+    // By slot: the volume, layer or trigger flag changed since the pairs were found.
+    std::vector<std::uint8_t> changedSlots_;
     std::vector<std::uint32_t> freeBodies_;
     std::vector<Pair> overlaps_;              // sorted
     std::uint64_t pairsEnded_ = 0;            // counts the removals of pairs from overlaps_
