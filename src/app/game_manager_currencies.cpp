@@ -68,7 +68,7 @@ void GameManager::MoneyAdded(int change, long long credit, const std::string& ch
     if (credit > 0) {
         ShowGain(playUI.get(), 0, change);
         GameGAEvent::AddResourcesEvent(G::MONEY, static_cast<float>(change), channel);
-    } else {
+    } else if (credit < 0) {  // a payment of 0 (a free carry) is neither earned nor spent
         GameGAEvent::DeleteResourcesEvent(G::MONEY, static_cast<float>(-change), channel);
     }
     UpdateHudBalances();

@@ -13,7 +13,7 @@
 namespace {
 
 struct Event {
-    const char* kind;  // "Earn" or "Consume"
+    const char* kind;  // "Earn" or "Consume", or nullptr for none
     float amount;
 };
 
@@ -57,14 +57,14 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
          M::EarnMoney,
          100,
          {"Earn", 100}},
-        {"zero is a sink of 0",
+        {"zero is neither earned nor spent",
          50,
          false,
          [](GameManager& g) { g.wallet().AddMoney(0, "parking", true); },
          50,
          M::EarnMoney,
          0,
-         {"Consume", 0}},
+         {nullptr, 0}},
         {"a credit past the top stops there",
          INT_MAX - 500,
          false,
@@ -134,7 +134,8 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         EXPECT_EQ(s.MissionProgress(c.mission),
                   std::clamp<long long>(1000LL + c.missionValue, 0, INT_MAX))
             << c.label;
-        ExpectLastEvent(c.label, "Money", c.event);
+        ExpectLastEvent(c.label, "Money",
+                        c.event.kind ? std::optional<Event>(c.event) : std::nullopt);
     }
 }
 
