@@ -60,9 +60,32 @@ VISIT_TRAVEL_SECONDS = 240
 # (unit 1503) hardly shortens it and is left out.
 TEAM_TRIP_SECONDS = 92
 
-# Items the end (or the skip) of world 1's newbie guide opens for free: the first reception desk
-# and the first dressing room.
-GUIDE_FREE_ITEMS = {1: [11011, 13011]}
+# Units whose purchases the model cannot yet see pay, left out of the rule that every item bought
+# pays at some point of the playthrough, by why:
+NOT_SEEN_TO_PAY = {
+    # The desks after the first: their times count only through a visit's length at the
+    # parking lot, and the pallbearers limit the flow by the time those desks open.
+    1102: "desk times",
+    # The church is not a stage of the model.
+    1201: "church seats",
+    # Graves never limit the model's flow: the cemetery is far larger than the flow it gets.
+    1401: "grave rows", 1402: "grave columns", 1404: "grave reset",
+    # A pallbearer trip is measured as a whole, most of it waiting for the body and the family.
+    1503: "team speed",
+    # The model collects every tip at once; the vault's size and offline time count only for
+    # the tips paid on coming back, which the model leaves out.
+    1601: "vault size", 1602: "vault offline time",
+}
+def unseen(unit):
+    """Whether the rule leaves the unit out: one of NOT_SEEN_TO_PAY, or an area venue's unit
+    other than its charges (the model counts only what the areas charge)."""
+    area_charges = {u for units in AREA_UNITS.values() for u in units}
+    return unit in NOT_SEEN_TO_PAY or (unit >= 1700 and unit not in area_charges)
+
+
+# Items every world opens for free at its start (in world 1 at the end or skip of the newbie
+# guide): the first reception desk and the first dressing room.
+FREE_START_ITEMS = [11011, 13011]
 
 
 
@@ -71,6 +94,17 @@ def parking_limit(parking_items, service_seconds):
     seconds of VISIT_SERVICE_UNITS and VISIT_TRAVEL_SECONDS."""
     return 60.0 * SPACES_PER_PARKING_ITEM * parking_items / (VISIT_TRAVEL_SECONDS +
                                                              service_seconds)
+
+
+def arrivals_limit(flow_seconds, spawn_draw, button_seconds):
+    """Customers a minute that arrive: the spawn loop's (the passenger-flow time less a draw of
+    the star level's range, at least a second apart) and the new-customer button's, tapped
+    whenever its cool-down has passed."""
+    lo, hi = spawn_draw
+    flow = int(flow_seconds)
+    draws = range(lo, max(lo + 1, hi))
+    mean = sum(max(1, flow - d if flow - d >= 2 else 1) for d in draws) / len(draws)
+    return 60.0 / mean + 60.0 / max(1.0, button_seconds)
 
 
 def team_limit(teams, rest_seconds, burial_seconds):
@@ -136,13 +170,15 @@ class Player:
         self.service_limited = 0.0         # seconds in which a service, not arrivals, limits
         self.offline_checks = []           # (star, pay 1 h, pay 8 h, income per minute)
         self.dead_end = None
+        self.paid_off = {}                 # data id -> whether one of its purchases paid
         self.pts = 0.0                     # progress points, kept as purchases add them
         self.earned = 0.0                  # money the customers paid
+        self.served = 0.0                  # customers served
         self.earned_at = {}                # minute of START_INCOME_MINUTES -> earned by then
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
                 self.set_building(bid, 1)
-        for did in GUIDE_FREE_ITEMS.get(w.world, []):
+        for did in FREE_START_ITEMS:
             self.level[did] = 1
             self.pts += w.units[did]["unlockValue"]
         self.open_free_items()
@@ -199,15 +235,16 @@ class Player:
     # ---- rates ----
 
     def arrivals_per_minute(self):
-        lo, hi = self.w.stars[self.star]["SpawnTime"]
-        flow = int(self.seconds(1103))
-        draws = range(lo, max(lo + 1, hi))
-        mean = sum(max(1, flow - d if flow - d >= 2 else 1) for d in draws) / len(draws)
-        return 60.0 / mean
+        return arrivals_limit(self.seconds(1103), self.w.stars[self.star]["SpawnTime"],
+                              self.seconds(1104))
+
+    def desks_per_minute(self):
+        """Customers a minute the open reception desks serve, each at its own service time."""
+        times = [self.value(d, "time") for d in self.opened(1102)] or [self.seconds(1102)]
+        return sum(60.0 / t for t in times)
 
     def services_per_minute(self):
         origin = self.w.wd["originBuildData"]
-        desks = max(1, len(self.opened(1101)))
         rooms = max(1, len(self.opened(1301)))
         graves = self.count(1401, origin["cemeteryRowCount"]) * \
             self.count(1402, origin["cemeteryColumnCount"])
@@ -217,13 +254,19 @@ class Player:
         # Buried share: the others go to the area venues, which are not the limit here.
         buried = 1.0 - sum(AREA_SHARE[g[0]] for a, g in self.w.areas if a["id"] in self.open_areas)
         return min(self.parking_per_minute(),
-                   60.0 * desks / self.seconds(1102), 60.0 * rooms / self.seconds(1302),
+                   self.desks_per_minute(), 60.0 * rooms / self.seconds(1302),
                    team_limit(staff, self.seconds(1502), self.seconds(1407) + self.seconds(1408)),
                    60.0 * graves / grave_cycle / max(0.1, buried))
 
     def parking_per_minute(self):
         return parking_limit(len(self.opened(PARKING_UNIT)),
-                             sum(self.seconds(u) for u in VISIT_SERVICE_UNITS))
+                             sum(self.service_seconds(u) for u in VISIT_SERVICE_UNITS))
+
+    def service_seconds(self, unit):
+        """A customer's service time at a unit: the mean of its open items' times (a customer
+        takes whichever desk is free), its first item's while none is open."""
+        times = [self.value(d, "time") for d in self.opened(unit)]
+        return sum(times) / len(times) if times else self.seconds(unit)
 
     def customers_per_minute(self):
         return min(self.arrivals_per_minute(), self.services_per_minute())
@@ -331,6 +374,25 @@ class Player:
 
     def buy(self, option):
         cost, kind, ref = option
+        counted = kind in ("item", "level")
+        if counted:
+            points, star, before = self.pts, self.star, self.yield_of_items()
+        self.apply(option)
+        if counted:
+            # The points and stars the purchase adds are set aside: they raise the tips and the
+            # spawn rate whatever is bought.
+            after_points, after_star = self.pts, self.star
+            self.pts, self.star = points, star
+            paid = self.yield_of_items() != before
+            self.pts, self.star = after_points, after_star
+            self.paid_off[ref] = self.paid_off.get(ref, False) or paid
+
+    def yield_of_items(self):
+        """What the items bought so far yield: the income a second and what a time away pays."""
+        return (round(self.income_per_second(), 9), self.offline_pay(AWAY_HOURS * 3600))
+
+    def apply(self, option):
+        cost, kind, ref = option
         self.money -= cost
         if kind == "item":
             self.level[ref] = 1
@@ -387,6 +449,7 @@ class Player:
                 self.service_limited += step
             self.money += rate * step
             self.earned += rate * step
+            self.served += self.customers_per_minute() * step / 60.0
             self.t += step
             self.timed_sources()
 
@@ -464,13 +527,15 @@ def play_world(w):
 
 def playthrough_figures(w):
     """What the continuous player shows of a world: the start income per minute (see
-    START_INCOME_MINUTES) and the seconds of play to each star."""
+    START_INCOME_MINUTES), the seconds of play to each star and the customers served in an hour
+    of its play."""
     p = Player(w, ads=False, sessions=False).play()
     first, last = START_INCOME_MINUTES
     income = (p.earned_at.get(last, 0.0) - p.earned_at.get(first, 0.0)) / (last - first)
     return dict(startIncomeMinutes=list(START_INCOME_MINUTES),
                 startIncomePerMinute=round(income, 1),
-                starSeconds=[round(t) for _, t in sorted(p.star_times.items())])
+                starSeconds=[round(t) for _, t in sorted(p.star_times.items())],
+                customersPerHour=round(3600.0 * p.served / p.t, 1))
 
 
 def hours(seconds):
@@ -530,6 +595,10 @@ def world_problems(world, plain, ads, previous_hours):
             problems.append("%s: 8 h away at %d stars pay %d, below %d min of income (%.0f)"
                             % (where, star, pay8, OFFLINE_8H_MIN_ACTIVE_MIN,
                                OFFLINE_8H_MIN_ACTIVE_MIN * income))
+    dead = sorted(did for did, paid in plain.paid_off.items() if not paid and not unseen(did // 10))
+    if dead:
+        problems.append("%s: bought items that never pay in the no-ads playthrough: %s"
+                        % (where, " ".join(map(str, dead))))
     if plain.service_limited <= 0:
         problems.append("%s: arrivals limit income all the time; service upgrades earn nothing"
                         % where)

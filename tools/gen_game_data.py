@@ -81,9 +81,9 @@ UNITS = [
          items=[(1, 20), (1, 80), (2, 400), (3, 1500)], cost=14, grow=1.12),
     dict(unit=1102, const="ReceptionTime", kind=TIME, t=(8.0, 2.5),
          items=[(1, 0), (1, 0), (2, 0), (3, 0)], pred=1101, cost=12, grow=1.12),
-    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(18.0, 8.0),
+    dict(unit=1103, const="PassengerFlowTime", kind=TIME, t=(75.0, 25.0),
          items=[(1, 0)], cost=18, grow=1.12),
-    dict(unit=1104, const="NewCustomerCD", kind=TIME, t=(60.0, 20.0),
+    dict(unit=1104, const="NewCustomerCD", kind=TIME, t=(150.0, 50.0),
          items=[(2, 250)], cost=30, grow=1.12),
     dict(unit=1105, const="Flowers", kind=CHARGE, charge=2,
          items=[(3, 800)], cost=60, grow=1.12),
@@ -267,12 +267,12 @@ STAR_SHARES = {1: [0.05, 0.16, 0.34, 0.58, 0.9],
 STAR_LEVEL_VALUES = [dict(zip(
     ("spawn_draw", "pickup_diamonds", "pickup_coins", "triple_diamonds", "offline_burial_s",
      "offline_vault_s", "jewels"), row)) for row in [
-        ((1, 4), 5, 2, 20, 360, 30, 1),
-        ((3, 7), 10, 4, 30, 240, 24, 2),
-        ((5, 10), 15, 6, 40, 150, 18, 2),
-        ((7, 13), 20, 8, 50, 80, 12, 3),
-        ((9, 16), 25, 10, 60, 62, 9, 3),
-        ((11, 19), 30, 12, 70, 42, 6, 4),
+        ((1, 2), 5, 2, 20, 360, 30, 1),
+        ((2, 4), 10, 4, 30, 240, 24, 2),
+        ((4, 7), 15, 6, 40, 150, 18, 2),
+        ((6, 10), 20, 8, 50, 80, 12, 3),
+        ((8, 13), 25, 10, 60, 62, 9, 3),
+        ((10, 16), 30, 12, 70, 42, 6, 4),
     ]]
 
 # Coins of a building level-up, by the level it leaves (1 -> 2 first), in base coins: a world's
@@ -334,14 +334,15 @@ PROPS = dict(PianoNoteRenewTime=8.0, PianoNoteIntervalTime=4.0, PianoNoteMaxNumb
 AD_RATIOS_MONEY = dict(KMoney_A=0.6, KMoney_B=40.0, KMoney_C=100.0, KMoney_Max=250000.0)
 # The others, the same in every world: diamonds of the double-income and VIP offers, seconds
 # (DoubleUpperTimeLimit, DoubleGetDiamondsUnlockTime, upgradeAdsDelay, SpecialEvenCreateSecond),
-# factors added to 1 (Speedsatio, Flowssatio, MoveSpeedAdd), the VIP money factors by star
-# level, the cost share left by the discount (ReduceCostssatio), customers of a bus
-# (BusPeopleNumber) and of a rush by star level (SpecialEvenCarCount).
+# factors added to 1 (Speedsatio, Flowssatio), the walking speed factor of the walking boost
+# (MoveSpeedAdd), the VIP money factors by star level, the cost share left by the discount
+# (ReduceCostssatio), customers of a bus (BusPeopleNumber) and of a rush by star level
+# (SpecialEvenCarCount).
 AD_RATIOS = dict(
     DoubleDiamonds=10.0, DoubleUpperTimeLimit=14400.0, DoubleGetDiamondsUnlockTime=300.0,
     VIPDiamonds=10.0, multipleVIPmoney=[3.0, 4.0, 5.0, 6.0, 8.0, 10.0], Speedsatio=1.0,
     Flowssatio=1.0, ReduceCostssatio=0.5, upgradeAdsDelay=30.0, BusPeopleNumber=3,
-    MoveSpeedAdd=1.0, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
+    MoveSpeedAdd=1.5, SpecialEvenCarCount=[5, 8, 10, 15, 20, 20],
     SpecialEvenCreateSecond=1.0)
 
 # Offline earnings: the shortest and longest absence counted (seconds) and the diamonds field
@@ -375,9 +376,6 @@ SHOP_DIAMONDS = dict(chest_rare=150, chest_epic=400)      # diamonds per chest
 SHOP_TICKET_PACKS = [(5, 1.99), (15, 4.99)]                # (ad tickets, dollars)
 SHOP_COIN_PACKS = [(10, 10), (50, 45), (120, 100)]         # (coins, diamonds)
 SHOP_TIME_MACHINES = [(1, 30), (4, 100), (12, 260)]        # (hours of income, diamonds)
-# A time machine pays its reward times one customer's charge: the customers of an hour at
-# one arrival every 6 s.
-TIME_MACHINE_CUSTOMERS_PER_HOUR = 600
 OFFLINE_MANAGER_HOURS = [(1, 1.99, 300), (2, 2.99, 500), (4, 4.99, 800), (8, 7.99, 1200)]
 #                        (hours added to the offline cap, dollars, diamonds)
 
@@ -1517,7 +1515,9 @@ class WorldState:
         desks = max(1, self.opened(1101))
         teams = self.wd["originBuildData"]["staffLoungeCount"] + \
             max(0, self.level.get(15011, 0) - 1) * self.value(1501, "count")
-        return min(60.0 / self.seconds(1103), 60.0 * desks / self.seconds(1102),
+        star = self.wd["starLevelRelationConfig"][min(self.stars(), 5)]["SpawnTime"]
+        return min(balance_model.arrivals_limit(self.seconds(1103), star, self.seconds(1104)),
+                   60.0 * desks / self.seconds(1102),
                    60.0 * rooms / self.seconds(1302),
                    balance_model.parking_limit(
                        self.opened(balance_model.PARKING_UNIT),
@@ -2009,7 +2009,14 @@ def manager_product(pid, name, reward, cost, lang, diamond_cost, ads=10, ptype=1
                    AdNumber=ads)
 
 
-def make_shop():
+def time_machine_customers(figures):
+    """A time machine pays its reward times one customer's charge: its reward is the hours it
+    stands for times the customers the balance model serves in an hour of play, over the worlds'
+    playthroughs."""
+    return round(sum(f["customersPerHour"] for f in figures.values()) / len(figures))
+
+
+def make_shop(customers_per_hour):
     s = {}
     s["adChestReward"] = product("ad_chest", "Free chest", 1, 0.0, loc=0, adReward=1,
                                  adCount=3, adCD=600)
@@ -2030,7 +2037,7 @@ def make_shop():
                          for k, (n, price) in enumerate(SHOP_TICKET_PACKS)]
     s["timeMachine"] = [
         product("timemachine_%d" % (k + 1), "%d hour%s of income" % (h, "" if h == 1 else "s"),
-                h * TIME_MACHINE_CUSTOMERS_PER_HOUR, diamonds, ptype=2, loc=0)
+                h * customers_per_hour, diamonds, ptype=2, loc=0)
         for k, (h, diamonds) in enumerate(SHOP_TIME_MACHINES)]
     s["coinDatas"] = [product("coin_%d" % (k + 1), "%d coins" % n, n, diamonds, ptype=2, loc=0)
                       for k, (n, diamonds) in enumerate(SHOP_COIN_PACKS)]
@@ -2240,8 +2247,6 @@ def build_all():
     files["profitData"] = make_profit()
     t3 = {"dailyLoginData": [make_daily_login(with_tickets=False)]}
     files["T3Test/game_data"] = t3
-    shop = make_shop()
-    files["ShopData"] = shop
     managers = make_managers()
     files["managerdata"] = managers
     # A/B folder BTest (value 1): building tables and star sums of every world,
@@ -2251,8 +2256,11 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
+    figures = check_balance(g, worlds, missions["MissionData"])
     # What the game's playthrough test of world 1 compares with.
-    files["BalanceFigures"] = dict(world1=check_balance(g, worlds, missions["MissionData"])[1])
+    files["BalanceFigures"] = dict(world1=figures[1])
+    shop = make_shop(time_machine_customers(figures))
+    files["ShopData"] = shop
     # Languages.
     record_keys = collect_record_keys(g, worlds, managers)
     record_keys.update(mission_text_keys(missions["MissionData"]))

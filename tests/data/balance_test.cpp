@@ -287,9 +287,11 @@ TEST_P(Balance, EightHoursAwayPayMoreAtEachStarWithinTheCap) {
     }
 }
 
-// The first purchase is within a minute of the start, and at the top star level the arrivals
-// outrun a reception at its first level, so the service times are worth upgrading.
-TEST_P(Balance, FirstUpgradeIsQuickAndServiceTimesCanLimitIncome) {
+// The first purchase is within a minute of the start, and every level of the passenger-flow
+// billboard and every star row changes how often customers come: at every star level, even with
+// the billboard at the highest level the star opens, no draw takes the spawn interval down to its
+// one-second floor, where those purchases would add nothing.
+TEST_P(Balance, FirstUpgradeIsQuickAndNoSpawnDrawReachesTheOneSecondFloor) {
     const int world = GetParam();
     prefs().SetInt("World", world);
     ASSERT_TRUE(dc().Load(world));
@@ -300,8 +302,11 @@ TEST_P(Balance, FirstUpgradeIsQuickAndServiceTimesCanLimitIncome) {
     for (int d : {10011, 11011, 12021, 13011, 14031})
         cheapest = std::min(cheapest, gd.idChargeTableDict.at(d).chargeTables.front().upgradeCost);
     EXPECT_LE(cheapest, firstMinute);
-    const double receptionAtFirstLevel = 60.0 / TimeAt(gd, 11021, 1);
-    EXPECT_GT(ArrivalsPerMinute(gd, 5, FlowLevelAt(gd, 5)), receptionAtFirstLevel);
+    for (int star = 0; star <= 5; ++star) {
+        const std::vector<int>& draw = gd.starLevelRelationConfigDict.at(star).SpawnTime;
+        const int largestDraw = std::max(draw.front(), draw.back() - 1);
+        EXPECT_GE(TimeAt(gd, 11031, FlowLevelAt(gd, star)) - largestDraw, 2) << "star " << star;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, Balance, ::testing::Values(1, 2, 3));

@@ -76,7 +76,9 @@ TEST_F(DataTest, TextTemplatesCarryThePlaceholdersTheirReadersSubstitute) {
 }
 
 // Diamond exchanges cost diamonds, store products cost money, and a time machine pays the
-// customers of the hours its name promises at no less than the slowest arrival rate.
+// customers of the hours its name promises: no fewer than arrive in an hour at the start, no more
+// than arrive in an hour at the top star level with the passenger flow and the new-customer button
+// at their best.
 TEST_F(DataTest, ShopPricesAndTimeMachinesAreReal) {
     auto shop = DataManager::GetInstance().ReadObject<ShopJsonData>("GameData/ShopData");
     ASSERT_TRUE(shop);
@@ -88,11 +90,16 @@ TEST_F(DataTest, ShopPricesAndTimeMachinesAreReal) {
         EXPECT_GT(p.cost, 0) << p.productId;
 
     ASSERT_TRUE(dc().Load(1));
-    int slowestSpawn = 0;
-    for (const auto& row : dc().gd->starLevelRelationConfig)
-        for (int seconds : row.SpawnTime)
-            slowestSpawn = std::max(slowestSpawn, seconds);
-    ASSERT_GT(slowestSpawn, 0);
+    const GameData& gd = *dc().gd;
+    const auto& flow = gd.idTimeTableDict.at(11031).timeTables;
+    const auto& button = gd.idTimeTableDict.at(11041).timeTables;
+    ASSERT_FALSE(flow.empty() || button.empty());
+    const std::vector<int>& firstDraw = gd.starLevelRelationConfigDict.at(0).SpawnTime;
+    const std::vector<int>& topDraw = gd.starLevelRelationConfigDict.at(5).SpawnTime;
+    ASSERT_FALSE(firstDraw.empty() || topDraw.empty());
+    const double slowestPerHour = 3600.0 / (flow.front().time - firstDraw.front());
+    const double fastestPerHour =
+        3600.0 / std::max(1.0f, flow.back().time - topDraw.back()) + 3600.0 / button.back().time;
     ASSERT_FALSE(s.timeMachine.empty());
     const std::regex hoursInName(R"((\d+) hours? of income)");
     auto hours = [&hoursInName](const TimeMachineData& p) {
@@ -102,7 +109,8 @@ TEST_F(DataTest, ShopPricesAndTimeMachinesAreReal) {
     const int perHour = hours(s.timeMachine.front())
                             ? s.timeMachine.front().reward / hours(s.timeMachine.front())
                             : 0;
-    EXPECT_GE(perHour, 3600 / slowestSpawn);
+    EXPECT_GE(perHour, slowestPerHour);
+    EXPECT_LE(perHour, fastestPerHour);
     for (const auto& p : s.timeMachine) {
         SCOPED_TRACE(p.productId);
         ASSERT_GT(hours(p), 0) << p.productName;
