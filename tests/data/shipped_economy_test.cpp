@@ -123,7 +123,9 @@ class ShippedEconomy : public DataTest, public ::testing::WithParamInterface<int
 
 // Chances are fractions (the reader multiplies by 100); every star level a world reaches, 0 to
 // 5, has its row with positive times and caps; the offline cap is money, above what the longest
-// counted absence pays at the start prices.
+// counted absence pays at the start prices; the ad boosts of service speed, customer flow and
+// walking speed each change something (the walking factor multiplies the speeds, the others are
+// added to 1).
 TEST_P(ShippedEconomy, ChancesStarRowsAndOfflineCapAreInTheReadersUnits) {
     const int world = GetParam();
     prefs().SetInt("World", world);
@@ -156,6 +158,9 @@ TEST_P(ShippedEconomy, ChancesStarRowsAndOfflineCapAreInTheReadersUnits) {
     const int burials =
         gd.offlineConfig.offlineMaxSeconds / gd.starLevelRelationConfigDict.at(0).OfflineBurialTime;
     EXPECT_GE(gd.offlineConfig.offlineProfitMax, float(burials) * perCustomer);
+    EXPECT_GT(gd.Adsratiomsg.Speedsatio, 0.0f);
+    EXPECT_GT(gd.Adsratiomsg.Flowssatio, 0.0f);
+    EXPECT_GT(gd.Adsratiomsg.MoveSpeedAdd, 1.0f);
 }
 
 // Every repair event can show (a star level or a progress sum the world reaches, or a mission of
