@@ -356,9 +356,7 @@ void Actor::GiveWay(engine::Collider& other) {
     if (!o || o->meetWeight < 0 || meetWeight < 0) return;
     // The car weight stands on both sides, so only the meeting weights decide.
     if (!(o->meetWeight + carWight < meetWeight + carWight)) return;
-    // A walker never stops for what lies behind it: its path leads away from the contact, so
-    // stopping could never end it, and the two would wait on each other for good (a leader
-    // walking on to its gathering point from beside its own coffin).
+    // As a leader walking on to its gathering point from beside its own coffin.
     if (!pathNode.empty() && IsBehind(o->transform().position())) return;
     if (stopMove) {
         speed = 0;
@@ -380,11 +378,6 @@ void Actor::GiveWay(engine::Collider& other) {
     if (ActorRegistry* registry = engine::FindObjectOfType<ActorRegistry>())
         registry->stoppedList.emplace_back(*this);
     PauseStaysWhileDazed();
-}
-
-bool Actor::IsBehind(engine::Vector3 point) const {
-    const engine::Vector3 offset = point - transform().position();
-    return moveDirction.x * offset.x + moveDirction.z * offset.z < 0;
 }
 
 void Actor::AcotrFixedUpdate() {

@@ -139,7 +139,6 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     // Stays could only find it dazed: they pause while it is, and resume as it wakes.
     void PauseStaysWhileDazed();
     void GiveWay(engine::Collider& other);
-    bool IsBehind(engine::Vector3 point) const;  // on the ground, against the walking direction
     void EndClickBoost();
     engine::Routine ClickBoost();
     engine::Routine HideEmojiLater();
