@@ -4,6 +4,7 @@
 #include "actors/actor_registry.hpp"
 #include "actors/actor_templates.hpp"
 #include "data/data_center.hpp"
+#include "engine/debug_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/time.hpp"
@@ -282,6 +283,7 @@ void Actor::ExchangeModelAndPostion(Actor& other) {
 
 void Actor::AcotrUpdate() {
     if (engine::Animator* a = animator.get()) a->speed = AnimatorSpeed();
+    if (pathDebug) DrawPath();
     if (pathNode.empty()) {
         Walk(false);
         if (actorState == ActorState::Sit) Sit(true);
@@ -315,6 +317,15 @@ void Actor::AcotrUpdate() {
                     engine::Quaternion::LookRotation(camera->transform().forward()));
         }
         bubble->transform().set_position(transform().position() + emojiPosition);
+    }
+}
+
+void Actor::DrawPath() const {
+    const engine::Vector3 up(0, 1, 0);
+    engine::Vector3 from = transform().position();
+    for (const engine::Vector3& point : pathNode) {
+        engine::Debug::DrawLine(from + up, point + up);
+        from = point;
     }
 }
 
