@@ -4,6 +4,7 @@
 #include "actors/actor_registry.hpp"
 #include "actors/actor_templates.hpp"
 #include "data/data_center.hpp"
+#include "engine/debug_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/time.hpp"
@@ -282,6 +283,7 @@ void Actor::ExchangeModelAndPostion(Actor& other) {
 
 void Actor::AcotrUpdate() {
     if (engine::Animator* a = animator.get()) a->speed = AnimatorSpeed();
+    if (pathDebug) DrawPath();
     if (pathNode.empty()) {
         Walk(false);
         if (actorState == ActorState::Sit) Sit(true);
@@ -315,6 +317,15 @@ void Actor::AcotrUpdate() {
                     engine::Quaternion::LookRotation(camera->transform().forward()));
         }
         bubble->transform().set_position(transform().position() + emojiPosition);
+    }
+}
+
+void Actor::DrawPath() const {
+    const engine::Vector3 up(0, 1, 0);
+    engine::Vector3 from = transform().position();
+    for (const engine::Vector3& point : pathNode) {
+        engine::Debug::DrawLine(from + up, point + up);
+        from = point;
     }
 }
 
@@ -356,9 +367,7 @@ void Actor::GiveWay(engine::Collider& other) {
     if (!o || o->meetWeight < 0 || meetWeight < 0) return;
     // The car weight stands on both sides, so only the meeting weights decide.
     if (!(o->meetWeight + carWight < meetWeight + carWight)) return;
-    // A walker never stops for what lies behind it: its path leads away from the contact, so
-    // stopping could never end it, and the two would wait on each other for good (a leader
-    // walking on to its gathering point from beside its own coffin).
+    // As a leader walking on to its gathering point from beside its own coffin.
     if (!pathNode.empty() && IsBehind(o->transform().position())) return;
     if (stopMove) {
         speed = 0;
@@ -380,11 +389,6 @@ void Actor::GiveWay(engine::Collider& other) {
     if (ActorRegistry* registry = engine::FindObjectOfType<ActorRegistry>())
         registry->stoppedList.emplace_back(*this);
     PauseStaysWhileDazed();
-}
-
-bool Actor::IsBehind(engine::Vector3 point) const {
-    const engine::Vector3 offset = point - transform().position();
-    return moveDirction.x * offset.x + moveDirction.z * offset.z < 0;
 }
 
 void Actor::AcotrFixedUpdate() {

@@ -31,6 +31,7 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     engine::Ref<engine::Animator> animator;
     bool stopMove = false;
     bool isBackCar = false;  // turns its back to the next point (a car reversing)
+    bool pathDebug = false;  // draws the queued path as debug lines; nothing else
     bool isNewVisitor = false;
     bool isColliderNpc = true;
     engine::Ref<engine::GameObject> emoji;
@@ -55,6 +56,7 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void Fields(V& v) {
         ActorData::Fields(v);
         v("actorType", actorType);
+        v("pathDebug", pathDebug);
         v("emojiPosition", emojiPosition);
         v("actorColliderSize", actorColliderSize);
         v("carColliderSize", carColliderSize);
@@ -134,12 +136,13 @@ class Actor : public engine::Cloneable<Actor, ActorData> {
     void AimAtHead();
     void TurnTowards(engine::Vector3 target);
     void RunArrivalCallbacks();
+    // Debug lines from the actor along its queued points, 1 unit above them.
+    void DrawPath() const;
     // Stopped by a give-way with at least 40 % of the daze time left: gives way to nothing.
     bool Dazed() const;
     // Stays could only find it dazed: they pause while it is, and resume as it wakes.
     void PauseStaysWhileDazed();
     void GiveWay(engine::Collider& other);
-    bool IsBehind(engine::Vector3 point) const;  // on the ground, against the walking direction
     void EndClickBoost();
     engine::Routine ClickBoost();
     engine::Routine HideEmojiLater();

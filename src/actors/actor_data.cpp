@@ -25,6 +25,11 @@ void ActorData::Awake() {
     self = &transform();
 }
 
+bool ActorData::IsBehind(engine::Vector3 point) const {
+    const engine::Vector3 offset = point - transform().position();
+    return moveDirction.x * offset.x + moveDirction.z * offset.z < 0;
+}
+
 float ActorData::Speed() const {
     if (speed <= 0.0001f) return 0;
     const float bonus = WalkSpeedBonus();

@@ -50,6 +50,10 @@ class ActorData : public engine::Cloneable<ActorData> {
     void set_AnimatorSpeed(float value) { animatorSpeed = value; }
 
   protected:
+    // Whether `point` lies behind the mover on the ground, against its walking direction. A mover
+    // gives way to nothing behind it: its path leads away from the contact, so stopping could
+    // never end it, and the two would wait on each other for good.
+    bool IsBehind(engine::Vector3 point) const;
     // Whether the walking-speed coefficient leaves this mover's speed alone (a driving customer).
     virtual bool IgnoresSpeedCoefficient() const { return false; }
 };

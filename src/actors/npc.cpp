@@ -223,6 +223,7 @@ void NPC::GiveWay(engine::Collider& other) {
     if (!other.gameObject().CompareTag(Tag::NPC)) return;
     const NPC* o = contacts_.Of(other);
     if (!o || o->meetWeight <= 0 || meetWeight <= 0 || !(o->meetWeight < meetWeight)) return;
+    if (!pathNode.empty() && IsBehind(o->transform().position())) return;
     if (resumeRoutine_) {
         StopCoroutine(resumeRoutine_);
     } else {

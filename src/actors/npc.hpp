@@ -37,8 +37,9 @@ enum class NPCState { Idle = 0, Walk = 1, Work = 2, Stroll = 3, Noting = 4 };
 
 // A staff character. It walks the waypoints it is given (its authored paths by index), runs its
 // arrival callbacks on the frame after the last one, strolls about when idle, gives way to
-// lighter staff it touches, and a driver speeds up for a moment when tapped. It ticks itself;
-// a subclass that replaces Awake, Start or Update runs the NPC step from its own.
+// lighter staff it touches (never to one behind it), and a driver speeds up for a moment when
+// tapped. It ticks itself; a subclass that replaces Awake, Start or Update runs the NPC step from
+// its own.
 class NPC : public engine::Cloneable<NPC, ActorData> {
   public:
     NPCType npcType = NPCType::Reception;

@@ -91,7 +91,7 @@ void App::LoadTime() {
 }
 
 void App::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
+    if (engine::Input::GetKeyDown(engine::KeyCode::Back) ||
         engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
         PanelStatus::HideCurPlane();
     if (!IsStart || !FocusStatus) return;

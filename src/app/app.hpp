@@ -6,9 +6,10 @@
 #include "framework/singleton_auto_mono.hpp"
 
 // The process-wide play-time clock: play time of the day and in total (both in seconds), counted
-// from the start of the current period and stored when the app loses focus. The back key (Escape,
-// or the left arrow) asks to close the top panel; the retention ping reports the days since the
-// first launch. When the app loses focus it schedules the local reminders afresh.
+// from the start of the current period and stored when the app loses focus. The platform's back
+// key (in a window Escape), or the left arrow, asks to close the top panel; the retention ping
+// reports the days since the first launch. When the app loses focus it schedules the local
+// reminders afresh.
 class App : public SingletonAutoMono<App> {
   public:
     void Awake() override;

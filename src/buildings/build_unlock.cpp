@@ -1,7 +1,7 @@
 #include "buildings/build_unlock.hpp"
 
 #include <algorithm>
-#include <utility>
+#include <string>
 
 #include "buildings/dialog_support.hpp"
 #include "buildings/time_text.hpp"
@@ -12,7 +12,9 @@
 #include "framework/log.hpp"
 #include "framework/stored_number.hpp"
 #include "game/time_manager.hpp"
+#include "game/toast_manager.hpp"
 #include "game/world.hpp"
+#include "sdk/game_ga_event.hpp"
 
 namespace {
 
@@ -52,7 +54,7 @@ int BuildUnlock::PriceAt(int remaining, int total, int fullPrice) {
 
 void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
                        const std::string& placement, const std::string& skipCountKey,
-                       std::function<void()> finish) {
+                       const std::string& channel) {
     if (engine::GameObject* root = buildUnlockObj.get()) {
         timeText = Part<engine::Text>(*root, "Unlock/Bar/BarBg/BarSlider/Image/TimeText");
         adButton = Part<engine::Button>(*root, "Unlock/Bg/AdButton");
@@ -89,7 +91,9 @@ void BuildUnlock::Init(int fullPrice, const SceneModuleUnlockData& row,
     curUnlockTime = unlockTime;
     if (engine::Button* button = costButton.get()) {
         button->onClick.RemoveAllListeners();
-        if (finish) button->onClick.AddListener(std::move(finish));
+        button->onClick.AddListener([self, channel] {
+            if (BuildUnlock* widget = self.get()) widget->CostDiamondsUnlcok(channel);
+        });
     }
     dialog::SetText(curCostText, std::to_string(curCost));
     Language();
@@ -122,6 +126,22 @@ void BuildUnlock::AdReward() {
     adSkipCount -= 1;
     if (SkipCountOver()) SkipCountOverAction();
     engine::PreferenceStore::Current().SetInt(adSkipKey, adSkipCount);
+}
+
+void BuildUnlock::CostDiamondsUnlcok(const std::string& channel) {
+    World* world = World::Current();
+    if (!world) return;
+    if (world->wallet().diamonds() < curCost) {
+        ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1, ResourcesType::Diamond);
+        return;
+    }
+    const int price = curCost;
+    world->wallet().UseDiamonds(price, channel);
+    curUnlockTime = 0;
+    if (engine::Button* button = costButton.get()) button->onClick.RemoveAllListeners();
+    dialog::SetActive(buildUnlockObj, false);
+    GameGAEvent::Event("DiamondsCost:" + std::to_string(world->context().worldId) + ":" + channel,
+                       static_cast<float>(price));
 }
 
 void BuildUnlock::Language() {

@@ -35,11 +35,11 @@ class BuildUnlock : public engine::Cloneable<BuildUnlock> {
 
     // Binds the widget to the area's row: finds its parts under `buildUnlockObj`, takes the row's
     // countdown and ad skips (the count stored under `skipCountKey` when there is one) and binds
-    // the buttons: the ad button plays an ad for `placement`, the diamond button runs `finish`,
-    // the area's diamond finish. With no ad left the ad button hides. Binding again replaces the
-    // earlier binding.
+    // the buttons: the ad button plays an ad for `placement`, the diamond button finishes at once
+    // with diamonds spent on `channel`. With no ad left the ad button hides. Binding again
+    // replaces the earlier binding.
     void Init(int fullPrice, const SceneModuleUnlockData& row, const std::string& placement,
-              const std::string& skipCountKey, std::function<void()> finish);
+              const std::string& skipCountKey, const std::string& channel);
     // One second of countdown: the time text, the fill and the price follow.
     void BuildUnlockTimer();
     bool SkipCountOver() const { return adSkipCount <= 0; }
@@ -47,6 +47,10 @@ class BuildUnlock : public engine::Cloneable<BuildUnlock> {
     void SkipCountOverAction();
     // One ad skip: `adSkipTime` seconds less (possibly below 0) and one skip less, stored.
     void AdReward();
+    // The widget's own diamond finish: with diamonds for the current price it spends them on
+    // `channel`, leaves no time, unbinds its diamond button and hides; the area opens at its next
+    // tick. With too few diamonds only a toast.
+    void CostDiamondsUnlcok(const std::string& channel);
     // The widget's texts in the player's language.
     void Language();
 

@@ -161,9 +161,6 @@ inline std::string GraveRowResetTime(int w, int unitId) {
 inline std::string BoneAshUrns(int unitId, int w) {
     return "bone_ash_" + detail::Num(unitId) + "_" + detail::Num(w);
 }
-inline std::string BoneAshResetTime(int unitId, int w) {
-    return "bone_ash_reset_" + detail::Num(unitId) + "_" + detail::Num(w);
-}
 
 // ---- player progression ----
 inline std::string NewbieGuide(int w) {

@@ -10,10 +10,12 @@
 #include "engine/scene_loader.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
+#include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "framework/resources_load_manager.hpp"
 #include "framework/stored_star.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
@@ -45,6 +47,16 @@ void Rebind(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     if (action) button->onClick.AddListener(std::move(action));
+}
+
+// The area's picture from the asset registry at its own size; no picture when it is not registered.
+void ShowPicture(engine::Image& picture, const SceneModuleUnlockData& row) {
+    const engine::Sprite sprite =
+        ResourcesLoadManager::Instance().GetSprite("UI/Unlock/" + row.bgImageName);
+    picture.sprite = sprite.name;
+    if (!sprite) return;
+    if (auto* rect = picture.gameObject().GetComponent<engine::RectTransform>())
+        rect->set_sizeDelta(sprite.size);
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
                                             std::function<void()> unlock,
                                             std::function<void()> finish,
                                             engine::Ref<BuildUnlock> widget) {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Show_UI();
     if (state == UnlockState::Unlock) {
         HideBuildUnlockPanel();
         return;
@@ -101,8 +114,7 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
     dialog::SetText(Part<engine::Text>(*this, "TopText"), dialog::Localized(row.NameLangId));
     dialog::SetText(Part<engine::Text>(*this, "Bg/ExplainTextBg/ExplainText"),
                     dialog::Localized(row.explainText));
-    if (auto* picture = Part<engine::Image>(*this, "Bg/BuildBg"))
-        picture->sprite = "UI/Unlock/" + row.bgImageName;
+    if (auto* picture = Part<engine::Image>(*this, "Bg/BuildBg")) ShowPicture(*picture, row);
     engine::Text* money = Part<engine::Text>(*this, "NeedImage/MoneyText");
     dialog::SetText(money, G::FormatNum(row.cost));
 
@@ -159,6 +171,7 @@ void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
 }
 
 void BuildUnlockPanel::HideBuildUnlockPanel() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Close_UI();
     gameObject().SetActive(false);
     if (GameSceneManager* registry = Registry()) {
         for (TimedArea* area : {static_cast<TimedArea*>(registry->crematorium.get()),

@@ -51,5 +51,12 @@ TEST(QuietRun, AMinuteOfEachWorldLogsNoWarningOrErrorPastItsStart) {
     }
 }
 
+// A new player's world 1 opens its first desk once: the newbie guide's stand-in buys the desk the
+// guide registered hidden, and that is its opening, not a second one.
+TEST(QuietRun, WorldOnesFirstStartOpensItsFirstDeskOnce) {
+    for (const std::string& line : Complaints(1, kStartSeconds))
+        EXPECT_EQ(line.find("添加接待员失败"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace game

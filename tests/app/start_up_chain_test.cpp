@@ -170,11 +170,11 @@ TEST_F(StartUpChain, PlayTimeCountsOnlyFocusedTime) {
     EXPECT_EQ(app.sumDayTimeMS, 200);
 }
 
-// The back key, and the left arrow, each ask once per press to close the top panel.
+// The platform's back key, and the left arrow, each ask once per press to close the top panel.
 TEST_F(StartUpChain, BackKeyAsksToCloseTheTopPanel) {
     PanelStatus::hideRequests = 0;
     App::Instance();
-    for (engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::LeftArrow}) {
+    for (engine::KeyCode key : {engine::KeyCode::Back, engine::KeyCode::LeftArrow}) {
         engine::Input::System().Post(engine::InputEvent::Key(key, true));
         engine.StepFrame(0.02f);
         engine.StepFrame(0.02f);

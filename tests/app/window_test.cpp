@@ -35,6 +35,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
+#include "ui/panel_status.hpp"
 
 namespace game {
 namespace {
@@ -210,14 +211,16 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
     EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
 
-    // Escape is the back key.
+    // Escape is the back key, which asks to close the top panel.
+    const int hideRequests = PanelStatus::hideRequests;
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.windowID = SDL_GetWindowID(driver.window());
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
     frame();
-    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Back));
+    EXPECT_EQ(PanelStatus::hideRequests, hideRequests + 1);
 
     // A wider window is a wider screen, and the HUD's canvas refits to it.
     const engine::Canvas* hud =

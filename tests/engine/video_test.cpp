@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/camera.hpp"
+#include "engine/debug_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/particle_system.hpp"
@@ -238,6 +239,24 @@ TEST(VideoTest, TheWorldDrawsWhereTheCameraSeesIt) {
                 EXPECT_EQ(Hue(seen), expected) << where;
         }
     }
+}
+
+// Asks for one red debug line across the view, at z 0, every frame while it is on.
+class LineDrawer : public Cloneable<LineDrawer> {
+  public:
+    void Update() override { Debug::DrawLine({-3, 0, 0}, {3, 0, 0}, kRed); }
+};
+
+TEST(VideoTest, ADebugLineDrawsInTheFrameThatAskedForIt) {
+    VideoScene s;
+    LineDrawer& drawer = GameObject::Create("Drawer").AddComponent<LineDrawer>();
+    const auto [x, y] = s.PixelOf({1, 0, 0});
+    EXPECT_EQ(Hue(At(s.Draw(), x, y)), 'r');
+    EXPECT_EQ(Debug::Lines().size(), 1u) << "one line per frame, not one more each frame";
+    const auto [bx, by] = s.PixelOf({1, 1, 0});
+    EXPECT_TRUE(IsBackground(At(s.Draw(), bx, by))) << "a thin line";
+    drawer.set_enabled(false);
+    EXPECT_TRUE(IsBackground(At(s.Draw(), x, y))) << "gone once no one asks for it";
 }
 
 TEST(VideoTest, ACanvasGroupFadesAndAMaskClips) {

@@ -2,10 +2,10 @@
 
 namespace engine {
 
-// Keys of a keyboard, and the back key of a phone (which arrives as Escape).
+// Keys of a keyboard, and the platform's back key.
 enum class KeyCode {
     None,
-    Escape,
+    Back,  // the phone's back key; in a window, Escape on the keyboard
     Return,
     Space,
     Tab,

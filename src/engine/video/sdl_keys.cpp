@@ -11,9 +11,9 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
         case SDLK_ESCAPE:
-            return KeyCode::Escape;
+            return KeyCode::Back;
         case SDLK_AC_BACK:
-            return KeyCode::Escape;
+            return KeyCode::Back;
         case SDLK_RETURN:
             return KeyCode::Return;
         case SDLK_KP_ENTER:

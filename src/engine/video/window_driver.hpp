@@ -14,7 +14,7 @@ class FramePainter;
 
 // Plays in a desktop window: it shows each frame, scaled to the window, and feeds the engine's
 // input. The left mouse button is the finger (press, drag, release), the wheel zooms as a pinch
-// does, keys are keys and Escape is the phone's back key. A resized window resizes the screen at
+// does, keys are keys and Escape is the platform's back key. A resized window resizes the screen at
 // the same scale, so the canvases refit; closing the window ends the play.
 class WindowDriver final : public VideoDriver {
   public:

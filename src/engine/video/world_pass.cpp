@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/debug_lines.hpp"
 #include "engine/game_object.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/renderer.hpp"
@@ -18,7 +19,8 @@ using ui::Affine;
 // Light from above, a little from the camera's side, so that tops, fronts and sides differ.
 const Vector3 kLight = Vector3(-0.35f, 0.85f, -0.4f).Normalized();
 constexpr float kAmbient = 0.45f;
-constexpr float kParticleSize = 0.25f;  // world units across
+constexpr float kParticleSize = 0.25f;   // world units across
+constexpr float kDebugLineWidth = 0.1f;  // world units across
 // Faces of a big shape move this share of its size away from the camera, so that a thin shape
 // lying on it (a road on the ground, a plot in a lawn) shows instead of flickering with it.
 constexpr float kDepthBiasPerSize = 0.001f;
@@ -70,6 +72,9 @@ void WorldPass::Draw(const Camera& camera, DepthRaster& raster) {
         if (!dynamic_cast<const TrailRenderer*>(renderer)) DrawRenderer(*renderer, view, raster);
     for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
         DrawParticles(*system, view, raster);
+    if (const DebugLines* debug = Engine::Current().FindSubsystem<DebugLines>())
+        for (const DebugLine& line : debug->lines())
+            DrawDebugLine(line, view, raster);
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                      [](const SeeThrough& p, const SeeThrough& q) { return p.depth > q.depth; });
     for (const SeeThrough& t : seeThrough_)
@@ -135,6 +140,17 @@ void WorldPass::DrawParticles(const ParticleSystem& system, const ViewProjection
         DrawViewTriangle({corners[0], corners[2], corners[1]}, faded, view, raster);
         DrawViewTriangle({corners[0], corners[3], corners[2]}, faded, view, raster);
     }
+}
+
+void WorldPass::DrawDebugLine(const DebugLine& line, const ViewProjection& view,
+                              DepthRaster& raster) {
+    const Vector3 a = view.ToView(line.from), b = view.ToView(line.to);
+    // A thin strip facing the camera.
+    const Vector3 across(a.y - b.y, b.x - a.x, 0);
+    if (across.Magnitude() < 1e-6f) return;
+    const Vector3 h = across.Normalized() * (kDebugLineWidth * 0.5f);
+    DrawViewTriangle({a - h, b + h, b - h}, line.color, view, raster);
+    DrawViewTriangle({a - h, a + h, b + h}, line.color, view, raster);
 }
 
 void WorldPass::DrawViewTriangle(const Vector3 (&corners)[3], Color color,

@@ -11,11 +11,12 @@ namespace engine {
 
 class Renderer;
 class ParticleSystem;
+struct DebugLine;
 
 // Draws what a camera sees of the engine's world into a raster: every enabled renderer's shape
 // flat-shaded by face in its material's colour, nearer faces over farther ones, then the live
-// particles of every particle system. Objects that are switched off, or wholly outside the view,
-// cost next to nothing.
+// particles of every particle system and the frame's debug lines. Objects that are switched off,
+// or wholly outside the view, cost next to nothing.
 class WorldPass {
   public:
     explicit WorldPass(MaterialPalette palette) : palette_(std::move(palette)) {}
@@ -34,6 +35,7 @@ class WorldPass {
     void DrawRenderer(const Renderer& renderer, const ViewProjection& view, DepthRaster& raster);
     void DrawParticles(const ParticleSystem& system, const ViewProjection& view,
                        DepthRaster& raster);
+    void DrawDebugLine(const DebugLine& line, const ViewProjection& view, DepthRaster& raster);
     // One triangle in view space, cut to the near and far planes.
     void DrawViewTriangle(const Vector3 (&corners)[3], Color color, const ViewProjection& view,
                           DepthRaster& raster);

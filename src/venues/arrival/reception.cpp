@@ -241,15 +241,22 @@ void Reception::SaveCounters() const {
 // ---- desks, flower stand and billboards ----
 
 void Reception::AddReceptionistCount(const SeatActor& sa, bool isShow) {
-    if (seatActors.size() >= builds.size()) {
-        Log::Warn("无法添加新的接待员：达到上限" + std::to_string(seatActors.size() + 1));
-        return;
-    }
     const auto matches = [&sa](const BuildId& b) { return b.unitId == sa.unitId; };
     const auto owned = std::find_if(ownBuilds.begin(), ownBuilds.end(), matches);
     if (owned != ownBuilds.end()) {
-        if (engine::Transform* desk = owned->build.get()) desk->gameObject().SetActive(isShow);
+        engine::Transform* desk = owned->build.get();
+        // The guide's first desk, registered hidden, opens when it is bought.
+        if (isShow && desk && !desk->gameObject().activeSelf()) {
+            desk->gameObject().SetActive(true);
+            ReceptionistUpgrade(sa);
+            return;
+        }
+        if (desk) desk->gameObject().SetActive(isShow);
         Log::Warn("添加接待员失败--->已有当前id " + std::to_string(sa.unitId));
+        return;
+    }
+    if (seatActors.size() >= builds.size()) {
+        Log::Warn("无法添加新的接待员：达到上限" + std::to_string(seatActors.size() + 1));
         return;
     }
     const auto found = std::find_if(builds.begin(), builds.end(), matches);

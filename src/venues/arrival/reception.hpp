@@ -80,6 +80,8 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     void VipIntoRception(Actor& actor);
 
     // ---- desks, flower stand and billboards, opened and upgraded by the building model ----
+    // Opens the desk of `sa`, shown or hidden. A desk registered hidden opens once it is shown;
+    // any other second opening is refused with a log line.
     void AddReceptionistCount(const SeatActor& sa, bool isShow);
     bool ReceptionistUpgrade(const SeatActor& sa);
     void AddFlowersNpc(bool isInit);

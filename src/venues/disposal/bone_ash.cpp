@@ -2,7 +2,6 @@
 #include "game/process_state.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "buildings/building_level_data.hpp"
@@ -105,10 +104,6 @@ void BoneAsh::Init() {
         BoneAshRoom room;
         room.unitId = unitIdIndex + i;
         room.count = StoredNumber::ReadCount(PrefKeys::BoneAshUrns(room.unitId, world));
-        // Seconds into the reset: from 0 up (a room past its reset time resets at the next step).
-        room.curCoolingTime =
-            StoredNumber::ReadFloat(PrefKeys::BoneAshResetTime(room.unitId, world), 0, 0,
-                                    std::numeric_limits<float>::max());
         room.lockMaskTop = Child(object, "blackmask");
         SetShown(room.lockMaskTop, true);
         room.lockMaskParent = Child(object, "LockMask");
@@ -262,7 +257,6 @@ void BoneAsh::Store(const BoneAshRoom& room) const {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = World();
     prefs.SetInt(PrefKeys::BoneAshUrns(room.unitId, world), room.count);
-    prefs.SetFloat(PrefKeys::BoneAshResetTime(room.unitId, world), room.curCoolingTime);
 }
 
 void BoneAsh::BoneAshCooling() {
@@ -271,10 +265,7 @@ void BoneAsh::BoneAshCooling() {
         room.curCoolingTime += 1;
         if (engine::GameObject* board = room.timeText.get())
             TimeText::SetTimeText(*board, coolTime - room.curCoolingTime, true);
-        if (room.curCoolingTime >= coolTime)
-            ResetBoneAsh(room);
-        else
-            Store(room);
+        if (room.curCoolingTime >= coolTime) ResetBoneAsh(room);
         if (EffectManager::InstanceNull()) continue;
         const engine::Transform* cabinet = room.boxParent.get();
         for (int k = 0; cabinet && k < size; ++k) {

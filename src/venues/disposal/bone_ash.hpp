@@ -46,7 +46,8 @@ struct BoneAshRoom {
 // The columbarium. A furnace reserves a place for each urn in the first bought room with room
 // left; the family brings the urn from the lounge, stores it in 2 s of frame time and pays
 // "boneAsh", then walks to the shuttle cars. A room whose stored and reserved urns fill it counts
-// down its reset time (kept across restarts) and is emptied when it ends or the player pays.
+// down its reset time (from the full time again after a restart) and is emptied when it ends or
+// the player pays.
 class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
   public:
     static constexpr int kSizeDataId = 20021;
@@ -74,8 +75,8 @@ class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
     void Start() override;
     void OnDestroy() override;
 
-    // The room records of the "Room_..." children of "BoneAshRoom", each with its stored count
-    // and reset countdown, all locked.
+    // The room records of the "Room_..." children of "BoneAshRoom", each with its stored count,
+    // all locked.
     void Init();
     // Opens the room of that unit data id at that charge; unless `isInit` its unlock effect plays.
     // An open room stays as it is; an unknown id is logged.

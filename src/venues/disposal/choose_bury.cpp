@@ -10,6 +10,7 @@
 #include "framework/log.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/memorial.hpp"
+#include "venues/arrival/pickup_rules.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/crematorium.hpp"
@@ -78,8 +79,8 @@ Area MainCemeteryArea() {
             cemetery ? static_cast<int>(cemetery->cemeteryLists.size()) : 0, std::nullopt};
 }
 
-// The overflow of a full world goes to the most advanced open area, which takes its share; burial,
-// with no share, when that area may not take this leader or takes no overflow.
+// The overflow of a full world goes to the most advanced open area, which takes its share (a share
+// of 0 takes nobody); burial when that area may not take this leader or takes no overflow.
 const Area* PickOverflow(const Actor& leader, std::span<const Area> areas) {
     if (leader.IsVIP()) return nullptr;
     for (const Area& area : areas)
@@ -107,7 +108,8 @@ void ChooseBury::SetBury(Actor& leader) {
     const Area* overflow = PickOverflow(leader, areas);
     if (!overflow) return;
     const int draw = engine::Random::Current().Range(0, 100);
-    if (*overflow->overflowPercent >= draw) leader.actorDemand = overflow->demand;
+    if (PickupRules::RollSucceeds(static_cast<float>(*overflow->overflowPercent), draw))
+        leader.actorDemand = overflow->demand;
 }
 
 void ChooseBury::BattalionListAdd(Actor& leader, AcotrDemand demand) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "buildings/build_unlock.hpp"
 #include "buildings/building_level_data.hpp"
@@ -88,7 +87,8 @@ float AfterClosedTime(int saved) {
 }
 
 BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
-                        const WidgetBinding& binding, float seconds, std::function<void()> finish) {
+                        const WidgetBinding& binding, float seconds,
+                        const std::string& diamondChannel) {
     BuildUnlock* widget = area.buildUnlock.get();
     if (!widget) {
         engine::Transform* parent =
@@ -101,8 +101,7 @@ BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneMod
         widget->buildUnlockObj = &object;
         area.buildUnlock = widget;
     }
-    widget->Init(binding.fullPrice, row, binding.placement, binding.skipCountKey,
-                 std::move(finish));
+    widget->Init(binding.fullPrice, row, binding.placement, binding.skipCountKey, diamondChannel);
     widget->curUnlockTime = static_cast<int>(seconds);
     return widget;
 }
@@ -212,10 +211,8 @@ void TimedArea::Init() {
         ProcessState::Current().perSecondUpdataAction += Tick();
         unlockTime = timed_area::AfterClosedTime(saved);
     }
-    const engine::Ref<TimedArea> self(this);
-    timed_area::BindWidget(*this, Looks(), sceneModuleUnlockData, Binding(), unlockTime, [self] {
-        if (TimedArea* area = self.get()) area->CostDiamondUnlock();
-    });
+    timed_area::BindWidget(*this, Looks(), sceneModuleUnlockData, Binding(), unlockTime,
+                           DiamondChannel());
 }
 
 void TimedArea::UpdataSceneState(UnlockState next) {

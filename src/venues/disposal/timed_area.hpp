@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,11 @@ struct WidgetBinding {
     std::string placement, skipCountKey;
 };
 // The area's widget ("BuildUnlockCanvas/BuildUnlock" under its lock-state look, made when the
-// scene holds none), bound to `row` and left with `seconds` to go; its diamond button runs
-// `finish`.
+// scene holds none), bound to `row` and left with `seconds` to go; its diamond button spends on
+// `diamondChannel`.
 BuildUnlock* BindWidget(SceneBuildBase& area, const Looks& looks, const SceneModuleUnlockData& row,
-                        const WidgetBinding& binding, float seconds, std::function<void()> finish);
+                        const WidgetBinding& binding, float seconds,
+                        const std::string& diamondChannel);
 
 // The countdown's price: with the stars of the row and its price in the row's currency, pays it
 // and returns true; otherwise a toast and false. `area` names the area in log lines.
@@ -102,8 +102,8 @@ class TimedArea : public SceneBuildBase {
     // Links the dialog's time bar and price text (empty refs unlink); the widget in the scene
     // shows only while nothing is linked.
     void SetUITimeText(engine::Ref<engine::Image> image, engine::Ref<engine::Text> costText);
-    // The diamond finish at the widget's price, of the dialog and of the widget's own button;
-    // with too few diamonds a toast and the shop, and the countdown goes on.
+    // The dialog's diamond finish at the widget's price; with too few diamonds a toast and the
+    // shop, and the countdown goes on.
     void CostDiamondUnlock();
     // Opens the area and takes its tick out of the list.
     void UnlockComplet();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actor_fixture.hpp"
+#include "engine/debug_lines.hpp"
 #include "progression/director_manager.hpp"
 
 namespace {
@@ -77,6 +78,27 @@ TEST(ActorPath, OnePointPerFrameAndTheCarFollowsWhileDriving) {
     actor.transform().set_position({7, 0, 0});  // no queue: the car stays on the last point
     scene.Frames(1);
     EXPECT_EQ(car.position(), (Vector3{3, 0, 0}));
+}
+
+// The path debug lines run from the actor along its queued points, 1 unit up, in the frames it is
+// on; the walk is the same with them or without.
+TEST(ActorPath, PathDebugDrawsTheQueuedPathAndChangesNothingElse) {
+    ActorScene scene;
+    Actor& plain = scene.MakeActor({});
+    Actor& drawn = scene.MakeActor({10, 0, 0});
+    drawn.pathDebug = true;
+    plain.SetPath({{0, 0, 4}, {3, 0, 4}}, true, false, false);
+    drawn.SetPath({{10, 0, 4}, {13, 0, 4}}, true, false, false);
+    scene.Frames(1);
+    const std::vector<engine::DebugLine>& lines = engine::Debug::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, (Vector3{10, 1, 0}));
+    EXPECT_EQ(lines[0].to, (Vector3{10, 1, 4}));
+    EXPECT_EQ(lines[1].from, (Vector3{10, 1, 4}));
+    EXPECT_EQ(lines[1].to, (Vector3{13, 1, 4}));
+    scene.Frames(300);
+    EXPECT_EQ(drawn.transform().position() - plain.transform().position(), (Vector3{10, 0, 0}));
+    EXPECT_TRUE(engine::Debug::Lines().empty()) << "arrived: nothing queued";
 }
 
 TEST(ActorArrival, CallbacksRunTogetherOnTheFrameAfterArrival) {

@@ -167,6 +167,21 @@ TEST(NpcGiveWay, OnlyPositiveWeightsTakePartAndTheHeavierStops) {
     }
 }
 
+// A driver walking away from a lighter one it touches walks on: stopping for what lies behind it
+// could never end the contact. A standing one has no behind and still gives way.
+TEST(NpcGiveWay, AWalkerNeverStopsForALighterOneBehindIt) {
+    StaffScene scene;
+    NPC& lighter = scene.MakeNpc({0, 0, -0.3f}, NPCType::Driver, 1);
+    NPC& driver = scene.MakeNpc({}, NPCType::Driver, 2);
+    NPC& bystander = scene.MakeNpc({0.3f, 0, -0.2f}, NPCType::Driver, 3);
+    driver.SetPath({{0, 0, 3}}, true);
+    scene.Frames(30);
+    EXPECT_FALSE(driver.stopMove);
+    EXPECT_GT(driver.transform().position().z, 1);
+    EXPECT_TRUE(bystander.stopMove) << "a standing one has no behind";
+    EXPECT_FALSE(lighter.stopMove);
+}
+
 TEST(NpcGiveWay, ResumesTheDazeTimeAfterTheLastContactAtItsFormerSpeed) {
     StaffMeeting m(2, 1);
     m.b.pathNode.clear();  // the lighter one stands in the way

@@ -519,6 +519,27 @@ TEST_F(HallStart, GuideRegistersTheFirstDeskHiddenWithoutBuyingIt) {
     EXPECT_EQ(dynamic_cast<HallBuilding&>(*model).receptionistCount, 0);
 }
 
+// Buying the guide's hidden desk opens it: shown, one desk, and no failed second opening.
+TEST_F(HallStart, TheGuidesHiddenDeskOpensOnceWhenBought) {
+    game.context().newbieGuide = true;
+    Model(11).InitShowUnitBuilding();
+    engine::Logger::ClearConsole();
+    model->UpgardeUnit(11011, CostStatus::BuyFree);
+    EXPECT_EQ(L::GetLevelByDataID(11011), 1);
+    ASSERT_EQ(reception->seatActors.size(), 1u);
+    EXPECT_TRUE(reception->builds[0].build->gameObject().activeSelf());
+    EXPECT_EQ(dynamic_cast<HallBuilding&>(*model).receptionistCount, 1);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("添加接待员失败"));
+
+    SeatActor again;
+    again.unitId = 11011;
+    again.level = 1;
+    reception->AddReceptionistCount(again, true);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("添加接待员失败--->已有当前id 11011"))
+        << "an open desk is not opened again";
+    EXPECT_EQ(reception->seatActors.size(), 1u);
+}
+
 TEST_F(HallStart, DeskServesWithItsTimeRowAndLogsAMissingOne) {
     RaiseTo(11011, 1);
     RaiseTo(11021, 3);

@@ -15,7 +15,10 @@
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/process_state.hpp"
+#include "game/shop_opener.hpp"
 #include "game/time_manager.hpp"
+#include "game/toast_manager.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
@@ -32,6 +35,7 @@ template <>
 struct AreaKeys<Crematorium> {
     static std::string Open(int world) { return PrefKeys::CrematoriumUnlock(world); }
     static std::string Time(int world) { return PrefKeys::CrematoriumUnlockTime(world); }
+    static std::string Channel() { return Crematorium::kDiamondChannel; }
     static void Register(GameSceneManager& registry, Crematorium& area) {
         registry.crematorium = &area;
     }
@@ -41,6 +45,7 @@ template <>
 struct AreaKeys<Port> {
     static std::string Open(int) { return PrefKeys::PortUnlock; }
     static std::string Time(int) { return PrefKeys::PortUnlockTime; }
+    static std::string Channel() { return Port::kChannel; }
     static void Register(GameSceneManager& registry, Port& area) { registry.port = &area; }
 };
 
@@ -48,6 +53,7 @@ template <>
 struct AreaKeys<SubsidiaryCemetery> {
     static std::string Open(int) { return PrefKeys::SubsidiaryCemeteryUnlock; }
     static std::string Time(int) { return PrefKeys::SubsidiaryCemeteryUnlockTime; }
+    static std::string Channel() { return SubsidiaryCemetery::kChannel; }
     static void Register(GameSceneManager& registry, SubsidiaryCemetery& area) {
         registry.subsidiaryCemetery = &area;
     }
@@ -304,23 +310,57 @@ TYPED_TEST(TimedAreas, AStarCountPastTheRatioListTakesTheLastRatio) {
     }
 }
 
-TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonFinishesAsTheDialogsDoes) {
+// Counts the times the shop is asked to open.
+struct ShopProbe : ShopOpener {
+    static inline int opened = 0;
+    void ShowShopPanel(ShopProductType, bool) override { ++opened; }
+    static ShopOpener* Find() {
+        static ShopProbe probe;
+        return &probe;
+    }
+};
+
+// The widget's own diamond button: too few diamonds is a toast and nothing more (the shop stays
+// shut, the countdown goes on); with enough it pays, reports the spending, unbinds and hides, and
+// the area opens at its next tick.
+TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonPaysAndTheAreaOpensAtItsNextTick) {
     AreaScene<TypeParam> s;
+    ShopOpener::SetLocator(&ShopProbe::Find);
+    ShopProbe::opened = 0;
+    ToastManager::Clear();
+    GameGAEvent::Clear();
     s.StartWith(1800);
-    const int price = s.area.buildUnlock->curCost;
+    const BuildUnlock& widget = *s.area.buildUnlock;
+    const int price = widget.curCost;
     ASSERT_GT(price, 0);
     s.game.wallet().Put(ResourcesType::Diamond, price - 1);
     s.costButton.onClick.Invoke();
     EXPECT_EQ(s.game.wallet().diamonds(), price - 1) << "too few diamonds";
-    EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "the countdown goes on";
-    EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 1u);
+    ASSERT_EQ(ToastManager::ShownToasts().size(), 1u);
+    EXPECT_EQ(ToastManager::ShownToasts()[0].resourcesType, ResourcesType::Diamond);
+    EXPECT_EQ(ShopProbe::opened, 0) << "the widget does not open the shop";
+    EXPECT_EQ(widget.curUnlockTime, 1800) << "the countdown goes on";
 
     s.game.wallet().Put(ResourcesType::Diamond, price + 50);
     s.costButton.onClick.Invoke();
     EXPECT_EQ(s.game.wallet().diamonds(), 50);
-    EXPECT_TRUE(s.Open()) << "open at once, not at the next tick";
+    EXPECT_EQ(widget.curUnlockTime, 0);
+    EXPECT_EQ(s.costButton.onClick.listenerCount(), 0);
+    EXPECT_FALSE(widget.buildUnlockObj->activeSelf());
+    const std::string line = "DiamondsCost:1:" + AreaKeys<TypeParam>::Channel();
+    int reported = 0;
+    for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
+        if (sent.kind == "Design" && sent.text == line) {
+            ++reported;
+            EXPECT_FLOAT_EQ(sent.amount, static_cast<float>(price));
+        }
+    EXPECT_EQ(reported, 1) << line;
+    EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "not at once";
+    s.Tick();
+    EXPECT_TRUE(s.Open());
     EXPECT_EQ(s.area.state, UnlockState::Unlock);
     EXPECT_EQ(ProcessState::Current().perSecondUpdataAction.Count(), 0u);
+    ShopOpener::SetLocator(nullptr);
 }
 
 TYPED_TEST(TimedAreas, TheAdButtonHidesWhenNoSkipIsLeftStoredOrNot) {

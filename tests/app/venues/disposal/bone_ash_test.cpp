@@ -196,18 +196,24 @@ TEST(BoneAsh, StoredCountsSurviveARestartAndAResetStoresZero) {
     EXPECT_EQ(ColumbariumScene::StoredCount(20012), 0);
 }
 
-TEST(BoneAsh, AFullRoomResumesItsResetCountdownAfterARestart) {
+// The countdown is not kept: a room full at a start counts down the whole reset time again, and
+// the seconds an earlier version stored are ignored and no longer written.
+TEST(BoneAsh, AFullRoomRestartsItsResetCountdownFromTheFullTime) {
     ColumbariumScene s(1);
+    const std::string oldSeconds = "bone_ash_reset_20011_1";  // written by earlier versions
     WalletScene::Prefs().SetInt(PrefKeys::BoneAshUrns(20011, 1), 9);
+    WalletScene::Prefs().SetFloat(oldSeconds, 25);
     s.Open(3, 30);
     ASSERT_TRUE(s.room(0).cooling) << "a room full at the start counts down";
+    EXPECT_EQ(s.room(0).curCoolingTime, 0) << "the stored seconds are ignored";
     for (int second = 0; second < 10; ++second)
         s.columbarium().BoneAshCooling();
+    EXPECT_FLOAT_EQ(WalletScene::Prefs().GetFloat(oldSeconds), 25) << "nothing written";
 
     s.Open(3, 30);
     ASSERT_TRUE(s.room(0).cooling);
-    EXPECT_EQ(s.room(0).curCoolingTime, 10) << "the countdown goes on where it stood";
-    for (int second = 0; second < 19; ++second)
+    EXPECT_EQ(s.room(0).curCoolingTime, 0) << "the countdown starts over";
+    for (int second = 0; second < 29; ++second)
         s.columbarium().BoneAshCooling();
     EXPECT_EQ(s.room(0).count, 9);
     s.columbarium().BoneAshCooling();
@@ -215,8 +221,7 @@ TEST(BoneAsh, AFullRoomResumesItsResetCountdownAfterARestart) {
     EXPECT_FALSE(s.room(0).cooling);
 
     s.Open(3, 30);
-    EXPECT_FALSE(s.room(0).cooling) << "emptied: nothing to resume";
-    EXPECT_EQ(s.room(0).curCoolingTime, 0);
+    EXPECT_FALSE(s.room(0).cooling) << "emptied: nothing to count down";
 }
 
 TEST(BoneAsh, ASizeBeyondTheCabinetIsRefusedWithALogLine) {

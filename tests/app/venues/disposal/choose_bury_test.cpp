@@ -212,16 +212,15 @@ TEST(ChooseBury, AFullWorldSendsAStarDependentShareToTheMostAdvancedOpenArea) {
         bool vip = false;
         UnlockState state = UnlockState::Unlock;  // of the crematorium and second cemetery
     } cases[] = {
-        {"a quarter: draw 25 goes to the port", true, true, true, 1, 25, kPort},
-        {"a quarter: draw 26 is buried", true, true, true, 1, 26, kBurial},
-        {"no share still wins draw 0", true, false, false, 0, 0, kPort},
-        {"no share loses draw 1", true, false, false, 0, 1, kBurial},
+        {"a quarter: draw 24 goes to the port", true, true, true, 1, 24, kPort},
+        {"a quarter: draw 25 is buried", true, true, true, 1, 25, kBurial},
+        {"no share loses even draw 0", true, false, false, 0, 0, kBurial},
         {"the whole share wins draw 99", true, false, false, 2, 99, kPort},
         {"a VIP stays buried", true, true, true, 2, 0, kBurial, true},
-        {"no port: the crematorium's share", false, true, true, 1, 25, kCremation},
+        {"no port: the crematorium's share", false, true, true, 1, 24, kCremation},
         {"crematorium not in its open state", false, true, true, 2, 0, kBurial, false,
          UnlockState::Unlocking},
-        {"only the second cemetery: its share", false, false, true, 1, 25, kSecond},
+        {"only the second cemetery: its share", false, false, true, 1, 24, kSecond},
         {"second cemetery not in its open state", false, false, true, 2, 0, kBurial, false,
          UnlockState::Lock},
     };
