@@ -13,7 +13,8 @@ game's code relies on is the structure, and that is fixed here:
     Prefabs/Actors/CoffinLifter   a pallbearer: an Actor whose first child is the animated figure
     Prefabs/Characters/*          figures: the animator on the figure's root; customers carry
                                   the bone chain down to the right hand that holds a bouquet
-    Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body
+    Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body;
+                                  the VIP car also carries its own driver, an NPC of kind Driver
     Prefabs/Staff/*               an NPC of each kind, tagged "npc", its figure the first child
     Prefabs/Props/*               barrow, bouquets, the VIP head sign; the pickups: "Relic"
                                   (a relic's model, the tap collider on the prop layer, which a
@@ -276,6 +277,10 @@ VEHICLES = [
     ("VipHearse", "Hearse_Gold", 5.4),
 ]
 WHEELS = ["wheel_FR", "wheel_FL", "wheel_RR", "wheel_RL"]
+# Vehicles that carry a driver of their own (an NPC of kind Driver on the vehicle itself): the
+# VIP car drives away by itself once the VIP has got off.
+DRIVEN_VEHICLES = {"VipCar"}
+DRIVER_KIND = 4
 
 
 def vehicle(name, material, length):
@@ -287,7 +292,10 @@ def vehicle(name, material, length):
                + [obj(w, [renderer("Wheel")], position=wheel_at[w], scale=vec(0.3, 0.7, 0.7))
                   for w in WHEELS])
     car = {"type": "ActorCar", "carModel": "Body/Model", "wheels": ["Body/" + w for w in WHEELS]}
-    return obj(name, [car], [body])
+    components = [car]
+    if name in DRIVEN_VEHICLES:
+        components.append({"type": "NPC", "npcType": DRIVER_KIND})
+    return obj(name, components, [body])
 
 
 # Staff: (template name, kind as the NPC type number, figure material, extra NPC fields).

@@ -132,7 +132,7 @@ void NPC::DOLocalRotate(engine::Vector3 eulerAngles) {
 void NPC::Update() {
     if (pathNode.empty()) {
         RunArrivalCallbacks();
-        if (ActorCar* car = actorCar.get()) car->isDrive = false;
+        StopDrivingCar();
     } else {
         engine::Transform& me = transform();
         const float currentSpeed = Speed();
@@ -145,14 +145,26 @@ void NPC::Update() {
             if (!pathNode.empty()) AimAtHead();
         } else {
             me.Translate(moveDirction * step);
-            if (currentSpeed > 0) {
-                if (ActorCar* car = actorCar.get()) car->isDrive = true;
-            }
+            if (currentSpeed > 0) DriveCar();
         }
         if (engine::Animator* a = animator.get()) a->speed = AnimatorSpeed();
     }
     StrollWhenIdle();
     KeepBubbleOver();
+}
+
+void NPC::DriveCar() {
+    ActorCar* car = actorCar.get();
+    if (!car) return;
+    car->isDrive = true;
+    drivesCar_ = true;
+}
+
+void NPC::StopDrivingCar() {
+    ActorCar* car = actorCar.get();
+    if (!car || !drivesCar_) return;
+    car->isDrive = false;
+    drivesCar_ = false;
 }
 
 void NPC::OnDisable() {

@@ -113,6 +113,10 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     void KeepBubbleOver();
     void GiveWay(engine::Collider& other);
     void SetBoxColliderEnabled(bool on);
+    // The car body runs while the driver moves it and stops when it stands; a car this driver
+    // has not moved is left alone, for a customer may be driving it.
+    void DriveCar();
+    void StopDrivingCar();
     engine::Routine ResumeAfterDaze();
     engine::Routine ClickBoost();
     engine::Routine Ramp(float from, float to);
@@ -126,4 +130,5 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     bool emojiHidePending_ = false;
     float boostStartSpeed_ = 0;
     std::optional<float> heldSpeed_;  // the speed a DelaySetPath hold gives back
+    bool drivesCar_ = false;          // the car body runs because this driver moves it
 };

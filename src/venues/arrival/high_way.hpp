@@ -12,8 +12,8 @@ class Actor;
 // anger. The VIP car stops at a place of its own, where the player decides whether to receive the
 // VIP. Routes, by index of the venue's `actorPath`: 0 car in to the end of the queue, 1 hearse in
 // towards the morgue, 2 angry car out, 3 VIP car in, 4 VIP hearse in, 5 VIP car away after the VIP
-// got off, 6 VIP car out after the burial, 7 VIP car out when refused, 8 VIP hearse out when
-// refused.
+// got off (driven by the car's own driver), 6 VIP car out after the burial, 7 VIP car out when
+// refused, 8 VIP hearse out when refused.
 class HighWay : public engine::Cloneable<HighWay, SceneBuildBase> {
   public:
     // One car in the queue with the seconds it has stood still.
@@ -21,6 +21,9 @@ class HighWay : public engine::Cloneable<HighWay, SceneBuildBase> {
         engine::Ref<Actor> actor;
         float waitTime = 0;
     };
+
+    // The route on which the VIP car's own driver takes it away once the VIP has got off.
+    static constexpr int kVipCarAwayRoute = 5;
 
     std::vector<QueuedCar> visitorList;  // oldest first
     engine::Ref<Actor> vipActor;         // the VIP visitor on the road, or none

@@ -14,7 +14,9 @@
 #include "engine/scene_loader.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/effect_manager.hpp"
+#include "framework/game_events.hpp"
 #include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "framework/stored_number.hpp"
@@ -24,6 +26,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
+#include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
 
 namespace {
@@ -35,6 +38,16 @@ constexpr float kActionAttachSeconds = 3;
 constexpr float kCapacityRefreshSeconds = 3;
 constexpr float kSafetyRemovalSeconds = 60;
 constexpr float kProfitScale = 4;
+
+// The finish step of the view of the next spaces to open: their data id is selected in the
+// upgrade panel at once, then the guide looks at them (queued).
+void SelectThenGuideTo(CallBack<>& finish, int dataId, engine::Vector3 lookAt) {
+    finish += CallBack<>([dataId, lookAt] {
+        LogicNodeMgr& events = LogicNodeMgr::Instance();
+        events.SendNow(GameEvents::SetForceSelecteUnitUI{GameDataID::Parking, dataId});
+        events.Send(GameEvents::TaskGoGuide{lookAt});
+    });
+}
 
 GameSceneManager* Registry() {
     GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
@@ -435,12 +448,23 @@ bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int dataid, engine::Vecto
             return true;
         }
         case CameraView::NextUnlock:
-        case CameraView::MaxLevel:
-            // The parking building model, which knows the next and the highest data id, is not
-            // reachable from the scene yet.
-            Log::Warn("ParkingLot: no building model to name the parking data of view " +
-                      std::to_string(dataid));
-            return false;
+        case CameraView::MaxLevel: {
+            const bool next = dataid == CameraView::NextUnlock;
+            int viewed = 0;
+            engine::Vector3 space;
+            if (!FindViewedUnitDataId(GameDataID::Parking, GameDataID::ParkingSpace, next,
+                                      viewed) ||
+                !TryGetBuildsPosition(viewed, space))
+                return false;
+            target = space + offset;
+            size = 13;
+            lastTargetPosition = target;
+            if (next)
+                SelectThenGuideTo(finish, viewed, space);
+            else
+                CameraView::GuideTo(finish, GameDataID::Parking, space, viewed, true);
+            return true;
+        }
         default: {
             engine::Vector3 space;
             if (!TryGetBuildsPosition(dataid, space)) {

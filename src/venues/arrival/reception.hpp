@@ -77,6 +77,8 @@ class Reception : public engine::Cloneable<Reception, SceneBuildBase> {
     // ---- visitors ----
     // The visitor of the car in parking space `seat` and its family join the shortest queue.
     bool ApplyIntoReception(engine::Transform& seat, Actor& actor);
+    // The VIP walks to the VIP desk and the family to their seats; once the VIP sits, the desk
+    // serves it and the VIP car's own driver takes the car away along the road.
     void VipIntoRception(Actor& actor);
 
     // ---- desks, flower stand and billboards, opened and upgraded by the building model ----

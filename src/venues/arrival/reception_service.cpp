@@ -41,6 +41,22 @@ engine::Vector3 BarPosition(const SeatActor& seat, engine::Vector3 barPoint) {
     return barPoint;
 }
 
+constexpr float kVipCarDriverSpeed = 10;
+
+// The VIP car's own driver takes the car away along the road; the VIP stays at the desk. A car
+// without a driver stays where it stopped.
+void SendVipCarAway(const Actor& vip, const HighWay& road) {
+    const engine::Transform* car = vip.actorModel.car.get();
+    NPC* driver = car ? car->gameObject().GetComponent<NPC>() : nullptr;
+    if (!driver) {
+        engine::LogWarning("Reception: the car of the VIP '" + vip.gameObject().name() +
+                           "' has no driver; it stays");
+        return;
+    }
+    driver->walkSpeed = kVipCarDriverSpeed;
+    driver->SetPath(road.GetActorPath(HighWay::kVipCarAwayRoute), false);
+}
+
 }  // namespace
 
 ReceptionSeat* Reception::DeskOf(int desk) {
@@ -212,8 +228,13 @@ void Reception::VipIntoRception(Actor& actor) {
         vip->PlayAnimation("Sit");
         if (facing) vip->transform().set_rotation(*facing);
         hall->StartCoroutine(hall->Wait(-1, who, -1, hall->GetActorPath(1), true));
+        HighWay* road = FindVenue(&GameSceneManager::highWay);
+        if (road)
+            SendVipCarAway(*vip, *road);
+        else
+            engine::LogWarning("Reception: no arrival road to take the VIP car away");
         if (!EffectManager::InstanceNull()) EffectManager::Instance().ParkVIPWideFalse();
-        if (HighWay* road = FindVenue(&GameSceneManager::highWay)) road->VIPLookAdsVIPCarLeave();
+        if (road) road->VIPLookAdsVIPCarLeave();
     };
 }
 

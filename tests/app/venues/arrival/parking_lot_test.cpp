@@ -5,6 +5,9 @@
 
 #include "actors/actor.hpp"
 #include "app/game_manager.hpp"
+#include "app/venues/arrival/camera_view_probe.hpp"
+#include "app/venues/shipped_world.hpp"
+#include "buildings/building_level_data.hpp"
 #include "buildings/seats/seat_actor.hpp"
 #include "data/world_records.hpp"
 #include "engine/engine.hpp"
@@ -367,6 +370,86 @@ TEST(ParkingLotCharge, AddsTheParkingAndAllModuleBonusesAndTruncates) {
         s.Open(1, c.base);
         s.Open(2, c.base / 2);
         EXPECT_EQ(s.lot.GetParkingCharge(), c.charge) << "the dearest space prices a visitor";
+    }
+}
+
+// World 1 as shipped on a save whose guide is done and whose first group of parking spaces
+// (data 10011) was bought: the parking building model opens it at the start.
+class ParkingLotCameraViews : public ShippedWorld {
+  protected:
+    void SetUp() override {
+        ShippedWorld::SetUp();
+        LoadShippedWorld(1, {{PrefKeys::NewbieGuide(1)}, {PrefKeys::UnitLevel(1, 1001, 10011)}});
+        BuildingLevelData::InitUnitLevel(1);  // the saved levels, as the world scene reads them
+        RunFixedSteps(1);
+    }
+    void TearDown() override {
+        DataCenter::Instance().Reset();
+        BuildingLevelData::InitUnitLevel(1);  // empties the maps: no configuration is loaded
+        ShippedWorld::TearDown();
+    }
+    // The position of the scene's space `spaceId`.
+    static Vector3 SpaceAt(const ParkingLot& lot, int spaceId) {
+        for (const BuildId& space : lot.builds)
+            if (space.unitId == spaceId && space.build) return space.build->position();
+        ADD_FAILURE() << "the scene has no space " << spaceId;
+        return {};
+    }
+};
+
+// The next group to open and the highest group are the building model's answers; the view looks
+// at the group's middle space, selects the group's data in the upgrade panel at once and guides
+// to the space in the next frame.
+TEST_F(ParkingLotCameraViews, TheNextAndTheHighestGroupAreTheBuildingModelsAnswer) {
+    ParkingLot& lot = Venue<ParkingLot>("ParkingLot");
+    ASSERT_EQ(lot.ownBuilds.size(), 3u) << "spaces 10011 to 10013 open";
+    const Vector3 offset{-15.6f, 20, 17.22f};
+    const Vector3 second = SpaceAt(lot, 10015), first = SpaceAt(lot, 10012);
+    const auto look = [](Vector3 at) {
+        return "look " + std::to_string(static_cast<int>(at.x)) + "," +
+               std::to_string(static_cast<int>(at.z));
+    };
+    const struct {
+        int dataid;
+        Vector3 target;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {CameraView::NextUnlock, second + offset, {"select 10,10012", look(second)}},
+        {CameraView::MaxLevel, first + offset, {"select 10,10011", look(first)}},
+    };
+    for (const auto& c : cases) {
+        EventProbe probe;
+        probe.Listen();
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        ASSERT_TRUE(
+            lot.TryGetCameraPosition(GameDataID::ParkingSpace, c.dataid, target, size, finish))
+            << c.dataid;
+        EXPECT_LT((target - c.target).Magnitude(), 1e-4f) << c.dataid;
+        EXPECT_EQ(size, 13) << c.dataid;
+        ASSERT_TRUE(finish) << c.dataid;
+        finish();
+        EXPECT_EQ(probe.seen, std::vector<std::string>{c.sent.front()})
+            << "the selection comes at once, view " << c.dataid;
+        RunFixedSteps(3);
+        EXPECT_EQ(probe.seen, c.sent) << "the guide follows, view " << c.dataid;
+        probe.StopListening();
+
+        ASSERT_TRUE(
+            lot.TryGetCameraPosition(GameDataID::Parking, CameraView::Back, target, size, finish));
+        EXPECT_LT((target - c.target).Magnitude(), 1e-4f) << "kept as the last view";
+    }
+
+    game->m_upgradeCtrl = std::make_unique<UpgradeCtrl>();  // models that name nothing
+    for (int dataid : {CameraView::NextUnlock, CameraView::MaxLevel}) {
+        Vector3 target;
+        float size = 0;
+        CallBack<> finish;
+        EXPECT_FALSE(
+            lot.TryGetCameraPosition(GameDataID::ParkingSpace, dataid, target, size, finish))
+            << dataid;
+        EXPECT_FALSE(finish) << dataid;
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "actors/actor_car.hpp"
+#include "app/venues/shipped_world.hpp"
 #include "app/world_fixture.hpp"
 #include "buildings/seats/parking_seat.hpp"
 #include "data/data_center.hpp"
@@ -425,6 +428,70 @@ TEST_F(ReceptionHall, ADoorOpensForACustomerOrStaffAndClosesBehindThem) {
         engine::Destroy(&object);
         engine::Destroy(&passer);
     }
+}
+
+// World 1 as shipped, on a save whose guide is done and whose VIP was received in an earlier run,
+// so that the VIP gets off as soon as the VIP car stops at its place; nothing is open.
+class ReceptionVip : public ShippedWorld {
+  protected:
+    void SetUp() override {
+        ShippedWorld::SetUp();
+        LoadShippedWorld(1, {{PrefKeys::NewbieGuide(1)}, {PrefKeys::VipGoin(1)}});
+        OpenPlacesByHand();
+        RunFixedSteps(1);
+    }
+};
+
+// The VIP car, run by the VIP while it drives in, stands while the VIP walks to the VIP desk;
+// once the VIP sits, the car's own driver takes it away along the road at speed 10.
+TEST_F(ReceptionVip, OnceTheVipSitsTheCarsOwnDriverTakesTheCarAwayAlongTheRoad) {
+    Factory& factory = Venue<Factory>("Factory");
+    HighWay& road = Venue<HighWay>("HighWay");
+    const Reception& hall = Venue<Reception>("Reception");
+    factory.VipVisitorCrossTheThreshold();
+    ASSERT_TRUE(road.vipActor);
+    const engine::Ref<Actor> vip = road.vipActor;
+    ASSERT_TRUE(vip->actorModel.car);
+    engine::Transform& car = *vip->actorModel.car;
+    const ActorCar* body = car.gameObject().GetComponent<ActorCar>();
+    const NPC* ownDriver = car.gameObject().GetComponent<NPC>();
+    ASSERT_TRUE(body);
+    ASSERT_TRUE(ownDriver) << "the VIP car has its own driver";
+    const NPC& driver = *ownDriver;
+    RunFixedSteps(10);
+    EXPECT_TRUE(body->isDrive) << "the car runs while the VIP drives it in";
+
+    const engine::Vector3 seat = hall.GetActorPath(0).back();
+    const auto seated = [&] {
+        return vip->PathZero() &&
+               engine::Vector3::Distance(vip->transform().position(), seat) < 0.01f;
+    };
+    std::optional<engine::Vector3> stop;    // where the car stood when the VIP got off
+    std::optional<bool> seatedWhenCarLeft;  // whether the VIP sat when the car moved off
+    int leftAt = 0;
+    for (int frame = 0; frame < 60 * 50 && !seatedWhenCarLeft; ++frame) {
+        RunFixedSteps(1);
+        if (!stop && vip->actorState != ActorState::Drive) stop = car.position();
+        if (stop && engine::Vector3::Distance(car.position(), *stop) > 0.01f) {
+            seatedWhenCarLeft = seated();
+            leftAt = frame;
+        }
+    }
+    ASSERT_TRUE(stop) << "the VIP got off";
+    ASSERT_TRUE(seatedWhenCarLeft) << "the car stays at " << stop->x << "," << stop->z;
+    EXPECT_TRUE(*seatedWhenCarLeft) << "the car left before the VIP sat, frame " << leftAt;
+
+    EXPECT_FLOAT_EQ(driver.Speed(), 10);
+    RunFixedSteps(5);
+    EXPECT_TRUE(body->isDrive) << "the car runs while its driver drives it";
+    const engine::Vector3 roadEnd = road.GetActorPath(HighWay::kVipCarAwayRoute).back();
+    for (int frame = 0;
+         frame < 60 * 50 && engine::Vector3::Distance(car.position(), roadEnd) > 0.01f; ++frame)
+        RunFixedSteps(1);
+    EXPECT_LT(engine::Vector3::Distance(car.position(), roadEnd), 0.01f) << "at the road's end";
+    RunFixedSteps(2);
+    EXPECT_FALSE(body->isDrive) << "the car stands at the road's end";
+    EXPECT_EQ(ErrorsButEmptyModels(), "");
 }
 
 }  // namespace
