@@ -17,6 +17,7 @@
 #include "game/layer.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace game {
 namespace {
@@ -69,6 +70,7 @@ class RunRecorder {
         if (const Factory* factory = engine::FindObjectOfType<Factory>())
             report_.customersSpawned = factory->customersSpawned;
         AddIncome(report_, GameGAEvent::Totals("Earn", G::MONEY));
+        AddVisits(report_, VisitTally::Counts());
     }
 
   private:
@@ -101,6 +103,7 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
     std::unique_ptr<GameSession> session(
         new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
     GameGAEvent::Clear();
+    VisitTally::Clear();
     engine::Engine& engine = *session->engine_;
     engine.random().Seed(options.seed);
     SetUpLayerCollisions();
