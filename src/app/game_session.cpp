@@ -8,6 +8,7 @@
 #include "app/app.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
+#include "app/world_lock.hpp"
 #include "data/data_center.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
@@ -99,6 +100,13 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
         return nullptr;
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    if (options.world > 0 && !options.developer) {
+        error = WorldLockRefusal(options.world);
+        if (!error.empty()) {
+            engine::PreferenceStore::SetCurrent(nullptr);
+            return nullptr;
+        }
+    }
     if (options.world > 0) prefs->SetInt(PrefKeys::World, options.world);
     std::unique_ptr<GameSession> session(
         new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
