@@ -1,28 +1,38 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
-SECONDS_TO_RUN ?= 60
+# Game time of a headless `make run`: ten minutes, in which a new player's first customers are
+# served and pay (a few seconds of wall time).
+SECONDS_TO_RUN ?= 600
 # Warnings stop the test builds (normal, sanitizer, fuzz), but never a player's `make run`.
 WERROR ?= OFF
 test check sanitize fuzz: WERROR = ON
 
-.PHONY: setup build run test check sanitize fuzz fuzz-long bench profile screenshot content format clean
+.PHONY: setup configure build game run test check sanitize fuzz fuzz-long bench profile screenshot \
+	content format clean
 
 setup:
 	@scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUNERAL_WERROR=$(WERROR)
+
+# Everything: the game, the tests, the benchmarks.
+build: configure
 	cmake --build build -j $(JOBS)
 
+# The game alone, for the targets that only play it.
+game: configure
+	cmake --build build -j $(JOBS) --target funeral_idle
+
 # Builds the game and plays it: in a window where there is a display (until it is closed), else
-# headless for a minute of game time.
-run: build
+# headless for SECONDS_TO_RUN of game time.
+run: game
 	@if [ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then ./build/src/funeral_idle --window; \
 	else ./build/src/funeral_idle --headless --seconds $(SECONDS_TO_RUN); fi
 
 # Remakes the README's picture: ten minutes of a new game of world 1, its last frame drawn
 # offscreen (no display needed).
-screenshot: build
+screenshot: game
 	rm -rf build/screenshot-save
 	./build/src/funeral_idle --world 1 --seconds 600 --seed 2 --start-time 2026-03-01T09:00:00Z \
 		--data-dir build/screenshot-save --screenshot docs/world1.png

@@ -52,6 +52,7 @@ bool Play(const fs::path& dir, int world, double seconds, std::int64_t startMs) 
     game::RunOptions options;
     options.dataDir = dir;
     options.world = world;
+    options.developer = true;  // a new game of any world
     options.seconds = seconds;
     options.fps = kFps;
     options.seed = 3;

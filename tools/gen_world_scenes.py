@@ -1483,7 +1483,7 @@ class World:
             objects.append(make(self))
         objects.append(ways(self))
         objects += [effect_manager(), building_status(self), repair_points(self),
-                    play_canvas(self)]
+                    play_canvas(self), level_up_show()]
         objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
 
@@ -1539,9 +1539,18 @@ def building_status(world):
                                    "aimTipRenderers": refs}], markers)
 
 
+LEVEL_UP_SHOW = "BuildUpgrade"
+
+
+def level_up_show():
+    """The shared level-up object: a building level-up plays its show tween and follows its
+    scale."""
+    return obj(LEVEL_UP_SHOW, [{"type": "UIAnimation"}])
+
+
 def scene_registry(objects):
     """The registry through which the game finds the world's venues."""
-    fields = {}
+    fields = {"buildUpgreateObj": LEVEL_UP_SHOW}
     for field, path in registry_entries(objects):
         if field in fields:
             raise ValueError("two scene objects carry the registry's %s: %s and %s"

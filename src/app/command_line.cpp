@@ -29,7 +29,9 @@ const char* const kHelp =
     "  --size WxH          the screen in pixels (default 750x1334; a window is scaled to fit)\n"
     "  --screenshot FILE   write the last frame as PNG to FILE (drawn offscreen; no display\n"
     "                      needed)\n"
-    "  --world N           start in world N (1 to 3), as the world switch does\n"
+    "  --world N           start in world N (1 to 3), as the world switch does; a world the\n"
+    "                      saved game's stars have not opened is refused\n"
+    "  --developer         developer switch: --world starts a locked world too\n"
     "  --seconds N         game time to play (default 60; a window plays until closed)\n"
     "  --fps N             frames per second of game time (default 60)\n"
     "  --seed N            seed of the random source (default 1)\n"
@@ -104,6 +106,10 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
         }
         if (arg == "--headless" || arg == "--window") {
             options.window = arg == "--window";
+            continue;
+        }
+        if (arg == "--developer") {
+            options.developer = true;
             continue;
         }
         const bool takesValue = arg == "--world" || arg == "--seconds" || arg == "--fps" ||

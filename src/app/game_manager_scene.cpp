@@ -35,6 +35,7 @@
 #include "game/game_scene_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/mission_mgr.hpp"
+#include "rewards/hand_book_start.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -220,6 +221,9 @@ void GameManager::InitGameData() {
         }
     }
     wallet().LoadBalances();
+    // The collection book before the spawner: it hands over the customer models, which the
+    // customers a continued game spawns at once need.
+    StartHandBook();
     if (Factory* spawner = factory.get()) spawner->InitFactory();
     MissionMgr::Instance().InitMissions(world);
     if (PlayUI* hud = playUI.get()) hud->InitStartProgress();

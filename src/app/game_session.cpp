@@ -8,6 +8,7 @@
 #include "app/app.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
+#include "app/world_lock.hpp"
 #include "data/data_center.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
@@ -17,6 +18,7 @@
 #include "game/layer.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace game {
 namespace {
@@ -69,6 +71,7 @@ class RunRecorder {
         if (const Factory* factory = engine::FindObjectOfType<Factory>())
             report_.customersSpawned = factory->customersSpawned;
         AddIncome(report_, GameGAEvent::Totals("Earn", G::MONEY));
+        AddVisits(report_, VisitTally::Counts());
     }
 
   private:
@@ -97,10 +100,18 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
         return nullptr;
     }
     engine::PreferenceStore::SetCurrent(prefs.get());
+    if (options.world > 0 && !options.developer) {
+        error = WorldLockRefusal(options.world);
+        if (!error.empty()) {
+            engine::PreferenceStore::SetCurrent(nullptr);
+            return nullptr;
+        }
+    }
     if (options.world > 0) prefs->SetInt(PrefKeys::World, options.world);
     std::unique_ptr<GameSession> session(
         new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
     GameGAEvent::Clear();
+    VisitTally::Clear();
     engine::Engine& engine = *session->engine_;
     engine.random().Seed(options.seed);
     SetUpLayerCollisions();

@@ -18,6 +18,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;  // empty: the player's data folder
     int world = 0;                  // 0: the stored world (world 1 for a new player)
+    bool developer = false;         // a world the stars have not opened may be started too
     int fps = 60;                   // frames per second of game time
     // The wall-clock time (UTC milliseconds) at which the run begins; the clock then moves with
     // the game time played. Empty: now.
@@ -38,9 +39,10 @@ struct RunOutcome {
 // world switch does); then the game loses focus and quits, which saves it. Headless it plays the
 // given game time at a fixed frame time, as fast as the machine allows; in a window it plays in
 // real time until the window closes. With a screenshot file the last frame is drawn offscreen and
-// written there. A missing resource folder, a saved game that cannot be used now, a window that
-// cannot open, a configuration table the game finds fatal (or numbers that leave a world
-// unplayable) or a scene that does not load stops it with the reason in the outcome's error.
+// written there. A missing resource folder, a saved game that cannot be used now, a world its
+// stars have not opened (unless `options.developer`), a window that cannot open, a configuration
+// table the game finds fatal (or numbers that leave a world unplayable) or a scene that does not
+// load stops it with the reason in the outcome's error.
 RunOutcome RunGame(const RunOptions& options);
 
 // The program's entry point for its arguments (without the program name): shows the help, or

@@ -11,36 +11,29 @@ namespace {
 
 using Json = engine::json::OrderedJson;
 
-// The channels that pay for one service of a venue, by the venue they count for.
+// The channels that pay for a service, by the venue whose income they count as.
 const std::map<std::string_view, std::string_view>& ServiceVenues() {
     static const std::map<std::string_view, std::string_view> venues = {
-        {ResourcesChannel::Parking, "parking"},
-        {ResourcesChannel::Reception, "reception"},
-        {ResourcesChannel::Church, "church"},
-        {ResourcesChannel::Morgue, "morgue"},
-        {ResourcesChannel::Staff, "lounge"},
-        {ResourcesChannel::Cemetery, "cemetery"},
-        {ResourcesChannel::Memorial, "memorial"},
-        {ResourcesChannel::CremationFurnace, "crematorium"},
-        {ResourcesChannel::CremationIdle, "crematorium_lounge"},
-        {ResourcesChannel::BoneAsh, "columbarium"},
-        {ResourcesChannel::WhiteCar, "shuttle"},
-        {ResourcesChannel::CrematoriumWhiteCar, "shuttle"},
-        {ResourcesChannel::SaluteStand, "salute_stand"},
-        {ResourcesChannel::Bartizan, "archer_tower"},
-        {ResourcesChannel::Carriage, "carriage"},
+        {ResourcesChannel::Parking, VisitTally::Parking},
+        {ResourcesChannel::Reception, VisitTally::Reception},
+        {ResourcesChannel::Church, VisitTally::Church},
+        {ResourcesChannel::Morgue, VisitTally::Morgue},
+        {ResourcesChannel::Staff, VisitTally::Lounge},
+        {ResourcesChannel::Cemetery, VisitTally::Cemetery},
+        {ResourcesChannel::Memorial, VisitTally::Memorial},
+        {ResourcesChannel::CremationFurnace, VisitTally::Crematorium},
+        {ResourcesChannel::CremationIdle, VisitTally::CrematoriumLounge},
+        {ResourcesChannel::BoneAsh, VisitTally::Columbarium},
+        {ResourcesChannel::WhiteCar, VisitTally::CemeteryBus},
+        {ResourcesChannel::CrematoriumWhiteCar, VisitTally::Shuttle},
+        {ResourcesChannel::SaluteStand, VisitTally::SaluteStand},
+        {ResourcesChannel::Bartizan, VisitTally::ArcherTower},
+        {ResourcesChannel::Carriage, VisitTally::Carriage},
     };
     return venues;
 }
 
-// The venue whose payment ends each kind of disposal.
-const std::map<std::string_view, std::string_view>& DisposalEnds() {
-    static const std::map<std::string_view, std::string_view> ends = {
-        {"cemetery", "burial"}, {"crematorium", "cremation"}, {"salute_stand", "sea"}};
-    return ends;
-}
-
-constexpr const char* kDisposals[] = {"burial", "cremation", "sea"};
+constexpr const char* kDisposals[] = {VisitTally::Burial, VisitTally::Cremation, VisitTally::Sea};
 
 std::string WithoutVipPrefix(const std::string& channel) {
     const std::string_view vip = ResourcesChannel::Vip;
@@ -68,11 +61,23 @@ void AddIncome(RunReport& report, const std::map<std::string, GameGAEvent::Tally
             service != ServiceVenues().end() ? std::string(service->second) : source;
         report.incomeByVenue[venue.empty() ? "other" : venue] +=
             static_cast<long long>(income.amount);
-        if (service == ServiceVenues().end()) continue;
-        report.servedByVenue[venue] += income.events;
-        if (const auto end = DisposalEnds().find(venue); end != DisposalEnds().end())
-            report.finishedByDisposal[std::string(end->second)] += income.events;
     }
+}
+
+void AddVisits(RunReport& report, const VisitCounts& visits) {
+    for (const auto& [venue, count] : visits.served)
+        report.servedByVenue[venue] += count;
+    for (const auto& [venue, count] : visits.paidZero)
+        report.paidZeroByVenue[venue] += count;
+    for (const auto& [rite, count] : visits.finished)
+        report.finishedByDisposal[rite] += count;
+    report.angryOnRoad += visits.angryOnRoad;
+    report.angryAtReception += visits.angryAtReception;
+    report.tipsLeft += visits.tipsLeft;
+    report.tipsCollected += visits.tipsCollected;
+    if (const auto flowers = visits.served.find(VisitTally::FlowerStand);
+        flowers != visits.served.end())
+        report.flowersSold += flowers->second;
 }
 
 std::string ReportJson(const RunReport& r) {
@@ -88,7 +93,11 @@ std::string ReportJson(const RunReport& r) {
         {"frames", r.frames},
         {"customers_spawned", r.customersSpawned},
         {"served", r.servedByVenue},
+        {"paid_zero", r.paidZeroByVenue},
         {"finished", finished},
+        {"left_angry", Json{{"road", r.angryOnRoad}, {"reception", r.angryAtReception}}},
+        {"tips", Json{{"left", r.tipsLeft}, {"collected", r.tipsCollected}}},
+        {"flowers_sold", r.flowersSold},
         {"income", r.incomeByVenue},
         {"start", BalancesJson(r.start)},
         {"end", BalancesJson(r.end)},
@@ -104,11 +113,19 @@ std::string ReportSummary(const RunReport& r) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "world %d: %.0f s of game time in %.2f s (%lld frames)\n"
-                  "customers: %lld came",
-                  r.world, r.gameSeconds, r.wallSeconds, r.frames, r.customersSpawned);
+                  "customers: %lld came, %lld left angry on the road, %lld at the reception\n"
+                  "served:",
+                  r.world, r.gameSeconds, r.wallSeconds, r.frames, r.customersSpawned,
+                  r.angryOnRoad, r.angryAtReception);
     text += line;
-    for (const auto& [venue, count] : r.servedByVenue)
-        text += ", " + std::to_string(count) + " at " + venue;
+    if (r.servedByVenue.empty()) text += " nobody";
+    const char* separator = " ";
+    for (const auto& [venue, count] : r.servedByVenue) {
+        text += separator + std::to_string(count) + " at " + venue;
+        if (const auto free = r.paidZeroByVenue.find(venue); free != r.paidZeroByVenue.end())
+            text += " (" + std::to_string(free->second) + " free)";
+        separator = ", ";
+    }
     text += "\nfinished:";
     for (const char* kind : kDisposals) {
         const auto it = r.finishedByDisposal.find(kind);
@@ -119,12 +136,13 @@ std::string ReportSummary(const RunReport& r) {
     for (const auto& [venue, amount] : r.incomeByVenue)
         earned += amount;
     std::snprintf(line, sizeof line,
-                  "\nmoney %lld -> %lld (earned %lld), diamonds %lld -> %lld, coins %lld -> %lld, "
+                  "\ntips: %lld left, %lld collected; flowers: %lld sold\n"
+                  "money %lld -> %lld (earned %lld), diamonds %lld -> %lld, coins %lld -> %lld, "
                   "tickets %lld -> %lld\n"
                   "peak: %zu actors, %zu objects; saved state %s\n",
-                  r.start.money, r.end.money, earned, r.start.diamonds, r.end.diamonds,
-                  r.start.coins, r.end.coins, r.start.tickets, r.end.tickets, r.peakActors,
-                  r.peakObjects, Hex(r.savedStateChecksum).c_str());
+                  r.tipsLeft, r.tipsCollected, r.flowersSold, r.start.money, r.end.money, earned,
+                  r.start.diamonds, r.end.diamonds, r.start.coins, r.end.coins, r.start.tickets,
+                  r.end.tickets, r.peakActors, r.peakObjects, Hex(r.savedStateChecksum).c_str());
     text += line;
     return text;
 }

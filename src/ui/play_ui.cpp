@@ -11,7 +11,6 @@
 #include "framework/stored_star.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/world.hpp"
-#include "rewards/hand_book_start.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/new_feeds_ctrl.hpp"
@@ -29,7 +28,6 @@ void PlayUI::InitStartProgress() {
     loadStarData(level);
     AllMapProgress(world);
     UpdateStarFillamount();
-    StartHandBook();
 }
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {

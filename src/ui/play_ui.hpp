@@ -34,7 +34,7 @@ class PlayUI : public WorldHud {
     static PlayUI* Current() { return locator_ ? locator_() : nullptr; }
     // Set once by the world scene's controller, which is wired to its HUD: how it is found.
     static void SetLocator(PlayUI* (*locator)()) { locator_ = locator; }
-    // Once at world start: the collection book starts.
+    // Once at world start: the star progress of the world.
     void InitStartProgress();
 
     std::unique_ptr<GameObjectPool> addCoinTextPool;

@@ -10,4 +10,6 @@ class UIAnimation : public engine::Cloneable<UIAnimation, ShowTween> {
     int showCount = 0;
 
     void ShowAnimation(float /*waitTime*/) override { ++showCount; }
+
+    static void RegisterType();
 };

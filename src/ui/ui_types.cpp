@@ -16,6 +16,7 @@
 #include "ui/resources_tips.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
+#include "ui/ui_animation.hpp"
 #include "ui/upgrade_panel.hpp"
 
 void RegisterUiTypes() {
@@ -36,4 +37,5 @@ void RegisterUiTypes() {
     NewFeedsCtrl::RegisterType();
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
+    UIAnimation::RegisterType();
 }

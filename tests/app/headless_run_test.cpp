@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +291,72 @@ TEST(HeadlessGame, PlayTimeCountsTheSessionsNotTheTimeAway) {
     fs::remove_all(dir);
 }
 
+// The stars that open world `world`, as the configuration says.
+int UnlockStars(int world) {
+    std::ifstream file(engine::Resources::Root() / "GameData" / "game_data.json");
+    const json data = json::parse(file, nullptr, false);
+    for (const json& config : data["worldConfigs"])
+        if (config["id"] == world) return config["unlockStar"].get<int>();
+    ADD_FAILURE() << "no configuration of world " << world;
+    return 0;
+}
+
+// `stars` stars spread over the worlds' star levels, each at most the top level.
+void StoreStars(engine::PreferenceStore& save, int stars) {
+    for (int world = 1; world <= PrefKeys::WorldCount; ++world) {
+        const int here = std::min(stars, PrefKeys::SceneStarTop);
+        save.SetInt(PrefKeys::SceneStar(world), here);
+        stars -= here;
+    }
+}
+
+// --world names a world the saved game's stars have opened, or the world it plays; a locked one
+// is refused with the stars it needs and the saved game left as it was, unless the developer
+// switch is on.
+TEST(HeadlessGame, ALockedWorldIsRefusedWithTheStarsItNeedsUnlessTheDeveloperSwitchIsOn) {
+    const fs::path dir = TempFolder("locked-world");
+    const int need = UnlockStars(3);
+    ASSERT_GT(need, 0) << "world 3 opens with stars";
+    const struct {
+        const char* name;
+        int stars;
+        int storedWorld;  // 0: a new game
+        const char* switches;
+        int exitCode;
+    } cases[] = {
+        {"one star short", need - 1, 1, "", 1},
+        {"a new game", 0, 0, "", 1},
+        {"stars enough", need, 1, "", 0},
+        {"the world it plays", 0, 3, "", 0},
+        {"the developer switch", 0, 0, "--developer ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "save");
+        if (c.storedWorld > 0) {
+            auto save = OpenSave(dir / "save");
+            ASSERT_TRUE(save);
+            save->SetInt(PrefKeys::World, c.storedWorld);
+            StoreStars(*save, c.stars);
+            ASSERT_TRUE(save->Commit());
+        }
+        const Exit exit = RunExecutableOn(engine::Resources::Root(), dir / "save",
+                                          std::string(c.switches) + "--world 3 --seconds 1");
+        EXPECT_EQ(exit.code, c.exitCode) << exit.errors;
+        if (c.exitCode == 0) continue;
+        EXPECT_NE(exit.errors.find("world 3 is locked: it opens at " + std::to_string(need) +
+                                   " stars and this saved game has " + std::to_string(c.stars)),
+                  std::string::npos)
+            << exit.errors;
+        auto save = OpenSave(dir / "save");
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->GetInt(PrefKeys::World, 1), std::max(c.storedWorld, 1))
+            << "the saved game keeps its world";
+    }
+    fs::remove_all(dir);
+}
+
 // Each case runs the program's entry point with a data folder of its own; a refused command line
 // or a run that cannot start exits with its code and names what is wrong, a run prints its
 // summary or writes its report.
@@ -332,7 +399,10 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
          1,
          reportInNoFolder},
         {"window without a display", {"--window", "--seconds", "0.5"}, 1, "no display"},
-        {"world 2 at 10 fps", {"--world", "2", "--fps", "10", "--seconds", "20"}, 0, "world 2"},
+        {"world 2 at 10 fps",
+         {"--developer", "--world", "2", "--fps", "10", "--seconds", "20"},
+         0,
+         "world 2"},
         {"report written", {"--seconds", "0.5", "--report", report}, 0, ""},
         {"report into no folder",
          {"--seconds", "0.5", "--report", reportInNoFolder},

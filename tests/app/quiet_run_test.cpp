@@ -25,6 +25,7 @@ std::vector<std::string> Complaints(int world, double seconds) {
     fs::remove_all(dir);
     RunOptions options;
     options.world = world;
+    options.developer = true;  // a new game of any world
     options.seconds = seconds;
     options.dataDir = dir;
     options.startTimeMs = 1'798'534'800'000;  // 2026-12-29 09:00 UTC

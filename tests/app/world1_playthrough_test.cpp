@@ -25,6 +25,7 @@
 #include "greedy_player.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
+#include "venues/visit_tally.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -60,6 +61,7 @@ std::optional<ModelFigures> ReadModelFigures() {
 double CustomerIncome() {
     RunReport report;
     AddIncome(report, GameGAEvent::Totals("Earn", G::MONEY));
+    AddVisits(report, VisitTally::Counts());
     double sum = static_cast<double>(report.incomeByVenue[ResourcesChannel::Vault]);
     for (const auto& [venue, served] : report.servedByVenue)
         sum += static_cast<double>(report.incomeByVenue[venue]);

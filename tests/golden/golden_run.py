@@ -49,9 +49,10 @@ def play(exe: str, world: int, saved: str | None, seconds: int) -> dict:
         if saved:
             load_store(HERE / saved, data_dir)
         report = Path(tmp) / "report.json"
-        command = [exe, "--headless", "--world", str(world), "--seconds", str(seconds),
-                   "--fps", str(FPS), "--seed", str(SEED), "--start-time", START_TIME,
-                   "--data-dir", str(data_dir), "--report", str(report)]
+        # New games of worlds 2 and 3 are locked to a player; the developer switch opens them.
+        command = [exe, "--headless", "--developer", "--world", str(world),
+                   "--seconds", str(seconds), "--fps", str(FPS), "--seed", str(SEED),
+                   "--start-time", START_TIME, "--data-dir", str(data_dir), "--report", str(report)]
         run = subprocess.run(command, capture_output=True, text=True, timeout=600)
         if run.returncode != 0:
             raise RuntimeError(f"{' '.join(command)} exited with {run.returncode}:\n"

@@ -19,6 +19,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/service_income.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -136,6 +137,7 @@ bool Church::UpdataChurchSeat(Actor& leader, bool vip) {
     const int amount = ChurchCharge(pew->charge) * leader.GetProfitRatio();
     PayServiceIncome("Church", leader.transform().position() + engine::Vector3{0, 1, 0}, amount,
                      vip, ResourcesChannel::Church);
+    VisitTally::Served(VisitTally::Church, amount);
     pew->actor = nullptr;
     full = false;
     return true;

@@ -24,6 +24,7 @@
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/disposal/cemetery.hpp"
+#include "venues/visit_tally.hpp"
 #include "venues/visitor_charge.hpp"
 
 namespace {
@@ -193,6 +194,7 @@ void HighWay::ActorAngryTime() {
 void HighWay::LeaveInAnger(Actor& car) {
     angryCount_Car_Day = SaturatingIncrement(angryCount_Car_Day);
     angryCount_Car_Total = SaturatingIncrement(angryCount_Car_Total);
+    ++VisitTally::Counts().angryOnRoad;
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.SetInt(PrefKeys::DeletCustomerCarDay, angryCount_Car_Day);
     prefs.SetInt(PrefKeys::DeletCustomerCarTotal, angryCount_Car_Total);

@@ -19,6 +19,7 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ void Memorial::PayFarewell(const Actor& corpse, const MemorialRoom& room) {
     const engine::Transform* bar = room.bar.get();
     PayServiceIncome("Memorial", bar ? bar->position() : transform().position(), amount, vip,
                      ResourcesChannel::Memorial);
+    VisitTally::Served(VisitTally::Memorial, amount);
 }
 
 engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size_t roomIndex) {

@@ -15,6 +15,7 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -104,6 +105,7 @@ void Morgue::PayMakeup(const DressingRoomSeat& room, Actor& corpse, bool vip) {
                                : room.seat ? room.seat->position() + barPoint
                                            : barPoint;
     PayServiceIncome("Morgue", at, amount, vip, ResourcesChannel::Morgue);
+    VisitTally::Served(VisitTally::Morgue, amount);
 }
 
 engine::Routine Morgue::RequestPallbearers(const engine::Ref<Actor>& corpse,

@@ -28,6 +28,7 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -303,6 +304,7 @@ void ParkingLot::ArriveAtCar(Actor& actor, int spaceUnitId, bool angry) {
         world->wallet().AddMoney(income, ResourcesChannel::Parking, true);
     else
         Log::Error("ParkingLot: no world to pay " + std::to_string(income) + " to");
+    VisitTally::Served(VisitTally::Parking, income);
     GameSceneManager* registry = Registry();
     if (Vault* vault = registry ? registry->vault.get() : nullptr)
         vault->VisitorGiveGratuity();

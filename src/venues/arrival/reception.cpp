@@ -22,6 +22,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/visit_tally.hpp"
 
 void Reception::RegisterType() {
     engine::ComponentRegistry::Register<Reception>("Reception");
@@ -207,6 +208,7 @@ void Reception::LeaveAngry(const ReceptionActor& entry) {
     };
     angryCount_Customer_Day = SaturatingIncrement(angryCount_Customer_Day);
     angryCount_Customer_Total = SaturatingIncrement(angryCount_Customer_Total);
+    ++VisitTally::Counts().angryAtReception;
     SaveCounters();
     visitor.ShowEmoji(EmojiType::AngryLevel);
     visitor.actorBehavior = ActorBehavior::Angry;

@@ -15,6 +15,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -114,6 +115,7 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
     const int deskIncome = ReceptionCharge(DeskOf(desk)->charge) * ratio;
     ShowProfit(BarPosition(*DeskOf(desk), barPoint), deskIncome, vip);
     Pay(deskIncome, prefix + ResourcesChannel::Reception);
+    VisitTally::Served(VisitTally::Reception, deskIncome);
     if (NPC* npc = staff()) npc->SetEmojiPostion({0, 3, 0});
     co_await holdWhileChurchFull();
 
@@ -159,6 +161,7 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
             ShowProfit(seller->transform().position() + engine::Vector3{0, 3, 0}, flowerIncome,
                        vip);
         Pay(flowerIncome, prefix + ResourcesChannel::ReceptionFlower);
+        VisitTally::Served(VisitTally::FlowerStand, flowerIncome);
         co_await engine::WaitForSeconds{0.1f};
         if (!(visitor = actor.get())) co_return;
         const std::vector<engine::Vector3> fromStand = GetActorPath(4);

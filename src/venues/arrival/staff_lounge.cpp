@@ -22,6 +22,7 @@
 #include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -258,6 +259,7 @@ void StaffLounge::GainStaffLoungeCharge(Actor& corpse, bool vip) {
         world->wallet().AddMoney(amount, ResourcesChannel::Staff, true);
     else
         Log::Warn("StaffLounge: no game controller to take the lounge's fee");
+    VisitTally::Served(VisitTally::Lounge, amount);
 }
 
 void StaffLounge::ClickRoom(engine::Vector3 roomPos, int roomId) {

@@ -19,6 +19,7 @@
 #include "game/world_hud.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Vault::GetGratuity(float value) {
 void Vault::VisitorGiveGratuity() {
     const int tip = ChargeFromDirector();
     GetGratuity(static_cast<float>(tip));
+    ++VisitTally::Counts().tipsLeft;
     PostFeed(FeedMsgType::Get_Tips, tip);
     if (Prefs().GetInt(PrefKeys::FirstTip) != 1) {
         ShowPointHand();
@@ -100,6 +102,7 @@ void Vault::ReceiveGratuity() {
         game->wallet().AddMoney(amount, ResourcesChannel::Vault, true);
     else
         Log::Error("Vault: no game controller to pay " + std::to_string(amount) + " tips to");
+    if (amount > 0) ++VisitTally::Counts().tipsCollected;
     gratuitySum = 0;
     Prefs().SetInt(PrefKeys::VaultGratuity(WorldContext::CurrentWorld()), 0);
     SetGratuityModel(false);

@@ -13,6 +13,7 @@
 #include "game/world.hpp"
 #include "venues/arrival/bus_ride.hpp"
 #include "venues/arrival/white_car.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -158,7 +159,11 @@ void WhiteCar::DropOff(Bus& car) {
         const bool vip = leader->IsVIP();
         const engine::Vector3 at = driver->transform().position();
         // A free ride (fare 0) drives all the same but reports no payment.
-        if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
+        const int amount = WhiteCharge(whiteCarCharge);
+        VisitTally::Served(
+            whiteCarType == WhiteCarType::Carriage ? VisitTally::Carriage : VisitTally::Shuttle,
+            amount);
+        if (amount > 0) {
             BusRide::ShowFare(at, amount, vip);
             if (world)
                 world->wallet().AddMoney(

@@ -16,6 +16,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bartizan.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -158,8 +159,10 @@ engine::Routine Bartizan::ArcheryAnimation_(int archerId, std::shared_ptr<Bartiz
             target->ship ? target->ship->gameObject().GetComponent<Actor>() : nullptr;
         const engine::Transform* bar = target->bar.get();
         const engine::Vector3 at = (bar ? bar->position() : transform().position()) + kPayAbove;
-        PayServiceIncome("Bartizan", at, BartizanCharge(payer ? payer->charge : 0),
-                         crew && crew->IsVIP(), ResourcesChannel::SaluteStand);
+        const int amount = BartizanCharge(payer ? payer->charge : 0);
+        PayServiceIncome("Bartizan", at, amount, crew && crew->IsVIP(),
+                         ResourcesChannel::SaluteStand);
+        VisitTally::Served(VisitTally::ArcherTower, amount);
     }
     co_await engine::NextFrame{};
 }

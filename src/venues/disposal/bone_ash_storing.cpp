@@ -12,6 +12,7 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -105,4 +106,5 @@ void BoneAsh::PayStoring(const Actor& leader, const BoneAshRoom& room) const {
     const engine::Transform* bar = room.bar.get();
     PayServiceIncome("BoneAsh", bar ? bar->position() : transform().position(), amount, vip,
                      ResourcesChannel::BoneAsh);
+    VisitTally::Served(VisitTally::Columbarium, amount);
 }

@@ -20,6 +20,7 @@
 #include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -145,6 +146,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     if (engine::GameObject* stone = row->tombsTones[index].get()) stone->SetActive(true);
     row->used[index] = true;
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::CompletedBury, 1);
+    VisitTally::Finished(VisitTally::Burial);
     BPMgr::AddPassEx(1);
     if (head) {
         head->StandCry(false);
@@ -181,6 +183,7 @@ void Cemetery::PayBurial(const CemeteryList& row, Actor& leader, bool vip) {
     const engine::GameObject* bar = row.bar.get();
     const engine::Vector3 at = bar ? bar->transform().position() : transform().position();
     PayServiceIncome("Cemetery", at, amount, vip, ResourcesChannel::Cemetery);
+    VisitTally::Served(VisitTally::Cemetery, amount);
 }
 
 void Cemetery::MoveOnOrClose(CemeteryList& row, int index) {

@@ -21,6 +21,7 @@
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Cremation::PayBurn(const Actor& corpse, const CremationRoom& room) {
             amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CremationFurnace, true);
     else
         Log::Warn("Cremation: no game controller to take the furnace income");
+    VisitTally::Served(VisitTally::Crematorium, amount);
 }
 
 engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex) {
@@ -150,6 +152,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
     PlayFurnace(*room, "Idle");
     ShowBar(*room, false);
     if (Actor* burnt = corpse.get()) PayBurn(*burnt, *room);
+    VisitTally::Finished(VisitTally::Cremation);
     SlideTray(*room, engine::Vector3::Forward() * 3);
     porter = ashPorter.get();
     if (porter && porter->actorBehavior == ActorBehavior::Nothing && room->stoveSeat) {

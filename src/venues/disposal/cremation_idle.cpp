@@ -15,6 +15,7 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -200,6 +201,7 @@ void CremationIdle::PayFee(const Actor& leader) const {
     const int amount = CremationIdleCharge(crematoriumIdleRoom.charge);
     PayServiceIncome("CremationIdle", leader.transform().position() + kProfitAbove, amount, vip,
                      ResourcesChannel::CremationIdle);
+    VisitTally::Served(VisitTally::CrematoriumLounge, amount);
 }
 
 int CremationIdle::CremationIdleCharge(int baseCharge) {

@@ -12,6 +12,7 @@
 #include "game/world.hpp"
 #include "venues/arrival/bus_ride.hpp"
 #include "venues/disposal/electric_vehicle.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -171,8 +172,9 @@ void ElectricVehicle::DropOff(Bus& bus) {
     customer->SetPath(walk, true, false, true);
     customer->actorModel.FamilyFollow(walk, true, true, 1);
 
+    const int amount = profit > 0 ? ElectricVehicleCharge(profit) : 0;
+    VisitTally::Served(VisitTally::CemeteryBus, amount);
     if (profit > 0) {
-        const int amount = ElectricVehicleCharge(profit);
         if (World* world = World::Current())
             world->wallet().AddMoney(amount, ResourcesChannel::WhiteCar, true);
         else

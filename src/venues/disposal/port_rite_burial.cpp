@@ -11,6 +11,7 @@
 #include "engine/time.hpp"
 #include "framework/game_util.hpp"
 #include "framework/log.hpp"
+#include "framework/resources_channel.hpp"
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -20,6 +21,7 @@
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -170,10 +172,14 @@ engine::Routine Port::SeaBurial(int index, engine::Ref<Actor> corpse) {
     if (Actor* head = leader.get()) {
         SaluteStand* stand = FindVenue(&GameSceneManager::saluteStand);
         const PortSeat* paid = Seat(index);
-        if (stand && paid)
-            PayServiceIncome("Port", head->transform().position() + kAbove,
-                             stand->SaluteStandCharge(paid->charge), head->IsVIP(), "salute_stand");
+        if (stand && paid) {
+            const int amount = stand->SaluteStandCharge(paid->charge);
+            PayServiceIncome("Port", head->transform().position() + kAbove, amount, head->IsVIP(),
+                             ResourcesChannel::SaluteStand);
+            VisitTally::Served(VisitTally::SaluteStand, amount);
+        }
     }
+    VisitTally::Finished(VisitTally::Sea);
 
     // A free archer takes the ship as its target; a tower without archers lets it sail unfired.
     std::shared_ptr<BartizanShipSeat> target;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/white_car.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -178,6 +180,8 @@ TEST(WhiteCar, OneRideStartsPerSecondInQueueOrderAndEachPaysItsFareOnce) {
     EXPECT_EQ(s.Payments(), (std::vector<std::string>(3, "crematorium_white_car:10")));
 }
 
+// The fare, and the ride counted for the report by the vehicle's form (a carriage ride is no
+// shuttle ride, although both pay on the shuttle's channel), a free one as paid nothing.
 TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
     const struct {
         const char* name;
@@ -185,17 +189,20 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
         bool vip;
         int base;
         std::string paid;
+        const char* countedAs;
     } cases[] = {
         {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100,
-         "crematorium_white_car:187"},
-        {"carriage: its own alone", WhiteCarType::Carriage, false, 100,
-         "crematorium_white_car:162"},
-        {"a VIP", WhiteCarType::Normal, true, 10, "vip_crematorium_white_car:18"},
-        {"a fare of 0 still drives", WhiteCarType::Normal, false, 0, ""},
+         "crematorium_white_car:187", VisitTally::Shuttle},
+        {"carriage: its own alone", WhiteCarType::Carriage, false, 100, "crematorium_white_car:162",
+         VisitTally::Carriage},
+        {"a VIP", WhiteCarType::Normal, true, 10, "vip_crematorium_white_car:18",
+         VisitTally::Shuttle},
+        {"a fare of 0 still drives", WhiteCarType::Normal, false, 0, "", VisitTally::Shuttle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShuttleScene s(1);
+        VisitTally::Clear();
         DirecotEffectData::directorEffect[DirecotEffectData::buggyIncome] = 0.5f;
         DirecotEffectData::directorEffect[DirecotEffectData::WhiteCarAllIncome] = 0.25f;
         DirecotEffectData::directorEffect[DirecotEffectData::carriageIncome] = 0.5f;
@@ -214,6 +221,9 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
             c.paid.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.paid};
         EXPECT_EQ(s.Payments(), once);
         EXPECT_EQ(s.venue->Charge(), c.base) << "the estimate has no bonuses";
+        const VisitCounts& counted = VisitTally::Counts();
+        EXPECT_EQ(counted.served, (std::map<std::string, long long>{{c.countedAs, 1}}));
+        EXPECT_EQ(counted.paidZero.size(), c.paid.empty() ? 1u : 0u);
     }
 }
 

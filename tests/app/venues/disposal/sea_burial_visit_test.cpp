@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "actors/actor.hpp"
@@ -27,6 +28,7 @@
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
 #include "venues/disposal/shipyard.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 
@@ -130,6 +132,14 @@ TEST_F(SeaBurialVisit, AFamilyBuriesItsDeadAtSeaAndRidesTheCarriageBack) {
     EXPECT_TRUE(wasParked && !parked()) << "the family drove home";
     EXPECT_EQ(PaidOn(ResourcesChannel::SaluteStand), 2)
         << "the rite and the shot that sank its ship book on the salute stand";
+    const VisitCounts& counted = VisitTally::Counts();
+    EXPECT_EQ(counted.finished, (std::map<std::string, long long>{{VisitTally::Sea, 1}}))
+        << "one rite at sea; the archers' shot is no burial";
+    for (const char* venue : {VisitTally::SaluteStand, VisitTally::ArcherTower,
+                              VisitTally::Carriage, VisitTally::Parking})
+        EXPECT_EQ(counted.served.count(venue) ? counted.served.at(venue) : 0, 1) << venue;
+    EXPECT_EQ(counted.served.count(VisitTally::Shuttle), 0u) << "the ride back was a carriage's";
+    EXPECT_EQ(counted.tipsLeft, 1);
     ExpectEachPaidOnce(
         sent,
         {ResourcesChannel::Parking, ResourcesChannel::Reception, ResourcesChannel::Church,

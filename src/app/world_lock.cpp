@@ -1,0 +1,25 @@
+#include "app/world_lock.hpp"
+
+#include <optional>
+
+#include "data/data_center.hpp"
+#include "data/game_data.hpp"
+#include "framework/stored_star.hpp"
+#include "game/world_context.hpp"
+
+std::string WorldLockRefusal(int world) {
+    if (world == WorldContext::StoredWorld()) return {};
+    const std::optional<GameData> data =
+        DataManager::GetInstance().ReadObject<GameData>("GameData/game_data");
+    if (!data) return {};
+    int stars = 0;
+    const WorldConfig* wanted = nullptr;
+    for (const WorldConfig& config : data->worldConfigs) {
+        stars += StoredStar(config.id);
+        if (config.id == world) wanted = &config;
+    }
+    if (!wanted || stars >= wanted->unlockStar) return {};
+    return "world " + std::to_string(world) + " is locked: it opens at " +
+           std::to_string(wanted->unlockStar) + " stars and this saved game has " +
+           std::to_string(stars) + " (--developer starts it all the same)";
+}
