@@ -22,8 +22,8 @@ const engine::Vector3 kLevelUpEffectPoint{-51.9f, 0.4f, 4.6f};
 void WhiteCar::RemapReferences(const engine::CloneMap& map) {
     for (auto& car : buses)
         map.Remap(car);
-    for (auto& rider : actorQueue)
-        map.Remap(rider.leader);
+    for (auto& leader : actorQueue)
+        map.Remap(leader);
 }
 
 void WhiteCar::Start() {
@@ -85,7 +85,7 @@ void WhiteCar::AddCar() {
 
 void WhiteCar::ApplyDriveCar(Actor& leader) {
     if (unlock)
-        actorQueue.push_back({engine::Ref<Actor>(leader), 0});
+        actorQueue.emplace_back(leader);
     else
         WalkToParkingLot(leader);
 }

@@ -28,17 +28,12 @@ engine::Vector3 OutOfSpot(const Bus& car, float parkingSize) {
 }  // namespace
 
 void WhiteCar::DriveCar() {
-    std::erase_if(actorQueue, [](const WhiteCarRider& r) { return !r.leader; });
+    std::erase_if(actorQueue, [](const engine::Ref<Actor>& leader) { return !leader; });
     FreeAbandonedCars();
     if (actorQueue.empty()) return;
-    for (WhiteCarRider& rider : actorQueue)
-        ++rider.waitedSeconds;
     Bus* car = FirstFreeCar();
-    if (!car) {
-        SendLongWaitersOnFoot();
-        return;
-    }
-    Actor& leader = *actorQueue.front().leader;
+    if (!car) return;
+    Actor& leader = *actorQueue.front();
     actorQueue.erase(actorQueue.begin());
     car->actor = &leader;
     car->driver->npcState = NPCState::Walk;
@@ -82,22 +77,6 @@ void WhiteCar::FreeAbandonedCars() {
         Log::Warn("WhiteCar: the rider of car '" + car->gameObject().name() +
                   "' is gone; the car is free again");
         driver->npcState = NPCState::Idle;
-    }
-}
-
-void WhiteCar::SendLongWaitersOnFoot() {
-    std::vector<engine::Ref<Actor>> walkers;
-    std::erase_if(actorQueue, [&walkers](const WhiteCarRider& r) {
-        if (r.waitedSeconds < kMaxWaitSeconds) return false;
-        walkers.push_back(r.leader);
-        return true;
-    });
-    for (const auto& ref : walkers) {
-        Actor* leader = ref.get();
-        if (!leader) continue;
-        Log::Warn("WhiteCar: no free car for '" + leader->gameObject().name() + "' after " +
-                  std::to_string(kMaxWaitSeconds) + " s; the family walks to the parking lot");
-        WalkToParkingLot(*leader);
     }
 }
 

@@ -157,7 +157,7 @@ TEST(WhiteCar, OneRideStartsPerSecondInQueueOrderAndEachPaysItsFareOnce) {
     const int gap = s.FramesUntil([&] { return s.Car(1).actor.get() == &second; }, 60);
     EXPECT_NEAR(gap * kFrame, 1.0f, 0.03f);
     ASSERT_EQ(s.venue->actorQueue.size(), 1u);
-    EXPECT_EQ(s.venue->actorQueue.front().leader.get(), &third) << "both cars out: it waits";
+    EXPECT_EQ(s.venue->actorQueue.front().get(), &third) << "both cars out: it waits";
 
     ASSERT_GT(s.FramesUntil([&] { return s.Riding(first, 0); }), 0);
     EXPECT_TRUE(s.Riding(*first.actorModel.familys[0], 0)) << "the family rides along";
@@ -241,20 +241,22 @@ TEST(WhiteCar, AClosedVenueSendsTheFamilyWalkingPastItToTheParkingLot) {
     }
 }
 
-TEST(WhiteCar, ALeaderWithNoFreeCarWalksAfterTheLongestWaitWithALogLine) {
-    ShuttleScene s(0);
-    s.venue->AddCar();  // open, but the scene has no car to give
-    ASSERT_TRUE(s.venue->unlock);
+TEST(WhiteCar, ALeaderWithNoFreeCarWaitsInTheQueueUntilARideTakesHim) {
+    ShuttleScene s(1);
+    s.venue->AddCar();
+    Actor& other = ShuttleScene::MakeActor("Other", {0, 0, 0});
+    s.Car(0).actor = &other;  // out on a long ride
+    s.Driver(0).npcState = NPCState::Walk;
     Actor& leader = s.Ask();
-    s.game.fixedUpdataCount = 0;
-    const int frames = s.FramesUntil([&] { return s.venue->actorQueue.empty(); },
-                                     (WhiteCar::kMaxWaitSeconds + 2) * 50);
-    ASSERT_GT(frames, 0) << "never waits for ever";
-    EXPECT_NEAR(frames * kFrame, WhiteCar::kMaxWaitSeconds, 1.05f);
-    EXPECT_TRUE(
-        engine::Logger::ConsoleContains("no free car for 'Customer'", engine::LogLevel::Warning));
-    ASSERT_GT(s.FramesUntil([&] { return !leader.PathZero(); }, 5), 0);
-    EXPECT_LT(ShuttleScene::Distance(leader.pathNode.back(), kWalkEnd), 1e-4f);
+    s.FramesUntil([] { return false; }, 60 * 50);
+    ASSERT_EQ(s.venue->actorQueue.size(), 1u) << "still waiting after a minute";
+    EXPECT_TRUE(leader.PathZero()) << "not sent on foot";
+
+    s.Car(0).actor = nullptr;
+    s.Driver(0).npcState = NPCState::Idle;
+    EXPECT_GT(s.FramesUntil([&] { return s.Car(0).actor.get() == &leader; }, 51), 0)
+        << "the car back takes him within the second";
+    EXPECT_TRUE(s.venue->actorQueue.empty());
 }
 
 TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered) {
