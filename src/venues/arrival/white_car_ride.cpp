@@ -136,14 +136,13 @@ void WhiteCar::DropOff(Bus& car) {
     if (leader && driver) {
         const bool vip = leader->IsVIP();
         const engine::Vector3 at = driver->transform().position();
-        // A free ride (fare 0) drives all the same but reports no payment.
-        if (const int amount = WhiteCharge(whiteCarCharge); amount > 0) {
-            BusRide::ShowFare(at, amount, vip);
-            if (world)
-                world->wallet().AddMoney(
-                    amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
-                    true);
-        }
+        // A free ride (fare 0) is paid as 0 like any other.
+        const int amount = WhiteCharge(whiteCarCharge);
+        BusRide::ShowFare(at, amount, vip);
+        if (world)
+            world->wallet().AddMoney(
+                amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
+                true);
 
         BusRide::SetDown(*leader, kOwner);
         leader->transform().set_position(at - driver->transform().right() * 2);

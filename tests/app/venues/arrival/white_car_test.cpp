@@ -8,6 +8,7 @@
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
 #include "engine/log.hpp"
+#include "framework/effect_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
@@ -184,18 +185,24 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
         WhiteCarType type;
         bool vip;
         int base;
-        std::string paid;
+        int shown;         // the income pop-up
+        std::string paid;  // the earning reported, none for 0
     } cases[] = {
-        {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100,
+        {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100, 187,
          "crematorium_white_car:187"},
-        {"carriage: its own alone", WhiteCarType::Carriage, false, 100,
+        {"carriage: its own alone", WhiteCarType::Carriage, false, 100, 162,
          "crematorium_white_car:162"},
-        {"a VIP", WhiteCarType::Normal, true, 10, "vip_crematorium_white_car:18"},
-        {"a fare of 0 still drives", WhiteCarType::Normal, false, 0, ""},
+        {"a VIP", WhiteCarType::Normal, true, 10, 18, "vip_crematorium_white_car:18"},
+        {"a fare of 0 still drives and is paid as 0", WhiteCarType::Normal, false, 0, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShuttleScene s(1);
+        std::vector<int> shown;
+        EffectManager::Instance();
+        EffectManager::showIncomeOnHud = [&shown](Vector3, int amount, bool) {
+            shown.push_back(amount);
+        };
         DirecotEffectData::directorEffect[DirecotEffectData::buggyIncome] = 0.5f;
         DirecotEffectData::directorEffect[DirecotEffectData::WhiteCarAllIncome] = 0.25f;
         DirecotEffectData::directorEffect[DirecotEffectData::carriageIncome] = 0.5f;
@@ -210,6 +217,8 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
             0)
             << "set down at the drop-off";
         ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Idle; }), 0);
+        EffectManager::showIncomeOnHud = nullptr;
+        EXPECT_EQ(shown, std::vector<int>{c.shown});
         const std::vector<std::string> once =
             c.paid.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.paid};
         EXPECT_EQ(s.Payments(), once);
