@@ -80,6 +80,11 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     void UpgradeScene(int level, bool isInit) override;
     bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
                               CallBack<>& finish) override;
+    // Where the upgrade effect of item `dataid` plays: its entry of buildIds.
+    bool TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const;
+    // The upgrade tip of a car item (unit 2101 only): in the buildIds entry of `dataId`, the first
+    // child whose own first child shows.
+    bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
 
     // The one-second handler: the first free car takes the head of the queue.
     void DriveCar();

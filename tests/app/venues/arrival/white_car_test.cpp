@@ -305,4 +305,42 @@ TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered
     }
 }
 
+TEST(WhiteCar, UpgradeEffectsShowAtTheirItemsAndTheCarTipAtTheFirstCarStillLocked) {
+    ShuttleScene s(1);
+    engine::Transform& row = ShuttleScene::Child(s.venue->transform(), "Row", {1, 0, 0});
+    for (int c = 0; c < 3; ++c) {
+        engine::Transform& place =
+            ShuttleScene::Child(row, "Place_" + std::to_string(c), {2.0f * c, 0, 0});
+        ShuttleScene::Child(place, "Lock", {}).gameObject().SetActive(c > 0);
+    }
+    engine::Transform& fare = ShuttleScene::Child(s.venue->transform(), "Fare", {0, 0, 7});
+    s.venue->buildIds = {{&row, 21011}, {&fare, 21021}};
+
+    const struct {
+        int unitId, dataId;
+        bool fx, tip;
+        Vector3 fxAt, tipAt;
+    } cases[] = {
+        {2101, 21011, true, true, {1, 0, 0}, {3, 0, 0}},
+        {2102, 21021, true, false, {0, 0, 7}, {}},
+        {2101, 21031, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataId);
+        Vector3 at{9, 9, 9};
+        EXPECT_EQ(s.venue->TryGetUpgradeFxPosition(c.dataId, at), c.fx);
+        if (c.fx) {
+            EXPECT_LT(ShuttleScene::Distance(at, c.fxAt), 1e-4f);
+        }
+        EXPECT_EQ(s.venue->TryGetTipPosition(c.unitId, c.dataId, at), c.tip);
+        if (c.tip) {
+            EXPECT_LT(ShuttleScene::Distance(at, c.tipAt), 1e-4f);
+        }
+    }
+    for (int c = 1; c < 3; ++c)
+        row.GetChild(c)->GetChild(0)->gameObject().SetActive(false);
+    Vector3 at;
+    EXPECT_FALSE(s.venue->TryGetTipPosition(2101, 21011, at)) << "every car open: no tip";
+}
+
 }  // namespace
