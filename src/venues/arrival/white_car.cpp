@@ -78,6 +78,7 @@ void WhiteCar::AddCar() {
         if (!car || car->unlock) continue;
         car->PutInService(static_cast<float>(i + 1));
         if (NPC* driver = car->driver.get()) driver->IdleAnimation();
+        car->CarriageIdle();
         return;
     }
     Log::Warn("WhiteCar '" + gameObject().name() + "' has no locked car left to open");

@@ -99,4 +99,5 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     void Board(Bus& car, Actor& leader);
     void DropOff(Bus& car);
     void DriveBack(Bus& car);
+    void ParkAtSpot(Bus& car);
 };

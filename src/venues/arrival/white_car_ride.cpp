@@ -107,6 +107,7 @@ void WhiteCar::Board(Bus& car, Actor& leader) {
     for (const engine::Vector3& point : GetActorPath(1))
         drive.push_back(point);
     driver.SetPath(drive, false);
+    car.CarriageWalk();
     const engine::Ref<WhiteCar> self(*this);
     const engine::Ref<Bus> vehicle(car);
     driver.action += [self, vehicle] {
@@ -117,20 +118,7 @@ void WhiteCar::Board(Bus& car, Actor& leader) {
 }
 
 void WhiteCar::DropOff(Bus& car) {
-    const engine::Ref<WhiteCar> self(*this);
-    const engine::Ref<Bus> vehicle(car);
-    const auto driveBack = [self, vehicle] {
-        WhiteCar* venue = self.get();
-        Bus* back = vehicle.get();
-        if (venue && back) venue->DriveBack(*back);
-    };
-    World* world = World::Current();
-    if (world)
-        world->controller().DelayAction(kReturnDelay, driveBack);
-    else
-        Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
-                  "' drives back at once");
-
+    car.CarriageIdle();
     NPC* driver = car.driver.get();
     Actor* leader = car.actor.get();
     if (leader && driver) {
@@ -139,7 +127,7 @@ void WhiteCar::DropOff(Bus& car) {
         // A free ride (fare 0) is paid as 0 like any other.
         const int amount = WhiteCharge(whiteCarCharge);
         BusRide::ShowFare(at, amount, vip);
-        if (world)
+        if (World* world = World::Current())
             world->wallet().AddMoney(
                 amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
                 true);
@@ -154,9 +142,24 @@ void WhiteCar::DropOff(Bus& car) {
             if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
         };
     }
-    if (!world) driveBack();
+
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    const auto driveBack = [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* back = vehicle.get();
+        if (venue && back) venue->DriveBack(*back);
+    };
+    if (World* world = World::Current()) {
+        world->controller().DelayAction(kReturnDelay, driveBack);
+        return;
+    }
+    Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
+              "' drives back at once");
+    driveBack();
 }
 
+// Path 2 and straight into the spot; the last leg, into the spot, starts at rest.
 void WhiteCar::DriveBack(Bus& car) {
     NPC* driver = car.driver.get();
     if (!driver) {
@@ -165,8 +168,25 @@ void WhiteCar::DriveBack(Bus& car) {
     }
     std::vector<engine::Vector3> drive = GetActorPath(2);
     drive.push_back(OutOfSpot(car, parkingSize));
-    drive.push_back(car.transform().position());
     driver->SetPath(drive, false);
+    car.CarriageWalk();
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    driver->action += [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* home = vehicle.get();
+        if (venue && home) venue->ParkAtSpot(*home);
+    };
+}
+
+void WhiteCar::ParkAtSpot(Bus& car) {
+    NPC* driver = car.driver.get();
+    if (!driver) {
+        car.actor = nullptr;
+        return;
+    }
+    car.CarriageIdle();
+    driver->SetPath({car.transform().position()}, false);
     const engine::Ref<Bus> vehicle(car);
     driver->action += [vehicle] {
         Bus* home = vehicle.get();

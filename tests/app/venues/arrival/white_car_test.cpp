@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
+#include "engine/animator.hpp"
 #include "engine/log.hpp"
 #include "framework/effect_manager.hpp"
 #include "game/process_state.hpp"
@@ -341,6 +344,99 @@ TEST(WhiteCar, UpgradeEffectsShowAtTheirItemsAndTheCarTipAtTheFirstCarStillLocke
         row.GetChild(c)->GetChild(0)->gameObject().SetActive(false);
     Vector3 at;
     EXPECT_FALSE(s.venue->TryGetTipPosition(2101, 21011, at)) << "every car open: no tip";
+}
+
+// An animator with the looping states "Idle" and "Walk", entering "Idle".
+engine::Animator& AddIdleWalkAnimator(engine::Transform& part) {
+    engine::AnimatorController controller;
+    controller.defaultState = "Idle";
+    for (const auto& [name, length] : {std::pair{"Idle", 2.0f}, std::pair{"Walk", 1.0f}}) {
+        engine::AnimatorState& state = controller.states.emplace_back();
+        state.name = name;
+        state.length = length;
+        state.loop = true;
+    }
+    engine::Animator& animator = part.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(std::move(controller));
+    return animator;
+}
+
+TEST(WhiteCar, ACarriagesHorsesRidersAndShownModelWalkWhileItDrivesAndRestOtherwise) {
+    for (const BusType type : {BusType::Carrow, BusType::Bus}) {
+        const bool carriage = type == BusType::Carrow;
+        SCOPED_TRACE(carriage ? "carriage" : "bus");
+        ShuttleScene s(1);
+        engine::Transform& body = *s.Car(0).busModel;
+        engine::Transform& horses = ShuttleScene::Child(body, "horse", {});
+        engine::Transform& riders = ShuttleScene::Child(body, "rider", {});
+        engine::Transform& models = ShuttleScene::Child(body, "Carrow", {});
+        std::vector<engine::Animator*> horse, moving;
+        for (const char* side : {"Carrow_Left", "Carrow_Right"})
+            horse.push_back(&AddIdleWalkAnimator(ShuttleScene::Child(horses, side, {})));
+        moving = horse;
+        for (int r = 0; r < 2; ++r)
+            moving.push_back(
+                &AddIdleWalkAnimator(ShuttleScene::Child(riders, "R" + std::to_string(r), {})));
+        engine::Transform& levelOne = ShuttleScene::Child(models, "Model_1", {});
+        AddIdleWalkAnimator(levelOne);
+        levelOne.gameObject().SetActive(false);  // the level-2 model shows
+        moving.push_back(&AddIdleWalkAnimator(ShuttleScene::Child(models, "Model_2", {})));
+        s.Car(0).busType = type;
+        const auto all = [&](const char* state) {
+            for (const engine::Animator* a : moving)
+                if (a->currentState() != state) return false;
+            return true;
+        };
+
+        s.venue->AddCar();
+        if (carriage) {
+            for (const engine::Animator* a : horse)
+                EXPECT_GT(a->normalizedTime(), 0)
+                    << "a horse rests from a random point of its clip";
+            EXPECT_NE(horse[0]->normalizedTime(), horse[1]->normalizedTime());
+        }
+        Actor& leader = s.Ask();
+        ASSERT_GT(s.FramesUntil([&] { return s.Riding(leader, 0); }), 0);
+        s.engine.StepFrame(kFrame);
+        EXPECT_EQ(all("Walk"), carriage) << "driving out";
+        ASSERT_GT(
+            s.FramesUntil([&] { return leader.transform().parent() != &s.Driver(0).transform(); }),
+            0);
+        EXPECT_TRUE(all("Idle")) << "at the drop-off";
+        ASSERT_GT(s.FramesUntil([&] { return !s.Driver(0).pathNode.empty(); }), 0);
+        EXPECT_EQ(all("Walk"), carriage) << "driving back";
+        const Vector3 spot = s.Car(0).transform().position();
+        ASSERT_GT(s.FramesUntil([&] {
+            const auto& path = s.Driver(0).pathNode;
+            return path.size() == 1 && ShuttleScene::Distance(path.back(), spot) < 1e-4f;
+        }),
+                  0);
+        EXPECT_TRUE(all("Idle")) << "the last leg into the spot";
+        ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Idle; }), 0);
+        EXPECT_TRUE(all("Idle")) << "parked";
+        EXPECT_FALSE(engine::Logger::ConsoleContains("carriage needs", engine::LogLevel::Warning));
+    }
+}
+
+TEST(WhiteCar, ACarriageWithoutItsHorsesAndRidersRidesAllTheSameWithOneLogLine) {
+    ShuttleScene s(1);
+    s.Car(0).busType = BusType::Carrow;
+    s.venue->whiteCarCharge = 5;
+    s.venue->AddCar();
+    Actor& leader = s.Ask();
+    ASSERT_GT(s.FramesUntil([&] {
+        return s.Driver(0).npcState == NPCState::Idle &&
+               leader.transform().parent() != &s.Driver(0).transform() && !s.Payments().empty();
+    }),
+              0);
+    EXPECT_EQ(s.Payments(), std::vector<std::string>{"crematorium_white_car:5"});
+    const auto& lines = engine::Logger::Console();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& line) {
+                                return line.text.find("a carriage needs two horses") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace
