@@ -12,7 +12,8 @@ game's code relies on is the structure, and that is fixed here:
                                   "BoneAshBox" the urn (hidden)
     Prefabs/Actors/CoffinLifter   a pallbearer: an Actor whose first child is the animated figure
     Prefabs/Characters/*          figures: the animator on the figure's root; customers carry
-                                  the bone chain down to the right hand that holds a bouquet
+                                  the bone chain down to the right hand that holds a bouquet;
+                                  "Horse" and "Coachman" draw the port's carriages
     Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body;
                                   the VIP car also carries its own driver, an NPC of kind Driver
     Prefabs/Staff/*               an NPC of each kind, tagged "npc", its figure the first child
@@ -77,6 +78,9 @@ STAFF_STATES = [
     ("Stroll", 1.0, True), ("Sit", 2.0, True), ("CryStand", 2.0, True),
 ]
 CORPSE_STATES = [("Idle", 2.0, True)]
+# A carriage's horses and coachmen stand and walk as the carriage does: both states are played
+# by name only, with no parameters and no transitions.
+CARRIAGE_STATES = [("Idle", 2.0, True), ("Walk", 1.0, True)]
 # The pallbearers' idle gestures on a sofa, fired by the staff lounge; no transition reads them
 # until the clips come.
 BEARER_TRIGGERS = ["sitting", "warming", "drinking", "yawn"]
@@ -134,6 +138,16 @@ def pianist_controller():
     }
 
 
+def played_controller(states):
+    """States played by name only: no parameters and no transitions."""
+    return {
+        "defaultState": states[0][0],
+        "parameters": [],
+        "states": [{"name": n, "length": length, "loop": loop} for n, length, loop in states],
+        "transitions": [],
+    }
+
+
 def lift_controller():
     """States played by name only: no parameters and no transitions; each moves the platform."""
     return {
@@ -181,7 +195,7 @@ MATERIAL_COLORS = {
     "Flower_White": (0.97, 0.97, 0.95), "Flower_Yellow": (0.95, 0.85, 0.3),
     "Flower_Purple": (0.55, 0.35, 0.7), "Relic": (0.85, 0.75, 0.4),
     "Note1": (0.2, 0.2, 0.2), "Note2": (0.8, 0.2, 0.3), "Note3": (0.2, 0.4, 0.8),
-    "Note4": (0.3, 0.7, 0.3),
+    "Note4": (0.3, 0.7, 0.3), "Horse": (0.45, 0.3, 0.18), "Coachman": (0.2, 0.15, 0.3),
 }
 
 
@@ -359,6 +373,7 @@ def build_all():
             controller(states, BEARER_TRIGGERS if name == "Bearer" else ()))
     put("Animators/CoffinLift", lift_controller())
     put("Animators/Pianist", pianist_controller())
+    put("Animators/Carriage", played_controller(CARRIAGE_STATES))
     put("Prefabs/Actors/Visitor", mover("Visitor", **CUSTOMER_SPEEDS))
     put("Prefabs/Actors/Corpse", corpse())
     put("Prefabs/Actors/CoffinLifter", coffin_lifter())
@@ -366,6 +381,9 @@ def build_all():
         put("Prefabs/Characters/" + name, figure(name, name, "Animators/Customer", hand=True))
     for name in VIP_FIGURES:
         put("Prefabs/Characters/" + name, figure(name, name, "Animators/Customer", hand=True))
+    put("Prefabs/Characters/Horse", figure("Horse", "Horse", "Animators/Carriage",
+                                           scale=vec(0.8, 1.0, 1.8)))
+    put("Prefabs/Characters/Coachman", figure("Coachman", "Coachman", "Animators/Carriage"))
     for name in DECEASED_FIGURES:
         put("Prefabs/Characters/" + name, figure(name, name, "Animators/Corpse",
                                                  children=[death_effect_point()]))

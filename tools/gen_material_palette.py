@@ -159,6 +159,8 @@ PALETTE = [
     (r"Bearer", (0.22, 0.22, 0.28)),
     (r"Pianist", (0.18, 0.18, 0.22)),
     (r"Archer", (0.3, 0.48, 0.26)),
+    (r"Coachman", (0.2, 0.16, 0.3)),
+    (r"Horse", (0.46, 0.31, 0.18)),
     (r"Staff_Reception", (0.3, 0.46, 0.76)),
     (r"Staff_Dresser", (0.86, 0.5, 0.64)),
     (r"Staff_Doctor", (0.95, 0.96, 0.97)),

@@ -98,6 +98,7 @@ CEMETERY_VIP_GRAVES = 3
 CEMETERY_BUSES = 3
 CEMETERY_ROW_UNIT = 1401        # row slot r has the unit id 14011 + r
 NPC_DRIVER = 4
+BUS_MOTOR, BUS_CARRIAGE = 0, 1  # busType: a motor bus, or a horse carriage
 LOUNGE_ROOMS = 2               # rooms of two sofas with four seats each
 LOUNGE_SOFA_SEATS = 4
 LOUNGE_ROOM_UNIT = 1501         # the unit that opens the sofas
@@ -281,17 +282,30 @@ def locked_area(venue, open_children):
     ]
 
 
-def vehicle(name, material, models, position, active=True):
-    """A bus, shuttle car or carriage: its driver "Bus" carries the body "Car_Minibus_1", which
-    holds under "Carrow" one model per level (the first shown), and the seats under "BusSeat";
-    "BusLock" shows while the vehicle is locked."""
+def vehicle(name, material, models, position, active=True, horses=False):
+    """A bus, shuttle car or carriage: "BusLock", its first child, shows while the vehicle is
+    locked (the upgrade tip looks for the first vehicle whose lock shows); its driver "Bus"
+    carries the body "Car_Minibus_1", which holds under "Carrow" one model per level (the first
+    shown), and the seats under "BusSeat". A carriage's body also holds its two horses under
+    "horse" and its two coachmen under "rider"."""
     carrow = obj("Carrow", children=[obj("Model_%d" % lv, [renderer("%s_%d" % (material, lv))],
                                          active=(lv == 1)) for lv in range(1, models + 1)])
+    parts = [carrow]
+    if horses:
+        parts += [
+            obj("horse", children=[
+                prefab("Prefabs/Characters/Horse", side, position=vec(x, 0, 2.6))
+                for side, x in (("Carrow_Left", -0.5), ("Carrow_Right", 0.5))]),
+            obj("rider", children=[
+                prefab("Prefabs/Characters/Coachman", "Rider_%d" % (r + 1),
+                       position=vec(x, 0.8, 1.2))
+                for r, x in enumerate((-0.3, 0.3))]),
+        ]
     seats = obj("BusSeat", children=[obj("Seat_%d" % s, position=vec(0, 0.5, s - 1))
                                      for s in range(VEHICLE_SEATS)])
-    driver = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], [carrow]), seats])
+    driver = obj("Bus", children=[obj("Car_Minibus_1", [renderer(material)], parts), seats])
     lock = obj("BusLock", [renderer("Mask")], position=vec(0, 2.5, 0))
-    return obj(name, children=[driver, lock], position=position, active=active)
+    return obj(name, children=[lock, driver], position=position, active=active)
 
 
 # ---------------------------------------------------------------------------
@@ -889,14 +903,14 @@ def electric_vehicle(world):
     ], tag="", components=[v.collider(), line])
 
 
-def line_bus(vehicle_object, rotation=None):
+def line_bus(vehicle_object, rotation=None, bus_type=BUS_MOTOR):
     """A bus of the cemetery's line: the depot spot carries the Bus, its child "Bus" the
     driver. The driver gives way by the weight the line gives it once the bus is in service;
     until then it takes no part."""
     if rotation is not None:
         vehicle_object["rotation"] = rotation
-    vehicle_object["components"] = [{"type": "Bus"}]
-    driver = vehicle_object["children"][0]
+    vehicle_object["components"] = [{"type": "Bus", "busType": bus_type}]
+    driver = next(c for c in vehicle_object["children"] if c["name"] == "Bus")
     driver["tag"] = "npc"
     driver["components"] = [box((1.8, 1.8, 4), True), {"type": "NPC", "npcType": NPC_DRIVER}]
     return vehicle_object
@@ -1141,8 +1155,8 @@ def white_car(world):
     shuttle = v.component(
         "WhiteCar",
         actorPath=["WhiteCar/Path/Path_%d" % i for i in range(3)],
-        buildIds=[{"build": "WhiteCar/Bus/Car_1", "unitId": 2101},
-                  {"build": "WhiteCar/CameraPoint", "unitId": 2102}],
+        buildIds=[{"build": "WhiteCar/Bus", "unitId": unit_data_id(2101, 0)},
+                  {"build": "WhiteCar/CameraPoint", "unitId": unit_data_id(2102, 0)}],
         cameraOffsetPoint="WhiteCar/CameraPoint")
     return v.build(v.levels() + [
         obj("Bus", children=cars),
@@ -1155,10 +1169,10 @@ def white_car(world):
     ], components=[v.collider(), shuttle])
 
 
-def shuttle_car(vehicle_object):
+def shuttle_car(vehicle_object, bus_type=BUS_MOTOR):
     """A shuttle car: a bus as the line's, facing south; the venue switches its driver's collider
     off when it sets up."""
-    return line_bus(vehicle_object, rotation=vec(0, 180, 0))
+    return line_bus(vehicle_object, rotation=vec(0, 180, 0), bus_type=bus_type)
 
 
 def crematorium_area(world):
@@ -1395,13 +1409,14 @@ def carriage(world):
     spot = v.door("in")
     levels = world.level_count(v.building_id)
     vehicles = [shuttle_car(vehicle("Carriage_%d" % (i + 1), "Carriage", levels,
-                                    v.at(v.cx - 2 + 2 * i, v.cz), i == 0))
+                                    v.at(v.cx - 2 + 2 * i, v.cz), horses=True),
+                            bus_type=BUS_CARRIAGE)
                 for i in range(CARRIAGES)]
     drive = v.walk("carriage_drive")
     shuttle = {"type": "WhiteCar", "whiteCarType": 1,
                "actorPath": ["Carriage/Path/Path_%d" % i for i in range(3)],
-               "buildIds": [{"build": "Carriage/Bus/Carriage_1", "unitId": 2701},
-                            {"build": "Carriage/CameraPoint", "unitId": 2702}],
+               "buildIds": [{"build": "Carriage/Bus", "unitId": unit_data_id(2701, 0)},
+                            {"build": "Carriage/CameraPoint", "unitId": unit_data_id(2702, 0)}],
                "cameraOffsetPoint": "Carriage/CameraPoint"}
     venue = v.component("Carriage", whiteCar="Carriage",
                         cameraOffsetPoint="Carriage/CameraPoint")

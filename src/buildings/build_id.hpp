@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/game_object.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
@@ -33,4 +34,21 @@ inline bool UpgradeFxPosition(const std::vector<BuildId>& points, int unitId,
     const engine::Transform* point = FindBuild(points, unitId);
     position = point ? point->position() : engine::Vector3{};
     return point != nullptr;
+}
+
+// Where the upgrade tip of item `unitId` shows: in the entries of `entries` with that id, in order,
+// the first child of the entry's object whose own first child shows; else false.
+inline bool ItemTipPosition(const std::vector<BuildId>& entries, int unitId,
+                            engine::Vector3& position) {
+    for (const BuildId& entry : entries) {
+        const engine::Transform* place = entry.unitId == unitId ? entry.build.get() : nullptr;
+        for (int i = 0; place && i < place->childCount(); ++i) {
+            const engine::Transform* child = place->GetChild(i);
+            if (child->childCount() > 0 && child->GetChild(0)->gameObject().activeInHierarchy()) {
+                position = child->position();
+                return true;
+            }
+        }
+    }
+    return false;
 }

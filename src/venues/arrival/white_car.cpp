@@ -22,8 +22,8 @@ const engine::Vector3 kLevelUpEffectPoint{-51.9f, 0.4f, 4.6f};
 void WhiteCar::RemapReferences(const engine::CloneMap& map) {
     for (auto& car : buses)
         map.Remap(car);
-    for (auto& rider : actorQueue)
-        map.Remap(rider.leader);
+    for (auto& leader : actorQueue)
+        map.Remap(leader);
 }
 
 void WhiteCar::Start() {
@@ -78,6 +78,7 @@ void WhiteCar::AddCar() {
         if (!car || car->unlock) continue;
         car->PutInService(static_cast<float>(i + 1));
         if (NPC* driver = car->driver.get()) driver->IdleAnimation();
+        car->CarriageIdle();
         return;
     }
     Log::Warn("WhiteCar '" + gameObject().name() + "' has no locked car left to open");
@@ -85,7 +86,7 @@ void WhiteCar::AddCar() {
 
 void WhiteCar::ApplyDriveCar(Actor& leader) {
     if (unlock)
-        actorQueue.push_back({engine::Ref<Actor>(leader), 0});
+        actorQueue.emplace_back(leader);
     else
         WalkToParkingLot(leader);
 }

@@ -21,26 +21,18 @@ inline void ReadValue(const engine::json::Json& j, WhiteCarType& out, const std:
     engine::ReadValue(j, out, path, errors);
 }
 
-// A family leader waiting for a ride, with the whole seconds he has waited so far.
-struct WhiteCarRider {
-    engine::Ref<Actor> leader;
-    int waitedSeconds = 0;
-};
-
 // The shuttle-car venue of the crematorium area: families back from a cremation ride a car from
 // the venue to the drop-off point, pay the fare and walk on to their car. The vehicles are the
 // children of the child "Bus"; the paths those of "Path": 0 the walk past the venue for riders
 // without a car, 1 the drive to the drop-off, 2 the drive back. Once a second the first free car
-// takes the head of the queue. A leader who has waited kMaxWaitSeconds and still finds no free car
-// leaves the queue and walks path 0 to the parking lot.
+// takes the head of the queue; a leader waits in the queue until a ride takes him.
 class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
   public:
-    static constexpr int kMaxWaitSeconds = 30;
     static constexpr float kParkingSize = 9;
 
     std::vector<BuildId> buildIds;
     std::vector<engine::Ref<Bus>> buses;
-    std::vector<WhiteCarRider> actorQueue;  // first come first served
+    std::vector<engine::Ref<Actor>> actorQueue;  // family leaders, first come first served
     WhiteCarType whiteCarType = WhiteCarType::Normal;
     bool unlock = false;     // takes riders: set by AddCar unless IsLock
     int whiteCarCharge = 0;  // the base fare of one ride
@@ -88,6 +80,11 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     void UpgradeScene(int level, bool isInit) override;
     bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& target, float& size,
                               CallBack<>& finish) override;
+    // Where the upgrade effect of item `dataid` plays: its entry of buildIds.
+    bool TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const;
+    // The upgrade tip of a car item (unit 2101 only): in the buildIds entry of `dataId`, the first
+    // child whose own first child shows.
+    bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
 
     // The one-second handler: the first free car takes the head of the queue.
     void DriveCar();
@@ -98,10 +95,9 @@ class WhiteCar : public engine::Cloneable<WhiteCar, SceneBuildBase> {
     Bus* FirstFreeCar() const;
     // A car whose rider vanished before boarding stands free again.
     void FreeAbandonedCars();
-    // Leaders who waited kMaxWaitSeconds leave the queue on foot.
-    void SendLongWaitersOnFoot();
     void WalkToParkingLot(Actor& leader);
     void Board(Bus& car, Actor& leader);
     void DropOff(Bus& car);
     void DriveBack(Bus& car);
+    void ParkAtSpot(Bus& car);
 };

@@ -1,4 +1,4 @@
-// Where the camera looks at the shuttle cars.
+// Where the camera looks at the shuttle cars, and where their upgrade effects and tips show.
 #include "data/data_center.hpp"
 #include "venues/arrival/white_car.hpp"
 
@@ -42,4 +42,12 @@ bool WhiteCar::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& ta
     }
     if (remember) lastTargetPosition = target;
     return true;
+}
+
+bool WhiteCar::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const {
+    return UpgradeFxPosition(buildIds, dataid, position);
+}
+
+bool WhiteCar::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const {
+    return unitID == GameDataID::WhiteCarCount && ItemTipPosition(buildIds, dataId, tipPosition);
 }

@@ -29,17 +29,12 @@ engine::Vector3 OutOfSpot(const Bus& car, float parkingSize) {
 }  // namespace
 
 void WhiteCar::DriveCar() {
-    std::erase_if(actorQueue, [](const WhiteCarRider& r) { return !r.leader; });
+    std::erase_if(actorQueue, [](const engine::Ref<Actor>& leader) { return !leader; });
     FreeAbandonedCars();
     if (actorQueue.empty()) return;
-    for (WhiteCarRider& rider : actorQueue)
-        ++rider.waitedSeconds;
     Bus* car = FirstFreeCar();
-    if (!car) {
-        SendLongWaitersOnFoot();
-        return;
-    }
-    Actor& leader = *actorQueue.front().leader;
+    if (!car) return;
+    Actor& leader = *actorQueue.front();
     actorQueue.erase(actorQueue.begin());
     car->actor = &leader;
     car->driver->npcState = NPCState::Walk;
@@ -86,22 +81,6 @@ void WhiteCar::FreeAbandonedCars() {
     }
 }
 
-void WhiteCar::SendLongWaitersOnFoot() {
-    std::vector<engine::Ref<Actor>> walkers;
-    std::erase_if(actorQueue, [&walkers](const WhiteCarRider& r) {
-        if (r.waitedSeconds < kMaxWaitSeconds) return false;
-        walkers.push_back(r.leader);
-        return true;
-    });
-    for (const auto& ref : walkers) {
-        Actor* leader = ref.get();
-        if (!leader) continue;
-        Log::Warn("WhiteCar: no free car for '" + leader->gameObject().name() + "' after " +
-                  std::to_string(kMaxWaitSeconds) + " s; the family walks to the parking lot");
-        WalkToParkingLot(*leader);
-    }
-}
-
 void WhiteCar::WalkToParkingLot(Actor& leader) {
     const engine::Ref<WhiteCar> self(*this);
     const engine::Ref<Actor> rider(leader);
@@ -129,6 +108,7 @@ void WhiteCar::Board(Bus& car, Actor& leader) {
     for (const engine::Vector3& point : GetActorPath(1))
         drive.push_back(point);
     driver.SetPath(drive, false);
+    car.CarriageWalk();
     const engine::Ref<WhiteCar> self(*this);
     const engine::Ref<Bus> vehicle(car);
     driver.action += [self, vehicle] {
@@ -139,37 +119,22 @@ void WhiteCar::Board(Bus& car, Actor& leader) {
 }
 
 void WhiteCar::DropOff(Bus& car) {
-    const engine::Ref<WhiteCar> self(*this);
-    const engine::Ref<Bus> vehicle(car);
-    const auto driveBack = [self, vehicle] {
-        WhiteCar* venue = self.get();
-        Bus* back = vehicle.get();
-        if (venue && back) venue->DriveBack(*back);
-    };
-    World* world = World::Current();
-    if (world)
-        world->controller().DelayAction(kReturnDelay, driveBack);
-    else
-        Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
-                  "' drives back at once");
-
+    car.CarriageIdle();
     NPC* driver = car.driver.get();
     Actor* leader = car.actor.get();
     if (leader && driver) {
         const bool vip = leader->IsVIP();
         const engine::Vector3 at = driver->transform().position();
-        // A free ride (fare 0) drives all the same but reports no payment.
+        // A free ride (fare 0) is paid as 0 like any other.
         const int amount = WhiteCharge(whiteCarCharge);
         VisitTally::Served(
             whiteCarType == WhiteCarType::Carriage ? VisitTally::Carriage : VisitTally::Shuttle,
             amount);
-        if (amount > 0) {
-            BusRide::ShowFare(at, amount, vip);
-            if (world)
-                world->wallet().AddMoney(
-                    amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
-                    true);
-        }
+        BusRide::ShowFare(at, amount, vip);
+        if (World* world = World::Current())
+            world->wallet().AddMoney(
+                amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::CrematoriumWhiteCar,
+                true);
 
         BusRide::SetDown(*leader, kOwner);
         leader->transform().set_position(at - driver->transform().right() * 2);
@@ -181,9 +146,24 @@ void WhiteCar::DropOff(Bus& car) {
             if (Actor* home = rider.get()) BusRide::SendToCar(*home, kOwner);
         };
     }
-    if (!world) driveBack();
+
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    const auto driveBack = [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* back = vehicle.get();
+        if (venue && back) venue->DriveBack(*back);
+    };
+    if (World* world = World::Current()) {
+        world->controller().DelayAction(kReturnDelay, driveBack);
+        return;
+    }
+    Log::Warn("WhiteCar: no game controller; car '" + car.gameObject().name() +
+              "' drives back at once");
+    driveBack();
 }
 
+// Path 2 and straight into the spot; the last leg, into the spot, starts at rest.
 void WhiteCar::DriveBack(Bus& car) {
     NPC* driver = car.driver.get();
     if (!driver) {
@@ -192,8 +172,25 @@ void WhiteCar::DriveBack(Bus& car) {
     }
     std::vector<engine::Vector3> drive = GetActorPath(2);
     drive.push_back(OutOfSpot(car, parkingSize));
-    drive.push_back(car.transform().position());
     driver->SetPath(drive, false);
+    car.CarriageWalk();
+    const engine::Ref<WhiteCar> self(*this);
+    const engine::Ref<Bus> vehicle(car);
+    driver->action += [self, vehicle] {
+        WhiteCar* venue = self.get();
+        Bus* home = vehicle.get();
+        if (venue && home) venue->ParkAtSpot(*home);
+    };
+}
+
+void WhiteCar::ParkAtSpot(Bus& car) {
+    NPC* driver = car.driver.get();
+    if (!driver) {
+        car.actor = nullptr;
+        return;
+    }
+    car.CarriageIdle();
+    driver->SetPath({car.transform().position()}, false);
     const engine::Ref<Bus> vehicle(car);
     driver->action += [vehicle] {
         Bus* home = vehicle.get();

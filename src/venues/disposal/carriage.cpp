@@ -65,19 +65,8 @@ bool Carriage::TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) co
 
 bool Carriage::TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const {
     const WhiteCar* shuttle = whiteCar.get();
-    if (unitID != GameDataID::PortCarriageCount || !shuttle) return false;
-    for (const BuildId& entry : shuttle->buildIds) {
-        const engine::Transform* place = entry.unitId == dataId ? entry.build.get() : nullptr;
-        if (!place) continue;
-        for (int i = 0; i < place->childCount(); ++i) {
-            const engine::Transform* child = place->GetChild(i);
-            if (child->childCount() > 0 && child->GetChild(0)->gameObject().activeInHierarchy()) {
-                tipPosition = child->position();
-                return true;
-            }
-        }
-    }
-    return false;
+    return unitID == GameDataID::PortCarriageCount && shuttle &&
+           ItemTipPosition(shuttle->buildIds, dataId, tipPosition);
 }
 
 void Carriage::RegisterType() {

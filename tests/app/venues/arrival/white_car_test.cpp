@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/actor.hpp"
 #include "actors/npc.hpp"
 #include "app/start_up.hpp"
 #include "app/wallet_fixture.hpp"
+#include "engine/animator.hpp"
 #include "engine/log.hpp"
+#include "framework/effect_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
@@ -159,7 +163,7 @@ TEST(WhiteCar, OneRideStartsPerSecondInQueueOrderAndEachPaysItsFareOnce) {
     const int gap = s.FramesUntil([&] { return s.Car(1).actor.get() == &second; }, 60);
     EXPECT_NEAR(gap * kFrame, 1.0f, 0.03f);
     ASSERT_EQ(s.venue->actorQueue.size(), 1u);
-    EXPECT_EQ(s.venue->actorQueue.front().leader.get(), &third) << "both cars out: it waits";
+    EXPECT_EQ(s.venue->actorQueue.front().get(), &third) << "both cars out: it waits";
 
     ASSERT_GT(s.FramesUntil([&] { return s.Riding(first, 0); }), 0);
     EXPECT_TRUE(s.Riding(*first.actorModel.familys[0], 0)) << "the family rides along";
@@ -188,21 +192,28 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
         WhiteCarType type;
         bool vip;
         int base;
-        std::string paid;
+        int shown;         // the income pop-up
+        std::string paid;  // the earning reported, none for 0
         const char* countedAs;
     } cases[] = {
-        {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100,
+        {"buggy: own and shuttle-wide", WhiteCarType::Normal, false, 100, 187,
          "crematorium_white_car:187", VisitTally::Shuttle},
-        {"carriage: its own alone", WhiteCarType::Carriage, false, 100, "crematorium_white_car:162",
-         VisitTally::Carriage},
-        {"a VIP", WhiteCarType::Normal, true, 10, "vip_crematorium_white_car:18",
+        {"carriage: its own alone", WhiteCarType::Carriage, false, 100, 162,
+         "crematorium_white_car:162", VisitTally::Carriage},
+        {"a VIP", WhiteCarType::Normal, true, 10, 18, "vip_crematorium_white_car:18",
          VisitTally::Shuttle},
-        {"a fare of 0 still drives", WhiteCarType::Normal, false, 0, "", VisitTally::Shuttle},
+        {"a fare of 0 still drives and is paid as 0", WhiteCarType::Normal, false, 0, 0, "",
+         VisitTally::Shuttle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShuttleScene s(1);
         VisitTally::Clear();
+        std::vector<int> shown;
+        EffectManager::Instance();
+        EffectManager::showIncomeOnHud = [&shown](Vector3, int amount, bool) {
+            shown.push_back(amount);
+        };
         DirecotEffectData::directorEffect[DirecotEffectData::buggyIncome] = 0.5f;
         DirecotEffectData::directorEffect[DirecotEffectData::WhiteCarAllIncome] = 0.25f;
         DirecotEffectData::directorEffect[DirecotEffectData::carriageIncome] = 0.5f;
@@ -217,6 +228,8 @@ TEST(WhiteCar, TheFareAddsTheBonusesOfItsFormAndVipsPayOnTheirChannel) {
             0)
             << "set down at the drop-off";
         ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Idle; }), 0);
+        EffectManager::showIncomeOnHud = nullptr;
+        EXPECT_EQ(shown, std::vector<int>{c.shown});
         const std::vector<std::string> once =
             c.paid.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.paid};
         EXPECT_EQ(s.Payments(), once);
@@ -251,20 +264,22 @@ TEST(WhiteCar, AClosedVenueSendsTheFamilyWalkingPastItToTheParkingLot) {
     }
 }
 
-TEST(WhiteCar, ALeaderWithNoFreeCarWalksAfterTheLongestWaitWithALogLine) {
-    ShuttleScene s(0);
-    s.venue->AddCar();  // open, but the scene has no car to give
-    ASSERT_TRUE(s.venue->unlock);
+TEST(WhiteCar, ALeaderWithNoFreeCarWaitsInTheQueueUntilARideTakesHim) {
+    ShuttleScene s(1);
+    s.venue->AddCar();
+    Actor& other = ShuttleScene::MakeActor("Other", {0, 0, 0});
+    s.Car(0).actor = &other;  // out on a long ride
+    s.Driver(0).npcState = NPCState::Walk;
     Actor& leader = s.Ask();
-    s.game.fixedUpdataCount = 0;
-    const int frames = s.FramesUntil([&] { return s.venue->actorQueue.empty(); },
-                                     (WhiteCar::kMaxWaitSeconds + 2) * 50);
-    ASSERT_GT(frames, 0) << "never waits for ever";
-    EXPECT_NEAR(frames * kFrame, WhiteCar::kMaxWaitSeconds, 1.05f);
-    EXPECT_TRUE(
-        engine::Logger::ConsoleContains("no free car for 'Customer'", engine::LogLevel::Warning));
-    ASSERT_GT(s.FramesUntil([&] { return !leader.PathZero(); }, 5), 0);
-    EXPECT_LT(ShuttleScene::Distance(leader.pathNode.back(), kWalkEnd), 1e-4f);
+    s.FramesUntil([] { return false; }, 60 * 50);
+    ASSERT_EQ(s.venue->actorQueue.size(), 1u) << "still waiting after a minute";
+    EXPECT_TRUE(leader.PathZero()) << "not sent on foot";
+
+    s.Car(0).actor = nullptr;
+    s.Driver(0).npcState = NPCState::Idle;
+    EXPECT_GT(s.FramesUntil([&] { return s.Car(0).actor.get() == &leader; }, 51), 0)
+        << "the car back takes him within the second";
+    EXPECT_TRUE(s.venue->actorQueue.empty());
 }
 
 TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered) {
@@ -302,6 +317,137 @@ TEST(WhiteCar, CameraViewsFollowTheTableAndOnlyTheVenueAndUnitViewsAreRemembered
         EXPECT_LT(ShuttleScene::Distance(back, s.venue->lastTargetPosition), 1e-4f);
         EXPECT_FLOAT_EQ(size, CameraView::BackViewSize);
     }
+}
+
+TEST(WhiteCar, UpgradeEffectsShowAtTheirItemsAndTheCarTipAtTheFirstCarStillLocked) {
+    ShuttleScene s(1);
+    engine::Transform& row = ShuttleScene::Child(s.venue->transform(), "Row", {1, 0, 0});
+    for (int c = 0; c < 3; ++c) {
+        engine::Transform& place =
+            ShuttleScene::Child(row, "Place_" + std::to_string(c), {2.0f * c, 0, 0});
+        ShuttleScene::Child(place, "Lock", {}).gameObject().SetActive(c > 0);
+    }
+    engine::Transform& fare = ShuttleScene::Child(s.venue->transform(), "Fare", {0, 0, 7});
+    s.venue->buildIds = {{&row, 21011}, {&fare, 21021}};
+
+    const struct {
+        int unitId, dataId;
+        bool fx, tip;
+        Vector3 fxAt, tipAt;
+    } cases[] = {
+        {2101, 21011, true, true, {1, 0, 0}, {3, 0, 0}},
+        {2102, 21021, true, false, {0, 0, 7}, {}},
+        {2101, 21031, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataId);
+        Vector3 at{9, 9, 9};
+        EXPECT_EQ(s.venue->TryGetUpgradeFxPosition(c.dataId, at), c.fx);
+        if (c.fx) {
+            EXPECT_LT(ShuttleScene::Distance(at, c.fxAt), 1e-4f);
+        }
+        EXPECT_EQ(s.venue->TryGetTipPosition(c.unitId, c.dataId, at), c.tip);
+        if (c.tip) {
+            EXPECT_LT(ShuttleScene::Distance(at, c.tipAt), 1e-4f);
+        }
+    }
+    for (int c = 1; c < 3; ++c)
+        row.GetChild(c)->GetChild(0)->gameObject().SetActive(false);
+    Vector3 at;
+    EXPECT_FALSE(s.venue->TryGetTipPosition(2101, 21011, at)) << "every car open: no tip";
+}
+
+// An animator with the looping states "Idle" and "Walk", entering "Idle".
+engine::Animator& AddIdleWalkAnimator(engine::Transform& part) {
+    engine::AnimatorController controller;
+    controller.defaultState = "Idle";
+    for (const auto& [name, length] : {std::pair{"Idle", 2.0f}, std::pair{"Walk", 1.0f}}) {
+        engine::AnimatorState& state = controller.states.emplace_back();
+        state.name = name;
+        state.length = length;
+        state.loop = true;
+    }
+    engine::Animator& animator = part.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(std::move(controller));
+    return animator;
+}
+
+TEST(WhiteCar, ACarriagesHorsesRidersAndShownModelWalkWhileItDrivesAndRestOtherwise) {
+    for (const BusType type : {BusType::Carrow, BusType::Bus}) {
+        const bool carriage = type == BusType::Carrow;
+        SCOPED_TRACE(carriage ? "carriage" : "bus");
+        ShuttleScene s(1);
+        engine::Transform& body = *s.Car(0).busModel;
+        engine::Transform& horses = ShuttleScene::Child(body, "horse", {});
+        engine::Transform& riders = ShuttleScene::Child(body, "rider", {});
+        engine::Transform& models = ShuttleScene::Child(body, "Carrow", {});
+        std::vector<engine::Animator*> horse, moving;
+        for (const char* side : {"Carrow_Left", "Carrow_Right"})
+            horse.push_back(&AddIdleWalkAnimator(ShuttleScene::Child(horses, side, {})));
+        moving = horse;
+        for (int r = 0; r < 2; ++r)
+            moving.push_back(
+                &AddIdleWalkAnimator(ShuttleScene::Child(riders, "R" + std::to_string(r), {})));
+        engine::Transform& levelOne = ShuttleScene::Child(models, "Model_1", {});
+        AddIdleWalkAnimator(levelOne);
+        levelOne.gameObject().SetActive(false);  // the level-2 model shows
+        moving.push_back(&AddIdleWalkAnimator(ShuttleScene::Child(models, "Model_2", {})));
+        s.Car(0).busType = type;
+        const auto all = [&](const char* state) {
+            for (const engine::Animator* a : moving)
+                if (a->currentState() != state) return false;
+            return true;
+        };
+
+        s.venue->AddCar();
+        if (carriage) {
+            for (const engine::Animator* a : horse)
+                EXPECT_GT(a->normalizedTime(), 0)
+                    << "a horse rests from a random point of its clip";
+            EXPECT_NE(horse[0]->normalizedTime(), horse[1]->normalizedTime());
+        }
+        Actor& leader = s.Ask();
+        ASSERT_GT(s.FramesUntil([&] { return s.Riding(leader, 0); }), 0);
+        s.engine.StepFrame(kFrame);
+        EXPECT_EQ(all("Walk"), carriage) << "driving out";
+        ASSERT_GT(
+            s.FramesUntil([&] { return leader.transform().parent() != &s.Driver(0).transform(); }),
+            0);
+        EXPECT_TRUE(all("Idle")) << "at the drop-off";
+        ASSERT_GT(s.FramesUntil([&] { return !s.Driver(0).pathNode.empty(); }), 0);
+        EXPECT_EQ(all("Walk"), carriage) << "driving back";
+        const Vector3 spot = s.Car(0).transform().position();
+        ASSERT_GT(s.FramesUntil([&] {
+            const auto& path = s.Driver(0).pathNode;
+            return path.size() == 1 && ShuttleScene::Distance(path.back(), spot) < 1e-4f;
+        }),
+                  0);
+        EXPECT_TRUE(all("Idle")) << "the last leg into the spot";
+        ASSERT_GT(s.FramesUntil([&] { return s.Driver(0).npcState == NPCState::Idle; }), 0);
+        EXPECT_TRUE(all("Idle")) << "parked";
+        EXPECT_FALSE(engine::Logger::ConsoleContains("carriage needs", engine::LogLevel::Warning));
+    }
+}
+
+TEST(WhiteCar, ACarriageWithoutItsHorsesAndRidersRidesAllTheSameWithOneLogLine) {
+    ShuttleScene s(1);
+    s.Car(0).busType = BusType::Carrow;
+    s.venue->whiteCarCharge = 5;
+    s.venue->AddCar();
+    Actor& leader = s.Ask();
+    ASSERT_GT(s.FramesUntil([&] {
+        return s.Driver(0).npcState == NPCState::Idle &&
+               leader.transform().parent() != &s.Driver(0).transform() && !s.Payments().empty();
+    }),
+              0);
+    EXPECT_EQ(s.Payments(), std::vector<std::string>{"crematorium_white_car:5"});
+    const auto& lines = engine::Logger::Console();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& line) {
+                                return line.text.find("a carriage needs two horses") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace

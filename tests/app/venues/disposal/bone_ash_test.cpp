@@ -172,7 +172,7 @@ TEST(BoneAsh, StoringTakesTwoSecondsOfFrameTimePaysAndSendsTheFamilyToTheCars) {
         EXPECT_FALSE(leader.relatedPerson->actorModel.boneAshBox->gameObject().activeSelf());
         EXPECT_FALSE(s.room(0).bar->gameObject().activeSelf());
         ASSERT_GT(s.FramesUntil([&] { return !s.cars.actorQueue.empty(); }), 0);
-        EXPECT_EQ(s.cars.actorQueue.front().leader.get(), &leader) << "queued for a car";
+        EXPECT_EQ(s.cars.actorQueue.front().get(), &leader) << "queued for a car";
         s.FramesUntil([] { return false; }, 200);
         EXPECT_EQ(s.game.wallet().money(), c.paid) << "paid once";
     }
