@@ -60,27 +60,28 @@ VISIT_TRAVEL_SECONDS = 240
 # (unit 1503) hardly shortens it and is left out.
 TEAM_TRIP_SECONDS = 92
 
-# Units whose purchases the model cannot yet see pay, left out of the rule that every item bought
-# pays at some point of the playthrough, by why:
-NOT_SEEN_TO_PAY = {
-    # The desks after the first: their times count only through a visit's length at the
-    # parking lot, and the pallbearers limit the flow by the time those desks open.
-    1102: "desk times",
-    # The church is not a stage of the model.
-    1201: "church seats",
-    # Graves never limit the model's flow: the cemetery is far larger than the flow it gets.
-    1401: "grave rows", 1402: "grave columns", 1404: "grave reset",
+# A customer's waits: the service times of the stages of a visit, on the main path and at each
+# open area's venues for the area's share of the customers (the cemetery's digging and burial
+# for the share buried there).
+MAIN_WAIT_UNITS = [1102, 1302]
+BURIAL_WAIT_UNITS = [1407, 1408]
+AREA_WAIT_UNITS = {17: [1702, 1802, 1803, 1804], 23: [2305, 2306], 24: [2402, 2502, 2602]}
+
+# Units whose purchases the model cannot see pay, left out of the rule that every item bought
+# changes the model's income or waits at some point of the playthrough. A stage's capacity (its
+# places, and the grave rows' and urn rooms' resets) would shorten the waits only where
+# customers queue for it, and the model has no queues at those stages: the church's pews, the
+# graves, the crematorium's waiting seats, the urn rooms, the shuttle cars, the second
+# cemetery's graves, the ships and the carriages.
+CAPACITY_UNITS = {1201, 1401, 1402, 1404, 1901, 2002, 2003, 2101, 2301, 2302, 2304, 2401, 2701}
+NOT_SEEN_TO_PAY = CAPACITY_UNITS | {
     # A pallbearer trip is measured as a whole, most of it waiting for the body and the family.
-    1503: "team speed",
+    1503,
     # The model collects every tip at once; the vault's size and offline time count only for
-    # the tips paid on coming back, which the model leaves out.
-    1601: "vault size", 1602: "vault offline time",
+    # the tips paid on coming back, which the model leaves out (the game reads no value of the
+    # offline time at all).
+    1601, 1602,
 }
-def unseen(unit):
-    """Whether the rule leaves the unit out: one of NOT_SEEN_TO_PAY, or an area venue's unit
-    other than its charges (the model counts only what the areas charge)."""
-    area_charges = {u for units in AREA_UNITS.values() for u in units}
-    return unit in NOT_SEEN_TO_PAY or (unit >= 1700 and unit not in area_charges)
 
 
 # Items every world opens for free at its start (in world 1 at the end or skip of the newbie
@@ -388,8 +389,21 @@ class Player:
             self.paid_off[ref] = self.paid_off.get(ref, False) or paid
 
     def yield_of_items(self):
-        """What the items bought so far yield: the income a second and what a time away pays."""
-        return (round(self.income_per_second(), 9), self.offline_pay(AWAY_HOURS * 3600))
+        """What the items bought so far yield: the income a second, what a time away pays and
+        how long a customer waits to be served."""
+        return (round(self.income_per_second(), 9), self.offline_pay(AWAY_HOURS * 3600),
+                round(self.waits(), 9))
+
+    def waits(self):
+        """The seconds of service a customer waits through on a visit, on average."""
+        seconds = sum(self.service_seconds(u) for u in MAIN_WAIT_UNITS)
+        buried = 1.0
+        for a, group in self.w.areas:
+            if a["id"] in self.open_areas:
+                share = AREA_SHARE[group[0]]
+                buried -= share
+                seconds += share * sum(self.service_seconds(u) for u in AREA_WAIT_UNITS[group[0]])
+        return seconds + buried * sum(self.service_seconds(u) for u in BURIAL_WAIT_UNITS)
 
     def apply(self, option):
         cost, kind, ref = option
@@ -595,7 +609,8 @@ def world_problems(world, plain, ads, previous_hours):
             problems.append("%s: 8 h away at %d stars pay %d, below %d min of income (%.0f)"
                             % (where, star, pay8, OFFLINE_8H_MIN_ACTIVE_MIN,
                                OFFLINE_8H_MIN_ACTIVE_MIN * income))
-    dead = sorted(did for did, paid in plain.paid_off.items() if not paid and not unseen(did // 10))
+    dead = sorted(did for did, paid in plain.paid_off.items()
+                  if not paid and did // 10 not in NOT_SEEN_TO_PAY)
     if dead:
         problems.append("%s: bought items that never pay in the no-ads playthrough: %s"
                         % (where, " ".join(map(str, dead))))
