@@ -96,10 +96,12 @@ COFFIN_LIFT_STATES = [("prepare", 1.0, False, COFFIN_LIFT_RISE, 0.0),
 PIANIST_STATES = [("Idle", 2.0, True), ("Play", 2.0, True)]
 PIANIST_BOOL = ("playpiano", "Play")
 
+# The movers' controllers, with the mood bools. The staff play every state by name and set no
+# bool, so theirs has no transitions: a bool's way back to "Idle" would end a played "Walk" at
+# once.
 CONTROLLERS = {
     "Customer": CUSTOMER_STATES,
     "Bearer": BEARER_STATES,
-    "Staff": STAFF_STATES,
     "Corpse": CORPSE_STATES,
 }
 
@@ -373,6 +375,7 @@ def build_all():
             controller(states, BEARER_TRIGGERS if name == "Bearer" else ()))
     put("Animators/CoffinLift", lift_controller())
     put("Animators/Pianist", pianist_controller())
+    put("Animators/Staff", played_controller(STAFF_STATES))
     put("Animators/Carriage", played_controller(CARRIAGE_STATES))
     put("Prefabs/Actors/Visitor", mover("Visitor", **CUSTOMER_SPEEDS))
     put("Prefabs/Actors/Corpse", corpse())

@@ -140,7 +140,8 @@ TEST(ActorTemplates, EveryVehicleBobsItsBodyWhileItDrives) {
     }
 }
 
-// Each kind of staff with the states the venues play on it.
+// Each kind of staff with the states the venues play on it, each kept until the next is played
+// (the staff set no bool that would hold a state).
 TEST(ActorTemplates, StaffOfEveryKindPlayTheirStates) {
     const std::vector<const char*> everyone = {AnimationName::Idle, AnimationName::Walk,
                                                AnimationName::Work};
@@ -171,6 +172,9 @@ TEST(ActorTemplates, StaffOfEveryKindPlayTheirStates) {
         for (const char* state : states) {
             npc->PlayAnimation(state);
             EXPECT_EQ(npc->animator->currentState(), state);
+            for (int frame = 0; frame < 5; ++frame)
+                s.engine.StepFrame(ActorScene::kFrame);
+            EXPECT_EQ(npc->animator->currentState(), state) << "a few frames later";
         }
         EXPECT_FALSE(s.LoggedTrouble()) << data_test::ConsoleText();
     }
