@@ -272,15 +272,21 @@ class Player:
     def customers_per_minute(self):
         return min(self.arrivals_per_minute(), self.services_per_minute())
 
-    def per_customer(self):
-        charge = sum(self.mean_charge(u) for u in PATH_UNITS)
+    def over_a_visit(self, measure, main, by_area, burial):
+        """A customer's mean of `measure` over the units of a visit: those of the main path, each
+        open area's for the share of the customers it takes, and the burial's for the share
+        buried in the first cemetery."""
+        total = sum(measure(u) for u in main)
         buried = 1.0
         for a, group in self.w.areas:
             if a["id"] in self.open_areas:
                 share = AREA_SHARE[group[0]]
                 buried -= share
-                charge += share * sum(self.mean_charge(u) for u in AREA_UNITS[group[0]])
-        return charge + buried * sum(self.mean_charge(u) for u in CEMETERY_UNITS)
+                total += share * sum(measure(u) for u in by_area[group[0]])
+        return total + buried * sum(measure(u) for u in burial)
+
+    def per_customer(self):
+        return self.over_a_visit(self.mean_charge, PATH_UNITS, AREA_UNITS, CEMETERY_UNITS)
 
     def tip(self):
         """The tip a customer leaves in the tip vault on leaving, which the player collects
@@ -396,14 +402,8 @@ class Player:
 
     def waits(self):
         """The seconds of service a customer waits through on a visit, on average."""
-        seconds = sum(self.service_seconds(u) for u in MAIN_WAIT_UNITS)
-        buried = 1.0
-        for a, group in self.w.areas:
-            if a["id"] in self.open_areas:
-                share = AREA_SHARE[group[0]]
-                buried -= share
-                seconds += share * sum(self.service_seconds(u) for u in AREA_WAIT_UNITS[group[0]])
-        return seconds + buried * sum(self.service_seconds(u) for u in BURIAL_WAIT_UNITS)
+        return self.over_a_visit(self.service_seconds, MAIN_WAIT_UNITS, AREA_WAIT_UNITS,
+                                 BURIAL_WAIT_UNITS)
 
     def apply(self, option):
         cost, kind, ref = option
