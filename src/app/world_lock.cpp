@@ -4,6 +4,7 @@
 
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
+#include "framework/log.hpp"
 #include "framework/stored_star.hpp"
 #include "game/world_context.hpp"
 
@@ -11,7 +12,11 @@ std::string WorldLockRefusal(int world) {
     if (world == WorldContext::StoredWorld()) return {};
     const std::optional<GameData> data =
         DataManager::GetInstance().ReadObject<GameData>("GameData/game_data");
-    if (!data) return {};
+    if (!data) {
+        Log::Warn("World lock: the world table is unreadable; world " + std::to_string(world) +
+                  " is not checked");
+        return {};
+    }
     int stars = 0;
     const WorldConfig* wanted = nullptr;
     for (const WorldConfig& config : data->worldConfigs) {
