@@ -209,8 +209,8 @@ TEST(UI_Animation, OffsetPlaysAroundTheValueAtTheEnable) {
 }
 
 // The callbacks run once at the end of a one-shot transform play, in order; a callback may
-// destroy the object. Colour and alpha plays run none, nor does a play of a curve with fewer than
-// two keys.
+// destroy the object; a copy of the component has none. Colour and alpha plays run none, nor does a
+// play of a curve with fewer than two keys.
 TEST(UI_Animation, CallbacksRunAtTheEndOfATransformPlayOnly) {
     {
         Stage s;
@@ -226,6 +226,9 @@ TEST(UI_Animation, CallbacksRunAtTheEndOfATransformPlayOnly) {
             engine::Destroy(&object);
         });
         s.anim.SetCallBack([&ran] { ran.push_back("third"); });
+        const engine::GameObject& copy = engine::Instantiate(s.object);
+        EXPECT_EQ(copy.GetComponent<UI_Animation>()->callBack.listenerCount(), 0)
+            << "a copy keeps no callbacks of the original";
         s.Play();
         s.Run(0.4);
         EXPECT_TRUE(ran.empty());
@@ -304,7 +307,7 @@ TEST(UI_Animation, RefusesWhatItCannotPlay) {
                                                     engine::LogLevel::Error));
         EXPECT_EQ(s.anim.animationType, Kind::ImgColor);
         EXPECT_EQ(s.anim.animationMode, CurveWrapMode::Once);
-        EXPECT_TRUE(s.anim.callBack.empty());
+        EXPECT_EQ(s.anim.callBack.listenerCount(), 0);
     }
     Stage unknown;
     unknown.anim.animationType = static_cast<Kind>(7);

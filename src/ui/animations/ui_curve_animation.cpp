@@ -128,8 +128,8 @@ void UI_Animation::ResetVector3UIAniamtion(engine::CurveWrapMode mode, Animation
     }
     animationMode = mode;
     animationCurveShow.set_wrapMode(mode);
-    callBack.clear();
-    callBack.push_back(std::move(action));
+    callBack.RemoveAllListeners();
+    callBack.AddListener(std::move(action));
     animationType = type;
     startVector3 = startValue;
     targetVector3 = targetValue;
@@ -137,7 +137,7 @@ void UI_Animation::ResetVector3UIAniamtion(engine::CurveWrapMode mode, Animation
 }
 
 void UI_Animation::SetCallBack(std::function<void()> action) {
-    callBack.push_back(std::move(action));
+    callBack.AddListener(std::move(action));
 }
 
 void UI_Animation::FlipShowAniamtion() {
@@ -225,11 +225,8 @@ engine::Routine UI_Animation::Pass(std::function<void(float)> write, bool& reach
 engine::Routine UI_Animation::CurveAnimation() {
     bool reachedEnd = false;
     co_await Pass([this](float c) { WriteVector(Blend(c)); }, reachedEnd);
-    if (!reachedEnd) co_return;
-    // A callback may change the list or destroy this component: run a copy, touch nothing after.
-    const std::vector<std::function<void()>> actions = callBack;
-    for (const auto& action : actions)
-        if (action) action();
+    // A callback may destroy this component: nothing follows them.
+    if (reachedEnd) callBack.Invoke();
 }
 
 engine::Routine UI_Animation::ImgColorAnimation() {

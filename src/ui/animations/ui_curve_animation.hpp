@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/content_values.hpp"
@@ -11,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/ui_event.hpp"
 #include "framework/math_util_lite.hpp"
 
 // Content names an easing equation by its number.
@@ -71,8 +71,9 @@ class UI_Animation : public engine::Cloneable<UI_Animation> {
     bool stopPlay = false;  // ends running plays at their next frame
     engine::Ref<engine::Image> m_tempImg;
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
-    // Run when a play of a transform kind reaches its end.
-    std::vector<std::function<void()>> callBack;
+    // Run when a play of a transform kind reaches its end. A copy of the component starts
+    // without them.
+    engine::UIEvent<> callBack;
     int lastEaseIndex = -99, lastKeyCount = -99;
 
     template <class V>
