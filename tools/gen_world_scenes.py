@@ -1555,12 +1555,26 @@ def building_status(world):
 
 
 LEVEL_UP_SHOW = "BuildUpgrade"
+UI_ANIMATION_LOCAL_SCALE = 3  # UIAnimation's animated property: the local scale
+UI_ANIMATION_CLAMP = 0        # UIAnimation's move type: one pass
+# The level-up swell, (time in seconds, share of the swell): up in 0.3 s, back to the plain scale
+# at 1 s, as long as the new level model follows it.
+LEVEL_UP_SWELL_KEYS = ((0, 0), (0.3, 1), (1, 0))
+LEVEL_UP_SWELL_SCALE = 1.2
 
 
 def level_up_show():
-    """The shared level-up object: a building level-up plays its show tween and follows its
-    scale."""
-    return obj(LEVEL_UP_SHOW, [{"type": "UIAnimation"}])
+    """The shared level-up object: a building level-up plays its show tween, which swells its
+    scale, and the new level model follows that scale. It plays only when asked, not when the
+    scene starts."""
+    keys = [{"time": t, "value": v, "inTangent": 0, "outTangent": 0}
+            for t, v in LEVEL_UP_SWELL_KEYS]
+    s = LEVEL_UP_SWELL_SCALE
+    return obj(LEVEL_UP_SHOW, [{"type": "UIAnimation", "enable": False,
+                                "animationType": UI_ANIMATION_LOCAL_SCALE,
+                                "animationMoveType": UI_ANIMATION_CLAMP,
+                                "initialV3": vec(1, 1, 1), "targetV3": vec(s, s, s),
+                                "animationCurveShow": {"keys": keys}}])
 
 
 def scene_registry(objects):

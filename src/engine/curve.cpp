@@ -44,6 +44,8 @@ float KeyframeCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (keys_.size() == 1) return keys_.front().value;
     const float first = keys_.front().time, last = keys_.back().time;
+    // No wrap mode places an infinite or undefined time inside the span.
+    if (!std::isfinite(time)) return time > 0 ? keys_.back().value : keys_.front().value;
     const float span = last - first;
     if (span > 0 && (time < first || time > last)) {
         switch (wrapMode_) {

@@ -45,6 +45,8 @@ class KeyframeCurve {
     // Removes the key at `index`; an index out of range logs and changes nothing.
     void RemoveKey(int index);
 
+    // The value at `time`; past the last key an infinite time gives the last key's value, and
+    // any other time that is not finite the first key's.
     float Evaluate(float time) const;
 
     int length() const { return static_cast<int>(keys_.size()); }

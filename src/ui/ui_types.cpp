@@ -5,6 +5,7 @@
 #include "ui/animations/profit_ani.hpp"
 #include "ui/animations/radomani.hpp"
 #include "ui/animations/star_ui_ani.hpp"
+#include "ui/animations/ui_curve_animation.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
@@ -26,6 +27,7 @@ void RegisterUiTypes() {
     radomani::RegisterType();
     StarUIAni::RegisterType();
     X2HeadAni::RegisterType();
+    UI_Animation::RegisterType();
     SceneCanvas::RegisterType();
     CapacityText::RegisterType();
     BuildUnlockPanel::RegisterType();

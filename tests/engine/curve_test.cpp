@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/curve.hpp"
 #include "engine/json.hpp"
 
@@ -39,6 +41,16 @@ TEST(CurveTest, WrapModesDecideTheValueOutsideTheKeys) {
         curve.set_wrapMode(c.mode);
         EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5f)
             << static_cast<int>(c.mode) << " at " << c.time;
+    }
+}
+
+TEST(CurveTest, TimesThatAreNotFiniteGiveAnEndKeyInEveryWrapMode) {
+    for (CurveWrapMode mode : {CurveWrapMode::Once, CurveWrapMode::Loop, CurveWrapMode::PingPong}) {
+        KeyframeCurve curve = KeyframeCurve::Linear(0, 1, 2, 3);
+        curve.set_wrapMode(mode);
+        EXPECT_EQ(curve.Evaluate(INFINITY), 3.0f) << static_cast<int>(mode);
+        EXPECT_EQ(curve.Evaluate(-INFINITY), 1.0f) << static_cast<int>(mode);
+        EXPECT_EQ(curve.Evaluate(NAN), 1.0f) << static_cast<int>(mode);
     }
 }
 

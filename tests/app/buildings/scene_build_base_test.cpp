@@ -7,6 +7,7 @@
 #include "app/ad_records.hpp"
 #include "app/game_manager.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "buildings/show_tween.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -27,11 +28,17 @@
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
-#include "ui/ui_animation.hpp"
 
 namespace {
 
 constexpr float kFrame = 0.1f;
+
+// The shared level-up object's show tween, counting the plays asked of it.
+class CountingShowTween : public engine::Cloneable<CountingShowTween, ShowTween> {
+  public:
+    int showCount = 0;
+    void ShowAnimation(float /*waitTime*/) override { ++showCount; }
+};
 
 // A level model with `leaves` parts, all under one child, each with its own scale.
 std::string LevelModel(const std::string& name, int leaves) {
@@ -74,7 +81,7 @@ class VenueScene : public ::testing::Test {
         resources.Write("Model/World1_Scenes/Venue_3", LevelModel("Venue_3 of world 1", 2));
 
         engine::GameObject& shared = engine::GameObject::Create("BuildUpgrade");
-        levelUpShow = &shared.AddComponent<UIAnimation>();
+        levelUpShow = &shared.AddComponent<CountingShowTween>();
         registry.buildUpgreateObj = &shared;
 
         engine::GameObject& burst = engine::GameObject::Create("LevelUpBurst");
@@ -136,7 +143,7 @@ class VenueScene : public ::testing::Test {
         engine::GameObject::Create("GameSceneManager").AddComponent<GameSceneManager>();
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
     PlayUI& hud = engine::GameObject::Create("PlayUI").AddComponent<PlayUI>();
-    UIAnimation* levelUpShow = nullptr;
+    CountingShowTween* levelUpShow = nullptr;
 };
 
 // Showing a level: which holder shows, what it holds, and that only a level-up seen by the player
