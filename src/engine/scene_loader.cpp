@@ -47,9 +47,6 @@ std::string ObjectPath(const GameObject& go) {
     return path;
 }
 
-// Moves what reading the part of the content at `at` met into the content's lists. Its unknown
-// keys are told by the path of names of `go` and the type of its `component`, in place of `at`;
-// without an object they belong to the top of the content.
 // How a part of the content is named in what is told of it: the path of names of its object and
 // the type of its component.
 std::string Label(const GameObject* go, std::string_view component) {
@@ -59,6 +56,9 @@ std::string Label(const GameObject* go, std::string_view component) {
     return label;
 }
 
+// Moves what reading the part of the content at `at` met into the content's lists. Its unknown
+// keys are told by the path of names of `go` and the type of its `component`, in place of `at`;
+// without an object they belong to the top of the content.
 void TakeReadOutcome(json::Errors&& read, const std::string& at, const GameObject* go,
                      std::string_view component = {}) {
     for (std::string& e : read)
