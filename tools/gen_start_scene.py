@@ -22,6 +22,8 @@ SCENE_FILE = "Scenes/StartScene.json"
 
 # An image filled from its left edge as its fill amount grows.
 FILLED, HORIZONTAL = 3, 0
+# The loading screen is laid out on a 1080 x 1920 portrait screen.
+LOADING_LAYOUT_SIZE = {"x": 1080, "y": 1920}
 
 
 def loading_screen():
@@ -31,7 +33,7 @@ def loading_screen():
                              "fillMethod": HORIZONTAL, "fillAmount": 0,
                              "color": {"r": 0.45, "g": 0.8, "b": 0.4, "a": 1}}])])
     return obj("Prepareloading",
-               [{"type": "RectTransform"}, {"type": "Canvas"}, canvas_scaler(),
+               [{"type": "RectTransform"}, {"type": "Canvas"}, canvas_scaler(LOADING_LAYOUT_SIZE),
                 {"type": "Prepareloading", "progress": "Prepareloading/ProgressBar/Fill",
                  "TipText": "Prepareloading/TipText", "Loading": "Prepareloading/Loading"}],
                [bar, ui_text("TipText", 800, 60, -360, 28, alignment=None),

@@ -38,10 +38,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+import ui_trees  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
 from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
-                         canvas_scaler, obj, ui_rect, ui_text)
+                         obj, ui_rect, ui_text)
+from ui_trees.play_canvas import FLY_ICONS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "resources")
@@ -1640,11 +1642,10 @@ def scene_canvas():
 
 
 # ---------------------------------------------------------------------------
-# Repair points and the dialogs of the play canvas
+# Repair points
 # ---------------------------------------------------------------------------
 
 ADS_LAYER = 12          # a layer of the taps on things
-RESOURCE_ICONS = [("Money", 1), ("Diamond", 2), ("Coin", 3), ("Ticket", 4)]
 
 
 def repair_points(world):
@@ -1676,164 +1677,13 @@ def repair_points(world):
     return obj("RepairPoints", children=points)
 
 
-def ui_button(name, width, height, y, x=0):
-    return obj(name, [ui_rect(width, height, x, y), {"type": "Image"}, {"type": "Button"}])
-
-
-def icon_set(path, x):
-    """An icon set (`Icons`): one icon per resource type, of which one shows at a time."""
-    icons = [{"resourcesType": number, "iconObj": "%s/%s" % (path, icon)}
-             for icon, number in RESOURCE_ICONS]
-    return obj(path.rsplit("/", 1)[1], [ui_rect(56, 56, x), {"type": "Icons", "icons": icons}],
-               [obj(icon, [ui_rect(56, 56), {"type": "Image", "sprite": "Icon_" + icon}])
-                for icon, _ in RESOURCE_ICONS])
-
-
-def amount_row(path, y, x=0):
-    """A row of a resource amount (`ResItemUI`): its icon set and the amount's text."""
-    return obj(path.rsplit("/", 1)[1], [ui_rect(320, 64, x, y), {
-        "type": "ResItemUI", "icons": path + "/Icons", "tipText": path + "/Text"}],
-        [icon_set(path + "/Icons", -120), ui_text("Text", 200, 56, 0, 30, 40)])
-
-
-def repair_dialog():
-    root = "PlayCanvas/RepairPanel"
-    panel = root + "/Panel"
-    return obj("RepairPanel", [ui_rect(1080, 1920), {
-        "type": "RepairPanel", "panelObj": panel, "mask": root + "/Mask",
-        "exchangeItem": panel + "/CostItem", "itemPrefab": panel + "/Items/Item",
-        "hideBtn": panel + "/HideBtn", "repairBtn": panel + "/RepairBtn",
-        "titleText": panel + "/TitleText", "tipsNameText": panel + "/NameText",
-        "tipsLvText": panel + "/LvText", "rewardTitleText": panel + "/Itembg/tips",
-    }], [
-        obj("Mask", [ui_rect(1080, 1920), {"type": "Image"}]),
-        obj("Panel", [ui_rect(800, 900), {"type": "Image"}], [
-            ui_text("TitleText", 700, 80, 380, 44),
-            ui_text("NameText", 700, 60, 290),
-            ui_text("LvText", 300, 50, 230),
-            amount_row(panel + "/CostItem", 140),
-            obj("Itembg", [ui_rect(700, 360, 0, -120), {"type": "Image"}],
-                [ui_text("tips", 600, 50, 140)]),
-            obj("Items", [ui_rect(700, 280, 0, -160),
-                          {"type": "VerticalLayoutGroup", "spacing": 8}],
-                [amount_row(panel + "/Items/Item", 0)]),
-            ui_button("RepairBtn", 320, 100, -380),
-            ui_button("HideBtn", 80, 80, 400, 360),
-        ]),
-    ])
-
-
-def exchange_dialog():
-    root = "PlayCanvas/ResourcesTips"
-    tips = root + "/Tips"
-    return obj("ResourcesTips", [ui_rect(1080, 1920), {
-        "type": "ResourcesTips", "tipsObj": tips, "maskObj": root + "/Mask",
-        "tipsText": tips + "/TipsText", "countText": tips + "/UsedBtn/CountText",
-        "nameText": tips + "/NameText", "usedBtn": tips + "/UsedBtn",
-        "closeBtn": tips + "/CloseBtn",
-        "needResources": [tips + "/Need_1", tips + "/Need_2"],
-        "resourcesIcons": tips + "/UsedBtn/Price",
-    }], [
-        obj("Mask", [ui_rect(1080, 1920), {"type": "Image"}]),
-        obj("Tips", [ui_rect(760, 640), {"type": "Image"}], [
-            ui_text("NameText", 600, 70, 260, 44),
-            ui_text("TipsText", 660, 120, 150),
-            amount_row(tips + "/Need_1", 30, -170),
-            amount_row(tips + "/Need_2", 30, 170),
-            obj("UsedBtn", [ui_rect(360, 110, 0, -200), {"type": "Image"}, {"type": "Button"}],
-                [icon_set(tips + "/UsedBtn/Price", -100),
-                 ui_text("CountText", 200, 60, 0, 36, 40)]),
-            ui_button("CloseBtn", 80, 80, 280, 340),
-        ]),
-    ])
-
-
-def unlock_dialog():
-    """The unlock dialog of the areas that open on a countdown."""
-    root = "PlayCanvas/BuildUnlockPanel"
-    return obj("BuildUnlockPanel", [ui_rect(800, 900), {"type": "Image"}, {
-        "type": "BuildUnlockPanel",
-        "CrematoriumUnlockPanel_ExplainText": root + "/Bg/ExplainTextBg/ExplainText",
-        "CrematoriumUnlockPanel_TopText": root + "/TopText",
-        "CrematoriumUnlockPanel_NeedText": root + "/NeedText",
-        "needTimeImage": root + "/NeedImage/UnlockingBg/Unlocking",
-        "compleButtonText": root + "/CompletButton/CostText",
-    }], [
-        ui_text("TopText", 700, 80, 400, 44),
-        obj("Bg", [ui_rect(720, 420, 0, 120), {"type": "Image"}], [
-            obj("BuildBg", [ui_rect(680, 300, 0, 50), {"type": "Image"}]),
-            obj("ExplainTextBg", [ui_rect(680, 100, 0, -150), {"type": "Image"}],
-                [ui_text("ExplainText", 660, 90, 0, 28)]),
-        ]),
-        ui_text("NeedText", 300, 50, -150, 30),
-        obj("NeedImage", [ui_rect(600, 80, 0, -220), {"type": "Image"}], [
-            ui_text("MoneyText", 300, 60, 0, 34),
-            obj("UnlockingBg", [ui_rect(560, 50), {"type": "Image"}], [
-                obj("Unlocking", [ui_rect(560, 50), {"type": "Image", "imageType": 3}],
-                    [ui_text("TimeText", 560, 50, 0, 28)]),
-            ], active=False),
-        ]),
-        obj("NeedStar", [ui_rect(300, 60, 0, -290)], [ui_text("StarText", 200, 50, 0, 30, 40)],
-            active=False),
-        ui_button("UnlockButton", 320, 100, -364),
-        obj("CompletButton", [ui_rect(240, 100, 0, -364), {"type": "Image"}, {"type": "Button"}],
-            [ui_text("CostText", 200, 60, 0, 32)], active=False),
-        obj("SkipButton", [ui_rect(240, 100, -133, -364), {"type": "Image"}, {"type": "Button"}],
-            [ui_text("Text", 220, 60, 0, 26)], active=False),
-        ui_button("CloseButton", 80, 80, 420, 360),
-    ])
-
-
-# The templates of the flying-icon pools by controller field: the icons that fly from a reward
-# to its balance on the HUD, and the municipal token under the municipal button.
-FLY_ICONS = [("flyMoneyPrefab", "FlyMoney"), ("flyDiamondPrefab", "FlyDiamond"),
-             ("flyStarPrefab", "FlyStar"), ("flyCoinPrefab", "FlyCoin"),
-             ("flyTicketPrefab", "FlyTicket"), ("flyTimePrefab", "FlyTime"),
-             ("flyMunicipalPrefab", "FlyMunicipal"), ("MunicipalPrefab", "Municipal")]
-
-
-def fly_icons():
-    """The hidden templates of the flying-icon pools."""
-    def icon(name):
-        components = [ui_rect(60, 60), {"type": "Image"}]
-        if name != "Municipal":
-            components.append({"type": "FlyCoin"})
-        return obj(name, components, active=False)
-    return obj("FlyIcons", [ui_rect(0, 0)], [icon(name) for _, name in FLY_ICONS])
-
-
-def hud_panels():
-    """The HUD's panels that the venues and the missions keep up to date: the missions panel,
-    the building-upgrade panel and the municipal panel."""
-    return [obj(name, [ui_rect(800, 900), {"type": name}])
-            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
-
-
-def news_feed():
-    """The HUD's news ticker of business events, four lines of 60 pixels under the top bar."""
-    return obj("NewFeeds", [ui_rect(400, 240, -300, 300), {"type": "NewFeedsCtrl"}])
-
-
-def new_customer_button():
-    """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
-    the hint hand that points at it (both hidden at the start)."""
-    button = ui_button("NewGuest", 140, 140, -420, 260)
-    button["active"] = False
-    return [button, obj("HandGuide", [ui_rect(80, 80), {"type": "Image"}], active=False)]
-
-
 def play_canvas(world):
-    """The screen-space interface: the HUD with its news feed, the templates of its flying icons
-    and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
-    each hidden until asked for)."""
-    return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
-                              canvas_scaler(),
-                              {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
-                               "buildUnlockPanel": "PlayCanvas/BuildUnlockPanel",
-                               "newGuest": "PlayCanvas/NewGuest",
-                               "handGuideImage": "PlayCanvas/HandGuide"}],
-               [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
-               + [repair_dialog(), exchange_dialog(), unlock_dialog()])
+    """The screen-space interface: the HUD's canvas with the world's dialogs (tools/ui_trees/
+    play_canvas.py), and over it the trees its children list."""
+    # The trees shown over the HUD, each included as a child of the play canvas.
+    children = [
+    ]
+    return ui_trees.included("PlayCanvas", children=children)
 
 
 def ground(world):

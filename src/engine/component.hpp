@@ -156,7 +156,8 @@ class CloneMap {
 };
 
 // A visitor for Fields() that remaps every reference it is shown, whether the field is one, or
-// holds them in a list, a map, an optional value or a record with fields of its own.
+// holds them in a list, a map, an optional value or a record with fields of its own, or is a
+// value that remaps its own (RemapReferences(map), such as a control's event).
 class ReferenceRemapper {
   public:
     explicit ReferenceRemapper(const CloneMap& map) : map_(map) {}
@@ -187,7 +188,10 @@ class ReferenceRemapper {
     }
     template <class T>
     void Visit(T& value) {
-        if constexpr (requires { value.Fields(*this); }) value.Fields(*this);
+        if constexpr (requires { value.Fields(*this); })
+            value.Fields(*this);
+        else if constexpr (requires { value.RemapReferences(map_); })
+            value.RemapReferences(map_);
     }
 
     const CloneMap& map_;

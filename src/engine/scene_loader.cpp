@@ -10,15 +10,18 @@
 namespace engine {
 namespace {
 
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
-    return factories;
-}
-
 struct PendingReference {
     std::string path;
     std::string where;
-    std::function<void(GameObject*)> assign;
+    // Takes the object found at the path; returns why it does not serve, or nothing.
+    std::function<std::optional<std::string>(GameObject&)> assign;
+};
+
+// The component being read, which the bindings met in its fields are told by.
+struct ComponentBeingRead {
+    std::string at;  // its place in the content, as the readers' paths begin
+    const GameObject* go = nullptr;
+    std::string type;
 };
 
 // The content being built; references are collected here while fields are read.
@@ -31,6 +34,7 @@ struct BuildContext {
     std::vector<std::string> prefabs;
     // Members the loader does not read, each told as "<file>: <where>: unknown key ...".
     std::vector<std::string> unknownKeys;
+    ComponentBeingRead reading;
 };
 
 BuildContext* g_build = nullptr;
@@ -43,6 +47,15 @@ std::string ObjectPath(const GameObject& go) {
     return path;
 }
 
+// How a part of the content is named in what is told of it: the path of names of its object and
+// the type of its component.
+std::string Label(const GameObject* go, std::string_view component) {
+    std::string label;
+    if (go) label = "GameObject \"" + ObjectPath(*go) + "\"";
+    if (!component.empty()) label += " component " + std::string(component);
+    return label;
+}
+
 // Moves what reading the part of the content at `at` met into the content's lists. Its unknown
 // keys are told by the path of names of `go` and the type of its `component`, in place of `at`;
 // without an object they belong to the top of the content.
@@ -51,13 +64,20 @@ void TakeReadOutcome(json::Errors&& read, const std::string& at, const GameObjec
     for (std::string& e : read)
         g_build->errors.push_back(std::move(e));
     if (read.unknownKeys.empty()) return;
-    std::string label;
-    if (go) label = "GameObject \"" + ObjectPath(*go) + "\"";
-    if (!component.empty()) label += " component " + std::string(component);
+    const std::string label = Label(go, component);
     for (const json::UnknownKey& unknown : read.unknownKeys) {
         const json::UnknownKey named{label + unknown.path.substr(at.size()), unknown.key};
         g_build->unknownKeys.push_back(g_build->source + ": " + named.Describe());
     }
+}
+
+// Hands the object found for a reference to it, or records why there is none or it does not serve.
+void Resolve(PendingReference& ref, GameObject* found, json::Errors& errors) {
+    if (!found) {
+        errors.push_back(ref.where + ": no object at \"" + ref.path + "\"");
+        return;
+    }
+    if (auto error = ref.assign(*found)) errors.push_back(ref.where + ": " + *error);
 }
 
 void ApplyObjectFields(GameObject& go, const json::Json& def, const std::string& where) {
@@ -140,7 +160,7 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent, const 
     }
     // The prefab's own references are relative to its root, so it is built as content of its own.
     BuildContext* outer = g_build;
-    BuildContext inner{prefab, parent, {}, {}, outer->prefabs, {}};
+    BuildContext inner{prefab, parent, {}, {}, outer->prefabs, {}, {}};
     inner.prefabs.push_back(prefab);
     g_build = &inner;
     GameObject* go = BuildObject(def, parent, prefab, depth);
@@ -152,10 +172,7 @@ GameObject* BuildFromPrefab(const std::string& prefab, Transform* parent, const 
             else if (Transform* t = go->transform().Find(ref.path))
                 found = &t->gameObject();
         }
-        if (found)
-            ref.assign(found);
-        else
-            inner.errors.push_back(ref.where + ": no object at \"" + ref.path + "\"");
+        Resolve(ref, found, inner.errors);
     }
     g_build = outer;
     for (auto& e : inner.errors)
@@ -184,7 +201,9 @@ void BuildComponents(GameObject& go, const json::Json& components, const std::st
         }
         const std::string& typeName = type->get_ref<const std::string&>();
         json::Errors read;
+        g_build->reading = {at, &go, typeName};
         auto component = ComponentRegistry::Create(typeName, c, at, read);
+        g_build->reading = {};
         TakeReadOutcome(std::move(read), at, &go, typeName);
         if (component) Engine::Current().AttachDormant(go, std::move(component));
     }
@@ -242,30 +261,79 @@ void ReportErrors(const BuildContext& context) {
 
 }  // namespace
 
-void ComponentRegistry::Add(std::string typeName, Factory factory) {
-    Factories()[std::move(typeName)] = std::move(factory);
+void ComponentRegistry::Add(std::string typeName, ContentType type) {
+    Types()[std::move(typeName)] = std::move(type);
 }
 
 bool ComponentRegistry::Has(std::string_view typeName) {
-    return Factories().find(typeName) != Factories().end();
+    return Types().find(typeName) != Types().end();
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName,
                                                      const json::Json& fields,
                                                      const std::string& where,
                                                      json::Errors& errors) {
-    auto it = Factories().find(typeName);
-    if (it == Factories().end()) {
+    auto it = Types().find(typeName);
+    if (it == Types().end()) {
         errors.push_back(where + ": unknown component type \"" + std::string(typeName) + "\"");
         return nullptr;
     }
-    return it->second(fields, where, errors);
+    return it->second.create(fields, where, errors);
+}
+
+Component* ComponentRegistry::FindOn(GameObject& go, std::string_view typeName) {
+    auto it = Types().find(typeName);
+    return it == Types().end() ? nullptr : it->second.find(go);
+}
+
+const ContentMethod* ComponentRegistry::FindMethod(std::string_view typeName,
+                                                   std::string_view name) {
+    auto type = Types().find(typeName);
+    if (type == Types().end()) return nullptr;
+    auto method = type->second.methods.find(name);
+    return method == type->second.methods.end() ? nullptr : &method->second;
+}
+
+std::map<std::string, ComponentRegistry::ContentType, std::less<>>& ComponentRegistry::Types() {
+    static std::map<std::string, ContentType, std::less<>> types;
+    return types;
 }
 
 void detail::DeferReference(std::string path, std::string where,
                             std::function<void(GameObject*)> assign) {
     if (!g_build) return;  // a record read outside content building has no objects to point at
-    g_build->references.push_back({std::move(path), std::move(where), std::move(assign)});
+    g_build->references.push_back(
+        {std::move(path), std::move(where),
+         [assign = std::move(assign)](GameObject& found) -> std::optional<std::string> {
+             assign(&found);
+             return std::nullopt;
+         }});
+}
+
+void detail::DeferBinding(EventBinding binding, const std::string& where, BindMethod bind) {
+    if (!g_build) return;
+    // Told by its object and component, as the loader's warnings are: "GameObject \"Menu/Quit\"
+    // component Button.onClick[0]".
+    const ComponentBeingRead& reading = g_build->reading;
+    std::string label = where;
+    if (reading.go && where.starts_with(reading.at))
+        label = Label(reading.go, reading.type) + where.substr(reading.at.size());
+    if (!g_build->prefabs.empty()) label = g_build->source + ": " + label;
+    std::string path = binding.target;
+    g_build->references.push_back(
+        {std::move(path), std::move(label),
+         [binding = std::move(binding),
+          bind = std::move(bind)](GameObject& found) -> std::optional<std::string> {
+             const std::string& type = binding.component;
+             if (!ComponentRegistry::Has(type)) return "unknown component type \"" + type + "\"";
+             Component* target = ComponentRegistry::FindOn(found, type);
+             if (!target) return "no component " + type + " on \"" + binding.target + "\"";
+             const ContentMethod* method = ComponentRegistry::FindMethod(type, binding.method);
+             if (!method) return "no method \"" + binding.method + "\" on component " + type;
+             if (auto error = bind(*target, *method))
+                 return "method \"" + binding.method + "\" of component " + type + " " + *error;
+             return std::nullopt;
+         }});
 }
 
 bool LoadSceneContent(std::string_view text, std::string_view source, std::string* error) {
@@ -280,7 +348,7 @@ bool LoadSceneContent(std::string_view text, std::string_view source, std::strin
         if (error) *error = reason;
         return false;
     }
-    BuildContext context{std::string(source), nullptr, {}, {}, {}, {}};
+    BuildContext context{std::string(source), nullptr, {}, {}, {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
     json::Errors read;
@@ -293,12 +361,8 @@ bool LoadSceneContent(std::string_view text, std::string_view source, std::strin
                 BuildObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]", 1))
             built.push_back(go);
     const auto& roots = Engine::Current().scenes().GetActiveScene().roots();
-    for (PendingReference& ref : context.references) {
-        if (GameObject* found = FindFromRoots(roots, ref.path))
-            ref.assign(found);
-        else
-            context.errors.push_back(ref.where + ": no object at \"" + ref.path + "\"");
-    }
+    for (PendingReference& ref : context.references)
+        Resolve(ref, FindFromRoots(roots, ref.path), context.errors);
     g_build = outer;
     ReportErrors(context);
     for (GameObject* go : built)
@@ -307,7 +371,7 @@ bool LoadSceneContent(std::string_view text, std::string_view source, std::strin
 }
 
 GameObject* InstantiatePrefab(std::string_view path, Transform* parent) {
-    BuildContext context{std::string(path), parent, {}, {}, {}, {}};
+    BuildContext context{std::string(path), parent, {}, {}, {}, {}, {}};
     BuildContext* outer = g_build;
     g_build = &context;
     GameObject* go = BuildFromPrefab(std::string(path), parent, std::string(path), 1);

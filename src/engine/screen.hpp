@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "engine/ray.hpp"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Screen {
     static int height() { return State().height; }
     // Sizes below one pixel are raised to one.
     static void SetResolution(int width, int height);
+    // The part of the screen clear of what the device reserves, in pixels from the lower-left
+    // corner, as the video driver gives it, within the screen; the whole screen when the driver
+    // reserves nothing.
+    static Rect safeArea();
 
     // Seconds of idling before the screen dims, or a SleepTimeout value.
     static int sleepTimeout() { return State().sleepTimeout; }

@@ -15,6 +15,7 @@
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/resources_tips.hpp"
+#include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/ui_animation.hpp"
@@ -40,4 +41,5 @@ void RegisterUiTypes() {
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     UIAnimation::RegisterType();
+    SafeArea_All::RegisterType();
 }

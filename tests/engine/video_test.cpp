@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +308,33 @@ TEST(VideoTest, ATextDrawsItsColourInsideItsRectOnly) {
     const Ink ink = CountInk(s.Draw(), {80, 30});
     EXPECT_GT(ink.inside, 40);
     EXPECT_EQ(ink.outside, 0);
+}
+
+// A line of which the first half is tagged red and the second blue on a green text: each half
+// draws in its own colour, and no tag is drawn (the line is no wider than its four letters).
+TEST(VideoTest, AColourTaggedRunDrawsInItsColour) {
+    VideoScene s;
+    Text& text = s.UiRect("text", nullptr, {0, 0}, {160, 40}).gameObject().AddComponent<Text>();
+    text.set_text("<color=#FF0000>WW</color><color=blue>WW</color>");
+    text.fontSize = 24;
+    text.set_color(kGreen);
+    text.alignment = TextAnchor::MiddleLeft;
+    const PixelImage frame = s.Draw();
+    const float wide = text.preferredWidth();
+    std::map<char, int> left, right;
+    int pastTheText = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const char hue = Hue(At(frame, x, y));
+            if (hue == '-') continue;
+            const float fromLeft = x + 0.5f - (kSide / 2.0f - 80);
+            if (fromLeft > wide + 1) ++pastTheText;
+            (fromLeft < wide / 2 ? left : right)[hue]++;
+        }
+    EXPECT_GT(left['r'], 40);
+    EXPECT_GT(right['b'], 40);
+    EXPECT_EQ(left['b'] + right['r'] + left['g'] + right['g'], 0);
+    EXPECT_EQ(pastTheText, 0);
 }
 
 TEST(VideoTest, AChineseLineDrawsGlyphsNotBoxes) {

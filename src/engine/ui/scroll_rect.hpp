@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/ui/event_binding.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_event.hpp"
 
 namespace engine {
 
@@ -36,6 +36,7 @@ class ScrollRect : public Cloneable<ScrollRect>,
         v("movementType", movementType);
         v("inertia", inertia);
         v("decelerationRate", decelerationRate);
+        v("onValueChanged", onValueChanged);
     }
 
     Vector2 normalizedPosition() const;

@@ -2,8 +2,8 @@
 
 #include "engine/component.hpp"
 #include "engine/content_values.hpp"
+#include "engine/ui/event_binding.hpp"
 #include "engine/ui/pointer_events.hpp"
-#include "engine/ui/ui_event.hpp"
 
 namespace engine {
 
@@ -27,6 +27,7 @@ class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler
     template <class V>
     void Fields(V& v) {
         v("interactable", interactable);
+        v("onClick", onClick);
     }
 
     void OnPointerClick(PointerEventData& data) override;
@@ -49,6 +50,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler
         v("interactable", interactable);
         v("isOn", isOn_);
         v("graphic", graphic);
+        v("onValueChanged", onValueChanged);
     }
 
     void Start() override;

@@ -37,6 +37,7 @@ class Slider : public Cloneable<Slider, Selectable>,
         v("maxValue", maxValue);
         v("wholeNumbers", wholeNumbers);
         v("value", value_);
+        v("onValueChanged", onValueChanged);
     }
 
     void Start() override;

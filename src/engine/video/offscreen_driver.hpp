@@ -15,7 +15,7 @@ class FramePainter;
 
 // Draws each frame it is shown into a picture in memory, at the screen's size, with the software
 // renderer: no display is needed. It reads no device.
-class OffscreenDriver final : public VideoDriver {
+class OffscreenDriver final : public SettableSafeArea {
   public:
     OffscreenDriver();
     ~OffscreenDriver() override;

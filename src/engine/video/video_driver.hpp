@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/engine.hpp"
+#include "engine/ray.hpp"
 
 namespace engine {
 
@@ -21,10 +23,23 @@ class VideoDriver {
     virtual bool PumpEvents(Engine& engine) = 0;
     // Draws the frame the engine has just stepped.
     virtual void Present(Engine& engine) = 0;
+    // The part of the screen clear of what the device reserves (a notch, a camera cut-out, a
+    // system bar), in screen pixels from the lower-left corner; nothing for the whole screen.
+    virtual std::optional<Rect> safeArea() const { return std::nullopt; }
+};
+
+// A driver whose safe area a test sets, as a device with reserved bands would give it.
+class SettableSafeArea : public VideoDriver {
+  public:
+    std::optional<Rect> safeArea() const override { return safeArea_; }
+    void SetSafeArea(std::optional<Rect> area) { safeArea_ = area; }
+
+  private:
+    std::optional<Rect> safeArea_;
 };
 
 // Draws nothing and reads no device: tests and headless runs.
-class NullVideoDriver final : public VideoDriver {
+class NullVideoDriver final : public SettableSafeArea {
   public:
     bool drawsPixels() const override { return false; }
     bool PumpEvents(Engine&) override { return true; }

@@ -1,0 +1,58 @@
+"""The screen-space canvas of a world scene ("PlayCanvas"): the HUD with its news feed, the
+templates of its flying icons, its new-customer button and panels, and the world's dialogs. The
+world scenes include it and add the trees shown over it as its children."""
+
+from scene_parts import canvas_scaler, obj, ui_button, ui_rect
+
+from ui_trees import world_dialogs
+
+# The templates of the flying-icon pools by controller field: the icons that fly from a reward
+# to its balance on the HUD, and the municipal token under the municipal button.
+FLY_ICONS = [("flyMoneyPrefab", "FlyMoney"), ("flyDiamondPrefab", "FlyDiamond"),
+             ("flyStarPrefab", "FlyStar"), ("flyCoinPrefab", "FlyCoin"),
+             ("flyTicketPrefab", "FlyTicket"), ("flyTimePrefab", "FlyTime"),
+             ("flyMunicipalPrefab", "FlyMunicipal"), ("MunicipalPrefab", "Municipal")]
+
+
+def fly_icons():
+    """The hidden templates of the flying-icon pools."""
+    def icon(name):
+        components = [ui_rect(42, 42), {"type": "Image"}]
+        if name != "Municipal":
+            components.append({"type": "FlyCoin"})
+        return obj(name, components, active=False)
+    return obj("FlyIcons", [ui_rect(0, 0)], [icon(name) for _, name in FLY_ICONS])
+
+
+def hud_panels():
+    """The HUD's panels that the venues and the missions keep up to date: the missions panel,
+    the building-upgrade panel and the municipal panel."""
+    return [obj(name, [ui_rect(556, 625), {"type": name}])
+            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
+
+
+def news_feed():
+    """The HUD's news ticker of business events, four lines of 42 units under the top bar."""
+    return obj("NewFeeds", [ui_rect(278, 167, -208, 208), {"type": "NewFeedsCtrl"}])
+
+
+def new_customer_button():
+    """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
+    the hint hand that points at it (both hidden at the start)."""
+    button = ui_button("NewGuest", 97, 97, -292, 181)
+    button["active"] = False
+    return [button, obj("HandGuide", [ui_rect(56, 56), {"type": "Image"}], active=False)]
+
+
+def play_canvas():
+    return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
+                              canvas_scaler(),
+                              {"type": "PlayUI", "feedsCtrl": "NewFeeds",
+                               "buildUnlockPanel": "BuildUnlockPanel",
+                               "newGuest": "NewGuest", "handGuideImage": "HandGuide"}],
+               [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
+               + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
+                  world_dialogs.unlock_dialog()])
+
+
+TREES = {"PlayCanvas": play_canvas}
