@@ -12,14 +12,12 @@
 // template image, one at a time.
 class BulletCharPanel : public engine::Cloneable<BulletCharPanel> {
   public:
-    engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Image> emojiImage;  // the template, beside its copy
     std::vector<engine::Sprite> happySprite, badSprite;
     engine::Ref<engine::GameObject> emoji;  // the copy shown, or nothing
 
     template <class V>
     void Fields(V& v) {
-        v("panel", panel);
         v("emojiImage", emojiImage);
         v("happySprite", happySprite);
         v("badSprite", badSprite);
