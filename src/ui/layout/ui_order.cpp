@@ -85,7 +85,7 @@ void UIOrder::SetDirectorWeight(float weight) {
 }
 
 void UIOrder::Sort() {
-    // Stable, so that entries of equal weight keep the order they were registered in.
+    // Stable, so that entries of equal weight keep their order in the list.
     std::stable_sort(uiList.begin(), uiList.end(), [](const UIOrderData& a, const UIOrderData& b) {
         return a.weight > b.weight;
     });

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/component.hpp"
-#include "engine/content_values.hpp"
 #include "engine/object.hpp"
 #include "engine/transform.hpp"
 
@@ -27,7 +25,7 @@ struct UIOrderData {
 
 // Keeps overlapping panels (the shop, the manager panel, the HUD's currency strip) in draw
 // order: each registered control is moved under this object and the children are ordered by
-// weight, the highest first and so furthest back; equal weights keep the order they came in.
+// weight, the highest first and so furthest back; equal weights keep their order in the list.
 class UIOrder : public engine::Cloneable<UIOrder> {
   public:
     std::vector<UIOrderData> uiList;
