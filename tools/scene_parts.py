@@ -72,7 +72,7 @@ def icon_set(path, x):
     type, of which one shows at a time."""
     icons = [{"resourcesType": number, "iconObj": "%s/%s" % (path, icon)}
              for icon, number in RESOURCE_ICONS]
-    return obj(path.rsplit("/", 1)[-1], [ui_rect(39, 39, x), {"type": "Icons", "icons": icons}],
+    return obj(path.rsplit("/", 1)[-1], [ui_rect(39, 39, x), {"type": "Icons", "resourcesIcons": icons}],
                [obj(icon, [ui_rect(39, 39), {"type": "Image", "sprite": "Icon_" + icon}])
                 for icon, _ in RESOURCE_ICONS])
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 // The sections the shop can be opened on.
 enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
 
@@ -10,6 +14,8 @@ class ShopOpener {
     virtual ~ShopOpener() = default;
 
     virtual void ShowShopPanel(ShopProductType type, bool forceOpen) = 0;
+    // The root of the shop's panel, which other panels are drawn in order with; null without one.
+    virtual engine::GameObject* PanelRoot() const = 0;
 
     // The shop of the loaded scenes; null where there is none.
     static ShopOpener* Current() { return locator_ ? locator_() : nullptr; }

@@ -20,6 +20,7 @@ class ShopPanel : public SingletonMono<ShopPanel>, public ShopOpener {
     // Called after every paid rewarded ad.
     void PlayAdAfterUpdate();
     void ShowShopPanel(ShopProductType type, bool forceOpen) override;
+    engine::GameObject* PanelRoot() const override { return panel.get(); }
 
     engine::Ref<engine::GameObject> panel;  // shown under the HUD, returned here on a scene change
 

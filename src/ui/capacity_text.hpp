@@ -1,26 +1,39 @@
 #pragma once
 
-#include <vector>
-
 #include "buildings/building_type.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/capacity_labels.hpp"
 
-// The venues' capacity labels over the world. So far only the label of each venue kind and the
-// writing of its use over its capacity.
+// The venues' capacity labels over the world: each reads use over capacity, red when full.
 class CapacityText : public engine::Cloneable<CapacityText, CapacityLabels> {
   public:
-    std::vector<engine::Ref<engine::Text>> labels;  // indexed by BuildType
+    engine::Ref<engine::Text> parkingLotText, receptionText, churchText, morgueText, cemeteryText,
+        vipCemeteryText, SubsidiaryCemeteryText, staffText;
+    engine::Ref<engine::Text> bone_1, bone_2;  // the columbarium's two rooms
 
     template <class V>
     void Fields(V& v) {
-        v("labels", labels);
+        v("parkingLotText", parkingLotText);
+        v("receptionText", receptionText);
+        v("churchText", churchText);
+        v("morgueText", morgueText);
+        v("cemeteryText", cemeteryText);
+        v("vipCemeteryText", vipCemeteryText);
+        v("SubsidiaryCemeteryText", SubsidiaryCemeteryText);
+        v("staffText", staffText);
+        v("bone_1", bone_1);
+        v("bone_2", bone_2);
     }
 
-    // "use/max" as two-digit numbers into the label of `type`, red when use ≥ max; a kind
-    // without a label is skipped.
+    // "use/max", each of at least two digits, into the label of `type`, white, or red when
+    // use ≥ max. The kinds without a label change nothing.
     void SetCapacityText(int use, int max, BuildType type) override;
+    // The same into a columbarium room's label, shown first: room 1, else room 2.
+    void SetCapacityBoneText(int use, int max, int index) override;
 
     static void RegisterType();
+
+  private:
+    engine::Text* LabelOf(BuildType type) const;
 };

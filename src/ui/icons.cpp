@@ -7,6 +7,6 @@ void Icons::RegisterType() {
 }
 
 void Icons::ShowIcon(ResourcesType type) {
-    for (const ResourcesIcon& icon : icons)
+    for (const ResourcesIcon& icon : resourcesIcons)
         if (engine::GameObject* o = icon.iconObj.get()) o->SetActive(icon.resourcesType == type);
 }

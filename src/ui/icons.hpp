@@ -30,14 +30,14 @@ struct ResourcesIcon {
 // A set of icons of which one shows at a time.
 class Icons : public engine::Cloneable<Icons> {
   public:
-    std::vector<ResourcesIcon> icons;
+    std::vector<ResourcesIcon> resourcesIcons;
 
     template <class V>
     void Fields(V& v) {
-        v("icons", icons);
+        v("resourcesIcons", resourcesIcons);
     }
     static void RegisterType();
 
-    // Shows the icon of `type` and hides the others.
+    // Shows the icon of `type` and hides the others; with no icon of `type` all are hidden.
     void ShowIcon(ResourcesType type);
 };

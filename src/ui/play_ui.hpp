@@ -102,11 +102,13 @@ class PlayUI : public WorldHud {
     engine::Ref<engine::GameObject> mouseMask;
     engine::Ref<RockerPanel> rockerPanel;
     engine::Ref<BuildUnlockPanel> buildUnlockPanel;
+    engine::Ref<engine::Transform> directorPanel;  // the manager panel, kept in draw order
 
     template <class V>
     void Fields(V& v) {
         v("feedsCtrl", feedsCtrl);
         v("buildUnlockPanel", buildUnlockPanel);
+        v("directorPanel", directorPanel);
         v("newGuest", newGuest);
         v("handGuideImage", handGuideImage);
     }

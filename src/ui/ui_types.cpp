@@ -10,6 +10,12 @@
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/icons.hpp"
+#include "ui/layout/children_size_fitter.hpp"
+#include "ui/layout/screen_masks.hpp"
+#include "ui/layout/scroll_view_limit.hpp"
+#include "ui/layout/ui_order.hpp"
+#include "ui/layout/ui_pop.hpp"
+#include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
@@ -20,6 +26,11 @@
 #include "ui/tasks_panel.hpp"
 #include "ui/ui_animation.hpp"
 #include "ui/upgrade_panel.hpp"
+#include "ui/widgets/bullet_char_panel.hpp"
+#include "ui/widgets/change_text_air.hpp"
+#include "ui/widgets/emoji.hpp"
+#include "ui/widgets/progress_animation.hpp"
+#include "ui/widgets/trends_text.hpp"
 
 void RegisterUiTypes() {
     BtnAni::RegisterType();
@@ -42,4 +53,16 @@ void RegisterUiTypes() {
     UpgradePanel::RegisterType();
     UIAnimation::RegisterType();
     SafeArea_All::RegisterType();
+    UIPop::RegisterType();
+    UIOrder::RegisterType();
+    UIScale::RegisterType();
+    MaskWH::RegisterType();
+    MaskCover::RegisterType();
+    ScrollViewLimit::RegisterType();
+    ChildrenSizeFitter::RegisterType();
+    ProgressAnimation::RegisterType();
+    Emoji::RegisterType();
+    BulletCharPanel::RegisterType();
+    TrendsText::RegisterType();
+    ChangeTextAir::RegisterType();
 }

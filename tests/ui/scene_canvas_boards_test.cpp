@@ -55,19 +55,72 @@ TEST(SceneCanvasBoards, ATimerBoardShowsTheTimeLeftAndPricesItsShareOfTheFullPri
     TimeText::SetTimeText(plain, 5, true);  // logged: no board
 }
 
-TEST(SceneCanvasBoards, TheCapacityLabelWritesTwoDigitsAndTurnsRedWhenFull) {
+TEST(SceneCanvasBoards, TheCapacityLabelsWriteTwoDigitsEachAndTurnRedWhenFull) {
     CanvasScene s;
     CapacityText& capacity = s.canvas.gameObject().AddComponent<CapacityText>();
-    engine::Text& label = engine::GameObject::Create("Label").AddComponent<engine::Text>();
-    capacity.labels.resize(static_cast<std::size_t>(BuildType::StaffLounge) + 1);
-    capacity.labels[static_cast<std::size_t>(BuildType::StaffLounge)] = &label;
+    const auto label = [](const char* name) -> engine::Text& {
+        return engine::GameObject::Create(name).AddComponent<engine::Text>();
+    };
+    engine::Text& parking = label("Parking");
+    engine::Text& reception = label("Reception");
+    engine::Text& church = label("Church");
+    engine::Text& morgue = label("Morgue");
+    engine::Text& cemetery = label("Cemetery");
+    engine::Text& vip = label("Vip");
+    engine::Text& second = label("Second");
+    engine::Text& staff = label("Staff");
+    capacity.parkingLotText = &parking;
+    capacity.receptionText = &reception;
+    capacity.churchText = &church;
+    capacity.morgueText = &morgue;
+    capacity.cemeteryText = &cemetery;
+    capacity.vipCemeteryText = &vip;
+    capacity.SubsidiaryCemeteryText = &second;
+    capacity.staffText = &staff;
 
-    capacity.SetCapacityText(3, 12, BuildType::StaffLounge);
-    EXPECT_EQ(label.text(), "03/12");
-    EXPECT_FLOAT_EQ(label.color().g, 1);
-    capacity.SetCapacityText(12, 12, BuildType::StaffLounge);
-    EXPECT_EQ(label.text(), "12/12");
-    EXPECT_FLOAT_EQ(label.color().g, 0) << "red when full";
-    capacity.SetCapacityText(1, 2, BuildType::Memorial);  // no label of that kind: skipped
-    EXPECT_EQ(label.text(), "12/12");
+    const struct {
+        int use, max;
+        BuildType type;
+        engine::Text& label;
+        const char* text;
+        bool red;
+    } cases[] = {
+        {7, 10, BuildType::ParkingLot, parking, "07/10", false},
+        {12, 12, BuildType::Church, church, "12/12", true},
+        {120, 150, BuildType::Cemetery, cemetery, "120/150", false},
+        {3, 2, BuildType::Reception, reception, "03/02", true},
+        {0, 4, BuildType::Morgue, morgue, "00/04", false},
+        {1, 1, BuildType::VipCemetery, vip, "01/01", true},
+        {5, 9, BuildType::SubsidiaryCemetery, second, "05/09", false},
+        {3, 12, BuildType::StaffLounge, staff, "03/12", false},
+    };
+    for (const auto& c : cases) {
+        capacity.SetCapacityText(c.use, c.max, c.type);
+        EXPECT_EQ(c.label.text(), c.text);
+        EXPECT_FLOAT_EQ(c.label.color().g, c.red ? 0 : 1) << c.text;
+        EXPECT_FLOAT_EQ(c.label.color().r, 1) << c.text;
+    }
+    capacity.SetCapacityText(8, 12, BuildType::StaffLounge);
+    EXPECT_FLOAT_EQ(staff.color().g, 1) << "white again below capacity";
+    capacity.SetCapacityText(3, 5, BuildType::Memorial);  // no label of that kind: skipped
+    for (const auto& c : cases) {
+        if (&c.label != &staff) {
+            EXPECT_EQ(c.label.text(), c.text);
+        }
+    }
+
+    engine::Text& room1 = label("Room1");
+    engine::Text& room2 = label("Room2");
+    room1.gameObject().SetActive(false);
+    room2.gameObject().SetActive(false);
+    capacity.bone_1 = &room1;
+    capacity.bone_2 = &room2;
+    capacity.SetCapacityBoneText(2, 6, 1);
+    EXPECT_TRUE(room1.gameObject().activeSelf());
+    EXPECT_EQ(room1.text(), "02/06");
+    EXPECT_FALSE(room2.gameObject().activeSelf());
+    capacity.SetCapacityBoneText(6, 6, 0);  // any other room is the second
+    EXPECT_TRUE(room2.gameObject().activeSelf());
+    EXPECT_EQ(room2.text(), "06/06");
+    EXPECT_FLOAT_EQ(room2.color().g, 0);
 }

@@ -331,7 +331,7 @@ ResItemUI& AmountRow(const std::string& name, engine::Transform* parent) {
     Icons& icons = object.AddComponent<Icons>();
     for (ResourcesType type :
          {ResourcesType::Money, ResourcesType::Diamond, ResourcesType::Coin, ResourcesType::Ticket})
-        icons.icons.push_back(
+        icons.resourcesIcons.push_back(
             {type, &GameObject::Create(ResourcesTypeName(type), &object.transform())});
     ResItemUI& row = object.AddComponent<ResItemUI>();
     row.icons = &icons;
@@ -340,7 +340,7 @@ ResItemUI& AmountRow(const std::string& name, engine::Transform* parent) {
 }
 
 ResourcesType IconShown(const Icons& set) {
-    for (const ResourcesIcon& icon : set.icons)
+    for (const ResourcesIcon& icon : set.resourcesIcons)
         if (icon.iconObj->activeSelf()) return icon.resourcesType;
     return ResourcesType::None;
 }

@@ -27,7 +27,7 @@ TEST(VenueClones, ReferenceFieldsReadFromContentPointIntoTheCopy) {
             {"type": "Church", "builds": [{"build": "Venue/Slot", "unitId": 2}],
              "actorInPath": ["Venue/Path"], "camerOffsetPoint": "Venue/Eye"},
             {"type": "ParkingLot", "FinalOutPath": "Venue/Path", "carBarriers": ["Venue/Slot"]},
-            {"type": "Icons", "icons": [{"resourcesType": 1, "iconObj": "Venue/Eye"}]}]}]})",
+            {"type": "Icons", "resourcesIcons": [{"resourcesType": 1, "iconObj": "Venue/Eye"}]}]}]})",
                                          "venue template"));
 
     const auto& roots = engine.scenes().GetActiveScene().roots();
@@ -44,7 +44,7 @@ TEST(VenueClones, ReferenceFieldsReadFromContentPointIntoTheCopy) {
     ASSERT_EQ(church.builds.size(), 1u);
     ASSERT_EQ(church.actorInPath.size(), 1u);
     ASSERT_EQ(parking.carBarriers.size(), 1u);
-    ASSERT_EQ(icons.icons.size(), 1u);
+    ASSERT_EQ(icons.resourcesIcons.size(), 1u);
     const struct {
         const char* reference;
         const engine::Object* target;
@@ -58,7 +58,7 @@ TEST(VenueClones, ReferenceFieldsReadFromContentPointIntoTheCopy) {
         {"church's camera point", church.camerOffsetPoint.get(), inCopy("Eye")},
         {"parking lot's way out", parking.FinalOutPath.get(), inCopy("Path")},
         {"parking lot's barrier", parking.carBarriers[0].get(), objectInCopy("Slot")},
-        {"icon", icons.icons[0].iconObj.get(), objectInCopy("Eye")},
+        {"icon", icons.resourcesIcons[0].iconObj.get(), objectInCopy("Eye")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);

@@ -306,8 +306,7 @@ TEST(StaffLounge, TheFirstReadyTeamRunsToThePickupAndIsAttachedToTheBody) {
     LoungeScene s;
     CapacityText& capacity = s.canvas.gameObject().AddComponent<CapacityText>();
     engine::Text& label = engine::GameObject::Create("Label").AddComponent<engine::Text>();
-    capacity.labels.resize(static_cast<std::size_t>(BuildType::StaffLounge) + 1);
-    capacity.labels.back() = &label;
+    capacity.staffText = &label;
     s.canvas.capacityText = &capacity;
     s.lounge->InitStaffLounge(2);
     EXPECT_EQ(label.text(), "00/02") << "no open sofa is busy";

@@ -314,6 +314,7 @@ TYPED_TEST(TimedAreas, AStarCountPastTheRatioListTakesTheLastRatio) {
 struct ShopProbe : ShopOpener {
     static inline int opened = 0;
     void ShowShopPanel(ShopProductType, bool) override { ++opened; }
+    engine::GameObject* PanelRoot() const override { return nullptr; }
     static ShopOpener* Find() {
         static ShopProbe probe;
         return &probe;

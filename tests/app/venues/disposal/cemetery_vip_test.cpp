@@ -53,8 +53,7 @@ struct VipScene : CemeteryScene {
         ads.adsSceneInteractions[AdsCtrl::kVipInteraction] = &offer;
         SceneCanvas& canvas = engine::GameObject::Create("SceneCanvas").AddComponent<SceneCanvas>();
         CapacityText& capacity = canvas.gameObject().AddComponent<CapacityText>();
-        capacity.labels.resize(static_cast<std::size_t>(BuildType::VipCemetery) + 1);
-        capacity.labels.back() = &label;
+        capacity.vipCemeteryText = &label;
         canvas.capacityText = &capacity;
         engine::Random::Current().Seed(5);
     }
