@@ -9,6 +9,13 @@
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/icons.hpp"
+#include "ui/item_box/box_mask.hpp"
+#include "ui/item_box/button_click_change_image.hpp"
+#include "ui/item_box/button_switch.hpp"
+#include "ui/item_box/item.hpp"
+#include "ui/item_box/page.hpp"
+#include "ui/item_box/page_sign.hpp"
+#include "ui/item_box/ui_box.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
@@ -17,6 +24,7 @@
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/ui_animation.hpp"
+#include "ui/ui_stack/ui_manager.hpp"
 #include "ui/upgrade_panel.hpp"
 
 void RegisterUiTypes() {
@@ -38,4 +46,12 @@ void RegisterUiTypes() {
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     UIAnimation::RegisterType();
+    UIBox::RegisterType();
+    Page::RegisterType();
+    Item::RegisterType();
+    PageSign::RegisterType();
+    BoxMask::RegisterType();
+    ButtonClickChangeImage::RegisterType();
+    ButtonSwitch::RegisterType();
+    UIManager::RegisterType();
 }
