@@ -55,9 +55,11 @@ engine::GameObject* UIBox::AddPage() {
         rect->set_offsetMax({PageWidth() * static_cast<float>(pages.size() - 1), 0});
         rect->set_offsetMin({0, 0});
     }
-    if (pages.size() > 1)
-        if (PageSign* sign = pageSign.get(); sign && sign->AddPageSign())
-            BindDot(static_cast<int>(sign->buttons.size()) - 1);
+    PageSign* sign = pageSign.get();
+    if (pages.size() > 1 && sign) {
+        const std::size_t dots = sign->buttons.size();
+        if (sign->AddPageSign() && sign->buttons.size() > dots) BindDot(static_cast<int>(dots));
+    }
     return &copy;
 }
 
