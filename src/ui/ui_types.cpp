@@ -10,6 +10,13 @@
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/icons.hpp"
+#include "ui/item_box/box_mask.hpp"
+#include "ui/item_box/button_click_change_image.hpp"
+#include "ui/item_box/button_switch.hpp"
+#include "ui/item_box/item.hpp"
+#include "ui/item_box/page.hpp"
+#include "ui/item_box/page_sign.hpp"
+#include "ui/item_box/ui_box.hpp"
 #include "ui/layout/children_size_fitter.hpp"
 #include "ui/layout/screen_masks.hpp"
 #include "ui/layout/scroll_view_limit.hpp"
@@ -25,6 +32,7 @@
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/ui_animation.hpp"
+#include "ui/ui_stack/ui_manager.hpp"
 #include "ui/upgrade_panel.hpp"
 #include "ui/widgets/bullet_char_panel.hpp"
 #include "ui/widgets/change_text_air.hpp"
@@ -65,4 +73,12 @@ void RegisterUiTypes() {
     BulletCharPanel::RegisterType();
     TrendsText::RegisterType();
     ChangeTextAir::RegisterType();
+    UIBox::RegisterType();
+    Page::RegisterType();
+    Item::RegisterType();
+    PageSign::RegisterType();
+    BoxMask::RegisterType();
+    ButtonClickChangeImage::RegisterType();
+    ButtonSwitch::RegisterType();
+    UIManager::RegisterType();
 }

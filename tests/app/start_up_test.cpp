@@ -36,8 +36,9 @@ TEST(StartUp, ResetGameStaticsPutsBackTheStaticsOfEveryFolder) {
 
 TEST(StartUp, SceneContentCanNameTheSubsystemsComponents) {
     StartUpGame();
-    for (const char* type : {"SceneCanvas", "EffectEvent", "BtnAni", "DoublePgAni", "ProfitAni",
-                             "StarUIAni", "X2HeadAni", "EffectManager", "AudioManager", "HighWay"})
+    for (const char* type :
+         {"SceneCanvas", "EffectEvent", "BtnAni", "DoublePgAni", "ProfitAni", "StarUIAni",
+          "X2HeadAni", "EffectManager", "AudioManager", "HighWay", "RedDot", "UIBox", "UIManager"})
         EXPECT_TRUE(engine::ComponentRegistry::Has(type)) << type;
 }
 
