@@ -38,6 +38,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+import ui_trees  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
 from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
@@ -1811,7 +1812,7 @@ def new_customer_button():
 def play_canvas(world):
     """The screen-space interface: the HUD with its news feed, the templates of its flying icons
     and its panels, and the world's dialogs (the repair dialog, the exchange dialog and the unlock dialog,
-    each hidden until asked for)."""
+    each hidden until asked for), the wait panel, the quit dialog and the toast, drawn last."""
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
                               canvas_scaler(),
                               {"type": "PlayUI", "feedsCtrl": "PlayCanvas/NewFeeds",
@@ -1819,7 +1820,8 @@ def play_canvas(world):
                                "newGuest": "PlayCanvas/NewGuest",
                                "handGuideImage": "PlayCanvas/HandGuide"}],
                [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
-               + [repair_dialog(), exchange_dialog(), unlock_dialog()])
+               + [repair_dialog(), exchange_dialog(), unlock_dialog()]
+               + [ui_trees.included(name) for name in ["TipsBg", "ReturnGameUI", "Toast"]])
 
 
 def ground(world):

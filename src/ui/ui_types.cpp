@@ -14,8 +14,11 @@
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/resources_tips.hpp"
+#include "ui/return_game_ui.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
+#include "ui/tips_panel.hpp"
+#include "ui/toast.hpp"
 #include "ui/ui_animation.hpp"
 #include "ui/upgrade_panel.hpp"
 
@@ -38,4 +41,7 @@ void RegisterUiTypes() {
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     UIAnimation::RegisterType();
+    ReturnGameUI::RegisterType();
+    Toast::RegisterType();
+    TipsPanel::RegisterType();
 }
