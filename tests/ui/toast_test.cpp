@@ -11,6 +11,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/toast_manager.hpp"
 #include "game/world_hud.hpp"
 #include "ui/ui_types.hpp"
@@ -116,7 +117,12 @@ TEST(Toast, IconByResourceTypeOrRefusalKey) {
     ASSERT_TRUE(s.toast);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        s.toast->SetText(*s.toast->toastText, c.text, c.type);
+        engine::Text& element = *s.toast->toastText;
+        s.toast->SetText(element, c.text, c.type);
+        element.set_text(c.text);
+        EXPECT_GE(element.GetComponent<engine::RectTransform>()->sizeDelta().x,
+                  element.preferredWidth())
+            << "the text fits on one line";
         for (const RewardIcon& icon : s.toast->tipIcons)
             EXPECT_EQ(icon.iconObj->activeSelf(),
                       c.icon && icon.iconObj->name() == std::string(c.icon));

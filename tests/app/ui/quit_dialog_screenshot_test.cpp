@@ -15,6 +15,7 @@
 #include "buildings/dialog_support.hpp"
 #include "data/data_center.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
 #include "game/toast_manager.hpp"
@@ -41,7 +42,8 @@ int Brightness(Rgb c) {
     return c.r + c.g + c.b;
 }
 
-// Points of the 750 x 1334 screen, from the top left, where the layout puts the parts.
+// Points of the 750 x 1334 screen, one pixel each, from the top left, where the layout puts the
+// parts.
 constexpr int kToastStripX = 80, kToastStripY = 247;    // the toast's strip, left of its text
 constexpr int kWindowFrameX = 80, kWindowFrameY = 700;  // the window's frame, beside its boxes
 constexpr int kYesX = 160, kYesY = 787;                 // the Yes button, left of its label
@@ -75,6 +77,14 @@ TEST(QuitDialogScreenshot, TheToastAndTheQuitDialogShowWhereTheLayoutPutsThem) {
     offscreen.Present(session->engine());
     const engine::PixelImage before = offscreen.frame();
 
+    // A toast of the world's start (a mission done) is let to end first.
+    const auto toastShows = [] {
+        const engine::GameObject* toast = engine::GameObject::Find("PlayCanvas/Toast");
+        return toast && toast->activeSelf();
+    };
+    for (int k = 0; k < 5 * 30 && toastShows(); ++k)
+        session->StepFrame(1.0 / 30);
+    ASSERT_FALSE(toastShows());
     const std::string refusal =
         dialog::Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_MONEY);
     ToastManager::Show(refusal, 1, ResourcesType::Money);
@@ -88,8 +98,20 @@ TEST(QuitDialogScreenshot, TheToastAndTheQuitDialogShowWhereTheLayoutPutsThem) {
     ASSERT_EQ(after.width, 750);
     ASSERT_EQ(after.height, 1334);
 
-    const Rgb strip = At(after, kToastStripX, kToastStripY);
-    EXPECT_LT(Brightness(strip), 90) << "the toast's dark strip";
+    const int strip = Brightness(At(after, kToastStripX, kToastStripY));
+    EXPECT_LT(strip, Brightness(At(after, kToastStripX - 50, kToastStripY)) - 40)
+        << "the toast's dark strip over the dimmed world";
+    // The text, centred in the strip at its own width, in white, with the money icon at its left.
+    const engine::GameObject* text = engine::GameObject::Find("PlayCanvas/Toast/Strip/Text");
+    ASSERT_TRUE(text);
+    const int half =
+        static_cast<int>(text->GetComponent<engine::RectTransform>()->sizeDelta().x / 2);
+    int white = 0;
+    for (int x = 375 - half; x < 375 + half; ++x)
+        white += Brightness(At(after, x, kToastStripY)) > 600;
+    EXPECT_GT(white, 10) << "white glyphs across the text";
+    const Rgb icon = At(after, 375 - half - 40, kToastStripY - 10);
+    EXPECT_GT(icon.g, icon.r + 30) << "the green banknote";
     const Rgb frame = At(after, kWindowFrameX, kWindowFrameY);
     EXPECT_GT(Brightness(frame), 600) << "the window's light frame";
     const Rgb yes = At(after, kYesX, kYesY);
