@@ -45,9 +45,8 @@ void Toast::ShowToast(const std::string& text, float duration, ResourcesType res
 void Toast::SetText(engine::Text& element, const std::string& str, ResourcesType resourcesType) {
     // The measured width is truncated to whole pixels; one more keeps the text on one line.
     if (auto* rect = element.gameObject().GetComponent<engine::RectTransform>())
-        rect->set_sizeDelta(
-            {static_cast<float>(GameUtil::CalculateLengthOfText(str, element) + 1),
-             rect->sizeDelta().y});
+        rect->set_sizeDelta({static_cast<float>(GameUtil::CalculateLengthOfText(str, element) + 1),
+                             rect->sizeDelta().y});
     engine::Transform* imageObject = element.transform().Find("Image");
     if (imageObject) imageObject->gameObject().SetActive(false);
     for (const RewardIcon& icon : tipIcons)
