@@ -22,7 +22,7 @@ void ToastManager::Prepare() {
     engine::Transform* parent = hud->transform().parent();
     canvas = parent ? &parent->gameObject() : &hud->gameObject();
     engine::Transform* toast = canvas->transform().Find("Toast");
-    theToast = toast ? &toast->gameObject() : nullptr;  // where the toast component sits
+    theToast = toast ? &toast->gameObject() : nullptr;
     curToast = toast ? toast->gameObject().GetComponent<ToastView>() : nullptr;
     if (!curToast) Log::Warn("ToastManager: the HUD canvas has no toast, no toasts show");
 }
@@ -35,7 +35,7 @@ void ToastManager::Show(const std::string& text, float duration, ResourcesType r
     Prepare();
     ToastView* toast = curToast.get();
     if (!toast) return;
-    toast->transform().SetAsLastSibling();
+    theToast->transform().SetAsLastSibling();  // over every other part of the canvas
     toast->ShowToast(text, duration, resourcesType);
 }
 
