@@ -163,6 +163,11 @@ void BuildUnlockPanel::ShowBuildUnlockPanel(const SceneModuleUnlockData& row, Un
     PanelStatus::ShowPopQueue(*this);
 }
 
+void BuildUnlockPanel::ShowPanel() {
+    gameObject().SetActive(true);
+    PanelStatus::ShowPopQueue(*this);
+}
+
 void BuildUnlockPanel::PlaceSkip(UnlockState state, const BuildUnlock* widget) {
     const bool skip = state == UnlockState::Unlocking && widget && !widget->SkipCountOver();
     dialog::SetActive(PartObject(*this, "SkipButton"), skip);

@@ -45,6 +45,10 @@ class BuildUnlockPanel : public engine::Cloneable<BuildUnlockPanel, PanelHaviour
                               engine::Ref<BuildUnlock> widget);
     // Closes the dialog and unlinks every area of the scene from it.
     void HideBuildUnlockPanel();
+    // Shows the dialog again with what it showed last.
+    void ShowPanel() override;
+    // The back key closes the dialog as its close button does.
+    void HidePanel() override { HideBuildUnlockPanel(); }
     void ReloadLanguage();
 
   private:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -8,33 +10,54 @@
 
 class PanelHaviourHandler;
 
-// The class-wide queue of panels and pop-ups. So far only the pop-up flag, a record of the
-// panels queued, with their show actions, for whoever takes them from the queue, and a count of
-// the requests to close the top panel.
+// The one coordinator of the panels: the main panel on screen, the main panels waiting for their
+// turn (each shown 0.5 s of game time after the one before it closed), and the open pop-ups over
+// them, which the back key closes newest first.
 class PanelStatus {
   public:
-    struct Queued {
-        engine::Ref<PanelHaviourHandler> handler;
-        std::function<void()> showAction;  // run when the panel is shown
+    // One request to show a main panel.
+    struct PanelHaviour {
+        engine::Ref<PanelHaviourHandler> panelHaviourHandler;
+        bool show = true;                  // false once the panel reported closing
+        std::function<void()> showAction;  // run once, just before the panel's ShowPanel
     };
 
+    // Shows the panel at once when no main panel is on screen, else queues it; a request for the
+    // panel on screen or for one already waiting is dropped.
     static void ShowPanelQueue(PanelHaviourHandler& handler, std::function<void()> showAction);
-    static const std::vector<Queued>& Queue();
-    // Empties the queue and the pop-up list.
+    // A panel (isPanel) or a pop-up has closed. The closing of the current main panel starts the
+    // next waiting one 0.5 s later; a pop-up leaves the list and starts nothing.
+    static void HidePanelInform(PanelHaviourHandler& handler, bool isPanel);
+    // Registers an open pop-up, newest last.
+    static void ShowPopQueue(PanelHaviourHandler& handler);
+    // The back key: closes the newest pop-up, else the current main panel, else opens the quit
+    // dialog. The closed panel's own report changes the state.
+    static void HideCurPlane();
+    // At the start of a world scene: forgets every record and pop-up of the previous scene and
+    // clears both flags; nothing is hidden.
     static void Clean();
 
-    // A small pop-up is open. Outside the newbie guide world input is locked while one shows.
-    static bool IsPopUpShow();
-    static void SetIsPopUpShow(bool show);
+    // A panel that blocks the scene is open. Setting it true closes the upgrade panel first;
+    // outside the newbie guide it also locks or frees the scene's taps and drags.
+    static bool IsPopUpShow() { return isPopUpShow; }
+    static void SetIsPopUpShow(bool value);
+    // The building upgrade panel is on screen; written by that panel.
+    static inline ProcessStatic<bool> IsUpgradePanelShow = false;
 
-    // So far only a list of the open pop-ups: a pop-up is pushed when it opens and removed when
-    // it reports closing (isPanel false); a panel's report does nothing yet.
-    static void ShowPopQueue(PanelHaviourHandler& handler);
-    static void HidePanelInform(PanelHaviourHandler& handler, bool isPanel);
-    static const std::vector<engine::Ref<PanelHaviourHandler>>& PopUps();
+    // ---- inspection ----
+    static const std::optional<PanelHaviour>& CurrentPanel() { return curPanel; }
+    static const std::deque<PanelHaviour>& WaitingPanels() { return showQueue; }
+    static const std::vector<engine::Ref<PanelHaviourHandler>>& PopUps() { return popUpList; }
 
-    // Closes the newest pop-up, else the current panel, else opens the quit dialog; so far only
-    // counted.
-    static void HideCurPlane() { ++hideRequests; }
-    static inline ProcessStatic<int> hideRequests = 0;
+    static constexpr float kNextPanelDelay = 0.5f;
+
+  private:
+    static void Request(const engine::Ref<PanelHaviourHandler>& handler,
+                        std::function<void()> showAction);
+    static void ShowNextWaiting();
+
+    static inline ProcessStatic<bool> isPopUpShow = false;
+    static inline ProcessStatic<std::deque<PanelHaviour>> showQueue;
+    static inline ProcessStatic<std::optional<PanelHaviour>> curPanel;
+    static inline ProcessStatic<std::vector<engine::Ref<PanelHaviourHandler>>> popUpList;
 };

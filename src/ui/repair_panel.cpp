@@ -100,6 +100,10 @@ void RepairPanel::ShowPanel(RestorePoint& point) {
     PanelStatus::ShowPopQueue(*this);
 }
 
+void RepairPanel::ShowPanel() {
+    if (RestorePoint* point = restorePoint.get()) ShowPanel(*point);
+}
+
 void RepairPanel::ShowRewardRows() {
     std::erase_if(resItemUIList, [](const engine::Ref<ResItemUI>& row) { return !row; });
     if (resItemUIList.empty()) return;

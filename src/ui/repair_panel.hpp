@@ -62,6 +62,10 @@ class RepairPanel : public engine::Cloneable<RepairPanel, PanelHaviourHandler>,
     // Fills and opens the dialog for the point's current event; nothing while a pop-up shows or
     // when the point has no event.
     void ShowPanel(RestorePoint& point);
+    // Opens the dialog again for the point it showed last, when there is one.
+    void ShowPanel() override;
+    // The back key closes the dialog as its close button does.
+    void HidePanel() override { HideBtnOnClick(); }
     // Pays, grants, finishes the event and closes; too little of the cost's currency toasts and
     // leaves the dialog open.
     void RepairBtnOnClick();

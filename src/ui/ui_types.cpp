@@ -28,9 +28,12 @@
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/resources_tips.hpp"
+#include "ui/return_game_ui.hpp"
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
+#include "ui/tips_panel.hpp"
+#include "ui/toast.hpp"
 #include "ui/ui_animation.hpp"
 #include "ui/ui_stack/ui_manager.hpp"
 #include "ui/upgrade_panel.hpp"
@@ -81,4 +84,7 @@ void RegisterUiTypes() {
     ButtonClickChangeImage::RegisterType();
     ButtonSwitch::RegisterType();
     UIManager::RegisterType();
+    ReturnGameUI::RegisterType();
+    Toast::RegisterType();
+    TipsPanel::RegisterType();
 }

@@ -14,6 +14,7 @@
 #include "data/language_manager.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
+#include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -25,6 +26,7 @@
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/recording_panel.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -170,10 +172,17 @@ TEST_F(StartUpChain, PlayTimeCountsOnlyFocusedTime) {
     EXPECT_EQ(app.sumDayTimeMS, 200);
 }
 
-// The platform's back key, and the left arrow, each ask once per press to close the top panel.
-TEST_F(StartUpChain, BackKeyAsksToCloseTheTopPanel) {
-    PanelStatus::hideRequests = 0;
+// The platform's back key, and the left arrow, each close the top panel once per press.
+TEST_F(StartUpChain, BackKeyClosesTheTopPanel) {
     App::Instance();
+    std::vector<std::string> log;
+    for (const char* name : {"Older", "Newer"}) {
+        RecordingPanel& popUp = engine::GameObject::Create(name).AddComponent<RecordingPanel>();
+        popUp.log = &log;
+        popUp.popUp = true;
+        popUp.ShowPanel();
+    }
+    log.clear();
     for (engine::KeyCode key : {engine::KeyCode::Back, engine::KeyCode::LeftArrow}) {
         engine::Input::System().Post(engine::InputEvent::Key(key, true));
         engine.StepFrame(0.02f);
@@ -183,8 +192,8 @@ TEST_F(StartUpChain, BackKeyAsksToCloseTheTopPanel) {
     }
     engine::Input::System().Post(engine::InputEvent::Key(engine::KeyCode::Space, true));
     engine.StepFrame(0.02f);
-    EXPECT_EQ(PanelStatus::hideRequests, 2);
-    PanelStatus::hideRequests = 0;
+    EXPECT_EQ(log, (std::vector<std::string>{"hide Newer", "hide Older"}));
+    PanelStatus::Clean();
 }
 
 // The ping counts local calendar days, so a first launch late on the last day of a month is one

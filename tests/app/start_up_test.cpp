@@ -23,14 +23,14 @@ TEST(StartUp, ResetGameStaticsPutsBackTheStaticsOfEveryFolder) {
     GM::cancelStars = true;
     BPMgr::passEx = 40;
     BuildingLevelData::idLevelDict[12] = 5;
-    PanelStatus::hideRequests = 2;
+    PanelStatus::IsUpgradePanelShow = true;
     Cemetery::VIPnumber = 3;
 
     ResetGameStatics();
     EXPECT_FALSE(GM::cancelStars);
     EXPECT_EQ(BPMgr::passEx, 0);
     EXPECT_TRUE(BuildingLevelData::idLevelDict.empty());
-    EXPECT_EQ(PanelStatus::hideRequests, 0);
+    EXPECT_FALSE(PanelStatus::IsUpgradePanelShow);
     EXPECT_EQ(Cemetery::VIPnumber, 0);
 }
 

@@ -35,7 +35,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
-#include "ui/panel_status.hpp"
+#include "ui/return_game_ui.hpp"
 
 namespace game {
 namespace {
@@ -211,8 +211,7 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
     EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
 
-    // Escape is the back key, which asks to close the top panel.
-    const int hideRequests = PanelStatus::hideRequests;
+    // Escape is the back key, which opens the quit dialog when nothing else is open.
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.windowID = SDL_GetWindowID(driver.window());
@@ -220,7 +219,9 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     SDL_PushEvent(&escape);
     frame();
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Back));
-    EXPECT_EQ(PanelStatus::hideRequests, hideRequests + 1);
+    const ReturnGameUI* quit = ReturnGameUI::Existing();
+    ASSERT_TRUE(quit && quit->panel);
+    EXPECT_TRUE(quit->panel->activeSelf());
 
     // A wider window is a wider screen, and the HUD's canvas refits to it.
     const engine::Canvas* hud =

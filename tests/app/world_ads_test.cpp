@@ -24,9 +24,9 @@
 #include "sdk/ads_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
-#include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/recording_panel.hpp"
 
 namespace {
 
@@ -64,6 +64,19 @@ struct AdScene {
         game.ads().PlayAd(placement, [this] { ++rewards; });
     }
     void Frame() { engine.StepFrame(0.1f); }
+    // A main panel put on screen, so that the next ones wait for it.
+    RecordingPanel& OpenOtherPanel() {
+        RecordingPanel& other =
+            engine::GameObject::Create("OtherPanel").AddComponent<RecordingPanel>();
+        PanelStatus::ShowPanelQueue(other, nullptr);
+        return other;
+    }
+    // Closes `panel` and plays past the queue's pause before the next panel.
+    void CloseAndWait(RecordingPanel& panel) {
+        panel.HidePanel();
+        for (int k = 0; k < 6; ++k)
+            Frame();
+    }
     int Pref(const char* key) const { return store->GetInt(key); }
 
     static int VideosAsked() {
@@ -214,7 +227,7 @@ TEST(PlayAd, VideoAnsweredAfterTheControllerIsGone) {
     AdScene scene;
     engine::GameObject& bundle =
         engine::GameObject::Create("Manager_Bundle", &scene.hud.transform());
-    bundle.AddComponent<PanelHaviourHandler>();
+    RecordingPanel& panel = bundle.AddComponent<RecordingPanel>();
     DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = 1;
     DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = 1;
     AdsManager::Instance().InterstitialAdTime = 50;
@@ -230,7 +243,9 @@ TEST(PlayAd, VideoAnsweredAfterTheControllerIsGone) {
     EXPECT_FALSE(scene.hud.experienceTicketsButtonOpen);
     EXPECT_EQ(AdScene::Events("AD_Task:World_0:Ads_Money:").size(), 1u);
     EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 0);
-    EXPECT_TRUE(PanelStatus::Queue().empty());
+    EXPECT_EQ(panel.shows, 0);
+    EXPECT_FALSE(PanelStatus::CurrentPanel());
+    EXPECT_TRUE(PanelStatus::WaitingPanels().empty());
     EXPECT_EQ(AdsManager::Instance().InterstitialAdTime, 0);
     EXPECT_EQ(AdScene::Toasts(kRewardToast), 1);
 }
@@ -324,27 +339,31 @@ TEST(PlayAd, GiftPackPopUpCounts) {
         AdScene scene;
         engine::GameObject& bundle =
             engine::GameObject::Create("Manager_Bundle", &scene.hud.transform());
-        PanelHaviourHandler& panel = bundle.AddComponent<PanelHaviourHandler>();
+        RecordingPanel& panel = bundle.AddComponent<RecordingPanel>();
         DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = c.loginCap;
         DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = c.dayCap;
         scene.store->SetInt(PrefKeys::AdLoginGiftpackCount, c.loginShown);
         scene.store->SetInt(PrefKeys::AdTodayGiftpackCount, c.todayShown);
         AbData::abDataDic[AbData::monetizatioin] = c.monetization;
+        RecordingPanel& other = scene.OpenOtherPanel();
 
         scene.Play();
-        EXPECT_TRUE(PanelStatus::Queue().empty());
+        EXPECT_TRUE(PanelStatus::WaitingPanels().empty());
         scene.Frame();
-        ASSERT_EQ(PanelStatus::Queue().size(), c.queued ? 1u : 0u);
+        ASSERT_EQ(PanelStatus::WaitingPanels().size(), c.queued ? 1u : 0u);
         if (!c.queued) continue;
-        EXPECT_EQ(PanelStatus::Queue()[0].handler.get(), &panel);
+        EXPECT_EQ(PanelStatus::WaitingPanels()[0].panelHaviourHandler.get(), &panel);
         EXPECT_EQ(scene.Pref(PrefKeys::AdLoginGiftpackCount), c.loginShown);
-        PanelStatus::Queue()[0].showAction();
+        scene.CloseAndWait(other);
+        EXPECT_EQ(panel.shows, 1);
         EXPECT_EQ(scene.Pref(PrefKeys::AdLoginGiftpackCount), c.loginShown + 1);
         EXPECT_EQ(scene.Pref(PrefKeys::AdTodayGiftpackCount), c.todayShown + 1);
 
+        panel.HidePanel();
         scene.Play();
         scene.Frame();
-        EXPECT_EQ(PanelStatus::Queue().size(), 1u);  // the launch cap of 1 is used up
+        EXPECT_EQ(panel.shows, 1);  // the launch cap of 1 is used up
+        EXPECT_FALSE(PanelStatus::CurrentPanel());
     }
 }
 
@@ -382,15 +401,16 @@ TEST(PlayAd, DamagedCountsAndMarksAreReadWithinRange) {
 
     AdScene scene;
     engine::GameObject::Create("Manager_Bundle", &scene.hud.transform())
-        .AddComponent<PanelHaviourHandler>();
+        .AddComponent<RecordingPanel>();
     DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = 1;
     DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = 1;
     scene.store->SetString(PrefKeys::AdLoginGiftpackCount, "0");
+    RecordingPanel& other = scene.OpenOtherPanel();
     scene.Play();
     scene.Frame();
-    ASSERT_EQ(PanelStatus::Queue().size(), 1u);
+    ASSERT_EQ(PanelStatus::WaitingPanels().size(), 1u);
     scene.store->SetInt(PrefKeys::AdTodayGiftpackCount, INT_MAX);
-    PanelStatus::Queue()[0].showAction();
+    scene.CloseAndWait(other);
     EXPECT_EQ(scene.Pref(PrefKeys::AdLoginGiftpackCount), 1);
     EXPECT_EQ(scene.Pref(PrefKeys::AdTodayGiftpackCount), INT_MAX);
 }
