@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/counting_show_tween.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -20,7 +21,6 @@
 #include "ui/item_box/page.hpp"
 #include "ui/item_box/page_sign.hpp"
 #include "ui/item_box/ui_box.hpp"
-#include "ui/ui_animation.hpp"
 
 namespace {
 
@@ -78,7 +78,7 @@ struct BoxScene {
         for (int i = 0; i < 6; ++i) {
             engine::RectTransform& cell = UiObject("Cell" + std::to_string(i), &page.transform());
             cell.gameObject().AddComponent<engine::Image>().sprite = kLocked.name;
-            cell.gameObject().AddComponent<UIAnimation>();
+            cell.gameObject().AddComponent<CountingShowTween>();
             CountingItem& item = cell.gameObject().AddComponent<CountingItem>();
             item.unlockBgSprite = kUnlocked;
             item.selectedBgSprite = kSelected;
@@ -117,8 +117,9 @@ TEST(UIBox, TheSeventhRowOpensTheSecondPageWithItsDotAndADotClickMovesThere) {
     ASSERT_EQ(s.box.pages.size(), 1u);
     EXPECT_EQ(s.box.pages[0]->gameObject().name(), "Page_0");
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(s.box.pages[0]->transform().GetChild(i)->GetComponent<UIAnimation>()->showCount,
-                  1)
+        EXPECT_EQ(
+            s.box.pages[0]->transform().GetChild(i)->GetComponent<CountingShowTween>()->showCount,
+            1)
             << "the first page's cells replay their show tween";
 
     s.box.InitBox(Rows(6));

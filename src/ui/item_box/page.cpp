@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "buildings/show_tween.hpp"
 #include "engine/game_object.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/transform.hpp"
 #include "framework/log.hpp"
-#include "ui/ui_animation.hpp"
 
 void Page::RegisterType() {
     engine::ComponentRegistry::Register<Page>("Page");
@@ -29,6 +29,6 @@ Item* Page::AddItem(const UnlockData& row) {
 
 void Page::PlayItemAnimation() {
     for (int i = 0; i < transform().childCount(); ++i)
-        if (auto* tween = transform().GetChild(i)->gameObject().GetComponent<UIAnimation>())
+        if (auto* tween = transform().GetChild(i)->gameObject().GetComponent<ShowTween>())
             tween->ShowAnimation(0);
 }

@@ -6,6 +6,7 @@
 
 #include "app/ad_records.hpp"
 #include "app/game_manager.hpp"
+#include "buildings/counting_show_tween.hpp"
 #include "buildings/scene_build_base.hpp"
 #include "buildings/show_tween.hpp"
 #include "data/ab_test.hpp"
@@ -32,13 +33,6 @@
 namespace {
 
 constexpr float kFrame = 0.1f;
-
-// The shared level-up object's show tween, counting the plays asked of it.
-class CountingShowTween : public engine::Cloneable<CountingShowTween, ShowTween> {
-  public:
-    int showCount = 0;
-    void ShowAnimation(float /*waitTime*/) override { ++showCount; }
-};
 
 // A level model with `leaves` parts, all under one child, each with its own scale.
 std::string LevelModel(const std::string& name, int leaves) {
