@@ -67,6 +67,15 @@ def ui_button(name, width, height, y, x=0):
     return obj(name, [ui_rect(width, height, x, y), {"type": "Image"}, {"type": "Button"}])
 
 
+def not_built_button(path, panel, width, height, y, x=0):
+    """A button at `path` (from the root of the references) for a panel the game does not have
+    yet: its click, bound in content, logs that `panel` is not built."""
+    click = [{"target": path, "component": "PanelNotBuilt", "method": "Click"}]
+    return obj(path.rsplit("/", 1)[-1], [ui_rect(width, height, x, y), {"type": "Image"},
+                                          {"type": "Button", "onClick": click},
+                                          {"type": "PanelNotBuilt", "panel": panel}])
+
+
 def icon_set(path, x):
     """An icon set (`Icons`) at `path` (from the root of the references): one icon per resource
     type, of which one shows at a time."""

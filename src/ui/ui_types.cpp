@@ -24,6 +24,7 @@
 #include "ui/layout/ui_pop.hpp"
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
+#include "ui/panel_not_built.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
@@ -84,6 +85,7 @@ void RegisterUiTypes() {
     ButtonClickChangeImage::RegisterType();
     ButtonSwitch::RegisterType();
     UIManager::RegisterType();
+    PanelNotBuilt::RegisterType();
     ReturnGameUI::RegisterType();
     Toast::RegisterType();
     TipsPanel::RegisterType();
