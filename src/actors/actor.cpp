@@ -60,7 +60,7 @@ void Actor::SetPath(const std::vector<engine::Vector3>& points, bool isClear, bo
     }
     if (ActorCar* car = actorCar.get()) car->isDrive = isDrive;
     gameObject().set_layer(isCollision ? Layer::MOVE : Layer::LURK);
-    pathNode.insert(pathNode.end(), points.begin(), points.end());
+    pathNode.append(points);
     if (!pathNode.empty()) AimAtHead();
     Walk(true);
     Sit(false);
@@ -92,8 +92,8 @@ void Actor::SetModifyDestination(engine::Vector3 point, bool isClear, bool isDri
         pathNode.push_back(point);
         return;
     }
-    std::vector<engine::Vector3> rebuilt(pathNode.begin(), pathNode.end() - 1);
-    rebuilt.push_back(point);
+    std::vector<engine::Vector3> rebuilt(pathNode.begin(), pathNode.end());
+    rebuilt.back() = point;
     SetPath(rebuilt, true, false, true, 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "actors/actor_enums.hpp"
 #include "actors/actor_model.hpp"
 #include "actors/contact_movers.hpp"
+#include "actors/path_queue.hpp"
 #include "engine/animator.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/routine.hpp"
@@ -19,22 +19,24 @@ class ActorCar;
 // to lighter actors it touches, and shows mood bubbles. The spawner ticks it.
 class Actor : public engine::Cloneable<Actor, ActorData> {
   public:
-    ActorModel actorModel;
+    // What each frame's step reads comes first, beside the speeds of the base: in a crowd of
+    // thousands the step waits on memory, and fewer cache lines per walker make it shorter.
     ActorState actorState = ActorState::Drive;
-    ActorBehavior actorBehavior = ActorBehavior::Nothing;
-    ActorType actorType = ActorType::Visitor;
-    AcotrDemand actorDemand = AcotrDemand::Burial;
-    std::deque<engine::Vector3> pathNode;
-    engine::Ref<Actor> leader;
-    engine::Ref<ActorCar> actorCar;
-    engine::Ref<Actor> relatedPerson;
-    engine::Ref<engine::Animator> animator;
     bool stopMove = false;
     bool isBackCar = false;  // turns its back to the next point (a car reversing)
     bool pathDebug = false;  // draws the queued path as debug lines; nothing else
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> emoji;
+    PathQueue pathNode;
+    ActorModel actorModel;
+    ActorBehavior actorBehavior = ActorBehavior::Nothing;
+    ActorType actorType = ActorType::Visitor;
+    AcotrDemand actorDemand = AcotrDemand::Burial;
+    engine::Ref<Actor> leader;
+    engine::Ref<ActorCar> actorCar;
+    engine::Ref<Actor> relatedPerson;
     bool isNewVisitor = false;
     bool isColliderNpc = true;
-    engine::Ref<engine::GameObject> emoji;
     EmojiType emojiType = EmojiType::Time;
     engine::Ref<engine::BoxCollider> boxCollider;
     engine::Vector3 director{0, 0, 1};

@@ -10,15 +10,16 @@
 // the arrival callbacks, and the effective speeds derived from the global speed factors.
 class ActorData : public engine::Cloneable<ActorData> {
   public:
-    engine::Ref<engine::Transform> self;
-    CallBack<> action;     // runs at the next arrival; callers add to it
-    CallBack<> nowAction;  // the batch being run at an arrival
-    float speed = 5;       // base speed, units per second; 0 means standing
+    // What each frame's step reads comes first (see the movers' own first members).
+    float speed = 5;  // base speed, units per second; 0 means standing
     float rotateTime = 0.15f;
     float animatorSpeed = 1;
     float meetWeight = 0;  // of two touching actors the heavier stops; negative takes no part
     engine::Vector3 moveDirction;
     float moveDistance = 0;
+    engine::Ref<engine::Transform> self;
+    CallBack<> action;      // runs at the next arrival; callers add to it
+    CallBack<> nowAction;   // the batch being run at an arrival
     float originSpeed = 0;  // resumed after a give-way stop
     float dazeTime = 0.2f;
     float cueDazeTime = 0.2f;

@@ -55,7 +55,7 @@ void NPC::Start() {
 
 void NPC::SetPath(const std::vector<engine::Vector3>& points, bool clear) {
     if (clear) pathNode.clear();
-    pathNode.insert(pathNode.end(), points.begin(), points.end());
+    pathNode.append(points);
     if (!pathNode.empty()) AimAtHead();
     speed = npcType == NPCType::Doctor ? runSpeed : walkSpeed;
 }

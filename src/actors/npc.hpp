@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "actors/contact_movers.hpp"
 #include "actors/npc_model.hpp"
 #include "actors/npc_path.hpp"
+#include "actors/path_queue.hpp"
 #include "engine/animator.hpp"
 #include "engine/routine.hpp"
 
@@ -48,7 +48,7 @@ class NPC : public engine::Cloneable<NPC, ActorData> {
     ActorBehavior actorBehavior = ActorBehavior::Nothing;
     std::vector<NPCPath> path;        // working paths, walked by index
     std::vector<NPCPath> strollPath;  // idle strolls
-    std::deque<engine::Vector3> pathNode;
+    PathQueue pathNode;
     engine::Ref<engine::Animator> animator;
     bool stopMove = false;  // stopped by a give-way
     engine::Ref<engine::GameObject> emoji;
