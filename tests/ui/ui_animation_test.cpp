@@ -8,6 +8,7 @@
 #include "engine/scene_loader.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "ui/animation_stage.hpp"
 
 namespace {
 
@@ -16,23 +17,10 @@ using Move = UIAnimation::AnimationMoveType;
 using engine::KeyframeCurve;
 using engine::Vector3;
 
-constexpr float kFrame = 0.1f;
+using animation_test::All;
+using animation_test::kFrame;
 
-Vector3 All(float v) {
-    return {v, v, v};
-}
-
-// An object, inactive until Enable(), with the component set up by the test.
-struct Stage {
-    engine::Engine engine;
-    engine::GameObject& object = Dormant();
-    UIAnimation& anim = object.AddComponent<UIAnimation>();
-
-    static engine::GameObject& Dormant() {
-        engine::GameObject& o = engine::GameObject::Create("Animated");
-        o.SetActive(false);
-        return o;
-    }
+struct Stage : animation_test::AnimationStage<UIAnimation> {
     void Scale(KeyframeCurve curve, float from, float to, Move move = Move::Clamp) {
         anim.animationType = Kind::LocalScale;
         anim.animationMoveType = move;
@@ -40,9 +28,7 @@ struct Stage {
         anim.initialV3 = All(from);
         anim.targetV3 = All(to);
     }
-    void Enable() { object.SetActive(true); }
-    float scale() const { return object.transform().localScale().x; }
-    void Run(double seconds) { engine.RunFor(seconds, kFrame); }
+    void Enable() { Start(); }
 };
 
 // The value written for a curve value c: the blend goes on past the target above 1 and is the

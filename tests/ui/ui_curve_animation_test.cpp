@@ -12,6 +12,7 @@
 #include "engine/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "ui/animation_stage.hpp"
 
 namespace {
 
@@ -20,23 +21,10 @@ using engine::CurveWrapMode;
 using engine::KeyframeCurve;
 using engine::Vector3;
 
-constexpr float kFrame = 0.1f;
+using animation_test::All;
+using animation_test::kFrame;
 
-Vector3 All(float v) {
-    return {v, v, v};
-}
-
-// An object, inactive until Play(), with the component set up by the test.
-struct Stage {
-    engine::Engine engine;
-    engine::GameObject& object = Dormant();
-    UI_Animation& anim = object.AddComponent<UI_Animation>();
-
-    static engine::GameObject& Dormant() {
-        engine::GameObject& o = engine::GameObject::Create("Animated");
-        o.SetActive(false);
-        return o;
-    }
+struct Stage : animation_test::AnimationStage<UI_Animation> {
     // A local-scale play from `from` to `to` along `curve`.
     void Scale(KeyframeCurve curve, float from, float to,
                CurveWrapMode mode = CurveWrapMode::Once) {
@@ -46,9 +34,7 @@ struct Stage {
         anim.startVector3 = All(from);
         anim.targetVector3 = All(to);
     }
-    void Play() { object.SetActive(true); }
-    float scale() const { return object.transform().localScale().x; }
-    void Run(double seconds) { engine.RunFor(seconds, kFrame); }
+    void Play() { Start(); }
 };
 
 KeyframeCurve Constant(float c) {
