@@ -8,6 +8,7 @@
 
 #include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
+#include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 
 namespace {
