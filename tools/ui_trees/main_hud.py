@@ -80,8 +80,8 @@ def tinted(button, sprite, tint, children, active=True):
 def feature_button(path, panel, text, tint, x, y, active, width=BUTTON, height=BUTTON):
     """A rounded button of a feature whose panel the game does not have yet, labelled."""
     button = not_built_button(path, panel, width, height, y, x)
-    return tinted(button, "button_plain", tint, [label("Label", text, width, 30, -height / 2 + 20)],
-                  active)
+    return tinted(button, "button_plain", tint,
+                  [label("Label", text, width + 24, 30, -height / 2 + 26, 19)], active)
 
 
 def bar(name, text, icon, sprite, x, shown):
