@@ -40,7 +40,7 @@ class PlayUI : public WorldHud {
     // Makes the pools, binds the shop buttons and finds the HUD's neighbours.
     void Awake() override;
     // Once at world start: the star progress of the world, the feature buttons closed, the
-    // button bindings, the collection book, and the feature gate replayed.
+    // start buttons bound, and the feature gate replayed.
     void InitStartProgress();
     // Hides the touch mask once it has shown for 5 s outside the newbie guide.
     void FixedUpdate() override;

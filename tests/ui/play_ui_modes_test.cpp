@@ -1,5 +1,6 @@
-// The HUD's ways of showing: the developer's hide switch against the upgrade and level-up dimming,
-// the battle-pass button under "nopass", the tickets bar's rules and the touch mask's watchdog.
+// The HUD's ways of showing and its layout: the developer's hide switch against the dimming,
+// the battle-pass button under "nopass", the tickets bar's rules, the banner's offsets, the
+// currency row's width and the touch mask's watchdog.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/issuing_region.hpp"
@@ -113,6 +115,43 @@ TEST(HudModes, TicketsShowTheirBarOnlyWhenHeldWherePurchasesAreSold) {
     s.hud.UpdateTickets(0);
     EXPECT_TRUE(s.ticketsBar.activeSelf()) << "spending the last ticket leaves the bar";
     EXPECT_EQ(s.tickets.text(), "0");
+}
+
+TEST(HudModes, TheBannerRaisesTheBottomEdgesAndTheShopNarrowsTheCurrencyRowInChina) {
+    engine::Engine engine;
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    engine::GameObject& plane = engine::GameObject::Create("DirectorPlane", &canvas.transform());
+    auto& panel = engine::GameObject::Create("Panel", &plane.transform())
+                      .AddComponent<engine::RectTransform>();
+    engine::GameObject& row = engine::GameObject::Create("Currency", &canvas.transform());
+    auto& rowRect = row.AddComponent<engine::RectTransform>();
+    rowRect.set_sizeDelta({750, 120});
+    engine::GameObject& bar = engine::GameObject::Create("Money", &row.transform());
+    auto& money =
+        engine::GameObject::Create("MoneyText", &bar.transform()).AddComponent<engine::Text>();
+    engine::GameObject& hudObject = engine::GameObject::Create("Hud", &canvas.transform());
+    auto& hudRect = hudObject.AddComponent<engine::RectTransform>();
+    hudObject.SetActive(false);
+    PlayUI& hud = hudObject.AddComponent<PlayUI>();
+    hud.moneyText = &money;
+    hudObject.SetActive(true);  // it finds its neighbours and its currency row
+
+    hud.BannerUIChange();
+    EXPECT_FLOAT_EQ(hudRect.offsetMin().y, 100);
+    EXPECT_FLOAT_EQ(panel.offsetMin().y, 100) << "the manager panel's first child";
+    hud.BannerStopUIChange();
+    EXPECT_FLOAT_EQ(hudRect.offsetMin().y, 0);
+    EXPECT_FLOAT_EQ(panel.offsetMin().y, 0);
+
+    EXPECT_EQ(hud.CurrencyChangeWidth(true), &rowRect);
+    EXPECT_FLOAT_EQ(rowRect.sizeDelta().x, 750) << "overseas the row keeps its width";
+    IssuingRegion::issuingRegion = IssuingRegionType::CHINA;
+    hud.CurrencyChangeWidth(true);
+    EXPECT_FLOAT_EQ(rowRect.sizeDelta().x, 480);
+    hud.CurrencyChangeWidth(false);
+    EXPECT_FLOAT_EQ(rowRect.sizeDelta().x, 750);
+    IssuingRegion::issuingRegion = IssuingRegionType::OVERSEAS;
 }
 
 TEST(HudModes, TheTouchMaskHidesAfterFiveSecondsOfEachShowingOutsideTheGuide) {
