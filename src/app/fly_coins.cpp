@@ -7,6 +7,7 @@
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "engine/time.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/effect_components.hpp"
 #include "framework/g.hpp"
 #include "framework/haptics.hpp"
@@ -36,6 +37,9 @@ const char* PoolOfFlight(std::string_view type) {
 
 engine::Vector3 PositionOf(const engine::Ref<engine::Transform>& target) {
     return target ? target->position() : engine::Vector3::Zero();
+}
+engine::Vector3 PositionOf(const engine::Ref<engine::Text>& target) {
+    return target ? target->transform().position() : engine::Vector3::Zero();
 }
 
 // Where the icons of a flight of `type` land on the HUD.

@@ -31,6 +31,7 @@ class WorldAds : public AdGate {
     void RewardAdCountLog();
     // Asks the ad gate for an interstitial once the HUD has opened them and no-ads is not owned.
     void TryShowInsertAd(const std::string& placement, InterstitialType interstitialType) override;
+    void OpenInsertAd() override { openInsertAd = true; }
     // The HUD offers that follow the offline-earnings panel.
     void ShowShopNoadsAndManagerProduct();
     // Hides the banner and gives the HUD its full height back (after the no-ads purchase).

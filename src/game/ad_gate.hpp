@@ -26,4 +26,6 @@ class AdGate {
     // Asks for an interstitial at `placement` where the game's gating allows one.
     virtual void TryShowInsertAd(const std::string& placement,
                                  InterstitialType interstitialType) = 0;
+    // From now on interstitials may be asked for.
+    virtual void OpenInsertAd() = 0;
 };

@@ -9,8 +9,9 @@
 
 // The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
 // controller, the spawner and the building models read, the map-controls flag, the timed ad
-// items, the switch of the ad display, the VIP offer's flags, and the daily reset of the offers'
-// counts, which only counts its calls.
+// items, the switch of the ad display, the VIP offer's flags, the feature flags and offer unlocks
+// the HUD's feature gate sets, which only keep what they were given, and the daily reset of the
+// offers' counts, which only counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
     static constexpr int kBurstItem = 5;  // the burst of extra customers
@@ -24,6 +25,11 @@ class AdsCtrl : public engine::Cloneable<AdsCtrl> {
     int resetAdsNumberCount = 0;
 
     void ResetAdsNumber() { ++resetAdsNumberCount; }
+
+    bool X2BtnProgressComplete = false;   // the double-income offer may start
+    bool vipBtnProgressComplete = false;  // the offers may tick
+    std::vector<int> unlockedAds;         // the offer ids unlocked, in order
+    void UnlockAds(int id) { unlockedAds.push_back(id); }
     void ADSStateON() { adsStateOn = true; }
 
     // So far only the VIP flags and the scene offers the arrival road reaches (index 2: the VIP

@@ -5,7 +5,15 @@ class GameObject;
 }
 
 // The sections the shop can be opened on.
-enum class ShopProductType { Diamonds = 1, ManagerBundle = 9 };
+enum class ShopProductType {
+    Chest = 0,
+    Diamonds = 1,
+    Tickets = 2,
+    Money = 4,
+    Coin = 6,
+    NewGiftBag = 7,
+    ManagerBundle = 9
+};
 
 // The shop panel as code below the shop asks for it: the shop implements it, and the world
 // scene's controller sets how the live one is found.

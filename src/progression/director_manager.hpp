@@ -18,8 +18,8 @@ struct DirectorPost {
 };
 
 // The manager cards of a world scene. So far only the card grant, which keeps every grant, the
-// managers' levels, the posts, the state refresh, which only counts its calls, and the writing of
-// one manager effect.
+// managers' levels, the posts, the flag of the opened feature, the state refresh, which only
+// counts its calls, and the writing of one manager effect.
 class DirectorManager : public SingleInstance<DirectorManager> {
   public:
     struct Grant {
@@ -45,6 +45,8 @@ class DirectorManager : public SingleInstance<DirectorManager> {
     }
 
     std::map<int, DirectorPost> directorPostDict;
+
+    bool openUI = false;  // the HUD opened the manager feature
 
     int stateUpdates = 0;
     void UpdataAllDirectorState() { ++stateUpdates; }

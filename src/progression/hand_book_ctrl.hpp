@@ -32,6 +32,10 @@ class HandBookCtrl : public SingletonAutoMono<HandBookCtrl> {
         unlocks.push_back({section, id});
         return true;
     }
+
+    // So far only the hand-overs of the waiting customer models once the book opened, counted.
+    int modelHandOvers = 0;
+    void AddNewVisitorModel() { ++modelHandOvers; }
 };
 
 // The collection book's panel. So far only the id of a relic by its model name: the last relic

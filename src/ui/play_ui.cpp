@@ -5,18 +5,79 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
+#include "engine/time.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/issuing_region.hpp"
+#include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/stored_star.hpp"
 #include "game/ads_ctrl.hpp"
+#include "game/shop_opener.hpp"
 #include "game/world.hpp"
+#include "rewards/director_panel.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
+#include "ui/hud_parts.hpp"
 #include "ui/new_feeds_ctrl.hpp"
+#include "ui/panel_haviour_handler.hpp"
+#include "ui/panel_status.hpp"
 
 void PlayUI::RegisterType() {
     engine::ComponentRegistry::Register<PlayUI>("PlayUI");
+}
+
+namespace {
+
+// A button that opens the shop on `tab`, not forced; nothing while the scene has no shop.
+void BindShopTab(engine::Button* button, ShopProductType tab) {
+    if (!button) return;
+    button->onClick.AddListener([tab] {
+        if (ShopOpener* shop = ShopOpener::Current()) shop->ShowShopPanel(tab, false);
+    });
+}
+
+// The button named "ShopBtn" beside a balance text, in the text's bar.
+engine::Button* ShopButtonBeside(const engine::Ref<engine::Text>& text) {
+    engine::Transform* bar = text ? text->transform().parent() : nullptr;
+    engine::Transform* found = bar ? bar->Find("ShopBtn") : nullptr;
+    if (bar && !found)
+        Log::Warn("PlayUI: no \"ShopBtn\" beside \"" + text->gameObject().name() + "\"");
+    return found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+void PlayUI::Awake() {
+    if (Perfabprofitani) addCoinTextPool = std::make_unique<GameObjectPool>(Perfabprofitani.get());
+    if (x2ani) addX2Pool = std::make_unique<GameObjectPool>(x2ani.get());
+    BindShopTab(diamondShopBtn.get(), ShopProductType::Diamonds);
+    BindShopTab(shopButton.get(), ShopProductType::Chest);
+    BindShopTab(ShopButtonBeside(ticketsText), ShopProductType::Tickets);
+    BindShopTab(ShopButtonBeside(coinText), ShopProductType::Coin);
+    BindShopTab(newGiftBag.get(), ShopProductType::NewGiftBag);
+    if (!directorPanel) directorPanel = FindNeighbour("DirectorPlane");
+    handGuide = FindNeighbour("Additional/HandGuide");
+    if (engine::GameObject* bar = hud_parts::BarOf(moneyText))
+        if (engine::Transform* row = bar->transform().parent())
+            currencyParnet = row->gameObject().GetComponent<engine::RectTransform>();
+}
+
+engine::Transform* PlayUI::FindPart(std::string_view path) const {
+    engine::Transform* found = transform().Find(path);
+    if (!found) Log::Warn("PlayUI: no object \"" + std::string(path) + "\"");
+    return found;
+}
+
+engine::Transform* PlayUI::FindNeighbour(std::string_view path) const {
+    const engine::Transform* parent = transform().parent();
+    engine::Transform* found = parent ? parent->Find(path) : transform().Find(path);
+    if (!found) Log::Warn("PlayUI: no neighbour \"" + std::string(path) + "\"");
+    return found;
 }
 
 void PlayUI::InitStartProgress() {
@@ -28,6 +89,60 @@ void PlayUI::InitStartProgress() {
     loadStarData(level);
     AllMapProgress(world);
     UpdateStarFillamount();
+
+    // Closed until the gate opens them; the settings, map and star buttons and the diamond bar
+    // come back with the ad offers once the newbie guide is over.
+    using hud_parts::SetShown;
+    SetShown(settingButton, false);
+    SetShown(mapButton, false);
+    SetShown(CollectionBtn, false);
+    SetShown(municipalShowBtn, false);
+    SetShown(diamondShopBtn, false);
+    SetShown(starProgressButton, false);
+    SetShown(hud_parts::BarOf(moneyText), true);
+    SetShown(hud_parts::BarOf(diamondsText), false);
+    if (IssuingRegion::issuingRegion == IssuingRegionType::CHINA && currencyParnet)
+        if (engine::Transform* tickets = currencyParnet->transform().Find("Tickets"))
+            tickets->gameObject().SetActive(false);
+
+    BindStartButtons();
+    InitMissonCompletUpdataUI();
+    if (level > 3 && engine::PreferenceStore::Current().GetInt(PrefKeys::Word2TipisShow) == 0)
+        hud_parts::SetShown(WordTip, true);
+}
+
+void PlayUI::BindStartButtons() {
+    BindShopTab(moneyShopBtn.get(), ShopProductType::Money);
+    if (engine::Button* button = starBtn.get())
+        button->onClick.AddListener(
+            [] { LogicNodeMgr::Instance().SendEventNow(GameEventKey::ShowStarRewardPanel); });
+    // The manager panel and the manager bundle open through their own panels; while the scene has
+    // none the buttons' content says so.
+    if (engine::Button* button = managerButton.get())
+        button->onClick.AddListener([] {
+            if (DirectorPanel* panel = engine::FindObjectOfType<DirectorPanel>())
+                panel->ShowPanel(true);
+        });
+    if (engine::Button* button = managerBundle.get())
+        button->onClick.AddListener([self = engine::Ref<PlayUI>(this)] {
+            engine::Transform* bundle = self ? self->transform().Find("Manager_Bundle") : nullptr;
+            if (auto* panel =
+                    bundle ? bundle->gameObject().GetComponent<PanelHaviourHandler>() : nullptr)
+                PanelStatus::ShowPanelQueue(*panel, nullptr);
+        });
+}
+
+void PlayUI::FixedUpdate() {
+    engine::GameObject* mask = mouseMask.get();
+    if (!mask || !mask->activeSelf()) {
+        benMouseMaskTime = 0;  // each showing is timed from its start
+        return;
+    }
+    if (WorldContext::GuideRunning()) return;
+    benMouseMaskTime += engine::Time::fixedDeltaTime();
+    if (benMouseMaskTime <= kMouseMaskSeconds) return;
+    mask->SetActive(false);
+    benMouseMaskTime = 0;
 }
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
@@ -58,33 +173,11 @@ void PlayUI::OpenExperienceTicketsButton() {
     experienceTicketsButtonOpen = true;
 }
 
-void PlayUI::BannerStopUIChange() {
-    bannerRaised = false;
-}
-
-void PlayUI::UpdateUI(int level, int money, int diamonds) {
-    levelShown = level;
-    moneyShown = money;
-    diamondsShown = diamonds;
-}
-
-void PlayUI::UpdateTickets(int n) {
-    ticketsShown = n;
-}
-
-void PlayUI::UpdateCoin(int n) {
-    coinShown = n;
-}
-
 void PlayUI::showFloatnumber(engine::Transform*, engine::Color, int num, const std::string& type) {
     // Only the latest are kept: a long run earns money many times a minute.
     if (floatNumbersShown.size() >= kFloatNumbersKept)
         floatNumbersShown.erase(floatNumbersShown.begin());
     floatNumbersShown.push_back({num, type});
-}
-
-void PlayUI::MissionCompletUpdataUI(int, int sum) {
-    featureGateSum = sum;
 }
 
 namespace {
@@ -98,7 +191,7 @@ engine::Vector3 PlayUI::CollectMoneyPosition() const {
 }
 
 engine::Vector3 PlayUI::CollectDiamondsPosition() const {
-    return PositionOf(diamondsText);
+    return diamondsText ? diamondsText->transform().position() : engine::Vector3::Zero();
 }
 
 engine::Vector3 PlayUI::CollectStarMovePosition() const {

@@ -26,6 +26,7 @@ struct CDTime {
 class SceneCanvas : public WorldCanvas {
   public:
     CDTime cemeteryCdTime, loungeCdTime;  // lengths from the configuration's cool-down data
+    bool isMissionComplet = false;        // the HUD's feature gate opened the boards' ad route
     engine::Ref<engine::GameObject> moneyTextObj;  // template of a rising money text
     std::unique_ptr<GameObjectPool> moneyTextObjPool;
 

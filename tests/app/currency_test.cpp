@@ -8,6 +8,7 @@
 
 #include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
+#include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 
 namespace {
@@ -130,7 +131,7 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
         c.op(s.game);
         EXPECT_EQ(s.game.wallet().money(), c.money) << c.label;
         EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(1)), c.money) << c.label;
-        EXPECT_EQ(s.hud.moneyShown, c.money) << c.label;
+        EXPECT_EQ(s.hud.moneyText->text(), G::FormatNum(c.money)) << c.label;
         EXPECT_EQ(s.MissionProgress(c.mission),
                   std::clamp<long long>(1000LL + c.missionValue, 0, INT_MAX))
             << c.label;
@@ -308,10 +309,16 @@ TEST(Currency, BalancesOfTypesWithoutAWalletReadTheirOwnSources) {
 
 TEST(Currency, ProgressPointsAreStoredAndOpenTheHudFeaturesTheyReach) {
     WalletScene s;
+    auto data = std::make_unique<GameData>();
+    data->sumValueUnlockSetting = {};
+    data->sumValueUnlockSetting.showX2ButtonProgressSumValue = 4;  // the other rows open at 0
+    DataCenter::Instance().gd = std::move(data);
     s.game.wallet().AddSumOfAllUnits(2.5f);
+    EXPECT_FALSE(s.ads.X2BtnProgressComplete) << "2 points, below 4";
     s.game.wallet().AddSumOfAllUnits(1.75f);
     EXPECT_FLOAT_EQ(s.Prefs().GetFloat(PrefKeys::SumOfAllUnitsFloat(1)), 4.25f);
-    EXPECT_EQ(s.hud.featureGateSum, 4);
+    EXPECT_TRUE(s.ads.X2BtnProgressComplete) << "4 points, truncated from 4.25";
+    DataCenter::Instance().gd.reset();
 }
 
 TEST(Currency, LoadingGivesANewPlayerTheStartMoneyAndAReturningOneWhatWasStored) {

@@ -18,9 +18,11 @@ struct FlightScene : WalletScene {
 
     FlightScene() {
         game.canvasObj = &canvas;
-        hud.diamondsText = Target("DiamondsText", {300, 50, 0});
+        hud.diamondsText =
+            &Target("DiamondsText", {300, 50, 0})->gameObject().AddComponent<engine::Text>();
         hud.moneyIcon = Target("MoneyIcon", {100, 50, 0});
-        hud.ticketsText = Target("TicketsText", {500, 50, 0});
+        hud.ticketsText =
+            &Target("TicketsText", {500, 50, 0})->gameObject().AddComponent<engine::Text>();
         hud.municipalShowBtn = Target("MunicipalButton", {0, 0, 0});
         for (engine::Ref<engine::GameObject>* prefab :
              {&game.flyMoneyPrefab, &game.flyDiamondPrefab, &game.flyStarPrefab,

@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
@@ -33,8 +34,8 @@ struct StatusCount : IEventListener {
 };
 
 // A world scene with what the wallet touches: the game controller with its HUD (and the HUD's ad
-// controller), building models holding one building whose panel is open, and the roulette, on an
-// empty preference store and with no analytics sent yet.
+// controller and money text), building models holding one building whose panel is open, and the
+// roulette, on an empty preference store and with no analytics sent yet.
 struct WalletScene {
     engine::Engine engine;
     GameManager& game = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
@@ -49,6 +50,8 @@ struct WalletScene {
         Forget();
         game.playUI = &hud;
         hud.adsCtrl = &ads;
+        hud.moneyText =
+            &engine::GameObject::Create("MoneyText", &hud.transform()).AddComponent<engine::Text>();
         game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
         auto model = std::make_unique<PanelModel>();
         panel = model.get();

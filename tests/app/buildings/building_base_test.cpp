@@ -268,6 +268,8 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
 
 TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     ads.IsShowMap = true;
+    engine::GameObject& offers = engine::GameObject::Create("Ads_Btn");
+    hud.adsBtns = &offers;
     ProcessState::Current().sumAllTimeMS = 65'900;  // seconds of play
     const BuildingDataTable first = Config().parkingTable[0];
     game.wallet().Put(ResourcesType::Coin, first.upgradeCost + 3);
@@ -283,7 +285,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_EQ(parking.buildingViewModle.bLevel, "2");
     EXPECT_EQ(parking.unitViewModles.size(), Config().parkingTable[1].unitDataIDList.size());
     EXPECT_TRUE(game.taps().m_bIsLockMouse);
-    EXPECT_EQ(hud.buildingUpgradeUIShown, std::vector<bool>{false});
+    EXPECT_FALSE(offers.activeSelf()) << "the HUD's offers hide while the level-up plays";
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2");
     EXPECT_FLOAT_EQ(GameGAEvent::SentEvents().back().amount, 65'900) << "whole seconds of play";
@@ -302,7 +304,7 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_FALSE(game.taps().m_bIsLockMouse);
     ASSERT_EQ(events.entries.back().key, K::ShowUpgradePanel);
     EventLog::DataOf<E::ShowUpgradePanel>(events.entries.back()).shown();
-    EXPECT_EQ(hud.buildingUpgradeUIShown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(offers.activeSelf());
 
     // A free level-up charges the cost set, and the shared row keeps its own.
     const int rowCost = Config().parkingTable[1].upgradeCost;

@@ -1,0 +1,153 @@
+// The main HUD in the shipped world scenes: each world starts with every HUD object the code looks
+// for, and ten minutes into world 1 the HUD shows its balances along the top, drawn offscreen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
+#include "data/data_test_support.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
+#include "framework/g.hpp"
+#include "ui/play_ui.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const engine::PixelImage& frame, int x, int y) {
+    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+int Brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
+
+// A new game in `world` in its own data folder, played until the world scene runs.
+class WorldStart {
+  public:
+    explicit WorldStart(int world)
+        : data_(fs::temp_directory_path() /
+                ("funeral-idle-hud-" + std::to_string(getpid()) + "-" + std::to_string(world))) {
+        fs::remove_all(data_);
+        RunOptions options;
+        options.dataDir = data_;
+        options.world = world;
+        options.developer = true;
+        options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+        session_ = GameSession::Open(options, error_);
+        for (int k = 0; session_ && k < 30 * 30 && !Playing(); ++k)
+            session_->StepFrame(1.0 / 30);
+    }
+    ~WorldStart() {
+        if (session_) session_->Finish();
+        session_.reset();
+        fs::remove_all(data_);
+    }
+    static bool Playing() {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    }
+    GameSession* session() { return session_.get(); }
+    const std::string& error() const { return error_; }
+
+  private:
+    fs::path data_;
+    std::string error_;
+    std::unique_ptr<GameSession> session_;
+};
+
+TEST(MainHud, EveryWorldStartsWithTheHudObjectsTheCodeLooksFor) {
+    for (int world = 1; world <= 3; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        engine::Logger::ClearConsole();
+        WorldStart start(world);
+        ASSERT_TRUE(start.session()) << start.error();
+        ASSERT_TRUE(WorldStart::Playing());
+        start.session()->StepFrame(1.0);
+        EXPECT_FALSE(engine::Logger::ConsoleContains("PlayUI: no")) << data_test::ConsoleText();
+        EXPECT_FALSE(engine::Logger::ConsoleContains("PlayCanvas", engine::LogLevel::Warning))
+            << data_test::ConsoleText();
+        const PlayUI* hud = PlayUI::Current();
+        ASSERT_TRUE(hud);
+        for (const auto* text : {hud->moneyText.get(), hud->diamondsText.get(), hud->coinText.get(),
+                                 hud->ticketsText.get()})
+            EXPECT_TRUE(text);
+        EXPECT_TRUE(hud->currencyParnet);
+        EXPECT_TRUE(hud->directorPanel);
+        EXPECT_TRUE(hud->handGuide);
+    }
+}
+
+// Points of the 750 x 1334 screen from the top left: the money bar across the top left, its
+// banknote icon, its balance, and the grass just below the bar.
+constexpr int kBarTopY = 40, kBarX = 150;
+constexpr int kIconX = 32, kBarMidY = 62;
+constexpr int kTextLeft = 60, kTextRight = 130;
+constexpr int kBelowBarY = 98;
+constexpr int kMissionsX = 110, kMissionsY = 1243;  // the missions button, at its label
+
+TEST(MainHud, TenMinutesIntoWorldOneTheBalancesShowAlongTheTop) {
+    WorldStart start(1);
+    ASSERT_TRUE(start.session()) << start.error();
+    for (int k = 0; k < 600 * 30; ++k)
+        start.session()->StepFrame(1.0 / 30);
+
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    offscreen.Present(start.session()->engine());
+    const engine::PixelImage frame = offscreen.frame();
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-main-hud.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    ASSERT_EQ(frame.width, 750);
+    ASSERT_EQ(frame.height, 1334);
+
+    const PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud && hud->moneyText);
+    const GameManager* game = engine::FindObjectOfType<GameManager>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(hud->moneyText->text(), G::FormatNum(game->wallet().money()));
+    EXPECT_GT(game->wallet().money(), 0) << "ten minutes of play earn money";
+
+    EXPECT_LT(Brightness(At(frame, kBarX, kBarTopY)), Brightness(At(frame, kBarX, kBelowBarY)) - 60)
+        << "the bar's dark ground over the grass";
+    const Rgb icon = At(frame, kIconX, kBarMidY);
+    EXPECT_GT(icon.g, icon.r + 30) << "the green banknote";
+    int white = 0;
+    for (int x = kTextLeft; x < kTextRight; ++x)
+        white += Brightness(At(frame, x, kBarMidY)) > 600;
+    EXPECT_GT(white, 3) << "white glyphs of the balance";
+
+    // A click on the missions button at the lower left, the mouse as the finger (the screen's
+    // origin at the bottom left), reaches the button's content binding.
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vector2 missions{kMissionsX, 1334.0f - kMissionsY};
+    engine::Logger::ClearConsole();
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, missions, 0));
+    start.session()->StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, missions, 0));
+    start.session()->StepFrame(1.0 / 30);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("missions is not built yet"))
+        << data_test::ConsoleText();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,226 @@
+"""The main HUD's own parts on the play canvas: the currency row along the top (money, diamonds,
+coins and tickets, each bar with its icon, its balance and a shop button), the level text, the
+feature buttons down both sides that the feature gate opens, the group of offer buttons, the
+new-world hint, the guide's hand layer, the manager panel's place and the touch mask. `FIELDS`
+wires them to the HUD component; the play canvas lists `parts()` among its children."""
+
+from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
+
+from .reference_screen import HEIGHT, WIDTH, colour
+
+SLICED = 1
+WHITE = colour(1, 1, 1)
+DARK = colour(0.08, 0.09, 0.12, 0.55)
+
+# The currency row across the top of the screen and its four bars, left to right.
+ROW = "Currency"
+ROW_Y = HEIGHT / 2 - 62
+BAR_W, BAR_H = 172, 56
+BARS = [  # (bar, text, icon object, sprite, x, shown at the start)
+    ("Money", "MoneyText", "MoneyIcon", "icon_money", -279, True),
+    ("Diamonds", "DiamondsText", "DiamondIcon", "icon_diamond", -93, False),
+    ("Coin", "CoinText", "CoinIcon", "icon_coin", 93, False),
+    ("Tickets", "TicketsText", "TicketIcon", "Icon_Ticket", 279, False),
+]
+# The bars' shop buttons: the money and diamond ones have fields of their own, the coin and
+# ticket ones are found as "ShopBtn" beside the balance.
+BAR_SHOP_BUTTONS = {"Money": "MoneyShopBtn", "Diamonds": "DiamondShopBtn", "Coin": "ShopBtn",
+                    "Tickets": "ShopBtn"}
+# The bars' shop buttons the gate shows (the ticket one shows with its bar).
+HIDDEN_SHOP_BUTTONS = {"Money", "Diamonds", "Coin"}
+
+# The feature buttons: two columns along the screen's edges, clear of the news feed at the upper
+# left, and the missions button at the lower left.
+BUTTON = 96
+LEFT_X, RIGHT_X = -WIDTH / 2 + 57, WIDTH / 2 - 57
+LEFT = [  # (object, panel it opens, label, tint, y, shown at the start)
+    ("SettingButton", "settings", "Settings", colour(0.55, 0.6, 0.68), 470, False),
+    ("ShopButton", "shop", "Shop", colour(0.98, 0.72, 0.2), 20, False),
+    ("ManagerButton", "managers", "Managers", colour(0.36, 0.62, 0.95), -100, False),
+    ("CollectionBtn", "collection book", "Book", colour(0.62, 0.45, 0.85), -220, False),
+    ("T3AdManagerShopBtn", "ad managers", "Hire", colour(0.36, 0.62, 0.95), -340, False),
+]
+RIGHT = [
+    ("MapButton", "world map", "Map", colour(0.3, 0.72, 0.52), 470, False),
+    ("MunicipalShowBtn", "municipal track", "City", colour(0.4, 0.55, 0.75), 350, False),
+    ("TurntableBtn", "roulette", "Spin", colour(0.92, 0.42, 0.42), 230, False),
+    ("PassShowBtn", "battle pass", "Pass", colour(0.85, 0.55, 0.2), 110, False),
+    ("ManagerBundle", "manager bundle", "Offer", colour(0.95, 0.35, 0.6), -10, False),
+    ("NewGiftBag", "gift bag", "Gift", colour(0.95, 0.5, 0.3), -130, False),
+]
+MISSIONS = ("TaskOpenBtn", "missions", "Missions", colour(0.3, 0.72, 0.52))
+MISSIONS_W, MISSIONS_H, MISSIONS_X, MISSIONS_Y = 180, 84, -WIDTH / 2 + 110, -HEIGHT / 2 + 90
+OFFERS_Y = -280  # the offer buttons' group, at the right above the lower edge
+
+
+def label(name, text, width, height, y=0, size=22, color=WHITE, x=0):
+    return obj(name, [ui_rect(width, height, x, y),
+                      {"type": "Text", "text": text, "fontSize": size, "alignment": TEXT_CENTRE,
+                       "color": color, "raycastTarget": False}])
+
+
+def picture(name, sprite, width, height, x=0, y=0, color=None):
+    component = {"type": "Image", "sprite": sprite, "raycastTarget": False}
+    if color:
+        component["color"] = color
+    return obj(name, [ui_rect(width, height, x, y), component])
+
+
+def tinted(button, sprite, tint, children, active=True):
+    """A button with its picture tinted and its parts as children."""
+    for component in button["components"]:
+        if component["type"] == "Image":
+            component.update({"sprite": sprite, "imageType": SLICED, "color": tint})
+    button["children"] = children
+    if not active:
+        button["active"] = False
+    return button
+
+
+def feature_button(path, panel, text, tint, x, y, active, width=BUTTON, height=BUTTON):
+    """A rounded button of a feature whose panel the game does not have yet, labelled."""
+    button = not_built_button(path, panel, width, height, y, x)
+    return tinted(button, "button_plain", tint,
+                  [label("Label", text, width + 24, 30, -height / 2 + 26, 19)], active)
+
+
+def bar(name, text, icon, sprite, x, shown):
+    path = ROW + "/" + name
+    shop_name = BAR_SHOP_BUTTONS[name]
+    shop = not_built_button(path + "/" + shop_name, "shop", 40, 40, 0, BAR_W / 2 - 24)
+    tinted(shop, "button_green", colour(1, 1, 1), [label("Plus", "+", 40, 40, 2, 32)],
+           name not in HIDDEN_SHOP_BUTTONS)
+    return obj(name, [ui_rect(BAR_W, BAR_H, x),
+                      {"type": "Image", "sprite": "bar_bg", "imageType": SLICED, "color": DARK,
+                       "raycastTarget": False}],
+               [picture(icon, sprite, 50, 50, -BAR_W / 2 + 22),
+                label(text, "0", 96, BAR_H, 0, 28, x=-6), shop], active=shown)
+
+
+def currency_row():
+    return obj(ROW, [ui_rect(WIDTH, 120, 0, ROW_Y)],
+               [bar(*spec) for spec in BARS])
+
+
+def columns():
+    left = [feature_button("LeftButtons/" + name, panel, text, tint, 0, y, shown)
+            for name, panel, text, tint, y, shown in LEFT]
+    right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
+             for name, panel, text, tint, y, shown in RIGHT]
+    shop = left[1]
+    # The shop's badge is the button's first child.
+    shop["children"].insert(0, picture("RedDot", "red_dot", 26, 26, BUTTON / 2 - 8,
+                                       BUTTON / 2 - 8))
+    shop["children"][0]["active"] = False
+    gift = right[5]
+    gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
+                                       colour(1, 0.9, 0.6)))
+    municipal = right[1]
+    municipal["children"].append(obj("FirstGuide", [ui_rect(60, 60, -70, 0)], [
+        picture("Hand", "hand", 60, 60)], active=False))
+    return [obj("LeftButtons", [ui_rect(BUTTON, HEIGHT, LEFT_X)], left),
+            obj("RightButtons", [ui_rect(BUTTON, HEIGHT, RIGHT_X)], right)]
+
+
+def missions_button():
+    name, panel, text, tint = MISSIONS
+    button = not_built_button(name, panel, MISSIONS_W, MISSIONS_H, MISSIONS_Y, MISSIONS_X)
+    return tinted(button, "button_plain", tint,
+                  [label("Label", text, MISSIONS_W, MISSIONS_H, 0, 30)])
+
+
+def level_text():
+    return label("LevelText", "Level 1", 160, 36, ROW_Y - 62, 24, x=-WIDTH / 2 + 95)
+
+
+def offer_buttons():
+    """The group of ad-offer buttons; the double-income offer's button opens with its feature."""
+    double = not_built_button("Ads_Btn/doubleButton", "double income", BUTTON, BUTTON, 0)
+    tinted(double, "button_yellow", colour(1, 1, 1),
+           [label("Label", "x2", BUTTON, BUTTON, 4, 40, colour(0.45, 0.25, 0.05))], False)
+    return obj("Ads_Btn", [ui_rect(BUTTON, BUTTON, RIGHT_X, OFFERS_Y)], [double])
+
+
+def add_visitor_button():
+    """The developer's add-visitor button, hidden unless a developer switch shows it."""
+    button = ui_button("UpgradeBtn", 80, 80, -HEIGHT / 2 + 90, 40)
+    button["active"] = False
+    return button
+
+
+def world_tip():
+    """The hint beside the map button that a new world has opened."""
+    return obj("WordTip", [ui_rect(220, 56, RIGHT_X - 170, 470),
+                           {"type": "Image", "sprite": "bar_bg", "imageType": SLICED,
+                            "color": DARK, "raycastTarget": False}],
+               [label("Text", "A new world awaits!", 220, 56, 0, 20)], active=False)
+
+
+def neighbours():
+    """The manager panel's place (its first child is what a banner raises) and the guide's hand
+    layer, both empty until their panels are built."""
+    plane = obj("DirectorPlane", [ui_rect(WIDTH, HEIGHT)],
+                [obj("Panel", [ui_rect(WIDTH, HEIGHT)], active=False)])
+    additional = obj("Additional", [ui_rect(WIDTH, HEIGHT)], [
+        obj("HandGuide", [ui_rect(60, 60)], [picture("Hand", "hand", 60, 60)], active=False)])
+    return [plane, additional]
+
+
+def templates():
+    """The hidden templates of the HUD's pools: a floating profit text and a head badge."""
+    profit = obj("ProfitText", [ui_rect(200, 44), {"type": "ProfitAni"}],
+                 [label("Text", "", 200, 44, 0, 30)], active=False)
+    badge = obj("X2Badge", [ui_rect(80, 60), {"type": "X2HeadAni", "img": "HudTemplates/X2Badge/Img",
+                                               "text": "HudTemplates/X2Badge/Text"}],
+                [picture("Img", "button_yellow", 60, 44), label("Text", "", 80, 60, 0, 30)],
+                active=False)
+    return obj("HudTemplates", [ui_rect(0, 0)], [profit, badge])
+
+
+def mouse_mask():
+    """Over the whole HUD, invisible, taking every touch while it shows."""
+    return obj("MouseMask", [ui_rect(WIDTH, HEIGHT), {"type": "Image",
+                                                      "color": colour(0, 0, 0, 0)}],
+               active=False)
+
+
+def parts():
+    return [currency_row(), level_text()] + columns() + [
+        missions_button(), offer_buttons(), add_visitor_button(), world_tip(), templates(),
+    ] + neighbours() + [mouse_mask()]
+
+
+def bar_path(name, part):
+    return "%s/%s/%s" % (ROW, name, part)
+
+
+FIELDS = {
+    "mouseMask": "MouseMask",
+    "moneyText": bar_path("Money", "MoneyText"),
+    "diamondsText": bar_path("Diamonds", "DiamondsText"),
+    "coinText": bar_path("Coin", "CoinText"),
+    "ticketsText": bar_path("Tickets", "TicketsText"),
+    "moneyIcon": bar_path("Money", "MoneyIcon"),
+    "moneyShopBtn": bar_path("Money", "MoneyShopBtn"),
+    "diamondShopBtn": bar_path("Diamonds", "DiamondShopBtn"),
+    "ticketsShopBtn": bar_path("Tickets", "ShopBtn"),
+    "levelText": "LevelText",
+    "settingButton": "LeftButtons/SettingButton",
+    "shopButton": "LeftButtons/ShopButton",
+    "managerButton": "LeftButtons/ManagerButton",
+    "CollectionBtn": "LeftButtons/CollectionBtn",
+    "mapButton": "RightButtons/MapButton",
+    "municipalShowBtn": "RightButtons/MunicipalShowBtn",
+    "turntableBtn": "RightButtons/TurntableBtn",
+    "passShowBtn": "RightButtons/PassShowBtn",
+    "managerBundle": "RightButtons/ManagerBundle",
+    "newGiftBag": "RightButtons/NewGiftBag",
+    "newGiftImg": "RightButtons/NewGiftBag/Icon",
+    "t3AdManagerShopBtn": "LeftButtons/T3AdManagerShopBtn",
+    "taskOpenBtn": "TaskOpenBtn",
+    "adsBtns": "Ads_Btn",
+    "UpgradeBtn": "UpgradeBtn",
+    "WordTip": "WordTip",
+    "Perfabprofitani": "HudTemplates/ProfitText",
+    "x2ani": "HudTemplates/X2Badge",
+}
