@@ -29,6 +29,8 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/visit_tally.hpp"
+#include "buildings/building_type.hpp"
+#include "venues/capacity_label.hpp"
 
 namespace {
 
@@ -399,10 +401,8 @@ int ParkingLot::ReadParkingLotCarCount() const {
 }
 
 void ParkingLot::ActorInOrOutUpdata() const {
-    // The capacity board (used of open spaces) is not in the scene yet; the count is what it
-    // would show.
-    Log::Debug("ParkingLot: " + std::to_string(OccupiedSpaceCount()) + "/" +
-               std::to_string(parkingSeat.size()) + " spaces taken");
+    capacity_label::Write(OccupiedSpaceCount(), static_cast<int>(parkingSeat.size()),
+                          BuildType::ParkingLot);
 }
 
 void ParkingLot::UpgradeScene(int level, bool isInit) {
