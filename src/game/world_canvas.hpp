@@ -13,8 +13,8 @@ enum class BuildType;  // buildings/building_type.hpp
 enum class EmojiType;  // actors/actor_enums.hpp
 
 // The world-space canvas of a world scene as the actors and venues use it: their progress bars,
-// bubbles, timer boards and the capacity labels. The UI's scene canvas implements it; the scene registry
-// hands it out.
+// bubbles, timer boards and the capacity labels. The UI's scene canvas implements it; the scene
+// registry hands it out.
 class WorldCanvas : public engine::Component {
   public:
     engine::Ref<CapacityLabels> capacityText;

@@ -90,5 +90,4 @@ engine::Routine SceneCanvas::ReturnAfter(engine::Ref<engine::GameObject> text, f
 
 void SceneCanvas::RegisterType() {
     engine::ComponentRegistry::Register<SceneCanvas>("SceneCanvas");
-    engine::ComponentRegistry::Register<BulletinBoard>("BulletinBoard");
 }

@@ -9,6 +9,7 @@
 
 #include "actors/actor_enums.hpp"
 #include "buildings/building_type.hpp"
+#include "buildings/time_text.hpp"
 #include "engine/game_object.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"

@@ -6,8 +6,8 @@
 engine::GameObject& SceneCanvas::CreateBar(engine::Vector3 position) {
     const engine::GameObject* shape = barObj.get();
     if (!shape) Log::Warn("SceneCanvas: no bar template");
-    engine::Transform* parent = shape && shape->transform().parent() ? shape->transform().parent()
-                                                                      : &transform();
+    engine::Transform* parent =
+        shape && shape->transform().parent() ? shape->transform().parent() : &transform();
     engine::GameObject& bar =
         shape ? engine::Instantiate(*shape, parent) : engine::GameObject::Create("Bar", parent);
     bar.transform().set_position(position);

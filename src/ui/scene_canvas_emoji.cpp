@@ -7,8 +7,8 @@
 engine::GameObject& SceneCanvas::CreateEmojiFrame(engine::Vector3 pos, EmojiType type) {
     const engine::GameObject* shape = emojiFrame.get();
     if (!shape) Log::Warn("SceneCanvas: no bubble template");
-    engine::Transform* parent = shape && shape->transform().parent() ? shape->transform().parent()
-                                                                      : &transform();
+    engine::Transform* parent =
+        shape && shape->transform().parent() ? shape->transform().parent() : &transform();
     engine::GameObject& bubble =
         shape ? engine::Instantiate(*shape, parent) : engine::GameObject::Create("Emoji", parent);
     bubble.transform().set_position(pos);

@@ -33,8 +33,8 @@ engine::GameObject& SceneCanvas::CreateTimeText(engine::Vector3 position, int co
                                                 bool isCanPlayAd, bool isUnlock) {
     const engine::GameObject* shape = timeBulletinBoard.get();
     if (!shape) Log::Warn("SceneCanvas: no timer board template");
-    engine::Transform* parent = shape && shape->transform().parent() ? shape->transform().parent()
-                                                                      : &transform();
+    engine::Transform* parent =
+        shape && shape->transform().parent() ? shape->transform().parent() : &transform();
     engine::GameObject& board = shape ? engine::Instantiate(*shape, parent)
                                       : engine::GameObject::Create("TimeText", parent);
     board.transform().set_position(position);
@@ -115,8 +115,7 @@ void SceneCanvas::RedrawBoard(BulletinBoard& board, float seconds) {
         else
             board.ShowAdFace();
     }
-    if (board.Shown(board.tickets) && !(world && world->wallet().HaveTickts()))
-        board.ShowAdFace();
+    if (board.Shown(board.tickets) && !(world && world->wallet().HaveTickts())) board.ShowAdFace();
 }
 
 bool SceneCanvas::AdRouteOpen(const TimeText& values) const {
@@ -172,7 +171,8 @@ bool SceneCanvas::PayTimeText(engine::GameObject& board) {
     }
     // The cool-down starts once the ad is watched: a request that fails leaves the group free.
     const engine::Ref<SceneCanvas> self(this);
-    world->ads().PlayAd(worldNumber + ":" + values->placement, CallBack<>([self, buildType, action] {
+    world->ads().PlayAd(worldNumber + ":" + values->placement,
+                        CallBack<>([self, buildType, action] {
                             if (SceneCanvas* canvas = self.get()) {
                                 CDTime& group = canvas->CoolDownGroup(buildType);
                                 group.time = group.cdTime;

@@ -16,6 +16,8 @@ void Fill(engine::GameObject* bar, float value);
 inline void Fill(const engine::Ref<engine::Transform>& bar, float value) {
     Fill(bar ? &bar->gameObject() : nullptr, value);
 }
-inline void Fill(const engine::Ref<engine::GameObject>& bar, float value) { Fill(bar.get(), value); }
+inline void Fill(const engine::Ref<engine::GameObject>& bar, float value) {
+    Fill(bar.get(), value);
+}
 
 }  // namespace service_bar

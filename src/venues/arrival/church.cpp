@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -19,9 +20,8 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/service_income.hpp"
-#include "venues/visit_tally.hpp"
-#include "buildings/building_type.hpp"
 #include "venues/capacity_label.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

@@ -86,8 +86,8 @@ void Memorial::Init() {
         if (engine::Transform* mask = room.lockMask.get()) mask->gameObject().SetActive(true);
         room.seats = SeatsOf(Child(*object, "Seats"), stand);
         // The room's progress bar, hidden until a farewell runs in it.
-        room.bar = &service_bar::Create(
-                        (stand ? stand->position() : object->position()) + barPoint, *object)
+        room.bar = &service_bar::Create((stand ? stand->position() : object->position()) + barPoint,
+                                        *object)
                         .transform();
         memorialRooms.push_back(room);
     }

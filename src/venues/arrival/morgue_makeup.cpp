@@ -15,8 +15,8 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

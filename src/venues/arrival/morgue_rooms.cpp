@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_type.hpp"
 #include "devtools/gm.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -14,10 +15,9 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/capacity_label.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/service_bar.hpp"
-#include "buildings/building_type.hpp"
-#include "venues/capacity_label.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
@@ -28,9 +29,8 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
-#include "venues/visit_tally.hpp"
-#include "buildings/building_type.hpp"
 #include "venues/capacity_label.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

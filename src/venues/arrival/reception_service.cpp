@@ -1,7 +1,7 @@
 // The desk service of the reception hall, its VIP desk and the display of its desk staff.
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/log.hpp"
@@ -16,8 +16,8 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

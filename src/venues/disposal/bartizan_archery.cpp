@@ -16,8 +16,8 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bartizan.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

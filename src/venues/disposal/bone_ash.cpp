@@ -22,8 +22,8 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/venue_rooms.hpp"
-#include "venues/service_bar.hpp"
 #include "venues/capacity_label.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 

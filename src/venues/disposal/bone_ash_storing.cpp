@@ -12,8 +12,8 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

@@ -209,7 +209,8 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
 
 void Cemetery::PlaceRowWidgets(CemeteryList& row) {
     const engine::Transform* first = row.FirstGrave();
-    row.bar = &service_bar::Create((first ? first->position() : transform().position()) + barPoint, transform());
+    row.bar = &service_bar::Create((first ? first->position() : transform().position()) + barPoint,
+                                   transform());
     MakeResetBoard(row);
 }
 

@@ -21,8 +21,8 @@
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
-#include "venues/visit_tally.hpp"
 #include "venues/service_bar.hpp"
+#include "venues/visit_tally.hpp"
 
 namespace {
 

@@ -65,7 +65,9 @@ void SaluteStand::AddPortSeat(int unit, bool init) {
             EffectManager::Instance().GetUnlockExp(lock->position() + kUnlockAbove,
                                                    lock->eulerAngles() - kUnlockTurn, 1);
     }
-    added.bar = &service_bar::Create((seat ? seat->position() : item.position()) + barPoint, transform()).transform();
+    added.bar =
+        &service_bar::Create((seat ? seat->position() : item.position()) + barPoint, transform())
+             .transform();
     portSeats.push_back(std::move(added));
 }
 

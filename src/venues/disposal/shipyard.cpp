@@ -91,7 +91,10 @@ void Shipyard::InitShipyard(float time, int count) {
         AddShipSeat(true);
     if (!dock.bar) {
         const engine::Transform* point = dock.seat.get();
-        dock.bar = &service_bar::Create((point ? point->position() : transform().position()) + barPoint, transform()).transform();
+        dock.bar =
+            &service_bar::Create((point ? point->position() : transform().position()) + barPoint,
+                                 transform())
+                 .transform();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/ad_records.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
+#include "app/world_fixture.hpp"
 #include "buildings/time_text.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
@@ -19,7 +20,6 @@
 #include "framework/pref_keys.hpp"
 #include "sdk/ad_service.hpp"
 #include "ui/scene_canvas.hpp"
-#include "world_fixture.hpp"
 
 namespace {
 
@@ -56,8 +56,9 @@ class SceneCanvasTest : public WorldFixture {
     }
 
     engine::GameObject& Board(BuildType type, float timeMax = 100, int cost = 20) {
-        return canvas->CreateTimeText({0, 0, 0}, cost, timeMax, [this] { ++completed; }, type,
-                                      "place", "channel", true, false);
+        return canvas->CreateTimeText(
+            {0, 0, 0}, cost, timeMax, [this] { ++completed; }, type, "place", "channel", true,
+            false);
     }
     static const BulletinBoard& View(const engine::GameObject& board) {
         return *board.GetComponent<BulletinBoard>();
@@ -100,9 +101,9 @@ TEST_F(SceneCanvasTest, ABoardShowsTheTimeLeftAndItsShareOfTheFullPrice) {
         const char* time;
         int cost;
     } cases[] = {
-        {95, "00:01:35", 20},     // ceil(10 × 0.95) tenths of 20
-        {5, "00:00:05", 5},       // one tenth: 2, up to a multiple of 5
-        {119.7f, "00:01:59", 25}, // past the full time the price grows on
+        {95, "00:01:35", 20},      // ceil(10 × 0.95) tenths of 20
+        {5, "00:00:05", 5},        // one tenth: 2, up to a multiple of 5
+        {119.7f, "00:01:59", 25},  // past the full time the price grows on
         {3725, "01:02:05", 745},
     };
     for (const auto& c : cases) {
@@ -195,8 +196,8 @@ TEST_F(SceneCanvasTest, ThePayButtonTakesNoAdRouteTheBoardDoesNotAllow) {
     EXPECT_FALSE(Pay(board)) << "before the feature gate opens the ads";
     engine::PreferenceStore::Current().SetInt(PrefKeys::ProductNoAds, 1);
     canvas->isMissionComplet = true;
-    engine::GameObject& noAd = canvas->CreateTimeText({}, 20, 100, [this] { ++completed; },
-                                                      BuildType::BoneAsh, "p", "c", false, false);
+    engine::GameObject& noAd = canvas->CreateTimeText(
+        {}, 20, 100, [this] { ++completed; }, BuildType::BoneAsh, "p", "c", false, false);
     EXPECT_FALSE(Pay(noAd)) << "a board that allows no ad, with no-ads owned";
     EXPECT_EQ(AdsAsked(), 0u);
     EXPECT_EQ(completed, 0);
