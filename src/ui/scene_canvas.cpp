@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_center.hpp"
+#include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/transform.hpp"
 #include "engine/tween/tweens.hpp"
@@ -26,7 +27,9 @@ void SceneCanvas::Awake() {
     }
     if (moneyTextObj) moneyTextObjPool = std::make_unique<GameObjectPool>(moneyTextObj.get());
     // The templates face along the camera, so that their clones face it too.
-    if (const CameraManager* camera = CameraManager::Existing()) {
+    const CameraManager* camera = CameraManager::Existing();
+    if (!camera) camera = engine::FindObjectOfType<CameraManager>();
+    if (camera) {
         const engine::Quaternion facing =
             engine::Quaternion::LookRotation(camera->transform().forward());
         for (const engine::Ref<engine::GameObject>& t :

@@ -16,6 +16,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
+#include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
@@ -102,6 +103,21 @@ TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
     }
     for (const auto& v : venues)
         EXPECT_TRUE(filled[v.venue]) << v.venue << ": no bar filled while its service ran";
+
+    // The camera over the first bar that shows, half way through its service.
+    const engine::GameObject* shown = nullptr;
+    for (int frame = 0; frame < 10 * 120 && !shown; ++frame) {
+        session->StepFrame(0.1);
+        const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
+        for (const auto& v : venues)
+            for (engine::GameObject* bar : v.bars(*registry))
+                if (!shown && ShownFill(bar) > 0.4f && ShownFill(bar) < 0.7f) shown = bar;
+    }
+    ASSERT_TRUE(shown) << "a bar half full";
+    CameraManager* camera = engine::FindObjectOfType<CameraManager>();
+    ASSERT_TRUE(camera);
+    camera->SetCameraPos(shown->transform().position());
+    session->StepFrame(1.0 / 30);
 
     auto driver = std::make_unique<engine::OffscreenDriver>();
     engine::OffscreenDriver& offscreen = *driver;
