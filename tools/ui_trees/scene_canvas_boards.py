@@ -28,7 +28,7 @@ def bar():
     fill = image(BAR_WIDTH - 8, BAR_HEIGHT - 8, sprite="bar_fill", raycast=False,
                  image_type=FILLED)
     fill[1].update({"fillMethod": HORIZONTAL, "fillOrigin": 0, "fillAmount": 0})
-    return template("Bar", image(BAR_WIDTH, BAR_HEIGHT)[:1], [
+    return template("SceneBar", image(BAR_WIDTH, BAR_HEIGHT)[:1], [
         obj("Bg", image(BAR_WIDTH, BAR_HEIGHT, sprite="bar_bg", raycast=False)),
         obj("Fill", fill),
     ])

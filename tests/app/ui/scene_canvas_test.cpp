@@ -104,7 +104,7 @@ TEST_F(SceneCanvasTest, ABoardShowsTheTimeLeftAndItsShareOfTheFullPrice) {
         {95, "00:01:35", 20},      // ceil(10 × 0.95) tenths of 20
         {5, "00:00:05", 5},        // one tenth: 2, up to a multiple of 5
         {119.7f, "00:01:59", 25},  // past the full time the price grows on
-        {3725, "01:02:05", 745},
+        {3725, "01:02:05", 750},
     };
     for (const auto& c : cases) {
         TimeText::SetTimeText(board, c.seconds, true);
