@@ -18,6 +18,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/process_state.hpp"
 #include "sdk/ad_service.hpp"
 #include "ui/scene_canvas.hpp"
 
@@ -176,7 +177,9 @@ TEST_F(SceneCanvasTest, TheAdGroupsCoolDownApartOnceAnAdIsWatched) {
     EXPECT_TRUE(Pay(furnace)) << "the other boards have no cool-down";
     EXPECT_EQ(completed, 4);
 
-    for (int s = 0; s < 30; ++s)
+    ProcessState::Current().perSecondUpdataAction();  // the game controller's one-second tick
+    EXPECT_EQ(canvas->cemeteryCdTime.time, cemeteryCoolDown - 1);
+    for (int s = 1; s < 30; ++s)
         canvas->TickCoolDowns();
     EXPECT_EQ(canvas->cemeteryCdTime.time, 0);
     EXPECT_EQ(canvas->loungeCdTime.time, 0);
