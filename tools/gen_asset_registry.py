@@ -72,6 +72,10 @@ UNIT_ATLAS = "Icons2.0/"
 UNIT_STATES = ("_Activation", "_Not activated", "_Light up")
 
 # Names the readers form without a table.
+# The pictures of the bubbles over customers and staff, one per bubble kind (the angry, working
+# and idle kinds have two to pick from).
+EMOJI_KINDS = ["time", "seat", "bus", "parking", "doctor", "gravedigger", "lifter", "cemetery",
+               "angrylevel", "angry_1", "angry_2", "work_1", "work_2", "idle_1", "idle_2"]
 FIXED_SPRITES = (
     ["Money", "Diamond", "Coin", "RareCard", "EpicCard", "Card_Who",
      "UI/DirectorEffect/gain_managerincome", "UI/Star/star_lit", "UI/Star/star_unlit"]
@@ -80,6 +84,7 @@ FIXED_SPRITES = (
         "label_off", "label_on", "label_customer_normal", "label_customer_select",
         "label_items_normal", "label_items_select")]
     + [UNIT_ATLAS + "Button" + state for state in UNIT_STATES]
+    + ["UI/Emoji/emoji_" + kind for kind in EMOJI_KINDS]
 )
 
 

@@ -39,6 +39,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
 import ui_trees  # noqa: E402
+from ui_trees import scene_canvas_boards  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
 from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
@@ -1637,8 +1638,9 @@ def scene_canvas():
     return obj("SceneCanvas", [
         {"type": "RectTransform"},
         {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
-        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText"},
-    ], [money_text])
+        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText", **scene_canvas_boards.fields()},
+        scene_canvas_boards.emoji_pictures(),
+    ], [money_text] + scene_canvas_boards.templates())
 
 
 # ---------------------------------------------------------------------------

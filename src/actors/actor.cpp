@@ -162,6 +162,9 @@ void Actor::ShowEmoji(EmojiType type) {
         emojiType = type;
     } else {
         if (!emoji->activeSelf()) emoji->SetActive(true);
+        if (type != emojiType)
+            if (WorldCanvas* canvas = engine::FindObjectOfType<WorldCanvas>())
+                canvas->SetEmojiPicture(*emoji, type);
         emojiType = type;
     }
     if (!gameObject().activeInHierarchy()) return;

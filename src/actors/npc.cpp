@@ -299,6 +299,9 @@ void NPC::ShowEmoji(EmojiType type) {
         if (!emojiHidePending_) emojiHideRoutine_ = StartCoroutine(HideEmojiLater());
         return;
     }
+    if (type != emojiType)
+        if (WorldCanvas* canvas = engine::FindObjectOfType<WorldCanvas>())
+            canvas->SetEmojiPicture(bubble, type);
     emojiType = type;
     bubble.SetActive(true);
     StopCoroutine(emojiHideRoutine_);

@@ -39,6 +39,7 @@
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/scene_registry.hpp"
@@ -227,6 +228,7 @@ void GameManager::InitGameData() {
     if (Factory* spawner = factory.get()) spawner->InitFactory();
     MissionMgr::Instance().InitMissions(world);
     if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
+    if (SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>()) canvas->Init();
     if (GameSceneManager* registry = gameSceneManager.get()) {
         SceneRegistry::InitCrematoriumBuild(*registry, true);
         SceneRegistry::InitPortBuild(*registry, true);

@@ -13,6 +13,7 @@ void TimeText::SetTimeText(engine::GameObject& board, float seconds, bool isFive
     }
     values->text = seconds < 0 ? "00:00" : TimeManager::GetTimeWithHours(seconds);
     values->price = PriceOfTimeLeft(seconds, values->timeMax, values->cost, isFive);
+    if (values->shown) values->shown(seconds);
 }
 
 int TimeText::PriceOfTimeLeft(float seconds, float timeMax, int fullPrice, bool isFive) {

@@ -8,9 +8,9 @@
 #include "engine/game_object.hpp"
 
 // A timer board of the world-space canvas: the countdown of a venue's service with the diamond
-// price that ends it at once. So far only the values it was made with, its shown time and price,
-// and the action that ends the countdown. The venues count the board down; the canvas shows it
-// and takes the payment.
+// price that ends it at once: the values it was made with, its shown time and price, and the
+// action that ends the countdown. The venues count the board down; the canvas shows it and takes
+// the payment.
 class TimeText : public engine::Cloneable<TimeText> {
   public:
     int cost = 0;       // the full price
@@ -21,6 +21,8 @@ class TimeText : public engine::Cloneable<TimeText> {
     BuildType buildType = BuildType::ParkingLot;
     std::string placement, channel;
     bool isCanPlayAd = false, isUnlock = false;
+    // Set by the canvas that shows the board: redraws it for the seconds left just written.
+    std::function<void(float seconds)> shown;
 
     // Runs the action: the board was paid or its ad watched.
     void Complete() const {

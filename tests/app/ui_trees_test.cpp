@@ -59,6 +59,15 @@ TEST_F(UiTrees, ThePathsTheCodeLooksUpAreThere) {
           "BuildUnlockPanel/NeedImage/UnlockingBg", "BuildUnlockPanel/SkipButton",
           "BuildUnlockPanel/SkipButton/Text", "BuildUnlockPanel/NeedStar",
           "BuildUnlockPanel/NeedStar/StarText"}},
+        // The world-space canvas's templates: a bar's fill is its second child, a board's parts
+        // are under the first button of its content, a bubble's picture is "content".
+        {"SceneBar", {"Bg", "Fill"}},
+        {"TimeBulletinBoard",
+         {"Content/ResetButton/TimeText", "Content/ResetButton/Reset",
+          "Content/ResetButton/Diamonds/CostText", "Content/ResetButton/AdImage",
+          "Content/ResetButton/Tickets", "Content/ResetButton/Free",
+          "Content/ResetButton/ShowAdImageButton"}},
+        {"EmojiFrame", {"content"}},
     };
     for (const Lookup& lookup : lookups) {
         engine::GameObject* root =

@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
 #include "buildings/seat_show_with_level.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -19,6 +20,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/pianoplayer.hpp"
 #include "venues/arrival/service_income.hpp"
+#include "venues/capacity_label.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -95,6 +97,7 @@ bool Church::ApplyIntoChurch(Actor& leader) {
     const float side = seat.localPosition().x < 0 ? 1.0f : -1.0f;
     const engine::Vector3 along = seat.right() * (kSitSpacing * side);
     pew->actor = &leader;
+    WriteCapacity();
 
     std::vector<engine::Vector3> path = GetIntoChurchPath(seat);
     path.back() = seat.position() - along;
@@ -140,6 +143,7 @@ bool Church::UpdataChurchSeat(Actor& leader, bool vip) {
     VisitTally::Served(VisitTally::Church, amount);
     pew->actor = nullptr;
     full = false;
+    WriteCapacity();
     return true;
 }
 
@@ -195,6 +199,14 @@ void Church::SetChurchSeat(int count, int charge) {
         opened = true;
     }
     if (opened) full = false;
+    WriteCapacity();
+}
+
+void Church::WriteCapacity() const {
+    const auto busy = std::count_if(seatActors.begin(), seatActors.end(),
+                                    [](const ChurchSeat& p) { return static_cast<bool>(p.actor); });
+    capacity_label::Write(static_cast<int>(busy), static_cast<int>(seatActors.size()),
+                          BuildType::Church);
 }
 
 void Church::UpdateCharge(int charge) {

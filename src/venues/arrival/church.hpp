@@ -77,6 +77,8 @@ class Church : public engine::Cloneable<Church, SceneBuildBase> {
     static void RegisterType();
 
   private:
+    // The capacity label: the pews taken of the pews open.
+    void WriteCapacity() const;
     // The pew the family takes, or nothing when no open pew is free.
     ChurchSeat* ChooseFreePew();
     void BindSeats(int level);

@@ -12,6 +12,7 @@
 #include "framework/log.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/venue_rooms.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -85,10 +86,9 @@ void Memorial::Init() {
         if (engine::Transform* mask = room.lockMask.get()) mask->gameObject().SetActive(true);
         room.seats = SeatsOf(Child(*object, "Seats"), stand);
         // The room's progress bar, hidden until a farewell runs in it.
-        engine::GameObject& bar = engine::GameObject::Create("Bar", object);
-        bar.transform().set_position((stand ? stand->position() : object->position()) + barPoint);
-        bar.SetActive(false);
-        room.bar = &bar.transform();
+        room.bar = &service_bar::Create((stand ? stand->position() : object->position()) + barPoint,
+                                        *object)
+                        .transform();
         memorialRooms.push_back(room);
     }
 }

@@ -19,6 +19,7 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
 #include "venues/disposal/cremation.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -155,6 +156,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
     if (engine::Transform* bar = room()->bar.get()) bar->gameObject().SetActive(true);
     const float total = MemorialRoom::waitTime;
     room()->barProgress = 0;
+    service_bar::Fill(room()->bar, 0);
     for (float remaining = total; remaining > 0;) {
         co_await engine::NextFrame{};
         if (!corpse || !room()) {
@@ -165,6 +167,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, std::size
             DirecotEffectData::TimerStep(DirecotEffectData::memorialEfficiency,
                                          engine::Time::deltaTime() * SpeedManager::serviceSpeed);
         room()->barProgress = 1 - std::max(remaining, 0.0f) / total;
+        service_bar::Fill(room()->bar, room()->barProgress);
     }
     if (engine::Transform* bar = room()->bar.get()) bar->gameObject().SetActive(false);
     PayFarewell(*corpse, *room());

@@ -15,6 +15,7 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -56,6 +57,8 @@ engine::Routine Morgue::PutOnMakeup(std::size_t room, engine::Ref<Actor> corpse,
     for (float remaining = total; remaining > 0;) {
         co_await engine::NextFrame{};
         remaining -= engine::Time::deltaTime() * SpeedManager::serviceSpeed;
+        if (room < dressingRooms.size())
+            service_bar::Fill(dressingRooms[room].bar, 1 - std::max(remaining, 0.0f) / total);
     }
     ShowBar(dressingRooms[room], false);
     if (NPC* doc = doctor.get()) doc->SetEmojiPostion(kEmojiAtRest);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_type.hpp"
 #include "devtools/gm.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -14,7 +15,9 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/staff_lounge.hpp"
+#include "venues/capacity_label.hpp"
 #include "venues/disposal/choose_bury.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -90,11 +93,9 @@ void Morgue::AddMorgueRoom(const SeatActor& sa, bool isInit) {
     }
     if (seat.npcList.empty())
         Log::Error("Morgue: dressing room " + std::to_string(sa.unitId) + " has no Doctor");
-    if (engine::Transform* bar = room.Find("Bar")) {
-        bar->set_position(room.position() + barPoint);
-        bar->gameObject().SetActive(false);
-        seat.bar = bar;
-    }
+    // The room's "Bar" only marks the room; its bar is made on the canvas.
+    if (engine::Transform* mark = room.Find("Bar")) mark->gameObject().SetActive(false);
+    seat.bar = &service_bar::Create(room.position() + barPoint, room).transform();
     idRoomDic[sa.unitId] = dressingRooms.size();
     dressingRooms.push_back(seat);
     ActorInOrOutUpdata();
@@ -144,6 +145,7 @@ void Morgue::ActorInOrOutUpdata() {
 void Morgue::CapacityUpdadta(int use, int max) {
     capacityUse = use;
     capacityMax = max;
+    capacity_label::Write(use, max, BuildType::Morgue);
 }
 
 engine::Routine Morgue::InvokeNpcWorkHard() {

@@ -6,6 +6,7 @@
 #include "actors/actor.hpp"
 #include "actors/actor_path.hpp"
 #include "buildings/building_level_data.hpp"
+#include "buildings/building_type.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
 #include "engine/engine.hpp"
@@ -28,6 +29,7 @@
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/vault.hpp"
+#include "venues/capacity_label.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -399,10 +401,8 @@ int ParkingLot::ReadParkingLotCarCount() const {
 }
 
 void ParkingLot::ActorInOrOutUpdata() const {
-    // The capacity board (used of open spaces) is not in the scene yet; the count is what it
-    // would show.
-    Log::Debug("ParkingLot: " + std::to_string(OccupiedSpaceCount()) + "/" +
-               std::to_string(parkingSeat.size()) + " spaces taken");
+    capacity_label::Write(OccupiedSpaceCount(), static_cast<int>(parkingSeat.size()),
+                          BuildType::ParkingLot);
 }
 
 void ParkingLot::UpgradeScene(int level, bool isInit) {

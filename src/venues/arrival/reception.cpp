@@ -22,6 +22,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 void Reception::RegisterType() {
@@ -61,6 +62,9 @@ void Reception::Start() {
     flowerReceptionSeat.waitTime = 0.4f;
     flowerReceptionSeat.vip = false;
     if (NPC* npc = flowersNpc.get()) flowerReceptionSeat.seat = &npc->transform();
+    for (ReceptionSeat* desk : {&vipReceptionSeat, &flowerReceptionSeat})
+        if (engine::Transform* place = desk->seat.get())
+            desk->bar = &service_bar::Create(place->position() + barPoint, *place).transform();
 }
 
 // ---- joining and the anger rule ----
@@ -272,6 +276,7 @@ void Reception::AddReceptionistCount(const SeatActor& sa, bool isShow) {
     ReceptionSeat seat(found->build, sa.unitId, sa.level);
     seat.charge = sa.charge;
     seat.waitTime = sa.waitTime;
+    seat.bar = &service_bar::Create(desk.position() + barPoint, desk).transform();
     if (NPC* staff = desk.gameObject().GetComponentInChildren<NPC>(true))
         seat.npcList.emplace_back(*staff);
     seatActors.push_back(seat);

@@ -1,5 +1,6 @@
 // The desk service of the reception hall, its VIP desk and the display of its desk staff.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/reception.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -92,6 +94,8 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
     for (float remaining = serviceTime; remaining > 0;) {
         co_await engine::NextFrame{};
         remaining -= engine::Time::deltaTime() * SpeedManager::serviceSpeed;
+        if (const ReceptionSeat* seat = DeskOf(desk))
+            service_bar::Fill(seat->bar, 1 - std::max(remaining, 0.0f) / serviceTime);
     }
     ShowBar(*DeskOf(desk), false);
     receptionActorCount_Day = SaturatingIncrement(receptionActorCount_Day);
@@ -151,6 +155,8 @@ engine::Routine Reception::Wait(int desk, engine::Ref<Actor> actor, int queue,
         for (float remaining = flowerReceptionSeat.waitTime; remaining > 0;) {
             co_await engine::NextFrame{};
             remaining -= engine::Time::deltaTime();
+            service_bar::Fill(flowerReceptionSeat.bar,
+                              1 - std::max(remaining, 0.0f) / flowerReceptionSeat.waitTime);
         }
         ShowBar(flowerReceptionSeat, false);
         if (!(visitor = actor.get())) co_return;

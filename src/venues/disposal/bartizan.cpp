@@ -10,6 +10,7 @@
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
 #include "progression/direcot_effect_data.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -63,10 +64,7 @@ void Bartizan::AddBartizan(int unit, bool init) {
     archer.charge = BuildingLevelData::GetChargeByDataID(unit);
     if (figure->childCount() > 0) figure->GetChild(0)->gameObject().SetActive(true);
 
-    engine::GameObject& bar = engine::GameObject::Create("ReloadBar", &transform());
-    bar.transform().set_position(figure->position() + barPoint);
-    bar.SetActive(false);
-    archer.bar = &bar.transform();
+    archer.bar = &service_bar::Create(figure->position() + barPoint, transform()).transform();
 
     if (engine::Transform* parent = figure->parent())
         if (engine::Transform* lock = parent->Find("Lock")) {

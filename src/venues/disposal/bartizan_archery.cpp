@@ -16,6 +16,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/service_income.hpp"
 #include "venues/disposal/bartizan.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -71,8 +72,10 @@ void Bartizan::Archery() {
         BartizanSeat& archer = bartizanSeats[i];
         archer.curFireTime -= step;
         const bool reloading = archer.curFireTime > 0;
-        if (reloading && BartizanSeat::fireTime > 0)
+        if (reloading && BartizanSeat::fireTime > 0) {
             archer.barProgress = 1 - archer.curFireTime / BartizanSeat::fireTime;
+            service_bar::Fill(archer.bar, archer.barProgress);
+        }
         SetShown(archer.bar, reloading);
         if (reloading || bartizanShipSeats.empty() || i >= ArcheryRangeMin.size()) continue;
         std::shared_ptr<BartizanShipSeat> target = ChooseTarget();

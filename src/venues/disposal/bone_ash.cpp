@@ -22,6 +22,8 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/arrival/venue_rooms.hpp"
+#include "venues/capacity_label.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -56,6 +58,11 @@ int BoneAshRoom::BoxIndex(int place) {
 void BoneAshRoom::TextUpdata(int size) const {
     if (engine::Text* text = sizeText.get())
         text->set_text(std::to_string(count) + "/" + std::to_string(size));
+}
+
+void BoneAsh::TextUpdata(const BoneAshRoom& room) const {
+    room.TextUpdata(size);
+    if (room.unlock) capacity_label::WriteBone(room.count, size, room.unitId - unitIdIndex + 1);
 }
 
 // Fields() remaps the fields; these are not fields: the rooms Init builds.
@@ -123,7 +130,7 @@ void BoneAsh::Init() {
                 }
                 room.paths.push_back(std::move(points));
             }
-        room.TextUpdata(size);
+        TextUpdata(room);
         boneAshRooms.push_back(std::move(room));
     }
 }
@@ -131,10 +138,7 @@ void BoneAsh::Init() {
 void BoneAsh::MakeBoards(BoneAshRoom& room, WorldCanvas* canvas) {
     const engine::Transform* point = room.storagePoint.get();
     const engine::Vector3 base = point ? point->position() : transform().position();
-    engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());
-    bar.transform().set_position(base + barPoint);
-    bar.SetActive(false);
-    room.bar = &bar.transform();
+    room.bar = &service_bar::Create(base + barPoint, transform()).transform();
     if (!canvas) {
         Log::Warn("BoneAsh: room " + std::to_string(room.unitId) +
                   " gets no reset board (no scene canvas)");
@@ -202,7 +206,7 @@ void BoneAsh::InitBoneAshRoomSize(int rows, bool isInit) {
     const int old = size;
     size = wanted;
     for (BoneAshRoom& room : boneAshRooms) {
-        room.TextUpdata(size);
+        TextUpdata(room);
         if (room.unlock && room.Full(size)) StartCooling(room);
     }
     for (const BoneAshRoom& room : boneAshRooms)
@@ -285,7 +289,7 @@ void BoneAsh::ResetBoneAsh(BoneAshRoom& room) {
     for (int k = 0; k < size; ++k)
         ShowBox(room, k, false);
     Store(room);
-    room.TextUpdata(size);
+    TextUpdata(room);
 }
 
 int BoneAsh::BoneAshCharge(int baseCharge) {

@@ -117,5 +117,7 @@ class BoneAsh : public engine::Cloneable<BoneAsh, SceneBuildBase> {
     void ShowBox(const BoneAshRoom& room, int place, bool shown) const;
     void MakeBoards(BoneAshRoom& room, WorldCanvas* canvas);
     static void SetShownBar(BoneAshRoom& room, bool shown);
+    // The room's size label and its capacity label over the world.
+    void TextUpdata(const BoneAshRoom& room) const;
     void PayStoring(const Actor& leader, const BoneAshRoom& room) const;
 };

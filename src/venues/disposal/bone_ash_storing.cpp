@@ -12,6 +12,7 @@
 #include "venues/arrival/service_income.hpp"
 #include "venues/arrival/white_car.hpp"
 #include "venues/disposal/bone_ash.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -69,6 +70,7 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> leader, int unitId
             co_return;
         }
         remaining -= engine::Time::deltaTime();
+        service_bar::Fill(room->bar, 1 - std::max(remaining, 0.0f) / kStoringTime);
     }
     SetShownBar(*room, false);
     if (Actor* corpse = leader->relatedPerson.get())
@@ -80,7 +82,7 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> leader, int unitId
 
     ++room->count;
     room->readyLoadCount = std::max(room->readyLoadCount - 1, 0);
-    room->TextUpdata(size);
+    TextUpdata(*room);
     ShowBox(*room, room->count - 1, true);
     Store(*room);
     if (room->Full(size)) StartCooling(*room);

@@ -20,6 +20,7 @@
 #include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -97,6 +98,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     while (timer > 0) {
         timer -= ServiceStep();
         row->barProgress = 1 - ratio * timer;
+        service_bar::Fill(row->bar, row->barProgress);
         SetShape(look, row->barProgress * kFull);
         co_await engine::NextFrame{};
     }
@@ -132,6 +134,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     while (timer > 0) {
         timer -= ServiceStep();
         row->barProgress = 1 - ratio * timer;
+        service_bar::Fill(row->bar, row->barProgress);
         SetShape(look, ratio * timer * kFull);
         co_await engine::NextFrame{};
     }

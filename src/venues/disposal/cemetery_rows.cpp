@@ -21,6 +21,7 @@
 #include "venues/disposal/cemetery_shared.hpp"
 #include "venues/disposal/cemetery_upgrade.hpp"
 #include "venues/disposal/subsidiary_cemetery.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -208,10 +209,8 @@ void Cemetery::LayGraves(CemeteryList& row, engine::Transform& slot, bool isInit
 
 void Cemetery::PlaceRowWidgets(CemeteryList& row) {
     const engine::Transform* first = row.FirstGrave();
-    engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());
-    bar.transform().set_position((first ? first->position() : transform().position()) + barPoint);
-    bar.SetActive(false);
-    row.bar = &bar;
+    row.bar = &service_bar::Create((first ? first->position() : transform().position()) + barPoint,
+                                   transform());
     MakeResetBoard(row);
 }
 

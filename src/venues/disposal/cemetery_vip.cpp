@@ -29,6 +29,7 @@
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
 #include "venues/disposal/cemetery_shared.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -128,10 +129,7 @@ void Cemetery::InitVIPCemetery() {
             digger->transform().SetParent(slot, true);
         }
         vipCemeteryLists.push_back(row);
-        engine::GameObject& bar = engine::GameObject::Create("VipBar", &transform());
-        bar.transform().set_position(slot->position() + barPoint);
-        bar.SetActive(false);
-        row->bar = &bar;
+        row->bar = &service_bar::Create(slot->position() + barPoint, transform());
     }
     ActorInOrOutUpdataVIP();
     VIPnumber = GetVipUsedCount();

@@ -17,6 +17,7 @@
 #include "game/world_canvas.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/venue_rooms.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -131,10 +132,7 @@ void Cremation::Init() {
         room.npcBoneAsh = Porter(object, "NPC/npcBoneAsh");
         const engine::Vector3 mouth =
             room.stoveSeat ? room.stoveSeat->position() : object.position();
-        engine::GameObject& bar = engine::GameObject::Create("Bar", &object);
-        bar.transform().set_position(mouth + barPoint);
-        bar.SetActive(false);
-        room.bar = &bar.transform();
+        room.bar = &service_bar::Create(mouth + barPoint, object).transform();
         room.npcPath = PathsOf(object.Find("Path"));
         const std::size_t index = cremationRooms.size();
         if (canvas)

@@ -21,6 +21,7 @@
 #include "venues/disposal/bone_ash.hpp"
 #include "venues/disposal/cremation.hpp"
 #include "venues/disposal/cremation_idle.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -146,6 +147,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
             DirecotEffectData::TimerStep(DirecotEffectData::crematorFurnaceEfficiency,
                                          engine::Time::deltaTime() * SpeedManager::serviceSpeed);
         room->barProgress = 1 - std::max(remaining, 0.0f) / CremationRoom::waitTime;
+        service_bar::Fill(room->bar, room->barProgress);
     }
 
     // 4. Burnt: paid, and the ash comes out onto the porter's barrow.
@@ -175,6 +177,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, std::size_t roomIndex
             DirecotEffectData::TimerStep(DirecotEffectData::crematorAshEfficiency,
                                          engine::Time::deltaTime() * SpeedManager::serviceSpeed);
         room->barProgress = 1 - std::max(remaining, 0.0f) / CremationRoom::tidyCorpseTime;
+        service_bar::Fill(room->bar, room->barProgress);
     }
     ShowBar(*room, false);
 

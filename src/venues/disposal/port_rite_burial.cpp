@@ -21,6 +21,7 @@
 #include "venues/disposal/choose_bury.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/salute_stand.hpp"
+#include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 
 namespace {
@@ -166,6 +167,8 @@ engine::Routine Port::SeaBurial(int index, engine::Ref<Actor> corpse) {
     for (float left = PortSeat::mournTime; left > 0;) {
         left -= engine::Time::deltaTime() * SpeedManager::serviceSpeed *
                 (1 + DirecotEffectData::Effect(DirecotEffectData::saluteEfficiency));
+        if (PortSeat::mournTime > 0)
+            service_bar::Fill(bar, 1 - std::max(left, 0.0f) / PortSeat::mournTime);
         co_await engine::NextFrame{};
     }
     Show(bar, false);

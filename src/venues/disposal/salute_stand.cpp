@@ -10,6 +10,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/disposal/shipyard.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -64,10 +65,9 @@ void SaluteStand::AddPortSeat(int unit, bool init) {
             EffectManager::Instance().GetUnlockExp(lock->position() + kUnlockAbove,
                                                    lock->eulerAngles() - kUnlockTurn, 1);
     }
-    engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());
-    bar.transform().set_position((seat ? seat->position() : item.position()) + barPoint);
-    bar.SetActive(false);
-    added.bar = &bar.transform();
+    added.bar =
+        &service_bar::Create((seat ? seat->position() : item.position()) + barPoint, transform())
+             .transform();
     portSeats.push_back(std::move(added));
 }
 

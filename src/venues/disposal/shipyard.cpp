@@ -7,6 +7,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -90,11 +91,10 @@ void Shipyard::InitShipyard(float time, int count) {
         AddShipSeat(true);
     if (!dock.bar) {
         const engine::Transform* point = dock.seat.get();
-        engine::GameObject& bar = engine::GameObject::Create("Bar", &transform());
-        bar.transform().set_position((point ? point->position() : transform().position()) +
-                                     barPoint);
-        bar.SetActive(false);
-        dock.bar = &bar.transform();
+        dock.bar =
+            &service_bar::Create((point ? point->position() : transform().position()) + barPoint,
+                                 transform())
+                 .transform();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "venues/disposal/port.hpp"
 #include "venues/disposal/shipyard.hpp"
+#include "venues/service_bar.hpp"
 
 namespace {
 
@@ -33,6 +34,7 @@ void Shipyard::PortCreateShip(float time) {
             std::max(0.0f, dock.madeTime - DirecotEffectData::TimerStep(
                                                DirecotEffectData::createShipEfficiency, time));
         dock.barProgress = ShipSeat::makeTime > 0 ? 1 - dock.madeTime / ShipSeat::makeTime : 1.0f;
+        service_bar::Fill(dock.bar, dock.barProgress);
         const engine::Transform* bar = dock.bar.get();
         if (bar && !bar->gameObject().activeSelf()) Mechanic("Work");
         ShowBuilding(true);

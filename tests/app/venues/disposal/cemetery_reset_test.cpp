@@ -203,6 +203,7 @@ TEST(CemeteryReset, TheBoardResetsTheRowForDiamondsOrAnAd) {
         SCOPED_TRACE(c.name);
         ResetScene s;
         s.canvas.cemeteryCdTime.cdTime = 30;
+        s.canvas.isMissionComplet = true;
         Cemetery& cemetery = s.FullRow();
         CemeteryList& row = ResetScene::Row(cemetery);
         s.UntilBoardShows(row);
@@ -210,7 +211,7 @@ TEST(CemeteryReset, TheBoardResetsTheRowForDiamondsOrAnAd) {
         s.game.wallet().Put(ResourcesType::Diamond, c.diamonds);
         AdService::SetAnswer(c.ad == Ad::NotWatched ? AdService::Answer::NoReward
                                                     : AdService::Answer::Reward);
-        if (c.ad == Ad::CoolingDown) s.canvas.cemeteryCdTime.blockedUntil = 1e9;
+        if (c.ad == Ad::CoolingDown) s.canvas.cemeteryCdTime.time = 30;
 
         EXPECT_EQ(s.canvas.PayTimeText(*row.timeText), c.ad != Ad::CoolingDown);
         s.Step(2);

@@ -1,0 +1,196 @@
+// World 1 played for a few minutes: the venues' progress bars over the world-space canvas fill as
+// their services run, and offscreen pictures show a bar and a timer board over their venues.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
+#include "engine/camera.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
+#include "game/camera_manager.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/world.hpp"
+#include "ui/bulletin_board.hpp"
+#include "venues/arrival/morgue.hpp"
+#include "venues/arrival/reception.hpp"
+#include "venues/disposal/cemetery.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bars = std::vector<engine::GameObject*>;
+
+// The fill of a shown bar, or below 0 for a hidden one.
+float ShownFill(const engine::GameObject* bar) {
+    if (!bar || !bar->activeInHierarchy() || bar->transform().childCount() < 2) return -1;
+    const auto* fill = bar->transform().GetChild(1)->GetComponent<engine::Image>();
+    return fill ? fill->fillAmount() : -1;
+}
+
+TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
+    const fs::path data =
+        fs::temp_directory_path() / ("funeral-idle-world-bars-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    std::string error;
+    auto session = GameSession::Open(options, error);
+    ASSERT_TRUE(session) << error;
+    const auto playing = [] {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    };
+    for (int k = 0; k < 30 * 30 && !playing(); ++k)
+        session->StepFrame(1.0 / 30);
+    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+
+    const struct {
+        const char* venue;
+        std::function<Bars(const GameSceneManager&)> bars;
+    } venues[] = {
+        {"reception desks",
+         [](const GameSceneManager& r) {
+             Bars out;
+             if (const Reception* hall = r.reception.get())
+                 for (const ReceptionSeat& desk : hall->seatActors)
+                     out.push_back(desk.bar ? &desk.bar->gameObject() : nullptr);
+             return out;
+         }},
+        {"morgue rooms",
+         [](const GameSceneManager& r) {
+             Bars out;
+             if (const Morgue* morgue = r.morgue.get())
+                 for (const DressingRoomSeat& room : morgue->dressingRooms)
+                     out.push_back(room.bar ? &room.bar->gameObject() : nullptr);
+             return out;
+         }},
+        {"cemetery rows",
+         [](const GameSceneManager& r) {
+             Bars out;
+             if (const Cemetery* cemetery = r.cemetery.get())
+                 for (const Cemetery::Row& row : cemetery->cemeteryLists)
+                     out.push_back(row ? row->bar.get() : nullptr);
+             return out;
+         }},
+    };
+    // Per venue: whether one of its bars was seen part-filled and then fuller on a later frame.
+    std::map<std::string, bool> filled;
+    std::map<const engine::GameObject*, float> last;
+    for (int frame = 0; frame < 10 * 240; ++frame) {
+        session->StepFrame(0.1);
+        const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
+        ASSERT_TRUE(registry);
+        for (const auto& v : venues)
+            for (engine::GameObject* bar : v.bars(*registry)) {
+                const float fill = ShownFill(bar);
+                const auto before = last.find(bar);
+                if (fill > 0 && fill < 1 && before != last.end() && before->second > 0 &&
+                    fill > before->second)
+                    filled[v.venue] = true;
+                last[bar] = fill;
+            }
+    }
+    for (const auto& v : venues)
+        EXPECT_TRUE(filled[v.venue]) << v.venue << ": no bar filled while its service ran";
+
+    // The camera over the first bar that shows, half way through its service.
+    const engine::GameObject* shown = nullptr;
+    for (int frame = 0; frame < 10 * 120 && !shown; ++frame) {
+        session->StepFrame(0.1);
+        const GameSceneManager* registry = engine::FindObjectOfType<GameSceneManager>();
+        for (const auto& v : venues)
+            for (engine::GameObject* bar : v.bars(*registry))
+                if (!shown && ShownFill(bar) > 0.4f && ShownFill(bar) < 0.7f) shown = bar;
+    }
+    ASSERT_TRUE(shown) << "a bar half full";
+    CameraManager* camera = engine::FindObjectOfType<CameraManager>();
+    ASSERT_TRUE(camera);
+    camera->SetCameraPos(shown->transform().position());
+    session->StepFrame(1.0 / 30);
+
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    offscreen.Present(session->engine());
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-bars.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    session->Finish();
+    session.reset();
+    fs::remove_all(data);
+}
+
+// The first timer board of world 1 that shows, drawn over its venue and paid with a click on its
+// button, as the finger would.
+TEST(WorldBarsScreenshot, ATimerBoardShowsItsPriceAndAClickPaysIt) {
+    const fs::path data =
+        fs::temp_directory_path() / ("funeral-idle-world-board-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    std::string error;
+    auto session = GameSession::Open(options, error);
+    ASSERT_TRUE(session) << error;
+    const auto shownBoard = []() -> BulletinBoard* {
+        for (BulletinBoard* board : engine::FindObjectsOfType<BulletinBoard>())
+            if (board->model && board->model->activeInHierarchy()) return board;
+        return nullptr;
+    };
+    BulletinBoard* board = nullptr;
+    for (int frame = 0; frame < 10 * 900 && !(board = shownBoard()); ++frame)
+        session->StepFrame(0.1);
+    ASSERT_TRUE(board) << "a board shows within 15 minutes";
+    World* world = World::Current();
+    ASSERT_TRUE(world);
+    world->wallet().Put(ResourcesType::Diamond, 1000);
+    const engine::Ref<BulletinBoard> kept(board);
+    CameraManager* camera = engine::FindObjectOfType<CameraManager>();
+    ASSERT_TRUE(camera);
+    camera->SetCameraPos(board->model->transform().position());
+    session->StepFrame(1.0);  // the venue's next second writes the time and the price face
+    ASSERT_TRUE(kept && kept->model && kept->model->activeInHierarchy());
+    EXPECT_TRUE(kept->Shown(kept->costPart)) << "the price face with enough diamonds";
+    EXPECT_FALSE(kept->showAdImageButton->gameObject().activeSelf());
+    const int price = std::stoi(kept->costText->text());
+    EXPECT_GT(price, 0);
+
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    offscreen.Present(session->engine());
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-board.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+
+    const engine::Camera* eye = engine::Camera::main();
+    ASSERT_TRUE(eye);
+    const engine::Vector3 at = eye->WorldToScreenPoint(kept->resetButton->transform().position());
+    const int before = world->wallet().diamonds();
+    using Kind = engine::InputEvent::Kind;
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, {at.x, at.y}, 0));
+    session->StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, {at.x, at.y}, 0));
+    session->StepFrame(1.0 / 30);
+    EXPECT_EQ(world->wallet().diamonds(), before - price) << "the click paid the board's price";
+    session->Finish();
+    session.reset();
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace game
