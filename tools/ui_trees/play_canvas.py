@@ -4,7 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import world_dialogs
+from ui_trees import news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -31,11 +31,6 @@ def hud_panels():
             for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
 
 
-def news_feed():
-    """The HUD's news ticker of business events, four lines of 42 units under the top bar."""
-    return obj("NewFeeds", [ui_rect(278, 167, -208, 208), {"type": "NewFeedsCtrl"}])
-
-
 def new_customer_button():
     """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
     the hint hand that points at it (both hidden at the start)."""
@@ -50,7 +45,7 @@ def play_canvas():
                               {"type": "PlayUI", "feedsCtrl": "NewFeeds",
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide"}],
-               [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
+               [news_feed.news_feed(), fly_icons()] + new_customer_button() + hud_panels()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog()])
 
