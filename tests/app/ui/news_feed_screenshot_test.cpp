@@ -35,9 +35,10 @@ int Brightness(Rgb c) {
     return c.r + c.g + c.b;
 }
 
-// Points of the 750 x 1334 screen from the top left, where the layout puts the top line: its
-// centre row, and a row of its background below the texts; the background starts at x 60.
-constexpr int kTopLineY = 330, kBackRowY = 348;
+// Points of the 750 x 1334 screen from the top left, where the layout puts the top line: the
+// rows of its message (one line or two), and a row of its background below the texts; the
+// background starts at x 60.
+constexpr int kMessageFromY = 316, kMessageToY = 345, kBackRowY = 348;
 constexpr int kBackX = 200;
 constexpr int kMessageFromX = 110, kMessageToX = 400;
 
@@ -91,8 +92,9 @@ TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
         EXPECT_GT(back.g, back.r + 10) << "green for good news";
     // Dark glyphs of the message across it.
     int dark = 0;
-    for (int x = kMessageFromX; x < kMessageToX; ++x)
-        dark += Brightness(At(frame, x, kTopLineY)) < 300;
+    for (int y = kMessageFromY; y < kMessageToY; ++y)
+        for (int x = kMessageFromX; x < kMessageToX; ++x)
+            dark += Brightness(At(frame, x, y)) < 300;
     EXPECT_GT(dark, 10) << "the message's glyphs";
     session->Finish();
     session.reset();
