@@ -1,6 +1,7 @@
 #include "ui/new_feeds_ctrl.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "data/language_manager.hpp"
 #include "engine/scene_loader.hpp"
@@ -11,6 +12,11 @@ void NewFeedsCtrl::RegisterType() {
 }
 
 void NewFeedsCtrl::Start() {
+    if (MaxFeedNumber < 1) {
+        Log::Warn("NewFeedsCtrl: " + std::to_string(MaxFeedNumber) + " places, " +
+                  std::to_string(kDefaultPlaces) + " are used");
+        MaxFeedNumber = kDefaultPlaces;
+    }
     const engine::Ref<NewFeedsCtrl> self(this);
     LanguageManager::Instance().AddReloadAction(*this, [self] {
         if (NewFeedsCtrl* feed = self.get()) feed->ReloadLanguage();
@@ -70,6 +76,12 @@ FeedItem* NewFeedsCtrl::TakeLine() {
     if (!feed) {
         Log::Warn("NewFeedsCtrl: the line template '" + line->name() + "' has no FeedItem");
         pool_->RemoveGameObject(*copy);
+        return nullptr;
+    }
+    if (!feed->ctrl) {
+        // A line that knows no ticker could never leave the top place.
+        Log::Warn("NewFeedsCtrl: the line template '" + line->name() + "' names no ticker");
+        feed->ctrl = this;
     }
     return feed;
 }

@@ -307,9 +307,10 @@ TEST(NewsFeed, EachTypeHasItsLook) {
     }
 }
 
-// A ticker without a line template, or whose template has no FeedItem, drops the line with a
-// log line.
-TEST(NewsFeed, ALineWithoutItsTemplateIsDroppedWithALogLine) {
+// Content faults: a ticker without a line template, or whose template has no FeedItem, drops
+// the line with a log line; a template that names no ticker gets the one that copied it, so its
+// lines still leave the top place.
+TEST(NewsFeed, LinesFromFaultyContentAreDroppedOrMendedWithALogLine) {
     FeedScene s;
     engine::Logger::ClearConsole();
     s.ticker.ObjectPref = nullptr;
@@ -318,13 +319,19 @@ TEST(NewsFeed, ALineWithoutItsTemplateIsDroppedWithALogLine) {
     s.ticker.ObjectPref = &Part("Plain", s.tickerObject);
     s.ticker.CreateOneMsg(FeedMsgType::Tip_Max, nullptr, 0);
     EXPECT_TRUE(s.ticker.feedItems.empty());
+
+    s.line.ctrl = nullptr;
+    s.ticker.ObjectPref = &s.lineObject;
+    s.ticker.CreateOneMsg(FeedMsgType::Tip_Max, nullptr, 0);
     s.engine.StepFrame(kFrame);
+    s.Play(2.9f);
+    EXPECT_TRUE(s.ticker.feedItems.empty()) << "the line left";
     const auto& log = engine::Logger::Console();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const engine::LogLine& line) {
                                 return line.text.find("NewFeedsCtrl:") != std::string::npos;
                             }),
-              2);
+              3);
 }
 
 // A language change rewrites the message of every line, shown or waiting.
