@@ -337,20 +337,21 @@ TEST(NewsFeed, LinesFromFaultyContentAreDroppedOrMendedWithALogLine) {
 // A language change rewrites the message of every line, shown or waiting.
 TEST(NewsFeed, ALanguageChangeRewritesEveryLine) {
     FeedScene s;
-    LanguageManager::deviceLanguage = [] { return SystemLanguage::English; };
     LanguageManager& languages = LanguageManager::Instance();
     s.ticker.CreateOneMsg(FeedMsgType::Customer_Leave, nullptr, -10);
     s.Tips(4);
     s.Play(0.1f);
     ASSERT_EQ(s.ticker.feedItems[4]->dothingType, FeedDothingType::wait);
-    const std::string english = s.ticker.feedItems[4]->MsgText->text();
-    EXPECT_EQ(english, languages.GetNewLanguage("Get_Tips"));
-    languages.ChangeText(SystemLanguage::ChineseSimplified);
+    const std::string before = s.ticker.feedItems[4]->MsgText->text();
+    EXPECT_EQ(before, languages.GetNewLanguage("Get_Tips"));
+    languages.ChangeText(languages.NowLanguageType == SystemLanguage::English
+                             ? SystemLanguage::ChineseSimplified
+                             : SystemLanguage::English);
     s.Play(0.1f);
     EXPECT_EQ(s.ticker.feedItems[0]->MsgText->text(), languages.GetNewLanguage("Customer_Leave"));
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(s.ticker.feedItems[i]->MsgText->text(), languages.GetNewLanguage("Get_Tips"));
-        EXPECT_NE(s.ticker.feedItems[i]->MsgText->text(), english);
+        EXPECT_NE(s.ticker.feedItems[i]->MsgText->text(), before);
     }
     s.Play(2.5f);
 }
