@@ -11,6 +11,7 @@
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
 #include "ui/feed_item.hpp"
@@ -72,6 +73,8 @@ TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
         session->StepFrame(0.1);
     const FeedItem* top = ShownTopLine();
     ASSERT_TRUE(top) << "a line shows at the top within five more minutes";
+    for (const char* fault : {"no news feed", "NewFeedsCtrl:", "FeedItem:"})
+        EXPECT_FALSE(engine::Logger::ConsoleContains(fault, engine::LogLevel::Warning)) << fault;
 
     auto driver = std::make_unique<engine::OffscreenDriver>();
     engine::OffscreenDriver& offscreen = *driver;
