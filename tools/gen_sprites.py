@@ -18,6 +18,10 @@ Each picture is written as "<sprite name>.png", once for each name it is known b
     bar_bg, bar_fill                a progress bar's track and its fill
     red_dot                         the badge dot
     hand                            the guide's pointing hand (pointing up)
+    feed_back_green, feed_back_red  the news feed's line backgrounds, good news and bad
+    feed_tip                        a small banknote, the news feed's tip icon
+    feed_vault_full                 a safe with banknotes over its top: the tip vault is full
+    feed_customer_leave             an angry face: a customer left
 
 Frames, buttons, bars and item backgrounds are white or light so that an image's colour tints
 them.  A name the sprite registry (resources/Sprites/sprites.json) holds is drawn at the size the
@@ -40,8 +44,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
 from picture_canvas import Canvas  # noqa: E402
-from picture_shapes import (capsule, circle, grow, intersect, polygon, ring, rotated,  # noqa: E402
-                            rounded_rect, star, stroke, subtract, union)
+from picture_shapes import (Shape, capsule, circle, grow, intersect, polygon, ring,  # noqa: E402
+                            rotated, rounded_rect, star, stroke, subtract, union)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, "resources", "Sprites")
@@ -195,6 +199,45 @@ def hand(c):
     c.fill(cuff, "#64b5f6")
 
 
+class _ScaledCanvas:
+    """A canvas that draws every shape `factor` times as large on `canvas`."""
+
+    def __init__(self, canvas, factor):
+        self.canvas, self.factor = canvas, factor
+
+    def fill(self, shape, colour):
+        k = self.factor
+        x0, y0, x1, y1 = shape.box
+        self.canvas.fill(Shape((x0 * k, y0 * k, x1 * k, y1 * k),
+                               lambda x, y: shape.distance(x / k, y / k) * k), colour)
+
+
+def scaled(draw, factor):
+    """A drawing of another picture, `factor` times as large."""
+    return lambda c: draw(_ScaledCanvas(c, factor))
+
+
+def vault_full(c):
+    for x, turn in ((30, -TILT_SIN), (56, TILT_SIN)):
+        note = rotated(rounded_rect(x - 14, 8, x + 14, 44, 4), TILT_COS, turn, x, 30)
+        c.fill(grow(note, 2), "#1b5e20")
+        c.fill(note, "#66bb6a")
+    c.fill(rounded_rect(10, 30, 86, 90, 10), "#37474f")
+    c.fill(rounded_rect(15, 35, 81, 85, 7), "#78909c")
+    c.fill(circle(48, 60, 15), "#37474f")
+    c.fill(circle(48, 60, 11), "#cfd8dc")
+    c.fill(capsule(48, 60, 55, 53, 2.5), "#37474f")
+
+
+def customer_leave(c):
+    c.fill(circle(48, 48, 44), "#b71c1c")
+    c.fill(circle(48, 48, 40), "#ef5350")
+    for eye, inner in ((34, 42), (62, 54)):
+        c.fill(capsule(eye - 9 if eye < 48 else eye + 9, 28, inner, 36, 3.5), "#4a0000")
+        c.fill(circle(eye, 44, 5), "#4a0000")
+    c.fill(stroke(subtract(circle(48, 78, 16), rounded_rect(20, 70, 76, 100, 0)), 6), "#4a0000")
+
+
 # (names, width, height, drawing), in the order of the preview sheet.
 PICTURES = [
     (("icon_money", "Icon_Money"), 96, 96, money),
@@ -219,6 +262,11 @@ PICTURES = [
     (("bar_fill",), 128, 24, bar_fill),
     (("red_dot",), 32, 32, red_dot),
     (("hand",), 96, 96, hand),
+    (("feed_back_green",), 320, 48, framed(22, 3, "#e6f4d7", "#7cb342")),
+    (("feed_back_red",), 320, 48, framed(22, 3, "#fde0dc", "#e57373")),
+    (("feed_tip",), 40, 40, scaled(money, 40 / 96)),
+    (("feed_vault_full",), 96, 96, vault_full),
+    (("feed_customer_leave",), 96, 96, customer_leave),
 ]
 
 

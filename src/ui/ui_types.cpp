@@ -9,6 +9,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
+#include "ui/feed_item.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
 #include "ui/item_box/button_click_change_image.hpp"
@@ -61,6 +62,7 @@ void RegisterUiTypes() {
     ResItemUI::RegisterType();
     PlayUI::RegisterType();
     NewFeedsCtrl::RegisterType();
+    FeedItem::RegisterType();
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
     UIAnimation::RegisterType();

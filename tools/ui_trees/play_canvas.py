@@ -4,7 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import main_hud, world_dialogs
+from ui_trees import main_hud, news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -31,11 +31,6 @@ def hud_panels():
             for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]]
 
 
-def news_feed():
-    """The HUD's news ticker of business events, four lines of 42 units under the top bar."""
-    return obj("NewFeeds", [ui_rect(278, 167, -208, 208), {"type": "NewFeedsCtrl"}])
-
-
 def new_customer_button():
     """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
     the hint hand that points at it (both hidden at the start)."""
@@ -51,7 +46,8 @@ def play_canvas():
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
                                **main_hud.FIELDS}],
-               main_hud.parts() + [news_feed(), fly_icons()] + new_customer_button() + hud_panels()
+               main_hud.parts() + [news_feed.news_feed(), fly_icons()] + new_customer_button()
+               + hud_panels()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog()])
 

@@ -7,6 +7,7 @@
 #include "actors/actor_path.hpp"
 #include "data/data_center.hpp"
 #include "devtools/gm.hpp"
+#include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -17,6 +18,9 @@
 #include "framework/pref_keys.hpp"
 #include "framework/saturating.hpp"
 #include "framework/stored_number.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/news_feed.hpp"
+#include "game/world_hud.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -24,6 +28,26 @@
 #include "venues/arrival/scene_venue.hpp"
 #include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
+#include "venues/visitor_charge.hpp"
+
+namespace {
+
+// The HUD's news-feed line of a visitor who left angry: the price of one visit, lost.
+void PostAngryLeaveLine() {
+    const WorldHud* hud = WorldHud::Current();
+    NewsFeed* feed = hud ? hud->feedsCtrl.get() : nullptr;
+    GameSceneManager* registry = GameSceneManager::InstanceNull()
+                                     ? engine::FindObjectOfType<GameSceneManager>()
+                                     : &GameSceneManager::Instance();
+    if (!feed || !registry) {
+        Log::Warn("Reception: no news feed for the angry visitor's line");
+        return;
+    }
+    feed->CreateOneMsg(FeedMsgType::Customer_Leave, nullptr,
+                       -GetOneVisitorCharge(*registry, false));
+}
+
+}  // namespace
 
 void Reception::RegisterType() {
     engine::ComponentRegistry::Register<Reception>("Reception");
@@ -214,6 +238,7 @@ void Reception::LeaveAngry(const ReceptionActor& entry) {
     angryCount_Customer_Total = SaturatingIncrement(angryCount_Customer_Total);
     ++VisitTally::Counts().angryAtReception;
     SaveCounters();
+    PostAngryLeaveLine();
     visitor.ShowEmoji(EmojiType::AngryLevel);
     visitor.actorBehavior = ActorBehavior::Angry;
     if (Actor* body = visitor.relatedPerson.get())

@@ -10,6 +10,7 @@
 
 #include "actors/actor.hpp"
 #include "app/game_manager.hpp"
+#include "app/venues/arrival/recording_news_feed.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
@@ -21,7 +22,6 @@
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
-#include "ui/new_feeds_ctrl.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
@@ -65,7 +65,7 @@ struct RoadScene {
     GameManager& game = Make<GameManager>("GameManager");
     PlayUI& hud = Make<PlayUI>("PlayUI");
     AdsCtrl& ads = hud.gameObject().AddComponent<AdsCtrl>();
-    NewFeedsCtrl& feed = hud.gameObject().AddComponent<NewFeedsCtrl>();
+    RecordingNewsFeed& feed = hud.gameObject().AddComponent<RecordingNewsFeed>();
     GameSceneManager& registry = Make<GameSceneManager>("GameSceneManager");
     EffectManager& effects = Make<EffectManager>("EffectManager");
     ParkingLot& lot = Make<ParkingLot>("ParkingLot");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/actor_car.hpp"
+#include "app/venues/arrival/recording_news_feed.hpp"
 #include "app/venues/shipped_world.hpp"
 #include "app/world_fixture.hpp"
 #include "buildings/seats/parking_seat.hpp"
@@ -28,6 +29,7 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/reception_door.hpp"
+#include "venues/visitor_charge.hpp"
 
 namespace {
 
@@ -216,6 +218,10 @@ TEST_F(ReceptionHall, OpeningADeskMovesTheTailOfALongQueueAndItsAngerEntryFollow
 }
 
 TEST_F(ReceptionHall, OnlyStandingTimeCountsTowardsAngerAndTheAngryVisitorLeaves) {
+    PlayUI& hud = Add<PlayUI>("PlayUI");
+    RecordingNewsFeed& feed = hud.gameObject().AddComponent<RecordingNewsFeed>();
+    hud.feedsCtrl = &feed;
+    game.playUI = &hud;
     OpenDesk(11011, 10, 2);
     Actor& standing = Join(0);
     Actor& alsoStanding = Join(0);
@@ -236,6 +242,13 @@ TEST_F(ReceptionHall, OnlyStandingTimeCountsTowardsAngerAndTheAngryVisitorLeaves
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::DeletCustomerCustomerTotal), 2);
     EXPECT_EQ(standing.emojiType, EmojiType::AngryLevel);
     EXPECT_EQ(standing.actorBehavior, ActorBehavior::Angry);
+    // Each posts the news-feed line of a visit's price lost.
+    ASSERT_EQ(feed.lines.size(), 2u);
+    for (const RecordingNewsFeed::Line& line : feed.lines) {
+        EXPECT_EQ(line.msgType, FeedMsgType::Customer_Leave);
+        EXPECT_EQ(line.money, -GetOneVisitorCharge(registry, false));
+    }
+    EXPECT_LT(feed.lines[0].money, 0);
     EXPECT_EQ(hall.receptionActors.size(), 1u);
     EXPECT_EQ(hall.receptionActors.front().actor.get(), &walking);
     EXPECT_EQ(QueueSizes(), (std::vector<std::size_t>{1}));

@@ -6,6 +6,7 @@
 
 #include "app/start_up.hpp"
 #include "app/venues/arrival/camera_view_probe.hpp"
+#include "app/venues/arrival/recording_news_feed.hpp"
 #include "app/wallet_fixture.hpp"
 #include "app/world_fixture.hpp"
 #include "data/data_center.hpp"
@@ -19,7 +20,6 @@
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "ui/new_feeds_ctrl.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/vault.hpp"
 
@@ -38,7 +38,7 @@ GameObject& Child(GameObject& parent, const char* name, Vector3 at = {}) {
 // pyramid, and the hint registry holding "PointHand". A tip is (√SumOfAllUnits × 1 + 1) × 1 with
 // no manager bonus: 11 at the 100 set here. The box holds 500.
 struct VaultScene : WalletScene {
-    NewFeedsCtrl& feed = hud.gameObject().AddComponent<NewFeedsCtrl>();
+    RecordingNewsFeed& feed = hud.gameObject().AddComponent<RecordingNewsFeed>();
     GameObject& hints = GameObject::Create("ObjectsShowOrHide");
     GameObject& hand = Child(Child(hints, "Hints"), "PointHand");
     GameObject& vaultObject = GameObject::Create("Vault");
@@ -68,7 +68,7 @@ struct VaultScene : WalletScene {
 
     std::vector<std::string> Feed() const {
         std::vector<std::string> lines;
-        for (const NewFeedsCtrl::Line& line : feed.lines)
+        for (const RecordingNewsFeed::Line& line : feed.lines)
             lines.push_back((line.msgType == FeedMsgType::Tip_Max    ? "max "
                              : line.msgType == FeedMsgType::Get_Tips ? "tip "
                                                                      : "other ") +

@@ -1,0 +1,108 @@
+// World 1 after some minutes of play, drawn offscreen: the news feed's lines under the top bar.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
+#include "ui/feed_item.hpp"
+#include "ui/new_feeds_ctrl.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const engine::PixelImage& frame, int x, int y) {
+    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+int Brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
+
+// Points of the 750 x 1334 screen from the top left, where the layout puts the top line: the
+// rows of its message (one line or two), and a row of its background below the texts; the
+// background starts at x 60.
+constexpr int kMessageFromY = 316, kMessageToY = 345, kBackRowY = 348;
+constexpr int kBackX = 200;
+constexpr int kMessageFromX = 110, kMessageToX = 400;
+
+// The top line once it has arrived (full size), or null.
+const FeedItem* ShownTopLine() {
+    const NewFeedsCtrl* ticker = engine::FindObjectOfType<NewFeedsCtrl>();
+    if (!ticker) return nullptr;
+    for (const engine::Ref<FeedItem>& feed : ticker->feedItems)
+        if (feed && feed->dothingType == FeedDothingType::waitend &&
+            feed->transform().localScale().x == 1)
+            return feed.get();
+    return nullptr;
+}
+
+TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
+    const fs::path data =
+        fs::temp_directory_path() / ("funeral-idle-news-feed-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    std::string error;
+    auto session = GameSession::Open(options, error);
+    ASSERT_TRUE(session) << error;
+    for (int k = 0; k < 3 * 60 * 10; ++k)  // three minutes
+        session->StepFrame(0.1);
+    const NewFeedsCtrl* ticker = engine::FindObjectOfType<NewFeedsCtrl>();
+    ASSERT_TRUE(ticker);
+    for (int k = 0; k < 5 * 60 * 10 && !ShownTopLine(); ++k)
+        session->StepFrame(0.1);
+    const FeedItem* top = ShownTopLine();
+    ASSERT_TRUE(top) << "a line shows at the top within five more minutes";
+    for (const char* fault : {"no news feed", "NewFeedsCtrl:", "FeedItem:"})
+        EXPECT_FALSE(engine::Logger::ConsoleContains(fault, engine::LogLevel::Warning)) << fault;
+
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    offscreen.Present(session->engine());
+    const engine::PixelImage frame = offscreen.frame();
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-news-feed.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    ASSERT_EQ(frame.width, 750);
+    ASSERT_EQ(frame.height, 1334);
+
+    // The pale background of the top line's type over the world.
+    const Rgb back = At(frame, kBackX, kBackRowY);
+    EXPECT_GT(Brightness(back), 600) << "the pale background";
+    if (top->msgType == FeedMsgType::Customer_Leave)
+        EXPECT_GT(back.r, back.g + 10) << "red for a customer lost";
+    else
+        EXPECT_GT(back.g, back.r + 10) << "green for good news";
+    // Dark glyphs of the message across it.
+    int dark = 0;
+    for (int y = kMessageFromY; y < kMessageToY; ++y)
+        for (int x = kMessageFromX; x < kMessageToX; ++x)
+            dark += Brightness(At(frame, x, y)) < 300;
+    EXPECT_GT(dark, 10) << "the message's glyphs";
+    session->Finish();
+    session.reset();
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace game
