@@ -14,6 +14,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/new_feeds_ctrl.hpp"
+#include "ui/scene_canvas.hpp"
 
 void PlayUI::RegisterType() {
     engine::ComponentRegistry::Register<PlayUI>("PlayUI");
@@ -25,13 +26,20 @@ void PlayUI::InitStartProgress() {
         if (auto row = data->worldMessageDic.find(world); row != data->worldMessageDic.end())
             Kstar = row->second.Kstar;
     const int level = StoredStar(world);
+    FindStarBar();
     loadStarData(level);
     AllMapProgress(world);
+    StarUILoad(level);
     UpdateStarFillamount();
+    RestoreOffers();
 }
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
+    if (!addX2Pool && x2ani) addX2Pool = std::make_unique<GameObjectPool>(x2ani.get());
     if (!addX2Pool) return nullptr;
+    if (!x2Parent)
+        if (SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>())
+            x2Parent = canvas->transform().Find("X2");
     engine::GameObject* badge =
         x2Parent ? addX2Pool->GetGameObject(*x2Parent) : addX2Pool->GetGameObject();
     if (!badge) return nullptr;
@@ -50,14 +58,6 @@ void PlayUI::ShowVipHeadAni(engine::Vector3 pos, float number) {
     if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowtext(number);
 }
 
-void PlayUI::SetNewGiftBagButton(bool show) {
-    if (newGiftBag) newGiftBag->gameObject().SetActive(show);
-}
-
-void PlayUI::OpenExperienceTicketsButton() {
-    experienceTicketsButtonOpen = true;
-}
-
 void PlayUI::BannerStopUIChange() {
     bannerRaised = false;
 }
@@ -74,13 +74,6 @@ void PlayUI::UpdateTickets(int n) {
 
 void PlayUI::UpdateCoin(int n) {
     coinShown = n;
-}
-
-void PlayUI::showFloatnumber(engine::Transform*, engine::Color, int num, const std::string& type) {
-    // Only the latest are kept: a long run earns money many times a minute.
-    if (floatNumbersShown.size() >= kFloatNumbersKept)
-        floatNumbersShown.erase(floatNumbersShown.begin());
-    floatNumbersShown.push_back({num, type});
 }
 
 void PlayUI::MissionCompletUpdataUI(int, int sum) {
