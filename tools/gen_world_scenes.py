@@ -1638,7 +1638,7 @@ def scene_canvas():
         {"type": "RectTransform"},
         {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
         {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText"},
-    ], [money_text])
+    ], [money_text, obj("X2", [{"type": "RectTransform"}])])  # the head badges' parent
 
 
 # ---------------------------------------------------------------------------
