@@ -100,7 +100,7 @@ class PlayUI : public WorldHud {
     // with its countdown, and the window it opens.
     static constexpr int kExperienceTicketsSeconds = 86400;
     engine::Ref<engine::Button> experienceTicketsButton;
-    engine::Ref<engine::Button> buyExperienceTicketsButton;
+    engine::Ref<engine::Button> buyExperienceTicketsButton;  // the window's purchase
     engine::Ref<engine::Text> experienceTicketsSurplusTimeText;
     engine::Ref<engine::Text> ExperienceTicketsPanel_Text;
     engine::Ref<engine::Text> ExperienceTicketsMoneyText;
@@ -214,7 +214,7 @@ class PlayUI : public WorldHud {
     void HideMoveFx();
     // The star effect on the first star, for the developer panel.
     void StarEffectTest();
-    // Star images, sprites and the fill found under the HUD at world start.
+    // The star images and the fill, found under the HUD at world start.
     void FindStarBar();
 
     engine::Ref<ResourcePackPanel> resourcePackPanel;  // offered again as stars are won
