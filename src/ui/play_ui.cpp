@@ -28,8 +28,9 @@ void PlayUI::InitStartProgress() {
     const int level = StoredStar(world);
     FindStarBar();
     loadStarData(level);
-    AllMapProgress(world);
+    // The stars stored light first, so that a star the progress wins now lights over them.
     StarUILoad(level);
+    AllMapProgress(world);
     UpdateStarFillamount();
     RestoreOffers();
 }

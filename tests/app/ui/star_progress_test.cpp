@@ -146,6 +146,11 @@ TEST(StarProgress, AWorldStartPicksUpTheStoredLevelsRangeAndStars) {
     bar.Earn(45);
     EXPECT_FLOAT_EQ(bar.hud.starFill, 0.5f);
     EXPECT_EQ(bar.Star(), 2);
+
+    bar.game.wallet().SetSumOfAllUnits(65);  // the points of a third star, won while away
+    bar.hud.InitStartProgress();
+    EXPECT_EQ(bar.Star(), 3);
+    EXPECT_EQ(bar.Lit(), "11100");
 }
 
 // Two star levels at the same points give a range without width: the bar is full once the points
