@@ -1640,7 +1640,8 @@ def scene_canvas():
         {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
         {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText", **scene_canvas_boards.fields()},
         scene_canvas_boards.emoji_pictures(),
-    ], [money_text] + scene_canvas_boards.templates())
+    ], [money_text, obj("X2", [{"type": "RectTransform"}])]  # the head badges' parent
+        + scene_canvas_boards.templates())
 
 
 # ---------------------------------------------------------------------------

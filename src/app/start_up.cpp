@@ -4,6 +4,7 @@
 
 #include "actors/all_actor_types.hpp"
 #include "app/app_types.hpp"
+#include "app/game_manager.hpp"
 #include "buildings/building_component_types.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "data/ab_test.hpp"
@@ -15,6 +16,7 @@
 #include "progression/progression_types.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/income_popup.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/ui_types.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -31,6 +33,11 @@ void StartUpGame() {
     RegisterAppTypes();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
+    PlayUI::flyCoins = [](int amount, int count, engine::Vector3 from, const std::string& type,
+                          const std::string& channel, bool canDouble) {
+        if (GameManager* game = engine::FindObjectOfType<GameManager>())
+            game->FlyCoins(amount, count, from, type, channel, canDouble);
+    };
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
     GameDataHooks::vipNumber = []() -> int { return Cemetery::VIPnumber; };

@@ -26,6 +26,7 @@
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/scene_canvas.hpp"
 
 void PlayUI::RegisterType() {
     engine::ComponentRegistry::Register<PlayUI>("PlayUI");
@@ -86,7 +87,10 @@ void PlayUI::InitStartProgress() {
         if (auto row = data->worldMessageDic.find(world); row != data->worldMessageDic.end())
             Kstar = row->second.Kstar;
     const int level = StoredStar(world);
+    FindStarBar();
     loadStarData(level);
+    // The stars stored light first, so that a star the progress wins now lights over them.
+    StarUILoad(level);
     AllMapProgress(world);
     UpdateStarFillamount();
 
@@ -109,6 +113,7 @@ void PlayUI::InitStartProgress() {
     InitMissonCompletUpdataUI();
     if (level > 3 && engine::PreferenceStore::Current().GetInt(PrefKeys::Word2TipisShow) == 0)
         hud_parts::SetShown(WordTip, true);
+    RestoreOffers();
 }
 
 void PlayUI::BindStartButtons() {
@@ -146,7 +151,11 @@ void PlayUI::FixedUpdate() {
 }
 
 X2HeadAni* PlayUI::TakeBadge(engine::Vector3 pos) {
+    if (!addX2Pool && x2ani) addX2Pool = std::make_unique<GameObjectPool>(x2ani.get());
     if (!addX2Pool) return nullptr;
+    if (!x2Parent)
+        if (SceneCanvas* canvas = engine::FindObjectOfType<SceneCanvas>())
+            x2Parent = canvas->transform().Find("X2");
     engine::GameObject* badge =
         x2Parent ? addX2Pool->GetGameObject(*x2Parent) : addX2Pool->GetGameObject();
     if (!badge) return nullptr;
@@ -163,21 +172,6 @@ void PlayUI::ShowX2Ani(engine::Vector3 pos) {
 
 void PlayUI::ShowVipHeadAni(engine::Vector3 pos, float number) {
     if (X2HeadAni* badge = TakeBadge(pos)) badge->Anishowtext(number);
-}
-
-void PlayUI::SetNewGiftBagButton(bool show) {
-    if (newGiftBag) newGiftBag->gameObject().SetActive(show);
-}
-
-void PlayUI::OpenExperienceTicketsButton() {
-    experienceTicketsButtonOpen = true;
-}
-
-void PlayUI::showFloatnumber(engine::Transform*, engine::Color, int num, const std::string& type) {
-    // Only the latest are kept: a long run earns money many times a minute.
-    if (floatNumbersShown.size() >= kFloatNumbersKept)
-        floatNumbersShown.erase(floatNumbersShown.begin());
-    floatNumbersShown.push_back({num, type});
 }
 
 namespace {

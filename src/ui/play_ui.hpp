@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +11,14 @@
 #include "engine/game_object.hpp"
 #include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "engine/sprite.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/game_object_pool.hpp"
 #include "game/world_hud.hpp"
+#include "ui/animations/star_ui_ani.hpp"
+#include "ui/resource_pack_panel.hpp"
 
 class BuildUnlockPanel;
 class RockerPanel;
@@ -24,11 +31,13 @@ class Text;
 
 // The main HUD of a world scene: the balance bars, the feature buttons that the feature gate opens
 // as missions are claimed or the progress sum grows, the ways the HUD is shown, dimmed and laid
-// out, and the touch mask's watchdog. Also what the framework's effects, the wallet, the ad offers
-// and the game controller use of it: the pools of floating income texts and head badges, the
-// targets of flying icons, the offers that follow rewarded ads, the world tip, the star flights,
-// the new-customer button with its hint hand, the joystick and unlock dialog of the tap routing,
-// and the star bar's numbers. The missions, building models and venues reach their part of it as
+// out, and the touch mask's watchdog; the star bar with its star images, fill and effects, the
+// offers that follow rewarded ads (the experience-ticket offer with its countdown and the gift
+// bag), the press and wiggle tweens of buttons and the opening and closing of ad-offer windows.
+// Also what the framework's effects, the wallet, the ad offers and the game controller use of it:
+// the pools of floating income texts and head badges, the targets of flying icons, the world tip,
+// the star flights, the new-customer button with its hint hand, and the joystick and unlock
+// dialog of the tap routing. The missions, building models and venues reach their part of it as
 // a WorldHud.
 class PlayUI : public WorldHud {
   public:
@@ -39,12 +48,16 @@ class PlayUI : public WorldHud {
     static void SetLocator(PlayUI* (*locator)()) { locator_ = locator; }
     // Makes the pools, binds the shop buttons and finds the HUD's neighbours.
     void Awake() override;
-    // Once at world start: the star progress of the world, the feature buttons closed, the
-    // start buttons bound, and the feature gate replayed.
+    // Once at world start: the star bar of the world, the feature buttons closed, the start
+    // buttons bound, the feature gate replayed and the offers that follow rewarded ads restored.
     void InitStartProgress();
     // Hides the touch mask once it has shown for 5 s outside the newbie guide.
     void FixedUpdate() override;
 
+    // The templates of the floating gain texts and of the head badges, and their pools, made
+    // from them on first use.
+    engine::Ref<engine::GameObject> Perfabprofitani;
+    engine::Ref<engine::GameObject> x2ani;
     std::unique_ptr<GameObjectPool> addCoinTextPool;
     std::unique_ptr<GameObjectPool> addX2Pool;
     engine::Ref<engine::Transform> x2Parent;  // the scene canvas child "X2"
@@ -72,7 +85,7 @@ class PlayUI : public WorldHud {
     std::vector<FloatNumber> floatNumbersShown;  // the latest kFloatNumbersKept
     int coinTextBlows = 0;
     int diamondTextBlows = 0;
-    int starMoveFx = 0;
+    int starMoveFx = 0;  // star flights that landed
 
     // The money and diamond balances in short form, and "Level " + level.
     void UpdateUI(int level, int money, int diamonds);
@@ -84,7 +97,8 @@ class PlayUI : public WorldHud {
     // In the CHINA region the currency row narrows to 480 while the shop shows (moveMain) and
     // is 750 wide otherwise; in every region the row.
     engine::RectTransform* CurrencyChangeWidth(bool moveMain);
-    // A floating "+" (type "add") or "-" text of `num` under `parent` in `colour`.
+    // A floating "+" (type "add") or "-" text of `num` under `parent` in `colour`, from
+    // `addCoinTextPool`; nothing without a parent or a template.
     void showFloatnumber(engine::Transform* parent, engine::Color colour, int num,
                          const std::string& type);
     // The feature gate: opens each feature whose mission is `id` or whose progress value (when
@@ -99,17 +113,40 @@ class PlayUI : public WorldHud {
     engine::Vector3 CollectStarMovePosition() const;
     void BlowCoinText() { ++coinTextBlows; }
     void BlowDiamondText() { ++diamondTextBlows; }
-    void MoveFX() { ++starMoveFx; }
+    // A star flight has landed: the marker flashes at the bar's fill and the bar pulses.
+    void MoveFX();
 
     // ---- offers around rewarded ads and the banner ----
     engine::Ref<engine::Button> managerBundle;  // opens the manager-bundle offer
     engine::Ref<engine::Button> newGiftBag;     // opens the new gift bag
     bool isShowmanagerBundle = false;           // the manager-bundle offer is still to be shown
-    bool experienceTicketsButtonOpen = false;
 
-    // Shows or hides the new-gift-bag button.
-    void SetNewGiftBagButton(bool show);
+    // The experience-ticket offer: a HUD button for the 24 hours after the first rewarded ad,
+    // with its countdown, and the window it opens.
+    static constexpr int kExperienceTicketsSeconds = 86400;
+    engine::Ref<engine::Button> experienceTicketsButton;
+    engine::Ref<engine::Button> buyExperienceTicketsButton;  // the window's purchase
+    engine::Ref<engine::Text> experienceTicketsSurplusTimeText;
+    engine::Ref<engine::Text> ExperienceTicketsPanel_Text;
+    engine::Ref<engine::Text> ExperienceTicketsMoneyText;
+    int experienceTicketsSurplusTime = -1;  // seconds left; -1 until computed
+    std::string curTicketsPanelText = "0.99$";
+
+    // Seconds left of the offer from its stored start, once the first rewarded ad has paid.
+    void CalculateExperienceTicketsSurplusTime();
+    // The one-second countdown while the button shows; at 0 the offer ends.
+    void ExperienceTicketsButtonSurplusTime();
+    // The first rewarded ad starts the offer now (not in the market variant without purchases).
     void OpenExperienceTicketsButton();
+    void HideExperienceTicketsButton();
+    // The offer's price texts and the text that quotes it.
+    void ChangeExperienceTicketsCurrency(const std::string& currency);
+    // The offer's window, through its pop-up, with the tickets the product gives.
+    void ShowExperienceTicketsPanel();
+
+    // Shows or hides the new-gift-bag button (hidden in the market variant without purchases and
+    // while the A/B value "xinshou" is not 0).
+    void SetNewGiftBagButton(bool show);
     // Raise the bottom edges of the HUD, the collection book, the manager panel and the newbie
     // guide by 100 while a banner shows, and give them their full height back.
     void BannerUIChange();
@@ -131,7 +168,6 @@ class PlayUI : public WorldHud {
     engine::Ref<engine::Button> ticketsShopBtn;
     engine::Ref<engine::Button> moneyShopBtn;
     engine::Ref<engine::Button> shopButton;
-    engine::Ref<engine::Button> experienceTicketsButton;
     engine::Ref<engine::Button> starBtn;
     engine::Ref<engine::Button> UpgradeBtn;  // the add-visitor button
     engine::Ref<engine::Button> turntableBtn;
@@ -139,7 +175,6 @@ class PlayUI : public WorldHud {
     engine::Ref<engine::Button> t3AdManagerShopBtn;
     engine::Ref<engine::Image> newGiftImg;
     engine::Ref<engine::GameObject> mapButton;
-    engine::Ref<engine::GameObject> starProgressButton;
     engine::Ref<engine::GameObject> settingButton;
     engine::Ref<engine::GameObject> adsBtns;  // the group of ad-offer buttons
     engine::Ref<engine::GameObject> CollectionBtn;
@@ -160,6 +195,7 @@ class PlayUI : public WorldHud {
 
     template <class V>
     void Fields(V& v) {
+        StarBarAndOfferFields(v);
         v("feedsCtrl", feedsCtrl);
         v("buildUnlockPanel", buildUnlockPanel);
         v("directorPanel", directorPanel);
@@ -178,9 +214,7 @@ class PlayUI : public WorldHud {
         v("ticketsShopBtn", ticketsShopBtn);
         v("moneyShopBtn", moneyShopBtn);
         v("shopButton", shopButton);
-        v("experienceTicketsButton", experienceTicketsButton);
         v("municipalShowBtn", municipalShowBtn);
-        v("newGiftBag", newGiftBag);
         v("newGiftImg", newGiftImg);
         v("starBtn", starBtn);
         v("UpgradeBtn", UpgradeBtn);
@@ -189,16 +223,12 @@ class PlayUI : public WorldHud {
         v("passShowBtn", passShowBtn);
         v("t3AdManagerShopBtn", t3AdManagerShopBtn);
         v("mapButton", mapButton);
-        v("starProgressButton", starProgressButton);
         v("settingButton", settingButton);
         v("adsBtns", adsBtns);
         v("CollectionBtn", CollectionBtn);
         v("handBookPanel", handBookPanel);
         v("newbieGuide", newbieGuide);
         v("WordTip", WordTip);
-        v("move", move);
-        v("Perfabprofitani", Perfabprofitani);
-        v("x2ani", x2ani);
     }
     engine::Ref<engine::GameObject> Perfabprofitani;  // template of a floating profit text
     engine::Ref<engine::GameObject> x2ani;            // template of a head badge
@@ -213,38 +243,100 @@ class PlayUI : public WorldHud {
     void WorldTipFalse();
     // A hook of the start button; it has nothing to do.
     void GameStartClick() {}
-    // The world scene's start and the recomputed offer time on regaining focus: nothing to show
-    // yet.
+    // The world scene's start: nothing to show yet.
     void GameStartUI() {}
-    void CalculateExperienceTicketsSurplusTime() {}
 
     // ---- building level-ups ----
-    int starFlights = 0;
-    void TestFlyStar(int /*kind*/) override { ++starFlights; }
+    int starFlights = 0;  // star flights started
+    // Stars fly from `starpos[id]` to the bar: 2 to 5 of them, worth as many.
+    void TestFlyStar(int id) override;
+    // The game controller's currency flight (amount, icons, start, type, channel, may double),
+    // which the game's start-up fills in; unset, a star flight shows its particles only.
+    static inline std::function<void(int, int, engine::Vector3, const std::string&,
+                                     const std::string&, bool)>
+        flyCoins;
     void AllMapProgress(int world) override;
     // Dims the balances and the shop and offer buttons while a building's level-up plays;
     // nothing while the HUD is hidden.
     void BuildingUpgradeUI(bool show) override;
 
-    int newCustomerPerforms = 0;      // wiggles begun on the new-customer button
-    bool newCustomerShowing = false;  // the wiggle runs
-    void NewCustomerPerform() override {
-        ++newCustomerPerforms;
-        newCustomerShowing = true;
-    }
-    void NewCustomerClose() override { newCustomerShowing = false; }
+    // ---- press and attention tweens, ad-offer windows ----
+    bool onceNewGuestani = true;  // the new-customer wiggle may play
+    int newCustomerPerforms = 0;  // wiggles played on the new-customer button
+    engine::Sprite AdsBtnOFF;     // the look of an ad window's decline button while it waits
+    // A press: `btn` shrinks to 0.8 of `scale` and back, with a light pulse while "Haptics" is 1.
+    void BTNPerform(engine::Transform& btn, float scale);
+    // A shake of `btn` about z: -10, 0, -10, 0 degrees.
+    void NewSPerform(engine::Transform& btn);
+    // The new-customer button's wiggle, once until NewCustomerClose.
+    void NewCustomerPerform() override;
+    void NewCustomerClose() override { onceNewGuestani = true; }
+    // An ad-offer window `panel` opens: its window (second child) grows in, it joins the panel
+    // queue, then the watch button and the decline button pop in.
+    void ADSUIaniTrue(engine::Transform& panel, engine::Button& adGainBtn,
+                      engine::Button& noGainBtn);
+    // The window shrinks away, then `panel` hides.
+    void ADSUIaniFalse(engine::Transform& panel);
 
     // ---- the star bar: the progress points between the world's star levels ----
-    static constexpr int kStarImages = 5;  // one star image per star level
-    float Kstar = 1;                       // the world's weight of a progress point on the bar
-    int minrangeline = 0;                  // the points of the star level reached
-    int maxrangeline = 0;                  // the points of the next star level
-    float starFill = 0;                    // the bar's fill, 0 to 1
-    bool StarNotfull = true;               // the world has a star still to win
+    static constexpr int kStarImages = 5;       // the star images the content is expected to have
+    engine::Ref<engine::Transform> StarParent;  // "StarProgress/bg/star"
+    std::vector<engine::Ref<engine::Image>> stars;  // its star images, one per star level
+    engine::Sprite star_on, star_off;
+    engine::Ref<engine::Image> Star_progress;   // the fill, "StarProgress/bg/progressbg/progress"
+    engine::Ref<StarUIAni> StarEffect;          // the star's flight to the bar
+    engine::Ref<engine::Transform> start, end;  // the marker's path along the fill
+    std::vector<engine::Ref<engine::Transform>> starpos;  // where flying stars start
+    engine::Ref<engine::GameObject> starProgressButton;   // the bar; its first child pulses
+    float Kstar = 1;            // the world's weight of a progress point on the bar
+    int minrangeline = 0;       // the points of the star level reached
+    int maxrangeline = 0;       // the points of the next star level
+    float starFill = 0;         // the bar's fill, 0 to 1
+    bool StarNotfull = true;    // the world has a star still to win
+    bool isAllStarAni = false;  // the bar's pulse runs
 
     // The bar's range for star level `level` (nothing changes above the fourth).
     void loadStarData(int level);
     void UpdateStarFillamount();
+    // Lights the stars below `nowlevel`.
+    void StarUILoad(int nowlevel);
+    void AllStarAni();
+    void HideMoveFx();
+    // The star effect on the first star, for the developer panel.
+    void StarEffectTest();
+    // The star images and the fill, found under the HUD at world start.
+    void FindStarBar();
+
+    engine::Ref<ResourcePackPanel> resourcePackPanel;  // offered again as stars are won
+
+    template <class V>
+    void StarBarAndOfferFields(V& v) {
+        v("Perfabprofitani", Perfabprofitani);
+        v("x2ani", x2ani);
+        v("profitTextTrans", profitTextTrans);
+        v("profitTextColor", profitTextColor);
+        v("move", move);
+        v("start", start);
+        v("end", end);
+        v("starpos", starpos);
+        v("StarEffect", StarEffect);
+        v("Star_progress", Star_progress);
+        v("star_on", star_on);
+        v("star_off", star_off);
+        v("starProgressButton", starProgressButton);
+        v("experienceTicketsButton", experienceTicketsButton);
+        v("buyExperienceTicketsButton", buyExperienceTicketsButton);
+        v("experienceTicketsSurplusTimeText", experienceTicketsSurplusTimeText);
+        v("ExperienceTicketsPanel_Text", ExperienceTicketsPanel_Text);
+        v("ExperienceTicketsMoneyText", ExperienceTicketsMoneyText);
+        v("newGiftBag", newGiftBag);
+        v("AdsBtnOFF", AdsBtnOFF);
+        v("resourcePackPanel", resourcePackPanel);
+    }
+    template <class M>
+    static void Methods(M& m) {
+        m("ShowExperienceTicketsPanel", &PlayUI::ShowExperienceTicketsPanel);
+    }
 
   private:
     static inline PlayUI* (*locator_)() = nullptr;
@@ -261,6 +353,10 @@ class PlayUI : public WorldHud {
     // The object at `path` among the HUD's neighbours: beside it under its parent, or below it
     // when it is the root of its canvas.
     engine::Transform* FindNeighbour(std::string_view path) const;
-    void upgradeStar(int world);
+    // Adds the next star of `world`; false when every star is won.
+    bool upgradeStar(int world);
     class X2HeadAni* TakeBadge(engine::Vector3 pos);
+    // Shows the offers that the stored rewarded-ad marks call for at world start.
+    void RestoreOffers();
+    engine::Ref<engine::Tween> hideMoveFx_;  // the pending HideMoveFx
 };

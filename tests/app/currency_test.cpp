@@ -5,11 +5,14 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "ui/animations/profit_ani.hpp"
 
 namespace {
 
@@ -140,8 +143,25 @@ TEST(Currency, MoneyIsDoubledSaturatedAndSpentAtMostToTheBalance) {
     }
 }
 
+// The floating "+" texts under the HUD's money anchor, by text.
+std::vector<std::string> FloatingGains(const engine::Transform& anchor) {
+    std::vector<std::string> out;
+    for (int i = 0; i < anchor.childCount(); ++i) {
+        const engine::GameObject& gain = anchor.GetChild(i)->gameObject();
+        if (gain.activeSelf()) out.push_back(gain.GetComponent<ProfitAni>()->text->text());
+    }
+    return out;
+}
+
 TEST(Currency, EarningsCountForTheDayAndTheTotalAndRefreshTheWalletViews) {
     WalletScene s;
+    engine::GameObject& gainTemplate = engine::GameObject::Create("Gain");
+    gainTemplate.SetActive(false);
+    gainTemplate.AddComponent<ProfitAni>().text =
+        &engine::GameObject::Create("Text", &gainTemplate.transform()).AddComponent<engine::Text>();
+    s.hud.Perfabprofitani = &gainTemplate;
+    engine::Transform& moneyAnchor = engine::GameObject::Create("MoneyGains").transform();
+    s.hud.profitTextTrans = {&moneyAnchor};
     s.game.context().worldId = 2;
     s.game.wallet().PutEarnings(10, INT_MAX - 5);
     s.game.wallet().AddMoney(100, "parking", true);
@@ -150,13 +170,12 @@ TEST(Currency, EarningsCountForTheDayAndTheTotalAndRefreshTheWalletViews) {
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Money(2)), 100);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::MoneyDay), 110);
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::MoneyTotal), INT_MAX);
-    ASSERT_EQ(s.hud.floatNumbersShown.size(), 1u);
-    EXPECT_EQ(s.hud.floatNumbersShown[0].number, 100);
+    EXPECT_EQ(FloatingGains(moneyAnchor), std::vector<std::string>{"+100"});
     EXPECT_EQ(s.panel->viewUpdates, 1);
     EXPECT_EQ(s.roulette.planeUpdates, 1);
 
     s.game.wallet().AddMoney(0, "parking", true);
-    EXPECT_EQ(s.hud.floatNumbersShown.size(), 1u);  // nothing earned, nothing floats
+    EXPECT_EQ(FloatingGains(moneyAnchor).size(), 1u);  // nothing earned, nothing floats
     s.game.wallet().UseMoney(30, "upgrade");
     EXPECT_EQ(s.statuses.count, 3);
     EXPECT_EQ(s.panel->viewUpdates, 2);  // a spend refreshes the markers only

@@ -240,7 +240,7 @@ TEST(PlayAd, VideoAnsweredAfterTheControllerIsGone) {
     scene.Frame();
     EXPECT_EQ(scene.rewards, 1);
     EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 1);
-    EXPECT_FALSE(scene.hud.experienceTicketsButtonOpen);
+    EXPECT_FALSE(scene.store->HasKey(PrefKeys::ExperienceTicketsButtonSurplusTime));
     EXPECT_EQ(AdScene::Events("AD_Task:World_0:Ads_Money:").size(), 1u);
     EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 0);
     EXPECT_EQ(panel.shows, 0);
@@ -301,7 +301,7 @@ TEST(PlayAd, FirstAndSecondRewardFlags) {
         AdService::AnswerHeld(true);
         scene.Frame();
         EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 1);
-        EXPECT_TRUE(scene.hud.experienceTicketsButtonOpen);
+        EXPECT_TRUE(scene.store->HasKey(PrefKeys::ExperienceTicketsButtonSurplusTime));
 
         engine::GameObject& giftBag = engine::GameObject::Create("NewGiftBag");
         giftBag.SetActive(false);
@@ -317,7 +317,7 @@ TEST(PlayAd, FirstAndSecondRewardFlags) {
     noAds.Frame();
     EXPECT_EQ(noAds.rewards, 1);
     EXPECT_EQ(noAds.Pref(PrefKeys::RewardFirst), 0);
-    EXPECT_FALSE(noAds.hud.experienceTicketsButtonOpen);
+    EXPECT_FALSE(noAds.store->HasKey(PrefKeys::ExperienceTicketsButtonSurplusTime));
 }
 
 // After a watched ad the gift-pack panel is queued while both caps allow it and the purchase-free

@@ -166,17 +166,6 @@ def neighbours():
     return [plane, additional]
 
 
-def templates():
-    """The hidden templates of the HUD's pools: a floating profit text and a head badge."""
-    profit = obj("ProfitText", [ui_rect(200, 44), {"type": "ProfitAni"}],
-                 [label("Text", "", 200, 44, 0, 30)], active=False)
-    badge = obj("X2Badge", [ui_rect(80, 60), {"type": "X2HeadAni", "img": "HudTemplates/X2Badge/Img",
-                                               "text": "HudTemplates/X2Badge/Text"}],
-                [picture("Img", "button_yellow", 60, 44), label("Text", "", 80, 60, 0, 30)],
-                active=False)
-    return obj("HudTemplates", [ui_rect(0, 0)], [profit, badge])
-
-
 def mouse_mask():
     """Over the whole HUD, invisible, taking every touch while it shows."""
     return obj("MouseMask", [ui_rect(WIDTH, HEIGHT), {"type": "Image",
@@ -186,7 +175,7 @@ def mouse_mask():
 
 def parts():
     return [currency_row(), level_text()] + columns() + [
-        missions_button(), offer_buttons(), add_visitor_button(), world_tip(), templates(),
+        missions_button(), offer_buttons(), add_visitor_button(), world_tip(),
     ] + neighbours() + [mouse_mask()]
 
 
@@ -221,6 +210,4 @@ FIELDS = {
     "adsBtns": "Ads_Btn",
     "UpgradeBtn": "UpgradeBtn",
     "WordTip": "WordTip",
-    "Perfabprofitani": "HudTemplates/ProfitText",
-    "x2ani": "HudTemplates/X2Badge",
 }

@@ -4,7 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import main_hud, news_feed, world_dialogs
+from ui_trees import hud_star_offers, main_hud, news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -45,9 +45,9 @@ def play_canvas():
                               {"type": "PlayUI", "feedsCtrl": "NewFeeds",
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
-                               **main_hud.FIELDS}],
-               main_hud.parts() + [news_feed.news_feed(), fly_icons()] + new_customer_button()
-               + hud_panels()
+                               **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS}],
+               main_hud.parts() + [news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
+               + new_customer_button() + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog()])
 

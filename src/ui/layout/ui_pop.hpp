@@ -14,6 +14,10 @@ class UIPop : public engine::Cloneable<UIPop, PanelHaviourHandler> {
     std::vector<std::function<void()>> hideAction;
 
     static void RegisterType();
+    template <class M>
+    static void Methods(M& m) {
+        m("HidePanel", &UIPop::HidePanel);
+    }
 
     // Shows its object and lists it as the newest pop-up; a second show lists it twice.
     void ShowPanel();

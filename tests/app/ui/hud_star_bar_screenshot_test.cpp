@@ -1,0 +1,124 @@
+// The HUD's star bar and the experience-ticket offer over world 1, drawn offscreen as the player
+// would see them, and a click on the offer's button that opens its window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
+#include "engine/input/input.hpp"
+#include "engine/preference_store.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
+#include "framework/pref_keys.hpp"
+#include "ui/play_ui.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const engine::PixelImage& frame, int x, int y) {
+    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+// Points of the 750 x 1334 screen from the top left where the layout puts the parts.
+constexpr int kStarY = 101;                          // the row of stars
+constexpr int kStarX[] = {133, 189, 245, 301, 357};  // the centres of the five stars
+constexpr int kPlateX = 400, kPlateY = 150;          // the bar's dark plate, right of the fill
+constexpr int kTicketsX = 680, kTicketsY = 330;      // the offer's button, on its ticket
+constexpr int kCloseX = 615, kCloseY = 437;          // the window's close button
+constexpr int kWindowX = 150, kWindowY = 900;        // the window's frame, left of its buy button
+
+void Click(GameSession& session, int x, int y) {
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vector2 point{static_cast<float>(x), 1334.0f - static_cast<float>(y)};
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
+    session.StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
+    session.StepFrame(1.0 / 30);
+}
+
+TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnAClick) {
+    const fs::path data =
+        fs::temp_directory_path() / ("funeral-idle-star-bar-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.dataDir = data;
+    options.world = 1;
+    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+    std::string error;
+    auto session = GameSession::Open(options, error);
+    ASSERT_TRUE(session) << error;
+    const auto playing = [] {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    };
+    for (int k = 0; k < 30 * 30 && !playing(); ++k)
+        session->StepFrame(1.0 / 30);
+    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    for (int k = 0; k < 6 * 30; ++k)
+        session->StepFrame(1.0 / 30);  // past the toasts of the world's start
+
+    PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud);
+    // The first rewarded ad has paid: its offer starts, and one star is won.
+    engine::PreferenceStore::Current().SetInt(PrefKeys::RewardFirst, 1);
+    hud->OpenExperienceTicketsButton();
+    hud->StarUILoad(1);
+    for (int k = 0; k < 2 * 30; ++k)
+        session->StepFrame(1.0 / 30);
+
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    offscreen.Present(session->engine());
+    const engine::PixelImage frame = offscreen.frame();
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-star-bar.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    ASSERT_EQ(frame.width, 750);
+    ASSERT_EQ(frame.height, 1334);
+
+    const Rgb lit = At(frame, kStarX[0], kStarY);
+    EXPECT_GT(lit.r, lit.b + 100) << "the first star is gold";
+    for (int n = 1; n < 5; ++n) {
+        const Rgb unlit = At(frame, kStarX[n], kStarY);
+        EXPECT_LT(std::abs(unlit.r - unlit.b), 30) << "star " << n + 1 << " is grey";
+        EXPECT_GT(unlit.r + unlit.g + unlit.b, 300) << "star " << n + 1 << " is grey";
+    }
+    const Rgb plate = At(frame, kPlateX, kPlateY);
+    EXPECT_LT(plate.r + plate.g + plate.b, 200) << "the bar's dark plate";
+    const Rgb ticket = At(frame, kTicketsX, kTicketsY);
+    EXPECT_GT(ticket.r, ticket.g + 40) << "the pink ticket of the offer's button";
+
+    Click(*session, kTicketsX, kTicketsY);
+    const engine::GameObject* window =
+        engine::GameObject::Find("PlayCanvas/ExperienceTicketsPanel");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->activeSelf()) << "the click opens the offer's window";
+    offscreen.Present(session->engine());
+    EXPECT_TRUE(offscreen.WriteFrame(fs::temp_directory_path() / "funeral-idle-ticket-offer.png"));
+    const Rgb frameColour = At(offscreen.frame(), kWindowX, kWindowY);
+    EXPECT_GT(frameColour.r + frameColour.g + frameColour.b, 600) << "the window's light frame";
+    Click(*session, kCloseX, kCloseY);
+    EXPECT_FALSE(window->activeSelf()) << "its close button hides it";
+
+    session->Finish();
+    session.reset();
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace game
