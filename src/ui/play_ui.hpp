@@ -230,8 +230,6 @@ class PlayUI : public WorldHud {
         v("newbieGuide", newbieGuide);
         v("WordTip", WordTip);
     }
-    engine::Ref<engine::GameObject> Perfabprofitani;  // template of a floating profit text
-    engine::Ref<engine::GameObject> x2ani;            // template of a head badge
 
     // A badge from `addX2Pool` at `pos` playing its x2 picture.
     void ShowX2Ani(engine::Vector3 pos);

@@ -11,8 +11,8 @@ from .reference_screen import colour, image, text
 
 STARS = 5
 BAR = "StarProgress/bg"
-BAR_Y = 548           # under the top balances
-BAR_X = -150
+BAR_Y = 530           # under the top balances, between the side columns
+BAR_X = 0
 FILL_WIDTH = 280
 FILL_Y = -16
 STAR_STEP = 56

@@ -35,9 +35,9 @@ Rgb At(const engine::PixelImage& frame, int x, int y) {
 }
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
-constexpr int kStarY = 101;                          // the row of stars
-constexpr int kStarX[] = {133, 189, 245, 301, 357};  // the centres of the five stars
-constexpr int kPlateX = 400, kPlateY = 150;          // the bar's dark plate, right of the fill
+constexpr int kStarY = 119;                          // the row of stars
+constexpr int kStarX[] = {283, 339, 395, 451, 507};  // the centres of the five stars
+constexpr int kPlateX = 550, kPlateY = 168;          // the bar's dark plate, right of the fill
 constexpr int kTicketsX = 680, kTicketsY = 330;      // the offer's button, on its ticket
 constexpr int kCloseX = 615, kCloseY = 437;          // the window's close button
 constexpr int kWindowX = 150, kWindowY = 900;        // the window's frame, left of its buy button
@@ -78,6 +78,9 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
     engine::PreferenceStore::Current().SetInt(PrefKeys::RewardFirst, 1);
     hud->OpenExperienceTicketsButton();
     hud->StarUILoad(1);
+    // The ad-offer controller shows the bar once the newbie guide is over.
+    ASSERT_TRUE(hud->starProgressButton);
+    hud->starProgressButton->SetActive(true);
     for (int k = 0; k < 2 * 30; ++k)
         session->StepFrame(1.0 / 30);
 
