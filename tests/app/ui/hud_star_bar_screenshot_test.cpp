@@ -12,6 +12,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "app/ui/screenshot_support.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/video/offscreen_driver.hpp"
@@ -23,16 +24,9 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const engine::PixelImage& frame, int x, int y) {
-    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
-    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
-            static_cast<int>(p & 0xff)};
-}
+using screenshot::At;
+using screenshot::Brightness;
+using screenshot::Rgb;
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
 constexpr int kStarY = 119;                          // the row of stars
@@ -52,23 +46,10 @@ void Click(GameSession& session, int x, int y) {
 }
 
 TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnAClick) {
-    const fs::path data =
-        fs::temp_directory_path() / ("funeral-idle-star-bar-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.dataDir = data;
-    options.world = 1;
-    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-    std::string error;
-    auto session = GameSession::Open(options, error);
-    ASSERT_TRUE(session) << error;
-    const auto playing = [] {
-        const GameManager* game = engine::FindObjectOfType<GameManager>();
-        return game && game->gp == GamePhase::Play;
-    };
-    for (int k = 0; k < 30 * 30 && !playing(); ++k)
-        session->StepFrame(1.0 / 30);
-    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    screenshot::WorldStart start(1, "star-bar");
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
+    ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
     for (int k = 0; k < 6 * 30; ++k)
         session->StepFrame(1.0 / 30);  // past the toasts of the world's start
 
@@ -84,9 +65,7 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
     for (int k = 0; k < 2 * 30; ++k)
         session->StepFrame(1.0 / 30);
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(session->engine());
     const engine::PixelImage frame = offscreen.frame();
     const fs::path picture = fs::temp_directory_path() / "funeral-idle-star-bar.png";
@@ -117,10 +96,6 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
     EXPECT_GT(frameColour.r + frameColour.g + frameColour.b, 600) << "the window's light frame";
     Click(*session, kCloseX, kCloseY);
     EXPECT_FALSE(window->activeSelf()) << "its close button hides it";
-
-    session->Finish();
-    session.reset();
-    fs::remove_all(data);
 }
 
 }  // namespace

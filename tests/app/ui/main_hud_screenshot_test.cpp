@@ -11,6 +11,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "app/ui/screenshot_support.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log.hpp"
@@ -25,60 +26,16 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const engine::PixelImage& frame, int x, int y) {
-    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
-    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
-            static_cast<int>(p & 0xff)};
-}
-
-int Brightness(Rgb c) {
-    return c.r + c.g + c.b;
-}
-
-// A new game in `world` in its own data folder, played until the world scene runs.
-class WorldStart {
-  public:
-    explicit WorldStart(int world)
-        : data_(fs::temp_directory_path() /
-                ("funeral-idle-hud-" + std::to_string(getpid()) + "-" + std::to_string(world))) {
-        fs::remove_all(data_);
-        RunOptions options;
-        options.dataDir = data_;
-        options.world = world;
-        options.developer = true;
-        options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-        session_ = GameSession::Open(options, error_);
-        for (int k = 0; session_ && k < 30 * 30 && !Playing(); ++k)
-            session_->StepFrame(1.0 / 30);
-    }
-    ~WorldStart() {
-        if (session_) session_->Finish();
-        session_.reset();
-        fs::remove_all(data_);
-    }
-    static bool Playing() {
-        const GameManager* game = engine::FindObjectOfType<GameManager>();
-        return game && game->gp == GamePhase::Play;
-    }
-    GameSession* session() { return session_.get(); }
-    const std::string& error() const { return error_; }
-
-  private:
-    fs::path data_;
-    std::string error_;
-    std::unique_ptr<GameSession> session_;
-};
+using screenshot::At;
+using screenshot::Brightness;
+using screenshot::Rgb;
+using screenshot::WorldStart;
 
 TEST(MainHud, EveryWorldStartsWithTheHudObjectsTheCodeLooksFor) {
     for (int world = 1; world <= 3; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
         engine::Logger::ClearConsole();
-        WorldStart start(world);
+        WorldStart start(world, "hud", true);
         ASSERT_TRUE(start.session()) << start.error();
         ASSERT_TRUE(WorldStart::Playing());
         start.session()->StepFrame(1.0);
@@ -105,14 +62,12 @@ constexpr int kBelowBarY = 98;
 constexpr int kMissionsX = 110, kMissionsY = 1243;  // the missions button, at its label
 
 TEST(MainHud, TenMinutesIntoWorldOneTheBalancesShowAlongTheTop) {
-    WorldStart start(1);
+    WorldStart start(1, "hud", true);
     ASSERT_TRUE(start.session()) << start.error();
     for (int k = 0; k < 600 * 30; ++k)
         start.session()->StepFrame(1.0 / 30);
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(start.session()->engine());
     const engine::PixelImage frame = offscreen.frame();
     const fs::path picture = fs::temp_directory_path() / "funeral-idle-main-hud.png";

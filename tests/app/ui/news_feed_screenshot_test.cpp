@@ -10,6 +10,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "app/ui/screenshot_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/video/offscreen_driver.hpp"
@@ -21,20 +22,9 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const engine::PixelImage& frame, int x, int y) {
-    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
-    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
-            static_cast<int>(p & 0xff)};
-}
-
-int Brightness(Rgb c) {
-    return c.r + c.g + c.b;
-}
+using screenshot::At;
+using screenshot::Brightness;
+using screenshot::Rgb;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the top line: the
 // rows of its message (one line or two), and a row of its background below the texts; the
@@ -76,9 +66,7 @@ TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
     for (const char* fault : {"no news feed", "NewFeedsCtrl:", "FeedItem:"})
         EXPECT_FALSE(engine::Logger::ConsoleContains(fault, engine::LogLevel::Warning)) << fault;
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(session->engine());
     const engine::PixelImage frame = offscreen.frame();
     const fs::path picture = fs::temp_directory_path() / "funeral-idle-news-feed.png";

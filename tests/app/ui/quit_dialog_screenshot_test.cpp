@@ -12,6 +12,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "app/ui/screenshot_support.hpp"
 #include "buildings/dialog_support.hpp"
 #include "data/data_center.hpp"
 #include "engine/input/input.hpp"
@@ -26,21 +27,9 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// A pixel of the picture, by its point from the top left.
-Rgb At(const engine::PixelImage& frame, int x, int y) {
-    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
-    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
-            static_cast<int>(p & 0xff)};
-}
-
-int Brightness(Rgb c) {
-    return c.r + c.g + c.b;
-}
+using screenshot::At;
+using screenshot::Brightness;
+using screenshot::Rgb;
 
 // Points of the 750 x 1334 screen, one pixel each, from the top left, where the layout puts the
 // parts.
@@ -52,28 +41,13 @@ constexpr int kNoX = 590, kNoY = 787;                   // the No button, right 
 constexpr int kDimmedPoints[][2] = {{60, 960}, {200, 1050}, {375, 960}, {550, 1050}, {690, 960}};
 
 TEST(QuitDialogScreenshot, TheToastAndTheQuitDialogShowWhereTheLayoutPutsThem) {
-    const fs::path data =
-        fs::temp_directory_path() / ("funeral-idle-quit-dialog-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.dataDir = data;
-    options.world = 1;
-    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-    std::string error;
-    auto session = GameSession::Open(options, error);
-    ASSERT_TRUE(session) << error;
-    const auto playing = [] {
-        const GameManager* game = engine::FindObjectOfType<GameManager>();
-        return game && game->gp == GamePhase::Play;
-    };
-    for (int k = 0; k < 30 * 30 && !playing(); ++k)
-        session->StepFrame(1.0 / 30);
-    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    screenshot::WorldStart start(1, "quit-dialog");
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
+    ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
     session->StepFrame(1.0);
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(session->engine());
     const engine::PixelImage before = offscreen.frame();
 
@@ -136,9 +110,6 @@ TEST(QuitDialogScreenshot, TheToastAndTheQuitDialogShowWhereTheLayoutPutsThem) {
     engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, yesPoint, 0));
     session->StepFrame(1.0 / 30);
     EXPECT_TRUE(session->engine().quitRequested()) << "Yes ends the application";
-    session->Finish();
-    session.reset();
-    fs::remove_all(data);
 }
 
 }  // namespace

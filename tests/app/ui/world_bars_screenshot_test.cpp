@@ -13,6 +13,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "app/ui/screenshot_support.hpp"
 #include "engine/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/image.hpp"
@@ -41,23 +42,10 @@ float ShownFill(const engine::GameObject* bar) {
 }
 
 TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
-    const fs::path data =
-        fs::temp_directory_path() / ("funeral-idle-world-bars-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.dataDir = data;
-    options.world = 1;
-    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-    std::string error;
-    auto session = GameSession::Open(options, error);
-    ASSERT_TRUE(session) << error;
-    const auto playing = [] {
-        const GameManager* game = engine::FindObjectOfType<GameManager>();
-        return game && game->gp == GamePhase::Play;
-    };
-    for (int k = 0; k < 30 * 30 && !playing(); ++k)
-        session->StepFrame(1.0 / 30);
-    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    screenshot::WorldStart start(1, "world-bars");
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
+    ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
 
     const struct {
         const char* venue;
@@ -123,15 +111,10 @@ TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
     camera->SetCameraPos(shown->transform().position());
     session->StepFrame(1.0 / 30);
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(session->engine());
     const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-bars.png";
     EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
-    session->Finish();
-    session.reset();
-    fs::remove_all(data);
 }
 
 // The first timer board of world 1 that shows, drawn over its venue and paid with a click on its
@@ -170,9 +153,7 @@ TEST(WorldBarsScreenshot, ATimerBoardShowsItsPriceAndAClickPaysIt) {
     const int price = std::stoi(kept->costText->text());
     EXPECT_GT(price, 0);
 
-    auto driver = std::make_unique<engine::OffscreenDriver>();
-    engine::OffscreenDriver& offscreen = *driver;
-    engine::Video::Install(std::move(driver));
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     offscreen.Present(session->engine());
     const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-board.png";
     EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;

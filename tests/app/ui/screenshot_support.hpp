@@ -1,0 +1,82 @@
+#pragma once
+
+// What the offscreen screenshot tests of the world scenes share: a new game played until its
+// world scene runs, the offscreen driver in place of the null one, and pixels of its frame.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/run_game.hpp"
+#include "engine/engine.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "engine/video/video_driver.hpp"
+
+namespace game::screenshot {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A pixel of the picture, by its point from the top left.
+inline Rgb At(const engine::PixelImage& frame, int x, int y) {
+    const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+inline int Brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
+
+// Puts the offscreen driver in place of the running one and gives it, to draw the session's
+// frames with.
+inline engine::OffscreenDriver& InstallOffscreen() {
+    auto driver = std::make_unique<engine::OffscreenDriver>();
+    engine::OffscreenDriver& offscreen = *driver;
+    engine::Video::Install(std::move(driver));
+    return offscreen;
+}
+
+// A new game in `world`, started on 2026-03-01 in a data folder of its own named after `name`,
+// played until the world scene runs (at most 30 s); the folder goes with it.
+class WorldStart {
+  public:
+    WorldStart(int world, const std::string& name, bool developer = false)
+        : data_(std::filesystem::temp_directory_path() /
+                ("funeral-idle-" + name + "-" + std::to_string(getpid()) + "-" +
+                 std::to_string(world))) {
+        std::filesystem::remove_all(data_);
+        RunOptions options;
+        options.dataDir = data_;
+        options.world = world;
+        options.developer = developer;
+        options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
+        session_ = GameSession::Open(options, error_);
+        for (int k = 0; session_ && k < 30 * 30 && !Playing(); ++k)
+            session_->StepFrame(1.0 / 30);
+    }
+    ~WorldStart() {
+        if (session_) session_->Finish();
+        session_.reset();
+        std::filesystem::remove_all(data_);
+    }
+    static bool Playing() {
+        const GameManager* game = engine::FindObjectOfType<GameManager>();
+        return game && game->gp == GamePhase::Play;
+    }
+    GameSession* session() { return session_.get(); }
+    const std::string& error() const { return error_; }
+
+  private:
+    std::filesystem::path data_;
+    std::string error_;
+    std::unique_ptr<GameSession> session_;
+};
+
+}  // namespace game::screenshot
