@@ -45,16 +45,9 @@ const FeedItem* ShownTopLine() {
 }
 
 TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
-    const fs::path data =
-        fs::temp_directory_path() / ("funeral-idle-news-feed-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.dataDir = data;
-    options.world = 1;
-    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-    std::string error;
-    auto session = GameSession::Open(options, error);
-    ASSERT_TRUE(session) << error;
+    screenshot::WorldStart start(1, "news-feed");
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
     for (int k = 0; k < 3 * 60 * 10; ++k)  // three minutes
         session->StepFrame(0.1);
     const NewFeedsCtrl* ticker = engine::FindObjectOfType<NewFeedsCtrl>();
@@ -87,9 +80,6 @@ TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
         for (int x = kMessageFromX; x < kMessageToX; ++x)
             dark += Brightness(At(frame, x, y)) < 300;
     EXPECT_GT(dark, 10) << "the message's glyphs";
-    session->Finish();
-    session.reset();
-    fs::remove_all(data);
 }
 
 }  // namespace

@@ -120,16 +120,9 @@ TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
 // The first timer board of world 1 that shows, drawn over its venue and paid with a click on its
 // button, as the finger would.
 TEST(WorldBarsScreenshot, ATimerBoardShowsItsPriceAndAClickPaysIt) {
-    const fs::path data =
-        fs::temp_directory_path() / ("funeral-idle-world-board-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.dataDir = data;
-    options.world = 1;
-    options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
-    std::string error;
-    auto session = GameSession::Open(options, error);
-    ASSERT_TRUE(session) << error;
+    screenshot::WorldStart start(1, "world-board");
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
     const auto shownBoard = []() -> BulletinBoard* {
         for (BulletinBoard* board : engine::FindObjectsOfType<BulletinBoard>())
             if (board->model && board->model->activeInHierarchy()) return board;
@@ -168,9 +161,6 @@ TEST(WorldBarsScreenshot, ATimerBoardShowsItsPriceAndAClickPaysIt) {
     engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, {at.x, at.y}, 0));
     session->StepFrame(1.0 / 30);
     EXPECT_EQ(world->wallet().diamonds(), before - price) << "the click paid the board's price";
-    session->Finish();
-    session.reset();
-    fs::remove_all(data);
 }
 
 }  // namespace
