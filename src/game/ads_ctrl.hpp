@@ -7,7 +7,8 @@
 #include "game/ads_efficient.hpp"
 #include "game/ads_scene_interaction.hpp"
 
-// The HUD's ad-offer controller. So far only the boost flags the income pop-up, the game
+// The HUD's ad-offer controller. So far only its frame step's reveal of the HUD's map controls
+// once the newbie guide is over, the boost flags the income pop-up, the game
 // controller, the spawner and the building models read, the map-controls flag, the timed ad
 // items, the switch of the ad display, the VIP offer's flags, the feature flags and offer unlocks
 // the HUD's feature gate sets, which only keep what they were given, and the daily reset of the
@@ -15,6 +16,11 @@
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
     static constexpr int kBurstItem = 5;  // the burst of extra customers
+
+    static void RegisterType();
+    // Once per world scene, as soon as the newbie guide is not running: `IsShowMap` and the HUD's
+    // map controls shown.
+    void Update() override;
 
     bool IsADSDouble = false;       // the double-income boost runs
     bool IsADSReduceCosts = false;  // the cost-reduction boost runs

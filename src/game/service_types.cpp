@@ -1,11 +1,13 @@
 #include "game/service_types.hpp"
 
+#include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
 #include "game/time_manager.hpp"
 
 void RegisterServiceTypes() {
+    AdsCtrl::RegisterType();
     CameraManager::RegisterType();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();

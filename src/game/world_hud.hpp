@@ -37,6 +37,9 @@ class WorldHud : public engine::Component {
     // Starts and ends the new-customer button's wiggle.
     virtual void NewCustomerPerform() = 0;
     virtual void NewCustomerClose() = 0;
+    // Shows the controls held back until the newbie guide is over: the settings, map and star
+    // buttons and the diamond bar.
+    virtual void ShowMapControls() = 0;
 
   private:
     static inline WorldHud* (*locator_)() = nullptr;

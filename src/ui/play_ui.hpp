@@ -192,10 +192,12 @@ class PlayUI : public WorldHud {
     void UpgradeShowOrHideUI(bool enable);
     // The newbie guide brings back the offers, the new-customer button and its hand.
     void NewbieGuideShowUI();
+    void ShowMapControls() override;
 
     template <class V>
     void Fields(V& v) {
         StarBarAndOfferFields(v);
+        v("adsCtrl", adsCtrl);
         v("feedsCtrl", feedsCtrl);
         v("buildUnlockPanel", buildUnlockPanel);
         v("directorPanel", directorPanel);

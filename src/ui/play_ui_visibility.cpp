@@ -131,6 +131,13 @@ void PlayUI::NewbieGuideShowUI() {
     }
 }
 
+void PlayUI::ShowMapControls() {
+    hud_parts::SetShown(settingButton, true);
+    hud_parts::SetShown(mapButton, true);
+    hud_parts::SetShown(starProgressButton, true);
+    hud_parts::SetShown(hud_parts::BarOf(diamondsText), true);
+}
+
 namespace {
 
 // Sets the lower edge inset of the rect, keeping its horizontal offsets.

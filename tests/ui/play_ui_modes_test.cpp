@@ -1,6 +1,6 @@
 // The HUD's ways of showing and its layout: the developer's hide switch against the dimming,
 // the battle-pass button under "nopass", the tickets bar's rules, the banner's offsets, the
-// currency row's width and the touch mask's watchdog.
+// currency row's width, the touch mask's watchdog and the map controls held back by the guide.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/issuing_region.hpp"
+#include "game/ads_ctrl.hpp"
 #include "game/world.hpp"
 #include "ui/play_ui.hpp"
 
@@ -175,6 +176,50 @@ TEST(HudModes, TheTouchMaskHidesAfterFiveSecondsOfEachShowingOutsideTheGuide) {
     run(6);
     World::SetLocator(nullptr);
     EXPECT_TRUE(mask.activeSelf()) << "the guide keeps its mask";
+}
+
+TEST(HudModes, TheMapControlsShowOnceTheGuideIsOver) {
+    ModesScene s;
+    AdsCtrl& ads = engine::GameObject::Create("AdsCtrl").AddComponent<AdsCtrl>();
+    s.hud.adsCtrl = &ads;
+    engine::GameObject& diamonds = engine::GameObject::Create("Diamonds", &s.hud.transform());
+    engine::Text& diamondsText = engine::GameObject::Create("DiamondsText", &diamonds.transform())
+                                     .AddComponent<engine::Text>();
+    s.hud.diamondsText = &diamondsText;
+    engine::GameObject* controls[] = {&engine::GameObject::Create("SettingButton"),
+                                      &engine::GameObject::Create("MapButton"),
+                                      &engine::GameObject::Create("StarProgress"), &diamonds};
+    s.hud.settingButton = controls[0];
+    s.hud.mapButton = controls[1];
+    s.hud.starProgressButton = controls[2];
+    const auto shown = [&] {
+        int count = 0;
+        for (engine::GameObject* control : controls)
+            count += control->activeSelf();
+        return count;
+    };
+    for (engine::GameObject* control : controls)
+        control->SetActive(false);
+
+    static World world;
+    world.context().newbieGuide = true;
+    World::SetLocator([] { return &world; });
+    static PlayUI* hud;
+    hud = &s.hud;
+    WorldHud::SetLocator([]() -> WorldHud* { return hud; });
+    s.engine.RunFor(1, 0.1f);
+    EXPECT_EQ(shown(), 0) << "held back while the guide runs";
+    EXPECT_FALSE(ads.IsShowMap);
+
+    world.context().newbieGuide = false;
+    s.engine.StepFrame(0.1f);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_TRUE(ads.IsShowMap);
+    controls[1]->SetActive(false);
+    s.engine.RunFor(1, 0.1f);
+    EXPECT_FALSE(controls[1]->activeSelf()) << "shown once per scene, not every frame";
+    World::SetLocator(nullptr);
+    WorldHud::SetLocator(nullptr);
 }
 
 }  // namespace

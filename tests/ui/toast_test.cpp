@@ -27,6 +27,7 @@ class TestHud : public engine::Cloneable<TestHud, WorldHud> {
     void BuildingUpgradeUI(bool) override {}
     void NewCustomerPerform() override {}
     void NewCustomerClose() override {}
+    void ShowMapControls() override {}
 };
 
 // The HUD canvas with the shipped toast, and the refusal texts under their own keys.

@@ -39,14 +39,19 @@ def new_customer_button():
     return [button, obj("HandGuide", [ui_rect(56, 56), {"type": "Image"}], active=False)]
 
 
+def ads_ctrl():
+    """The ad-offer controller, which shows the HUD's map controls once the guide is over."""
+    return obj("AdsCtrl", [ui_rect(0, 0), {"type": "AdsCtrl"}])
+
+
 def play_canvas():
     return obj("PlayCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10},
                               canvas_scaler(),
-                              {"type": "PlayUI", "feedsCtrl": "NewFeeds",
+                              {"type": "PlayUI", "adsCtrl": "AdsCtrl", "feedsCtrl": "NewFeeds",
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
                                **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS}],
-               main_hud.parts() + [news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
+               main_hud.parts() + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
                + new_customer_button() + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog()])

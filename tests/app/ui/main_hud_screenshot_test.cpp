@@ -50,6 +50,12 @@ TEST(MainHud, EveryWorldStartsWithTheHudObjectsTheCodeLooksFor) {
         EXPECT_TRUE(hud->currencyParnet);
         EXPECT_TRUE(hud->directorPanel);
         EXPECT_TRUE(hud->handGuide);
+        // The new player's guide is over at once, so its held-back controls show.
+        for (const auto* control :
+             {hud->settingButton.get(), hud->mapButton.get(), hud->starProgressButton.get(),
+              hud->diamondsText.get() ? &hud->diamondsText->transform().parent()->gameObject()
+                                      : nullptr})
+            EXPECT_TRUE(control && control->activeInHierarchy());
     }
 }
 
