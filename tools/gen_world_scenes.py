@@ -1496,7 +1496,7 @@ class World:
                 yield name, footprint
 
     def content(self):
-        objects = [offline_clock(), camera_rig(self), scene_canvas(), ground(self), factory(self)]
+        objects = [offline_clock(), camera_rig(self), scene_canvas(self), ground(self), factory(self)]
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
@@ -1630,17 +1630,62 @@ def effect_manager():
         [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS])
 
 
-def scene_canvas():
-    """The world-space canvas of the bubbles, bars and floating money texts."""
+# The capacity labels over the venues, by CapacityText field: the venue each stands over, and
+# for the columbarium's rooms the room's place along the building.
+CAPACITY_LABELS = [("parkingLotText", "ParkingLot"), ("churchText", "Church"),
+                   ("morgueText", "Morgue"), ("cemeteryText", "Cemetery"),
+                   ("SubsidiaryCemeteryText", "SubsidiaryCemetery"), ("staffText", "StaffLounge")]
+CAPACITY_ROOM_LABELS = [("bone_1", 0), ("bone_2", 1)]
+CAPACITY_LABEL_SCALE = {"x": 0.01, "y": 0.01, "z": 0.01}
+CAMERA_TILT = 45  # the main camera's tilt down from the horizon, which the labels face
+
+
+def capacity_label(name, x, y, z, active=True):
+    return obj(name, [{"type": "RectTransform", "sizeDelta": {"x": 400, "y": 100}},
+                      {"type": "Text", "text": "", "fontSize": 80, "alignment": 4}],
+               position=vec(x, y, z), rotation=vec(CAMERA_TILT, 0, 0),
+               scale=CAPACITY_LABEL_SCALE, active=active)
+
+
+def capacity_labels(world):
+    """The labels of the world's venues that count their places, over each venue's front; the
+    columbarium's room labels show once their room is written."""
+    venues = world.layout["venues"]
+    fields, labels = {}, []
+    for field, venue in CAPACITY_LABELS:
+        if venue not in venues:
+            continue
+        _, kind, (cx, cz, _, depth), _ = venues[venue]
+        height = BUILDING_HEIGHT + 1.5 if kind == "building" else 1.5
+        labels.append(capacity_label(venue + "Capacity", cx, height, cz - depth / 2))
+        fields[field] = "SceneCanvas/Capacity/" + venue + "Capacity"
+    if "BoneAsh" in venues:
+        columbarium = Venue(world, "BoneAsh")
+        for field, k in CAPACITY_ROOM_LABELS:
+            x, _ = columbarium.inside(0.2 + 0.3 * k, 0.6)
+            name = "BoneAshRoom_%dCapacity" % (k + 1)
+            labels.append(capacity_label(name, x, BUILDING_HEIGHT + 1.5,
+                                         columbarium.cz - columbarium.d / 2, active=False))
+            fields[field] = "SceneCanvas/Capacity/" + name
+    return dict(type="CapacityText", **fields), obj("Capacity", [{"type": "RectTransform"}],
+                                                     labels)
+
+
+def scene_canvas(world):
+    """The world-space canvas of the bubbles, bars, capacity labels and floating money texts."""
+    capacity_text, capacity_group = capacity_labels(world)
     money_text = obj("MoneyText", [{"type": "RectTransform", "sizeDelta": {"x": 200, "y": 60}},
                                    {"type": "Text", "text": "+0", "fontSize": 36,
                                     "alignment": 4}], active=False)
     return obj("SceneCanvas", [
         {"type": "RectTransform"},
         {"type": "Canvas", "renderMode": 1, "worldCamera": "CameraRoot/Main Camera"},
-        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText", **scene_canvas_boards.fields()},
+        {"type": "SceneCanvas", "moneyTextObj": "SceneCanvas/MoneyText", **scene_canvas_boards.fields(),
+         "capacityText": "SceneCanvas"},
         scene_canvas_boards.emoji_pictures(),
-    ], [money_text, obj("X2", [{"type": "RectTransform"}])]  # the head badges' parent
+        capacity_text,
+    ], [money_text, obj("X2", [{"type": "RectTransform"}]),  # the head badges' parent
+        capacity_group]
         + scene_canvas_boards.templates())
 
 
