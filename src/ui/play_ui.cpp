@@ -61,6 +61,8 @@ void PlayUI::Awake() {
     BindShopTab(ShopButtonBeside(ticketsText), ShopProductType::Tickets);
     BindShopTab(ShopButtonBeside(coinText), ShopProductType::Coin);
     BindShopTab(newGiftBag.get(), ShopProductType::NewGiftBag);
+    if (engine::Transform* panel = FindPart("DailyLogin"))
+        dailyLogin = panel->gameObject().GetComponent<DailyLogin>();
     if (!directorPanel) directorPanel = FindNeighbour("DirectorPlane");
     handGuide = FindNeighbour("Additional/HandGuide");
     if (engine::GameObject* bar = hud_parts::BarOf(moneyText))

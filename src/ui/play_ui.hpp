@@ -17,8 +17,10 @@
 #include "engine/ui/text.hpp"
 #include "framework/game_object_pool.hpp"
 #include "game/world_hud.hpp"
+#include "progression/daily_login.hpp"
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/resource_pack_panel.hpp"
+#include "ui/widgets/bullet_char_panel.hpp"
 
 class BuildUnlockPanel;
 class RockerPanel;
@@ -231,6 +233,11 @@ class PlayUI : public WorldHud {
         v("handBookPanel", handBookPanel);
         v("newbieGuide", newbieGuide);
         v("WordTip", WordTip);
+        v("tipText", tipText);
+        v("progressUI", progressUI);
+        v("nextButton", nextButton);
+        v("startButton", startButton);
+        v("bulletCharPanel", bulletCharPanel);
     }
 
     // A badge from `addX2Pool` at `pos` playing its x2 picture.
@@ -245,6 +252,35 @@ class PlayUI : public WorldHud {
     void GameStartClick() {}
     // The world scene's start: nothing to show yet.
     void GameStartUI() {}
+    // A hook of the shop's end; it has nothing to do.
+    void ResultShop() {}
+
+    // ---- hooks of the shop, the developer panel and the scene's bindings ----
+    engine::Ref<engine::Text> tipText;
+    engine::Ref<engine::Image> progressUI;  // a fill; its parent shows and hides it
+    engine::Ref<engine::Button> nextButton, startButton;
+    engine::Ref<BulletCharPanel> bulletCharPanel;
+    engine::Ref<DailyLogin> dailyLogin;  // the child "DailyLogin"
+    // The shop button's badge, its first child.
+    void SetShopRedNode(bool show);
+    void WorldTipShow();
+    // The developer's opening of every gated feature but the battle pass, whatever the progress.
+    void OpenAllUI();
+    bool GetDailyLoginShow() const;
+    void ShowDailyLoginUI();
+    // `text` into the tip when given, then the tip shown.
+    void ShowTip(const std::string* text = nullptr);
+    void HideTip();
+    void ShowNextButton();
+    void HideNextButton();
+    void SetStartButton(bool shown);
+    void ShowEmoji(bool isHappy);
+    void ShowProgressUI();
+    void HideProgressUI();
+    void SetProgressUI(float value);
+    // The money icon drawn over the rest of the HUD: last under the HUD's parent.
+    void SetMoneyImageInFront();
+    void ClickMaskBg();
 
     // ---- building level-ups ----
     int starFlights = 0;  // star flights started
@@ -342,9 +378,12 @@ class PlayUI : public WorldHud {
     static inline PlayUI* (*locator_)() = nullptr;
     // Whether each row of the feature gate has opened in this world scene.
     static constexpr std::size_t kFeatureRows = 14;
+    static constexpr std::size_t kShopRow = 5, kBattlePassRow = 12;
     std::array<bool, kFeatureRows> featureOpened{};
     void OpenFeature(std::size_t row);
-    void OpenShopFeature();
+    // The shop's buttons; the developer's opening shows the manager bundle without marking it and
+    // leaves the ad-manager button alone.
+    void OpenShopFeature(bool developer = false);
     void OpenCollectionFeature();
     void OpenMunicipalFeature();
     void BindStartButtons();

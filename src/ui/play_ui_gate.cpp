@@ -120,7 +120,7 @@ void PlayUI::OpenFeature(std::size_t row) {
             if (Prefs().GetInt(PrefKeys::GuideOpenManager, -1) == -1)
                 Prefs().SetInt(PrefKeys::GuideOpenManager, 0);
             break;
-        case 5:
+        case kShopRow:
             OpenShopFeature();
             break;
         case 6:
@@ -141,7 +141,7 @@ void PlayUI::OpenFeature(std::size_t row) {
         case 11:
             if (ads) ads->UnlockAds(kSpecialEventOffer);
             break;
-        case 12:
+        case kBattlePassRow:
             BPMgr::OpenBattlePass();
             break;
         case 13:
@@ -152,7 +152,20 @@ void PlayUI::OpenFeature(std::size_t row) {
     }
 }
 
-void PlayUI::OpenShopFeature() {
+void PlayUI::OpenAllUI() {
+    for (std::size_t row = 0; row < kFeatureRows; ++row) {
+        if (row == kBattlePassRow) continue;
+        featureOpened[row] = false;
+        if (row == kShopRow) {
+            featureOpened[row] = true;
+            OpenShopFeature(true);
+        } else {
+            OpenFeature(row);
+        }
+    }
+}
+
+void PlayUI::OpenShopFeature(bool developer) {
     using hud_parts::SetShown;
     SetShown(shopButton, true);
     SetShown(diamondShopBtn, true);
@@ -168,9 +181,9 @@ void PlayUI::OpenShopFeature() {
     }
     if (!noPurchases && !ShopState::IsBoughtNoadsOrOfflineDirector()) {
         SetShown(managerBundle, true);
-        isShowmanagerBundle = true;
+        if (!developer) isShowmanagerBundle = true;
     }
-    if (noPurchases) SetShown(t3AdManagerShopBtn, true);
+    if (noPurchases && !developer) SetShown(t3AdManagerShopBtn, true);
 }
 
 void PlayUI::OpenCollectionFeature() {

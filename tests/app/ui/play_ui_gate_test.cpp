@@ -171,4 +171,21 @@ TEST(FeatureGate, TheReplayAtWorldStartRebuildsWhatPlayOpened) {
     EXPECT_EQ(restarted.ads.unlockedAds, std::vector<int>{11}) << "the last row, once";
 }
 
+TEST(FeatureGate, TheDevelopersOpeningOpensEveryRowButTheBattlePassWithoutMarkingTheBundle) {
+    GateScene s;
+    engine::GameObject& bundle = s.Button("ManagerBundle").gameObject();
+    bundle.SetActive(false);
+    s.hud.managerBundle = bundle.GetComponent<engine::Button>();
+    s.hud.OpenAllUI();
+    EXPECT_EQ(s.Opened(), (std::set<int>{1, 2, 4, 5, 6, 7, 12, 14}));
+    EXPECT_TRUE(bundle.activeSelf());
+    EXPECT_FALSE(s.hud.isShowmanagerBundle);
+    s.hud.OpenAllUI();
+    s.Opened();
+    EXPECT_EQ(s.noMoneyAds.count, 2) << "each opening runs every row again";
+    s.hud.MissionCompletUpdataUI(-1, 0);
+    s.Opened();
+    EXPECT_EQ(s.noMoneyAds.count, 2) << "the gate finds the rows open";
+}
+
 }  // namespace
