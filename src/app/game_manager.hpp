@@ -97,7 +97,7 @@ class GameManager : public SingleInstance<GameManager>,
     void GameStartClick();
     const LevelData& CurrentLevelData() const { return curLevelData; }
     void AddLevel();
-    void ReloadLevel();
+    void ReloadLevel() override;
     void NextLevel();
     void ShowSettings();
     void GoToShopScene();

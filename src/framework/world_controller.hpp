@@ -13,6 +13,8 @@ class WorldController {
 
     // Runs `action` once after `time` seconds of scaled game time; lost when the scene ends.
     virtual void DelayAction(float time, std::function<void()> action) = 0;
+    // Loads the world scene that plays anew.
+    virtual void ReloadLevel() = 0;
 
     // The active controller of the loaded scenes; nothing outside a world scene.
     static WorldController* Find() { return engine::FindObjectOfType<WorldController>(); }

@@ -30,6 +30,7 @@
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
 #include "ui/resources_tips.hpp"
+#include "ui/result_ui.hpp"
 #include "ui/return_game_ui.hpp"
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
@@ -55,6 +56,7 @@ void RegisterUiTypes() {
     UI_Animation::RegisterType();
     SceneCanvas::RegisterType();
     CapacityText::RegisterType();
+    ResultUI::RegisterType();
     BuildUnlockPanel::RegisterType();
     RepairPanel::RegisterType();
     ResourcesTips::RegisterType();
