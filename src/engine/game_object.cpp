@@ -6,9 +6,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) {
-    name_ = std::move(name);
-}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
