@@ -31,6 +31,8 @@
 #include "ui/res_item_ui.hpp"
 #include "ui/resources_tips.hpp"
 #include "ui/return_game_ui.hpp"
+#include "ui/review_star_btn.hpp"
+#include "ui/review_ui.hpp"
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
@@ -89,6 +91,8 @@ void RegisterUiTypes() {
     UIManager::RegisterType();
     PanelNotBuilt::RegisterType();
     ReturnGameUI::RegisterType();
+    ReviewUI::RegisterType();
+    ReviewStarBtn::RegisterType();
     Toast::RegisterType();
     TipsPanel::RegisterType();
 }
