@@ -95,6 +95,18 @@ TEST_F(Analytics, RetentionSendsEachDayFromZeroToSevenOnce) {
     EXPECT_EQ(prefs->GetInt(PrefKeys::RetainedEvent(3)), 1);
 }
 
+// The 5th, 10th and 15th rewarded ad are each sent once, to both sinks and once more to the
+// publisher; the count goes on past them.
+TEST_F(Analytics, WatchedAdMilestonesAreSentOnceEach) {
+    prefs->SetInt(PrefKeys::WatchRewardedEvent(10), 1);  // already sent
+    for (int i = 0; i < 16; ++i)
+        GameGAEvent::WatchRewardedAdEvent();
+    EXPECT_EQ(prefs->GetInt(PrefKeys::WatchRewardedAdCount), 16);
+    EXPECT_EQ(Sent(), (Names{"Design watch_rewarded_5", "Publisher watch_rewarded_5",
+                             "Publisher watch_rewarded_5", "Design watch_rewarded_15",
+                             "Publisher watch_rewarded_15", "Publisher watch_rewarded_15"}));
+}
+
 // The A/B table starts analytics after every load: the second start adds nothing twice, and the
 // allowed values of a dimension merge position by position.
 TEST_F(Analytics, SecondStartLeavesTheListsAsTheFirstAndValuesMergeByPosition) {
