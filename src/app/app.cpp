@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -38,16 +39,20 @@ constexpr int kNoon = 12;
 constexpr int kEvening = 19;
 constexpr std::int64_t kDayMs = 86'400'000;
 
-// The next moment (UTC milliseconds), later than now, at which the local clock shows `hour`:00:00.
-std::int64_t NextLocalHour(int hour) {
+// The next moment, later than now, at which the local clock shows `hour`:00:00; a change of the
+// zone's offset in between (summer time) moves it with the clock.
+NotificationManager::Moment NextLocalHour(int hour) {
     const engine::Clock& clock = engine::Clock::Current();
     const std::int64_t now = clock.UtcMilliseconds();
     const engine::LocalDateTime local = clock.ToLocal(now);
     const std::int64_t sinceMidnight =
         ((local.hour * 60 + local.minute) * 60 + local.second) * 1000LL + local.millisecond;
-    std::int64_t at = now - sinceMidnight + hour * 3'600'000LL;
-    if (at <= now) at += kDayMs;
-    return at;
+    const auto onTheClock = [&](std::int64_t at) {
+        return at + (local.utcOffsetSeconds - clock.ToLocal(at).utcOffsetSeconds) * 1000LL;
+    };
+    std::int64_t at = onTheClock(now - sinceMidnight + hour * 3'600'000LL);
+    if (at <= now) at = onTheClock(now - sinceMidnight + hour * 3'600'000LL + kDayMs);
+    return NotificationManager::Moment(std::chrono::milliseconds(at));
 }
 
 }  // namespace
@@ -121,13 +126,17 @@ void App::NotificationMsgs() {
     notices.Clear();
     const StartConfig& texts = DataCenter::Instance().Ltext.startConfig;
     const LanguageManager& language = LanguageManager::Instance();
+    // Every reminder names the empty icon and carries empty data.
+    const std::string none;
     const auto after = [&](const NotificationMsg& msg, int seconds) {
         notices.SendNotification(language.GetNewLanguage(msg.title),
-                                 language.GetNewLanguage(msg.message), seconds);
+                                 language.GetNewLanguage(msg.message),
+                                 std::chrono::seconds(seconds), none, none, none);
     };
     const auto daily = [&](const NotificationMsg& msg, int hour) {
-        notices.SendNotificationAt(language.GetNewLanguage(msg.title),
-                                   language.GetNewLanguage(msg.message), NextLocalHour(hour), true);
+        notices.SendNotification(language.GetNewLanguage(msg.title),
+                                 language.GetNewLanguage(msg.message), NextLocalHour(hour), none,
+                                 none, none, std::chrono::hours(24));
     };
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     const int world = WorldContext::StoredWorld();

@@ -20,10 +20,10 @@
 #include "game/game_scene_manager.hpp"
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
-#include "sdk/review_ui.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/result_ui.hpp"
+#include "ui/review_ui.hpp"
 #include "ui/settings_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/high_way.hpp"
@@ -218,15 +218,18 @@ void GameManager::NpcWorkNormal() {
 void GameManager::ShowEvaluate() {
     context().canShowEvaluate = false;
     PlayUI* hud = playUI.get();
+    // Beside the HUD, or below it where the HUD is the root of its canvas.
     engine::Transform* parent = hud ? hud->transform().parent() : nullptr;
-    engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI") : nullptr;
+    engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI")
+                               : hud  ? hud->transform().Find("Additional/ReviewUI")
+                                      : nullptr;
     ReviewUI* review = panel ? panel->GetComponent<ReviewUI>() : nullptr;
     if (!review) {
         Log::Warn(
             "GameManager::ShowEvaluate: no ReviewUI at \"Additional/ReviewUI\" beside the HUD");
         return;
     }
-    review->ShowPanel();
+    review->QueueShow();
 }
 
 void GameManager::GameStartClick() {

@@ -16,6 +16,7 @@
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
+#include "sdk/analytics_log.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/visit_tally.hpp"
@@ -111,6 +112,7 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
     std::unique_ptr<GameSession> session(
         new GameSession(std::move(prefs), options.startTimeMs.value_or(NowUtcMilliseconds())));
     GameGAEvent::Clear();
+    AnalyticsLog::Open(dataDir / "analytics.jsonl");
     VisitTally::Clear();
     engine::Engine& engine = *session->engine_;
     engine.random().Seed(options.seed);
@@ -183,6 +185,7 @@ RunReport GameSession::Finish() {
     engine_->SetApplicationFocus(false);
     if (!engine_->quitRequested()) engine_->Quit();  // the game may have quit itself
     engine_.reset();
+    AnalyticsLog::Close();
     prefs_->Commit();
     report_.savedStateChecksum = prefs_->Fingerprint();
     engine::PreferenceStore::SetCurrent(nullptr);

@@ -15,6 +15,7 @@
 #include "game/packed_date_time.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/my_torvik_sdk.hpp"
+#include "sdk/sdk_manager.hpp"
 
 namespace {
 
@@ -46,6 +47,7 @@ void Prepare::Start() {
     }
     prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
     StampDayLogin(prefs, now);
+    SDKManager::FBInit();
     // The SDK's answer to the log-in: the loading screen fills and may load the world.
     MyTorvikSDK::InitFlow(CallBack<>([] {
         if (Prepareloading* screen = Prepareloading::Instance()) {

@@ -1,66 +1,120 @@
 #include "sdk/sdk_manager.hpp"
 
-#include <array>
+#include <algorithm>
+
+#include "sdk/analytics_client.hpp"
 
 namespace {
-std::vector<SDKManager::Call>& CallLog() {
-    static std::vector<SDKManager::Call> calls;
-    return calls;
+
+constexpr const char* kSdkDimension = "NewSDK";
+// The resource currencies and item types the client is told of, in this order.
+constexpr const char* kCurrencies[] = {"Money", "Diamond", "Ticket", "Coin"};
+constexpr const char* kItemTypes[] = {"Earn", "Consume"};
+
+void AddIfMissing(std::vector<std::string>& list, const std::string& value) {
+    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
-std::array<std::string, 4>& Dimensions() {
-    static std::array<std::string, 4> dims;
-    return dims;
+
+void Progression(const char* status, const std::string& text) {
+    AnalyticsClient::Send({status, text, 0, "", {}});
 }
-std::array<std::vector<std::string>, 4>& Allowed() {
-    static std::array<std::vector<std::string>, 4> allowed;
-    return allowed;
+
+void Ad(const char* action, const char* adType, const std::string& network,
+        const std::string& placement) {
+    AnalyticsClient::Send({"Ad", action, 0, placement, {{"adType", adType}, {"network", network}}});
 }
+
+void Resource(const char* itemType, const std::string& currency, float amount,
+              const std::string& itemId) {
+    AnalyticsClient::Send({itemType, currency, amount, itemId, {}});
+}
+
 }  // namespace
 
 void SDKManager::GAInit() {
     GAIsInit = true;
-    CallLog().push_back({"GAInit", {}, 0});
+    AnalyticsClient::Start();
+    GASetCustom("", 1);
+    GASetCustom(kSdkDimension, 1);
+    AddIfMissing(*AnalyticsClient::AllowedValues(1), kSdkDimension);
+    for (const char* currency : kCurrencies)
+        AddIfMissing(AnalyticsClient::ResourceCurrencies(), currency);
+    for (const char* itemType : kItemTypes)
+        AddIfMissing(AnalyticsClient::ResourceItemTypes(), itemType);
 }
 
 void SDKManager::GASetCustom(const std::string& dimension, int index) {
-    CallLog().push_back({"GASetCustom", {dimension}, index});
-    if (index >= 1 && index <= 3) Dimensions()[index] = dimension;
+    AnalyticsClient::SetCustomDimension(index, dimension);
 }
 
 void SDKManager::SetAbTestCustom(const std::vector<std::string>& values, int index) {
-    CallLog().push_back({"SetAbTestCustom", values, index});
-    if (index < 1 || index > 3) return;
-    std::vector<std::string>& list = Allowed()[index];
+    std::vector<std::string>* list = AnalyticsClient::AllowedValues(index);
+    if (!list) return;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i < list.size())
-            list[i] = values[i];
+        if (i < list->size())
+            (*list)[i] = values[i];
         else
-            list.push_back(values[i]);
+            list->push_back(values[i]);
     }
 }
 
-const std::vector<SDKManager::Call>& SDKManager::Calls() {
-    return CallLog();
+void SDKManager::GALogStart(const std::string& curLevel) {
+    Progression("Start", curLevel);
 }
 
-void SDKManager::ClearCalls() {
-    CallLog().clear();
+void SDKManager::GALogComplete(const std::string& curLevel) {
+    Progression("Complete", curLevel);
 }
 
-std::string SDKManager::CurrentDimension(int index) {
-    if (index < 1 || index > 3) return "";
-    return Dimensions()[index];
+void SDKManager::GALogFail(const std::string& curLevel) {
+    Progression("Fail", curLevel);
 }
 
-const std::vector<std::string>& SDKManager::AllowedValues(int index) {
-    static const std::vector<std::string> none;
-    if (index < 1 || index > 3) return none;
-    return Allowed()[index];
+void SDKManager::GALogRewardAd(const std::string& curlevel, const std::string& placement) {
+    Ad("Show", "RewardedVideo", curlevel, placement);
 }
 
-void SDKManager::Reset() {
-    CallLog().clear();
-    Dimensions() = {};
-    Allowed() = {};
-    GAIsInit = false;
+void SDKManager::GALogRewardAdOnClick(const std::string& curlevel, const std::string& placement) {
+    Ad("Clicked", "RewardedVideo", curlevel, placement);
+}
+
+void SDKManager::GALogRewardAdRewardReceived(const std::string& curlevel,
+                                             const std::string& placement) {
+    Ad("RewardReceived", "RewardedVideo", curlevel, placement);
+}
+
+void SDKManager::GALogInterstitial(const std::string& curlevel, const std::string& placement) {
+    Ad("Show", "Interstitial", curlevel, placement);
+}
+
+void SDKManager::GALogInterstitialOnClick(const std::string& curlevel,
+                                          const std::string& placement) {
+    Ad("Clicked", "Interstitial", curlevel, placement);
+}
+
+void SDKManager::SentEventLog(const std::string& eventName) {
+    AnalyticsClient::Send({"Design", eventName, 0, "", {}});
+}
+
+void SDKManager::SentEventLog(const std::string& eventName, float value) {
+    AnalyticsClient::Send({"Design", eventName, value, "", {}});
+}
+
+void SDKManager::AddResourcesEvent(const std::string& currency, float amount,
+                                   const std::string& itemId) {
+    Resource("Earn", currency, amount, itemId);
+}
+
+void SDKManager::DeleteResourcesEvent(const std::string& currency, float amount,
+                                      const std::string& itemId) {
+    Resource("Consume", currency, amount, itemId);
+}
+
+void SDKManager::Purchase(const std::string& currency, int amount, const std::string& itemType,
+                          const std::string& itemId, const std::string& cartType) {
+    AnalyticsClient::Send({"Business",
+                           currency,
+                           static_cast<float>(amount),
+                           itemId,
+                           {{"itemType", itemType}, {"cartType", cartType}}});
 }

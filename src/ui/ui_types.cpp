@@ -32,6 +32,8 @@
 #include "ui/resources_tips.hpp"
 #include "ui/result_ui.hpp"
 #include "ui/return_game_ui.hpp"
+#include "ui/review_star_btn.hpp"
+#include "ui/review_ui.hpp"
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/tasks_panel.hpp"
@@ -91,6 +93,8 @@ void RegisterUiTypes() {
     UIManager::RegisterType();
     PanelNotBuilt::RegisterType();
     ReturnGameUI::RegisterType();
+    ReviewUI::RegisterType();
+    ReviewStarBtn::RegisterType();
     Toast::RegisterType();
     TipsPanel::RegisterType();
 }

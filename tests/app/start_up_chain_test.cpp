@@ -24,7 +24,7 @@
 #include "game/process_state.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
-#include "sdk/notification_manager.hpp"
+#include "sdk/notification_service.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/recording_panel.hpp"
 #include "world_fixture.hpp"
@@ -101,13 +101,13 @@ TEST_F(StartUpChain, LosingFocusSchedulesOneSetOfReminders) {
             app.OnApplicationFocus(false);
         }
         std::vector<std::int64_t> delays;
-        for (const NotificationManager::Scheduled& n : NotificationManager::Instance().scheduled)
+        for (const NotificationService::Notification& n : NotificationService::Scheduled())
             delays.push_back(n.fireAtUtcMs - now);
         EXPECT_EQ(delays, c.expected) << c.name;
     }
     prefs->SetInt(PrefKeys::NewbieGuide(2), 0);  // during the guide: no offline cap reminder
     app.OnApplicationFocus(false);
-    EXPECT_EQ(NotificationManager::Instance().scheduled.size(), 3u);
+    EXPECT_EQ(NotificationService::Scheduled().size(), 3u);
 }
 
 // A later launch keeps the first-login stamp; the day's play time starts again on another local

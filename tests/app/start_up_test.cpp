@@ -12,6 +12,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
 #include "progression/bp_mgr.hpp"
+#include "sdk/analytics_client.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/panel_status.hpp"
 #include "venues/disposal/cemetery.hpp"
@@ -58,7 +59,8 @@ TEST(StartUp, TheABTableReportsTheStoredGroupToAnalytics) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
     prefs.DeleteAll();
     AbTest::ResetForTests();
-    SDKManager::Reset();
+    AnalyticsClient::Reset();
+    SDKManager::GAIsInit = false;
     StartUpGame();
     prefs.SetInt(PrefKeys::AbTestData, 1);
     prefs.SetInt(PrefKeys::AbTestValue(AbData::nopass), 1);
@@ -66,13 +68,13 @@ TEST(StartUp, TheABTableReportsTheStoredGroupToAnalytics) {
 
     AbTest::Init();
     EXPECT_TRUE(SDKManager::GAIsInit);
-    EXPECT_EQ(SDKManager::CurrentDimension(2), "np1_nr0_cm0_md0");
-    EXPECT_EQ(SDKManager::CurrentDimension(3), "io0_ba1_sa0");
-    EXPECT_EQ(SDKManager::AllowedValues(2).size(), 16u);
-    EXPECT_EQ(SDKManager::AllowedValues(3).size(), 8u);
+    EXPECT_EQ(AnalyticsClient::CustomDimension(2), "np1_nr0_cm0_md0");
+    EXPECT_EQ(AnalyticsClient::CustomDimension(3), "io0_ba1_sa0");
+    EXPECT_EQ(AnalyticsClient::AllowedValues(2)->size(), 16u);
+    EXPECT_EQ(AnalyticsClient::AllowedValues(3)->size(), 8u);
 
     AbTest::ResetForTests();
-    SDKManager::Reset();
+    AnalyticsClient::Reset();
     prefs.DeleteAll();
 }
 

@@ -7,6 +7,7 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
 from .reference_screen import HEIGHT, WIDTH, colour
+from .review_prompt import review_ui
 
 SLICED = 1
 WHITE = colour(1, 1, 1)
@@ -158,11 +159,12 @@ def world_tip():
 
 def neighbours():
     """The manager panel's place (its first child is what a banner raises) and the guide's hand
-    layer, both empty until their panels are built."""
+    layer with the review prompt; the play canvas lists them last, over the rest of the HUD."""
     plane = obj("DirectorPlane", [ui_rect(WIDTH, HEIGHT)],
                 [obj("Panel", [ui_rect(WIDTH, HEIGHT)], active=False)])
     additional = obj("Additional", [ui_rect(WIDTH, HEIGHT)], [
-        obj("HandGuide", [ui_rect(60, 60)], [picture("Hand", "hand", 60, 60)], active=False)])
+        obj("HandGuide", [ui_rect(60, 60)], [picture("Hand", "hand", 60, 60)], active=False),
+        review_ui()])
     return [plane, additional]
 
 
@@ -176,7 +178,7 @@ def mouse_mask():
 def parts():
     return [currency_row(), level_text()] + columns() + [
         missions_button(), offer_buttons(), add_visitor_button(), world_tip(),
-    ] + neighbours() + [mouse_mask()]
+    ] + [mouse_mask()]
 
 
 def bar_path(name, part):

@@ -55,7 +55,7 @@ def play_canvas():
                main_hud.parts() + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
                + new_customer_button() + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
-                  world_dialogs.unlock_dialog()])
+                  world_dialogs.unlock_dialog()] + main_hud.neighbours())
 
 
 TREES = {"PlayCanvas": play_canvas}

@@ -287,8 +287,8 @@ TEST_F(BuildingModel, BuildingLevelUpPaysCoinsThenReopensThePanel) {
     EXPECT_TRUE(game.taps().m_bIsLockMouse);
     EXPECT_FALSE(offers.activeSelf()) << "the HUD's offers hide while the level-up plays";
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
-    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2");
-    EXPECT_FLOAT_EQ(GameGAEvent::SentEvents().back().amount, 65'900) << "whole seconds of play";
+    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:BuildingBase:2:65900")
+        << "whole seconds of play as the last piece of the name";
     EXPECT_EQ(MissionProgress(63), 2) << "the parking lot's new level";
     EXPECT_EQ(events.Keys(), std::vector<std::uint32_t>{K::UpdateUpgradePanel});
 

@@ -187,9 +187,10 @@ TEST_F(Repair, FinishingStoresTheIndexShowsTheNextMarkerAndPlaysTheShow) {
     ASSERT_TRUE(point.GetMsg());
     EXPECT_EQ(point.GetMsg()->id, 2);
     EXPECT_TRUE(point.IsShowPoint()) << "the next event's condition already holds";
-    ASSERT_EQ(GameGAEvent::SentEvents().size(), 1u);
-    EXPECT_EQ(GameGAEvent::SentEvents()[0].text,
-              "World_1:repair:1:" + std::to_string(TimeManager::GetTodayIndex()));
+    // The design event and the publisher's event of the same name.
+    ASSERT_EQ(GameGAEvent::SentEvents().size(), 2u);
+    for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
+        EXPECT_EQ(sent.text, "World_1:repair:1:" + std::to_string(TimeManager::GetTodayIndex()));
 
     Run(0.5f);
     EXPECT_TRUE(HapticDevice::Performed().empty());

@@ -210,7 +210,7 @@ TEST(Jewel, ATappedRelicPaysCollectsAndFreesASpotOfTheRoomItsHolderNames) {
     EXPECT_EQ(HandBookCtrl::Instance().unlocks[0].id, kRelicId);
     int reported = 0;
     for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
-        reported += sent.text == "World_1:ShowJewel:Ring" ? 1 : 0;
+        reported += sent.kind == "Design" && sent.text == "World_1:ShowJewel:Ring" ? 1 : 0;
     EXPECT_EQ(reported, 1);
     EXPECT_FALSE(hint->activeSelf()) << "the tap hides the hint";
 }

@@ -348,13 +348,11 @@ TYPED_TEST(TimedAreas, TheWidgetsDiamondButtonPaysAndTheAreaOpensAtItsNextTick) 
     EXPECT_EQ(widget.curUnlockTime, 0);
     EXPECT_EQ(s.costButton.onClick.listenerCount(), 0);
     EXPECT_FALSE(widget.buildUnlockObj->activeSelf());
-    const std::string line = "DiamondsCost:1:" + AreaKeys<TypeParam>::Channel();
+    const std::string line =
+        "DiamondsCost:1:" + AreaKeys<TypeParam>::Channel() + ":" + std::to_string(price);
     int reported = 0;
     for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
-        if (sent.kind == "Design" && sent.text == line) {
-            ++reported;
-            EXPECT_FLOAT_EQ(sent.amount, static_cast<float>(price));
-        }
+        reported += sent.kind == "Design" && sent.text == line;
     EXPECT_EQ(reported, 1) << line;
     EXPECT_EQ(s.area.state, UnlockState::Unlocking) << "not at once";
     s.Tick();

@@ -1,0 +1,24 @@
+#include "sdk/torvik_seam.hpp"
+
+#include <cstdint>
+
+#include "framework/log.hpp"
+#include "game/time_manager.hpp"
+#include "sdk/analytics_log.hpp"
+#include "sdk/in_app_review.hpp"
+
+void TorvikSeam::TorvikEvent(const std::string& event) {
+    if (event.empty()) return;
+    AnalyticsLog::Record(
+        {"Publisher",
+         event,
+         0,
+         "",
+         {{"day", std::to_string(std::int64_t{TimeManager::GetTodayIndex()} + 1)}}});
+}
+
+void TorvikSeam::RequestReview() {
+    InAppReview::Request([](int ret, const std::string& msg) {
+        Log::Debug("Torvik::收到评价回调 " + std::to_string(ret) + " " + msg);
+    });
+}

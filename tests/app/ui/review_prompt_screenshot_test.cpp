@@ -1,0 +1,156 @@
+// The store-review prompt over world 1, drawn offscreen as the player would see it, and clicks
+// on its stars, its rate button and its close button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/game_manager.hpp"
+#include "app/game_session.hpp"
+#include "app/ui/screenshot_support.hpp"
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/video/offscreen_driver.hpp"
+#include "sdk/in_app_review.hpp"
+#include "ui/panel_status.hpp"
+#include "ui/review_ui.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using screenshot::At;
+using screenshot::Brightness;
+using screenshot::Rgb;
+
+// Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
+constexpr int kStarsY = 617, kStarX0 = 179, kStarStep = 98;  // the stars' centres
+constexpr int kRateX = 300, kRateY = 757;                    // the rate button, left of its label
+constexpr int kHideX = 645, kHideY = 437;                    // the close button
+constexpr int kFrameX = 110, kFrameY = 700;     // the window's frame, left of the stars
+constexpr int kDimmedX = 375, kDimmedY = 1200;  // the world, under the background
+
+int StarX(int i) {
+    return kStarX0 + i * kStarStep;
+}
+
+bool Gold(Rgb c) {
+    return c.r > c.b + 80 && c.g > c.b + 40;
+}
+
+bool Grey(Rgb c) {
+    return std::abs(c.r - c.b) < 30 && c.r > 80;
+}
+
+void Click(GameSession& session, int x, int y) {
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vector2 point{static_cast<float>(x), 1334.0f - y};
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
+    session.StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
+    session.StepFrame(1.0 / 30);
+}
+
+void Press(GameSession& session, engine::KeyCode key) {
+    engine::Input::System().Post(engine::InputEvent::Key(key, true));
+    session.StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Key(key, false));
+}
+
+ReviewUI* Prompt() {
+    return engine::FindObjectOfType<ReviewUI>(true);
+}
+
+// The prompt of a new world 1, opened as a closing upgrade panel opens it.
+class ReviewPrompt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InAppReview::Reset();
+        ASSERT_TRUE(session) << start.error();
+        ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
+        session->StepFrame(1.0);
+        Open();
+    }
+    void TearDown() override { InAppReview::Reset(); }
+
+    void Open() {
+        GameManager* game = engine::FindObjectOfType<GameManager>();
+        ASSERT_TRUE(game);
+        game->context().canShowEvaluate = true;
+        game->ShowEvaluate();
+        EXPECT_FALSE(game->context().canShowEvaluate);
+        for (int k = 0; k < 3; ++k)
+            session->StepFrame(1.0 / 30);
+        ASSERT_TRUE(Prompt());
+        ASSERT_TRUE(Prompt()->gameObject().activeInHierarchy()) << "shown in its turn";
+        EXPECT_TRUE(PanelStatus::IsPopUpShow());
+    }
+    // The prompt closed: hidden, its object inactive a frame later, the scene's taps free.
+    void ExpectClosed(const char* how) {
+        session->StepFrame(1.0 / 30);
+        EXPECT_FALSE(Prompt()->gameObject().activeSelf()) << how;
+        EXPECT_FALSE(PanelStatus::IsPopUpShow()) << how;
+        EXPECT_FALSE(PanelStatus::CurrentPanel()) << how;
+    }
+
+    screenshot::WorldStart start{1, "review-prompt"};
+    GameSession* session = start.session();
+};
+
+TEST_F(ReviewPrompt, ShowsTheQuestionAndStarsAndRatesThroughTheInAppReview) {
+    engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
+    Click(*session, StarX(2), kStarsY);
+    EXPECT_EQ(Prompt()->NowStar, 3);
+    offscreen.Present(session->engine());
+    const engine::PixelImage frame = offscreen.frame();
+    const fs::path picture = fs::temp_directory_path() / "funeral-idle-review-prompt.png";
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    ASSERT_EQ(frame.width, 750);
+
+    for (int i = 0; i < 5; ++i) {
+        const Rgb star = At(frame, StarX(i), kStarsY);
+        EXPECT_TRUE(i <= 2 ? Gold(star) : Grey(star))
+            << "star " << i << ": " << star.r << "," << star.g << "," << star.b;
+    }
+    EXPECT_GT(Brightness(At(frame, kFrameX, kFrameY)), 600) << "the window's light frame";
+    const Rgb rate = At(frame, kRateX, kRateY);
+    EXPECT_GT(rate.g, rate.r + 30) << "the green rate button";
+    EXPECT_LT(Brightness(At(frame, kDimmedX, kDimmedY)), 300) << "the world dimmed";
+    const engine::Transform* question = Prompt()->transform().Find("Plane/Bg/Text");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->gameObject().GetComponent<engine::Text>()->text(),
+              LanguageManager::Instance().GetNewLanguage(
+                  DataCenter::Instance().Ltext.uITextData.Text_DOLIKE));
+
+    // Back to one star; then rate: this platform has no store app, so the in-app review.
+    Click(*session, StarX(0), kStarsY);
+    EXPECT_EQ(Prompt()->NowStar, 1);
+    EXPECT_EQ(InAppReview::Waiting(), 0u);
+    engine::Logger::ClearConsole();
+    Click(*session, kRateX, kRateY);
+    EXPECT_EQ(InAppReview::Waiting(), 1u);
+    EXPECT_TRUE(engine::Logger::ConsoleContains("评价结束"));
+    ExpectClosed("rated");
+    // The review's answer is logged, a failure as well as a success.
+    EXPECT_TRUE(InAppReview::Answer(R"({"ret":1,"msg":"shown"})"));
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Torvik::收到评价回调 1 shown"));
+}
+
+TEST_F(ReviewPrompt, CloseFreesTheSceneAndTheKeyRatesOnlyWhileItShows) {
+    Click(*session, kHideX, kHideY);
+    ExpectClosed("closed");
+    Press(*session, engine::KeyCode::Y);
+    EXPECT_EQ(InAppReview::Waiting(), 0u) << "a closed prompt does not hear the key";
+
+    Open();
+    Press(*session, engine::KeyCode::Y);
+    EXPECT_EQ(InAppReview::Waiting(), 1u);
+    ExpectClosed("rated by key");
+}
+
+}  // namespace
+}  // namespace game
