@@ -26,8 +26,6 @@ class GameObject final : public Object {
 
     ~GameObject() override;
 
-    const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
     const std::string& tag() const { return tag_; }
@@ -89,7 +87,6 @@ class GameObject final : public Object {
     // mark elsewhere: an object moved out from under a dying parent lives on.
     void RefreshDestroying();
 
-    std::string name_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";

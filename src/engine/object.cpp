@@ -9,7 +9,9 @@ Object::Object() : anchor_(std::make_shared<detail::Anchor>()), id_(g_nextId++) 
     anchor_->target = this;
 }
 
-Object::Object(const Object&) : Object() {}
+Object::Object(const Object& other) : Object() {
+    name_ = other.name_;
+}
 
 Object::~Object() {
     anchor_->target = nullptr;

@@ -21,14 +21,19 @@ class Object {
   public:
     Object();
     virtual ~Object();
-    // A copy is a new object with its own identity.
+    // A copy is a new object with its own identity; only the name is carried over.
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
 
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
     std::int64_t GetInstanceID() const { return id_; }
     // True once Destroy() was asked for, for this object or for an ancestor it is still under; the
     // object goes away at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+
+  protected:
+    std::string name_;
 
   private:
     template <class T>

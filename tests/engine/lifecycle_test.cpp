@@ -14,7 +14,9 @@ namespace {
 class Recorder : public Cloneable<Recorder> {
   public:
     explicit Recorder(std::vector<std::string>* journal = nullptr, std::string label = "")
-        : journal_(journal), label_(std::move(label)) {}
+        : journal_(journal) {
+        set_name(std::move(label));
+    }
     std::function<void(Recorder&)> onUpdate;
 
     void Awake() override { Note("Awake"); }
@@ -31,10 +33,9 @@ class Recorder : public Cloneable<Recorder> {
 
   private:
     void Note(const char* what) {
-        if (journal_) journal_->push_back(label_ + "." + what);
+        if (journal_) journal_->push_back(name() + "." + what);
     }
     std::vector<std::string>* journal_;
-    std::string label_;
 };
 
 using Journal = std::vector<std::string>;
@@ -103,21 +104,20 @@ TEST(Lifecycle, DisabledComponentsAndInactiveParentsGetNoFrames) {
 // call, and what stays keeps creation order across removals, additions and reuse of slots.
 class UpdateOnly : public Cloneable<UpdateOnly> {
   public:
-    explicit UpdateOnly(Journal* journal = nullptr, std::string label = "")
-        : journal_(journal), label_(std::move(label)) {}
+    explicit UpdateOnly(Journal* journal = nullptr, std::string label = "") : journal_(journal) {
+        set_name(std::move(label));
+    }
     std::function<void()> onUpdate;
     void Update() override {
-        journal_->push_back(label_ + ".Update");
+        journal_->push_back(name() + ".Update");
         if (auto hook = onUpdate) hook();
     }
 
   protected:
     Journal& journal() { return *journal_; }
-    const std::string& label() const { return label_; }
 
   private:
     Journal* journal_;
-    std::string label_;
 };
 
 TEST(Lifecycle, OnlyTheHooksAComponentHasAreCalledInCreationOrder) {
@@ -193,7 +193,7 @@ TEST(Lifecycle, ComponentsSwitchedDuringAPassKeepTheirCreationOrderPlace) {
 class UpdateAndLate : public UpdateOnly {
   public:
     using UpdateOnly::UpdateOnly;
-    void LateUpdate() override { journal().push_back(label() + ".LateUpdate"); }
+    void LateUpdate() override { journal().push_back(name() + ".LateUpdate"); }
 };
 
 TEST(Lifecycle, HooksAddedBelowAClassWithoutThemAreCalled) {
