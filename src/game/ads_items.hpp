@@ -54,7 +54,6 @@ class AdsItems : public PanelHaviourHandler {
     engine::Ref<engine::GameObject> BtnTextGet;                     // watch an ad
     engine::Ref<engine::GameObject> BtnTextFree;                    // free: no-ads is owned
     engine::Ref<engine::GameObject> BtnTextTickts;                  // an ad ticket pays
-    float AdsCameraSize = 20;
     float firstResurrectionTime = 0, ResurrectionTime = 0, EffectiveTime = 0, readingtime = 0;
     float timer = 0;        // cool-down progress, seconds
     float effecttimer = 0;  // effect time left, seconds
@@ -121,7 +120,6 @@ class AdsItems : public PanelHaviourHandler {
         v("BtnTextGet", BtnTextGet);
         v("BtnTextFree", BtnTextFree);
         v("BtnTextTickts", BtnTextTickts);
-        v("AdsCameraSize", AdsCameraSize);
         v("progress", progress);
         v("IsUnlock", IsUnlock);
     }
