@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
+#include "data/data_center.hpp"
+#include "data/language_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/text.hpp"
@@ -93,6 +96,21 @@ TEST(AdOffersScreenshot, AReadyBoostShowsItsButtonWhosePanelOpensAndStartsTheBoo
     EXPECT_TRUE(speed->UI_EffectTimerObj->activeSelf()) << "its clock runs";
     Shot(offscreen, *session, "funeral-idle-ad-offer-running.png", 0, 0);
     EXPECT_FALSE(speed->Ads_UI->gameObject().activeSelf()) << "the panel has closed";
+
+    // In Chinese the next boost's panel reads in Chinese.
+    LanguageManager::Instance().ChangeText(SystemLanguage::ChineseSimplified);
+    AdsEfficient* discount = ads.adsEfficients[1].get();
+    ASSERT_TRUE(discount);
+    discount->timer = discount->restime - 0.1f;
+    Seconds(*session, 1);
+    Click(*session, kButtonX, kButtonY);
+    Seconds(*session, 1);
+    EXPECT_TRUE(discount->Ads_UI->gameObject().activeSelf()) << "its button took the top place";
+    const std::string title = discount->UI_AdsTitle->text();
+    EXPECT_EQ(title, LanguageManager::Instance().GetNewLanguage(
+                         DataCenter::Instance().Ltext.uITextData.Ads_DiscountTitle));
+    EXPECT_NE(title.find('\xe6'), std::string::npos) << "in Chinese characters: " << title;
+    Shot(offscreen, *session, "funeral-idle-ad-offer-panel-zh.png", 0, 0);
 }
 
 }  // namespace
