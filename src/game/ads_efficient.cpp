@@ -279,10 +279,8 @@ void AdsEfficient::UILoad() {
 }
 
 void AdsEfficient::EffectCountDown(float seconds) {
-    engine::GameObject* clock = UI_EffectTimerObj.get();
-    const int whole = static_cast<int>(seconds);
-    if (clock) clock->SetActive(whole > 0 || seconds > 0);
-    SetText(UI_EffectTimer, TimeFormat(whole));
+    if (engine::GameObject* clock = UI_EffectTimerObj.get()) clock->SetActive(seconds > 0);
+    SetText(UI_EffectTimer, TimeFormat(static_cast<int>(seconds)));
 }
 
 std::string AdsEfficient::TimeFormat(int seconds) {
