@@ -75,6 +75,11 @@ WorldHud* LiveWorldHud() {
     return LiveHud();
 }
 
+AdOfferHooks* LiveAdOffers() {
+    GameManager* game = GameManager::Existing();
+    return game ? &game->adOffers() : nullptr;
+}
+
 }  // namespace
 
 GameManager::GameManager() {
@@ -83,6 +88,7 @@ GameManager::GameManager() {
     World::SetLocator(&LiveWorld);
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     ShopOpener::SetLocator(&LiveShop);
+    AdOfferHooks::SetLocator(&LiveAdOffers);
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/world_ad_offers.hpp"
 #include "app/world_ads.hpp"
 #include "data/enums.hpp"
 #include "data/world_records.hpp"
@@ -57,6 +58,7 @@ class GameManager : public SingleInstance<GameManager>,
     const WorldContext& context() const { return world_.context(); }
     WorldAds& ads() { return ads_; }
     const WorldAds& ads() const { return ads_; }
+    WorldAdOffers& adOffers() { return adOffers_; }
 
     // ---- scene data and state ----
     engine::Ref<SettingsUI> settingsUI;
@@ -239,4 +241,5 @@ class GameManager : public SingleInstance<GameManager>,
 
     // ---- rewarded ads and interstitials ----
     WorldAds ads_{*this};
+    WorldAdOffers adOffers_{*this};
 };

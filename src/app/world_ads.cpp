@@ -13,6 +13,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/saturating.hpp"
 #include "framework/stored_number.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
@@ -20,7 +21,6 @@
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "shop/shop_panel.hpp"
-#include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 

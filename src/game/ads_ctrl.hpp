@@ -5,45 +5,66 @@
 #include "engine/component.hpp"
 #include "engine/object.hpp"
 #include "game/ads_efficient.hpp"
+#include "game/ads_items.hpp"
 #include "game/ads_scene_interaction.hpp"
 
-// The HUD's ad-offer controller. So far only its frame step's reveal of the HUD's map controls
-// once the newbie guide is over, the boost flags the income pop-up, the game
-// controller, the spawner and the building models read, the map-controls flag, the timed ad
-// items, the switch of the ad display, the VIP offer's flags, the feature flags and offer unlocks
-// the HUD's feature gate sets, which only keep what they were given, and the daily reset of the
-// offers' counts, which only counts its calls.
+// Whether a scene interaction offer runs.
+enum class ADSState { ON = 0, OFF = 1 };
+
+// The HUD's ad-offer controller: it ticks the offers, shows at most `MaxShowAdNumber` of the
+// ready ones at once (offers that exclude each other wait), holds the running boosts' flags that
+// the game controller, the building models and the spawner read, and reveals the HUD's map
+// controls once the newbie guide is over. So far of the scene offers (the ad plane, the VIP car)
+// only the VIP flags, the ones the arrival road reaches (index 2: the VIP car), and the end of the
+// running one, which only counts its calls.
 class AdsCtrl : public engine::Cloneable<AdsCtrl> {
   public:
-    static constexpr int kBurstItem = 5;  // the burst of extra customers
+    static constexpr int kBurstItem = 5;  // in `adsEfficients`: the burst of extra customers
+    static constexpr int kVipInteraction = 2;
 
     static void RegisterType();
-    // Once per world scene, as soon as the newbie guide is not running: `IsShowMap` and the HUD's
-    // map controls shown.
+    // Once per world scene from the HUD's start-up: the controller's first child (the offer
+    // buttons) moves into the HUD as its second child, and every offer is set up.
+    void InIt();
+    // The offers' frame steps once the HUD opened the VIP feature, the display queue, and once
+    // the newbie guide is not running the HUD's map controls.
     void Update() override;
 
-    bool IsADSDouble = false;       // the double-income boost runs
-    bool IsADSReduceCosts = false;  // the cost-reduction boost runs
-    bool IsShowMap = false;         // the HUD's map controls show (the newbie guide is over)
-    bool IsADSFlows = false;        // the passenger-flow boost runs
-    bool adsStateOn = false;        // the ad display is switched on
-    std::vector<AdsEfficient> adsEfficients = std::vector<AdsEfficient>(kBurstItem + 1);
-    int resetAdsNumberCount = 0;
-
-    void ResetAdsNumber() { ++resetAdsNumberCount; }
-
+    ADSState ADS_state = ADSState::OFF;
+    bool IsADSDouble = false;             // the double-income boost runs
+    bool IsADSFlows = false;              // the passenger-flow boost runs
+    bool IsADSReduceCosts = false;        // the cost-reduction boost runs
     bool X2BtnProgressComplete = false;   // the double-income offer may start
     bool vipBtnProgressComplete = false;  // the offers may tick
-    std::vector<int> unlockedAds;         // the offer ids unlocked, in order
-    void UnlockAds(int id) { unlockedAds.push_back(id); }
-    void ADSStateON() { adsStateOn = true; }
-
-    // So far only the VIP flags and the scene offers the arrival road reaches (index 2: the VIP
-    // car), and the end of the running offer, which only counts its calls.
-    static constexpr int kVipInteraction = 2;
+    std::vector<engine::Ref<AdsEfficient>> adsEfficients;
     std::vector<engine::Ref<AdsSceneInteraction>> adsSceneInteractions;
     bool IsVIPEndOfProcess = true;  // no VIP visit under way
     bool IsVIPPrevious = false;     // the VIP on the road was received in an earlier run
+    bool IsShowMap = false;         // the HUD's map controls show (the newbie guide is over)
+    int MaxShowAdNumber = 3;        // offer buttons shown at most at once
+    std::vector<engine::Ref<AdsItems>> ShowItemList;      // offers whose button is on screen
+    std::vector<engine::Ref<AdsItems>> WaitShowItemList;  // ready offers waiting for room
     int leaveCount = 0;
+
+    // The offers of `adsEfficients` whose data id is `id` are unlocked.
+    void UnlockAds(int id);
+    // The daily refresh: every watched count back to 0.
+    void ResetAdsNumber();
+    // True while `adsItems` may not show: it runs or is busy, or its collision list names an
+    // offer on screen or a boost that runs or is busy.
+    bool JudgeIsCollision(const AdsItems& adsItems) const;
+    // `adsItems` leaves the offers on screen.
+    void ListOneReMove(const AdsItems& adsItems);
+    void ADSStateON() { ADS_state = ADSState::ON; }
     void Leave() { ++leaveCount; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("adsEfficients", adsEfficients);
+        v("adsSceneInteractions", adsSceneInteractions);
+        v("MaxShowAdNumber", MaxShowAdNumber);
+    }
+
+  private:
+    void ShowWaiting();
 };

@@ -6,7 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 
 class BuildUnlock;
 class TimedArea;

@@ -9,8 +9,8 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/type_name.hpp"
 #include "framework/world_controller.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "game/world.hpp"
-#include "ui/panel_haviour_handler.hpp"
 #include "ui/return_game_ui.hpp"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/stored_star.hpp"
 #include "game/ads_ctrl.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "game/shop_opener.hpp"
 #include "game/world.hpp"
 #include "rewards/director_panel.hpp"
@@ -24,7 +25,6 @@
 #include "ui/build_unlock_panel.hpp"
 #include "ui/hud_parts.hpp"
 #include "ui/new_feeds_ctrl.hpp"
-#include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/scene_canvas.hpp"
 
@@ -112,6 +112,7 @@ void PlayUI::InitStartProgress() {
             tickets->gameObject().SetActive(false);
 
     BindStartButtons();
+    if (AdsCtrl* ads = adsCtrl.get()) ads->InIt();
     InitMissonCompletUpdataUI();
     if (level > 3 && engine::PreferenceStore::Current().GetInt(PrefKeys::Word2TipisShow) == 0)
         hud_parts::SetShown(WordTip, true);

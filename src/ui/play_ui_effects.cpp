@@ -10,8 +10,8 @@
 #include "framework/haptics.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "ui/animations/profit_ani.hpp"
-#include "ui/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 

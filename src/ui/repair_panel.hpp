@@ -9,7 +9,7 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/logic_interfaces.hpp"
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "ui/res_item_ui.hpp"
 
 class RestorePoint;

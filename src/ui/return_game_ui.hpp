@@ -3,7 +3,7 @@
 #include "engine/game_object.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/selectable.hpp"
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 
 // The quit dialog of a world scene, a pop-up: the back key opens it when nothing else is open.
 // Yes ends the application; No, Close and the back key again close it.

@@ -6,7 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 
 // The store-review prompt, a main panel of the panel queue: a row of stars, the rate button and
 // the close button over a dimmed background. Rating opens the game's page in the store app and,

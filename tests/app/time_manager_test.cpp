@@ -114,12 +114,17 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     game.wallet().PutEarnings(900, 0);
     PlayUI& hud = Add<PlayUI>("HUD");
     hud.adsCtrl = &Add<AdsCtrl>("Ads");
+    AdsEfficient& speedOffer = Add<AdsEfficient>("SpeedOffer");
+    speedOffer.Ads_tag = ADSTag::Ads_SpeedFast;
+    hud.adsCtrl->adsEfficients.emplace_back(speedOffer);
+    const char* watched = "Ads_SpeedFast_Efficient_AdsNumber";
+    prefs->SetInt(watched, 3);
     game.playUI = &hud;
 
     RunFixedSteps(3 + 51 * 2);
     EXPECT_FALSE(ProcessState::Current().isDailyRefresh);
     EXPECT_EQ(StoredDay(), 3);
-    EXPECT_EQ(hud.adsCtrl->resetAdsNumberCount, 1);
+    EXPECT_EQ(prefs->GetInt(watched, -1), 0) << "the boost's watched count";
     EXPECT_TRUE(ShopPanel::refreshShop);
     for (int world = 1; world <= 3; ++world)
         EXPECT_EQ(prefs->GetInt(PrefKeys::RouletteDailyResetWord(world), -1), 0);
@@ -132,10 +137,11 @@ TEST_F(GameClock, DailyRefreshRunsOnceForAMultiDayJump) {
     EXPECT_EQ(registry.highWay->angryCount_Car_Day, 0);
     EXPECT_EQ(game.wallet().moneyToday(), 0);
 
+    prefs->SetInt(watched, 2);
     clock.Advance(4LL * 86'400'000);
     RunFixedSteps(51 * 2);
     EXPECT_EQ(StoredDay(), 7);
-    EXPECT_EQ(hud.adsCtrl->resetAdsNumberCount, 2);
+    EXPECT_EQ(prefs->GetInt(watched, -1), 0);
 }
 
 // The first-login stamp is written again (the new-player set-up of a world, or an older save that

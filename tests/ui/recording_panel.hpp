@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 #include "ui/panel_status.hpp"
 
 // A panel of the queue that records its shows and hides in a shared log, by its object's name.

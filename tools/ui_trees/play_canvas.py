@@ -4,7 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import hud_star_offers, main_hud, news_feed, world_dialogs
+from ui_trees import ads_offers, hud_star_offers, main_hud, news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -42,7 +42,7 @@ def new_customer_button():
 
 def ads_ctrl():
     """The ad-offer controller, which shows the HUD's map controls once the guide is over."""
-    return obj("AdsCtrl", [ui_rect(0, 0), {"type": "AdsCtrl"}])
+    return ads_offers.ads_ctrl()
 
 
 def play_canvas():

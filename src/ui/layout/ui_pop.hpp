@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
-#include "ui/panel_haviour_handler.hpp"
+#include "game/panel_haviour_handler.hpp"
 
 // A small pop-up on the panel queue's pop-up list, so that the back key closes it. The panel
 // that opens it may replace the close once by adding to `hideAction`.

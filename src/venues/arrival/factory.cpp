@@ -205,8 +205,10 @@ void Factory::InitAdsCreatCustomer() {
     NowUpdateTime = 0;
     if (NowASpecialEvenNumber == 0) return;
     AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>();
-    if (ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem)
-        ads->adsEfficients[AdsCtrl::kBurstItem].SetClickOnceInit();
+    AdsEfficient* burst = ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem
+                              ? ads->adsEfficients[AdsCtrl::kBurstItem].get()
+                              : nullptr;
+    if (burst) burst->SetClickOnceInit();
 }
 
 void Factory::SaveBurstCount() const {
@@ -224,8 +226,10 @@ void Factory::RunBurst() {
     VisitorCrossTheThreshold(false);
     if (NowASpecialEvenNumber > 0) return;
     AdsCtrl* ads = engine::FindObjectOfType<AdsCtrl>();
-    if (ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem)
-        ads->adsEfficients[AdsCtrl::kBurstItem].SetADNoUse();
+    AdsEfficient* burst = ads && ads->adsEfficients.size() > AdsCtrl::kBurstItem
+                              ? ads->adsEfficients[AdsCtrl::kBurstItem].get()
+                              : nullptr;
+    if (burst) burst->SetADNoUse();
 }
 
 void Factory::AllActorSpeedUp() {

@@ -74,8 +74,25 @@ struct GateScene : WalletScene {
              {&managerButton.gameObject(), &shopButton.gameObject(), &collection})
             button->SetActive(false);
         LogicNodeMgr::Instance().AttachListener(GameEventKey::NoMoneyShowAdButton, &noMoneyAds);
+        AddLockedOffers();
     }
     ~GateScene() { DataCenter::Instance().gd.reset(); }
+
+    // The mission-unlocked offers, locked until the gate opens them.
+    void AddLockedOffers() {
+        for (int id : {9, 10, 11}) {
+            AdsEfficient& offer = engine::GameObject::Create("Offer").AddComponent<AdsEfficient>();
+            offer.DataId = id;
+            offer.IsUnlock = false;
+            ads.adsEfficients.emplace_back(offer);
+        }
+    }
+    std::vector<int> UnlockedOffers() const {
+        std::vector<int> ids;
+        for (const engine::Ref<AdsEfficient>& offer : ads.adsEfficients)
+            if (offer && offer->IsUnlock) ids.push_back(offer->DataId);
+        return ids;
+    }
 
     engine::Button& Button(const char* name) {
         return engine::GameObject::Create(name, &hud.transform()).AddComponent<engine::Button>();
@@ -91,7 +108,7 @@ struct GateScene : WalletScene {
         if (managerButton.gameObject().activeSelf()) rows.insert(5);
         if (shopButton.gameObject().activeSelf()) rows.insert(6);
         if (collection.activeSelf()) rows.insert(7);
-        for (int offer : ads.unlockedAds)
+        for (int offer : UnlockedOffers())
             rows.insert(offer == 10 ? 12 : offer == 11 ? 14 : 0);
         if (BPMgr::passOpenings > 0) rows.insert(13);
         rows.erase(0);
@@ -168,7 +185,7 @@ TEST(FeatureGate, TheReplayAtWorldStartRebuildsWhatPlayOpened) {
     claimed(restarted);
     restarted.hud.InitMissonCompletUpdataUI();
     EXPECT_EQ(restarted.Opened(), played);
-    EXPECT_EQ(restarted.ads.unlockedAds, std::vector<int>{11}) << "the last row, once";
+    EXPECT_EQ(restarted.UnlockedOffers(), std::vector<int>{11}) << "the last row only";
 }
 
 TEST(FeatureGate, TheDevelopersOpeningOpensEveryRowButTheBattlePassWithoutMarkingTheBundle) {

@@ -70,6 +70,9 @@ class FactoryTest : public ::testing::Test {
             road->actorPath.emplace_back(route.transform());
         }
         ads = &engine::GameObject::Create("AdsCtrl").AddComponent<AdsCtrl>();
+        for (int i = 0; i <= AdsCtrl::kBurstItem; ++i)
+            ads->adsEfficients.emplace_back(
+                engine::GameObject::Create("Offer").AddComponent<AdsEfficient>());
         Factory& f = *factory;
         f.visitorActor = &Template("Prefabs/Actors/Visitor");
         f.corpseAcort = &Template("Prefabs/Actors/Corpse");

@@ -156,14 +156,14 @@ TEST_F(FactoryTest, SavedBurstResumesAfterARestart) {
     game.context().newbieGuide = true;  // no loop spawns in the way
     factory->InitFactory();
     EXPECT_EQ(factory->NowASpecialEvenNumber, 2);
-    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem]->OnUse);
     const float gap = DataCenter::Instance().gd->Adsratiomsg.SpecialEvenCreateSecond;
     Seconds(gap + 0.01f);
     EXPECT_EQ(Customers(), 1);
-    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    EXPECT_TRUE(ads->adsEfficients[AdsCtrl::kBurstItem]->OnUse);
     Seconds(gap + 0.01f);
     EXPECT_EQ(Customers(), 2);
-    EXPECT_FALSE(ads->adsEfficients[AdsCtrl::kBurstItem].OnUse);
+    EXPECT_FALSE(ads->adsEfficients[AdsCtrl::kBurstItem]->OnUse);
     EXPECT_EQ(prefs->GetInt(PrefKeys::AdsSpecialEven2Count), 0);
     Seconds(3 * gap);
     EXPECT_EQ(Customers(), 2);

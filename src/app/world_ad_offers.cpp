@@ -1,0 +1,77 @@
+#include "app/world_ad_offers.hpp"
+
+#include "app/game_manager.hpp"
+#include "engine/game_object.hpp"
+#include "game/game_scene_manager.hpp"
+#include "game/speed_manager.hpp"
+#include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/scene_registry.hpp"
+
+Factory* WorldAdOffers::Spawner() const {
+    if (Factory* spawner = game_.factory.get()) return spawner;
+    GameSceneManager* registry = game_.gameSceneManager.get();
+    return registry ? registry->factory.get() : nullptr;
+}
+
+void WorldAdOffers::SetPopUpShow(bool shown) {
+    PanelStatus::SetIsPopUpShow(shown);
+}
+
+void WorldAdOffers::PanelClosed(PanelHaviourHandler& panel) {
+    PanelStatus::HidePanelInform(panel, true);
+}
+
+void WorldAdOffers::OpenAdPanel(engine::Transform& panel, engine::Button& watch,
+                                engine::Button& decline) {
+    if (PlayUI* hud = game_.playUI.get())
+        hud->ADSUIaniTrue(panel, watch, decline);
+    else
+        panel.gameObject().SetActive(true);
+}
+
+void WorldAdOffers::CloseAdPanel(engine::Transform& panel) {
+    if (PlayUI* hud = game_.playUI.get())
+        hud->ADSUIaniFalse(panel);
+    else
+        panel.gameObject().SetActive(false);
+}
+
+void WorldAdOffers::PressButton(engine::Transform& button) {
+    if (PlayUI* hud = game_.playUI.get()) hud->BTNPerform(button, 1);
+}
+
+void WorldAdOffers::WalkingBoost(bool on) {
+    Factory* spawner = Spawner();
+    if (spawner && on) spawner->AllActorSpeedUp();
+    if (spawner && !on) spawner->EndSpeedUp();
+    if (!spawner && !on) SpeedManager::SpeedCoefficient = 1;
+}
+
+void WorldAdOffers::StaffWorkHard(bool on) {
+    if (on)
+        game_.NpcWorkHard();
+    else
+        game_.NpcWorkNormal();
+}
+
+void WorldAdOffers::SetServiceSpeed(float speed) {
+    if (GameSceneManager* registry = game_.gameSceneManager.get())
+        SceneRegistry::SetServiceSpeed(*registry, speed);
+    else
+        SpeedManager::serviceSpeed = speed;
+}
+
+void WorldAdOffers::BusEvents(bool on) {
+    if (Factory* spawner = Spawner()) spawner->IsSpecialEvents = on;
+}
+
+void WorldAdOffers::CustomerBurst() {
+    if (Factory* spawner = Spawner()) spawner->AdsCreatCustomer();
+}
+
+int WorldAdOffers::BurstSize() const {
+    const Factory* spawner = Spawner();
+    return spawner ? spawner->SpecialEvenCarCount : 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ad_offer_hooks.hpp"
+
+class GameManager;
+
+// The ad offers' reach into the HUD, the panel queue and the venues of the live world scene,
+// held by its game controller.
+class WorldAdOffers : public AdOfferHooks {
+  public:
+    explicit WorldAdOffers(GameManager& game) : game_(game) {}
+
+    void SetPopUpShow(bool shown) override;
+    void PanelClosed(PanelHaviourHandler& panel) override;
+    void OpenAdPanel(engine::Transform& panel, engine::Button& watch,
+                     engine::Button& decline) override;
+    void CloseAdPanel(engine::Transform& panel) override;
+    void PressButton(engine::Transform& button) override;
+    void WalkingBoost(bool on) override;
+    void StaffWorkHard(bool on) override;
+    void SetServiceSpeed(float speed) override;
+    void BusEvents(bool on) override;
+    void CustomerBurst() override;
+    int BurstSize() const override;
+
+  private:
+    class Factory* Spawner() const;
+    GameManager& game_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+class PanelHaviourHandler;
+namespace engine {
+class Button;
+class Transform;
+}  // namespace engine
+
+// What the ad offers do to the HUD, the panel queue and the venues, all of which lie above this
+// folder: the world scene's controller implements it and sets how the live one is found. Without
+// one (outside a world scene) the offers skip these calls.
+class AdOfferHooks {
+  public:
+    virtual ~AdOfferHooks() = default;
+
+    // ---- the panel queue and the HUD ----
+    virtual void SetPopUpShow(bool shown) = 0;
+    // `panel` has closed as a main panel.
+    virtual void PanelClosed(PanelHaviourHandler& panel) = 0;
+    // The offer window `panel` grows in and joins the panel queue; then its buttons pop in.
+    virtual void OpenAdPanel(engine::Transform& panel, engine::Button& watch,
+                             engine::Button& decline) = 0;
+    virtual void CloseAdPanel(engine::Transform& panel) = 0;
+    // The HUD's press feedback on an offer button.
+    virtual void PressButton(engine::Transform& button) = 0;
+
+    // ---- the boosts' effects on the venues ----
+    // Customers and staff walk faster, or at their normal speed again.
+    virtual void WalkingBoost(bool on) = 0;
+    // The staff's work-hard display, or the normal one again.
+    virtual void StaffWorkHard(bool on) = 0;
+    virtual void SetServiceSpeed(float speed) = 0;
+    // Every spawn is a bus party while on.
+    virtual void BusEvents(bool on) = 0;
+    // A burst of extra customers: one now, the rest one by one.
+    virtual void CustomerBurst() = 0;
+    // Customers of one burst.
+    virtual int BurstSize() const = 0;
+
+    // The hooks of the live world scene; null outside one.
+    static AdOfferHooks* Current() { return locator_ ? locator_() : nullptr; }
+    static void SetLocator(AdOfferHooks* (*locator)()) { locator_ = locator; }
+
+  private:
+    static inline AdOfferHooks* (*locator_)() = nullptr;
+};
