@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/prepare_loading.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -46,13 +45,7 @@ void Prepare::Start() {
     }
     prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
     StampDayLogin(prefs, now);
-    // The SDK's answer to the log-in: the loading screen fills and may load the world.
-    MyTorvikSDK::InitFlow(CallBack<>([] {
-        if (Prepareloading* screen = Prepareloading::Instance()) {
-            screen->ShowLoading();
-            screen->isload = false;
-        }
-    }));
+    MyTorvikSDK::Instance().InitFlow();
     prefs.SetInt(PrefKeys::LoginCount,
                  SaturatingIncrement(StoredNumber::ReadCount(PrefKeys::LoginCount)));
 }

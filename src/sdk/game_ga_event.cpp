@@ -91,3 +91,11 @@ void GameGAEvent::Clear() {
     Log().clear();
     Tallies().clear();
 }
+
+void GameGAEvent::GALogRewardAd(const std::string& /*curlevel*/, const std::string& placement) {
+    Record({"Ad", "Show", 0, placement});
+}
+
+void GameGAEvent::GALogInterstitial(const std::string& /*curlevel*/, const std::string& placement) {
+    Record({"Ad", "Show", 0, placement});
+}

@@ -10,10 +10,11 @@
 class GameGAEvent {
   public:
     struct Sent {
-        std::string kind;    // "Earn" or "Consume" (resource events), "Design", "Start"
-        std::string text;    // the currency (resource events) or the event text
-        float amount = 0;    // resource amount or design value
-        std::string itemId;  // the channel of a resource event
+        // "Earn" or "Consume" (resource events), "Design", "Start", "Ad", "Business"
+        std::string kind;
+        std::string text;    // the currency (resource, business events), the ad action or the text
+        float amount = 0;    // resource or business amount or design value
+        std::string itemId;  // the channel of a resource event, a product id, an ad's placement
     };
 
     // A resource source event: `amount` of `currency` earned through `itemId`.
@@ -38,6 +39,10 @@ class GameGAEvent {
     // The completion of a world, sent once per world by the star bar.
     static void GALogComplete(int level);
 
+    // A rewarded ad or an interstitial shown at `placement`: an "Ad" event "Show".
+    static void GALogRewardAd(const std::string& curlevel, const std::string& placement);
+    static void GALogInterstitial(const std::string& curlevel, const std::string& placement);
+
     // ---- inspection ----
     static const std::vector<Sent>& SentEvents();
     // The resource events of one kind ("Earn" or "Consume") and currency since the last Clear,
@@ -51,5 +56,6 @@ class GameGAEvent {
     static void Clear();
 
   private:
+    friend class SDKManager;
     static void Record(Sent sent);
 };

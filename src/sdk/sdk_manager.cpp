@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "sdk/game_ga_event.hpp"
+
 namespace {
 std::vector<SDKManager::Call>& CallLog() {
     static std::vector<SDKManager::Call> calls;
@@ -63,4 +65,14 @@ void SDKManager::Reset() {
     Dimensions() = {};
     Allowed() = {};
     GAIsInit = false;
+}
+
+void SDKManager::GALogRewardAdRewardReceived(const std::string& /*curlevel*/,
+                                             const std::string& placement) {
+    GameGAEvent::Record({"Ad", "RewardReceived", 0, placement});
+}
+
+void SDKManager::Purchase(const std::string& currency, int amount, const std::string& /*itemType*/,
+                          const std::string& itemId, const std::string& /*cartType*/) {
+    GameGAEvent::Record({"Business", currency, static_cast<float>(amount), itemId});
 }

@@ -25,6 +25,13 @@ class SDKManager {
     // Merges `values` into the allowed values of dimension `index` (1 to 3).
     static void SetAbTestCustom(const std::vector<std::string>& values, int index);
 
+    // The analytics ad event of a rewarded ad's reward; the ad network name is `curlevel`.
+    static void GALogRewardAdRewardReceived(const std::string& curlevel,
+                                            const std::string& placement);
+    // A business event: a purchase of `amount` (in cents) of `currency`.
+    static void Purchase(const std::string& currency, int amount, const std::string& itemType,
+                         const std::string& itemId, const std::string& cartType);
+
     // ---- inspection ----
     static const std::vector<Call>& Calls();
     static void ClearCalls();
