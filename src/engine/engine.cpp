@@ -1,15 +1,24 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <unordered_set>
 
+#include "engine/engine_thread.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Read from any thread by OnEngineThread; written only where an engine is made or goes.
+std::atomic<Engine*> g_current = nullptr;
+std::atomic<std::thread::id> g_engineThread{};
+}  // namespace
+
+bool OnEngineThread() {
+    return g_current.load() != nullptr && g_engineThread.load() == std::this_thread::get_id();
 }
 
 std::size_t detail::NextSubsystemSlot() {
@@ -24,6 +33,7 @@ std::size_t detail::NextTypeIndexSlot() {
 
 Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
     if (g_current) LogWarning("Engine: a second engine replaces the current one");
+    g_engineThread = std::this_thread::get_id();
     g_current = this;
 }
 
@@ -36,7 +46,10 @@ Engine::~Engine() {
             DestroyNow(root->gameObject());
     }
     if (prefs_ && prefs_->HasPendingChanges()) prefs_->Commit();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        g_engineThread = std::thread::id();
+    }
 }
 
 Engine& Engine::Current() {

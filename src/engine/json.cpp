@@ -43,19 +43,30 @@ std::string DescribePosition(std::string_view text, std::size_t byte) {
 }
 }  // namespace
 
-bool Parse(std::string_view text, Json& out, std::string& error) {
+namespace {
+template <class J>
+bool ParseInto(std::string_view text, J& out, std::string& error) {
     try {
-        out = Json::parse(text.begin(), text.end());
+        out = J::parse(text.begin(), text.end());
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const typename J::parse_error& e) {
         error = "JSON parse error " + DescribePosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " +
                 e.what();
-    } catch (const Json::exception& e) {
+    } catch (const typename J::exception& e) {
         // The parser reports some faults, such as a number beyond the range of a double, as
         // other kinds of exception, without a position.
         error = std::string("JSON parse error: ") + e.what();
     }
     return false;
+}
+}  // namespace
+
+bool Parse(std::string_view text, Json& out, std::string& error) {
+    return ParseInto(text, out, error);
+}
+
+bool Parse(std::string_view text, OrderedJson& out, std::string& error) {
+    return ParseInto(text, out, error);
 }
 
 const char* TypeName(const Json& j) {

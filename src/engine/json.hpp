@@ -82,6 +82,8 @@ struct ReadResult {
 // Parses text; on failure returns false and sets `error` to a message with the byte, line and
 // column.
 bool Parse(std::string_view text, Json& out, std::string& error);
+// The same, keeping every object's members in document order.
+bool Parse(std::string_view text, OrderedJson& out, std::string& error);
 
 const char* TypeName(const Json& j);
 void TypeError(const Json& j, const char* expected, const std::string& path, Errors& errors);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
-#include <vector>
 
+#include "engine/action_queue.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 
@@ -11,7 +10,8 @@ namespace engine {
 
 // Hands work from other threads (service and network answers) to the main thread: any thread may
 // Post; the actions run on the main thread at the start of the next frame, in the order they were
-// posted. An action posted while the queue drains runs the frame after.
+// posted. An action posted while the queue drains runs the frame after. An action that throws is
+// logged, and the actions after it still run.
 //
 // Make the queue on the main thread (Current()) and give the other threads a reference; they must
 // be done with it before the engine goes.
@@ -21,24 +21,23 @@ class MainThreadQueue final : public EngineSubsystem {
 
     static MainThreadQueue& Current() { return Engine::Current().Subsystem<MainThreadQueue>(); }
 
-    void Post(std::function<void()> action);
+    void Post(std::function<void()> action) { actions_.Post(std::move(action)); }
     // Skipped when `owner` is destroyed, or marked for it, by the time it would run. Make the Ref
     // on the main thread.
-    void Post(Ref<Object> owner, std::function<void()> action);
+    void Post(Ref<Object> owner, std::function<void()> action) {
+        actions_.Post(std::move(owner), std::move(action));
+    }
 
     // Runs the actions posted so far; the engine calls it at the start of each frame.
-    void Drain();
+    void Drain() { actions_.Run(); }
 
-    void OnEngineShutdown() override;
+    // The queue itself, for code that posts without reaching the engine.
+    ActionQueue& actions() { return actions_; }
+
+    void OnEngineShutdown() override { actions_.Clear(); }
 
   private:
-    struct Action {
-        std::function<void()> run;
-        Ref<Object> owner;
-        bool owned;
-    };
-    std::mutex mutex_;
-    std::vector<Action> pending_;  // guarded by mutex_
+    ActionQueue actions_;
 };
 
 }  // namespace engine

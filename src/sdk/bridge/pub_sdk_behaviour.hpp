@@ -38,10 +38,12 @@ class PubSDKBehaviour final : public engine::Component {
     static void QueueOnMainThread(std::function<void()> action);
 
     // Registers `callback` under a fresh index and asks the native library to show the ad (at
-    // once on the main thread, else queued): type 1 rewarded, 2 interstitial.
-    void ShowAd(int type, const std::string& unionId, const std::string& pname,
-                AdResultCallback callback);
-    // The publisher's ad-result message, delivered on the main thread.
+    // once on the main thread, else queued): type 1 rewarded, 2 interstitial. Any thread, before
+    // the behaviour exists too.
+    static void ShowAd(int type, const std::string& unionId, const std::string& pname,
+                       AdResultCallback callback);
+    // The publisher's ad-result message, delivered on the main thread to the object
+    // "VantroSDK". The message's handling needs no scene: Ads().Deliver(data, CheckTables()).
     void OnAdCallback(const std::string& data);
 
     // The ads waiting for their answers (shared by every behaviour of the process).

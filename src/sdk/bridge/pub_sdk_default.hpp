@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,10 @@ class PubSDKDefault : public PubSDKBase {
     static void ResetDesk();
 
   private:
-    PubChargeAction chargeAction_;
+    // Stores a given purchase callback; an absent one keeps the stored one.
+    void StoreChargeAction(PubChargeAction chargeAction);
+    void AnswerLogin(PubLoginAction loginAction);
+
+    std::mutex chargeMutex_;
+    PubChargeAction chargeAction_;  // guarded by chargeMutex_
 };
