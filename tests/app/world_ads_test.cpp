@@ -21,6 +21,7 @@
 #include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/ads_manager.hpp"
+#include "sdk/bridge/pub_sdk_behaviour.hpp"
 #include "sdk/bridge/pub_sdk_default.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
@@ -50,6 +51,9 @@ struct AdScene {
         UIToastData& toasts = DataCenter::Instance().Ltext.uIToastData;
         toasts.Toast_ADS_REWARD_SUCCESSCE = kRewardToast;
         toasts.Toast_Wait_Server = kWaitToast;
+        // The bridge's main-thread foothold starts in the first frame, as in the start scene, so
+        // that the desktop SDK answers inside each request.
+        PubSDKBehaviour::Initialize();
         engine.StepFrame(0.1f);
     }
     ~AdScene() {

@@ -31,6 +31,7 @@ class FacadeEvents : public WorldFixture {
         WorldFixture::SetUp();
         engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);  // the shop's catalogue
         ResetAdRecords();
+        MyTorvikSDK::bridgeForTests = &bridge;  // the fixture's reset of the statics cleared it
         AbTest::GetVersion();
         ShopOpener::SetLocator([]() -> ShopOpener* { return ShopPanel::Instance(); });
         AddProduct("gems_small", "4.99");
@@ -268,8 +269,20 @@ TEST_F(FacadeEvents, InterstitialEndPassesOnWhatTheSdkAnswered) {
         EXPECT_EQ(PubSDKDefault::CountRequests("FullVideoAdPreload"), 2u);
         const std::vector<GameGAEvent::Sent> shown = Sent("Ad");
         ASSERT_EQ(shown.size(), ret == 1 ? 1u : 0u);
-        if (ret == 1) EXPECT_EQ(shown[0].itemId, "star_reward");
+        if (ret == 1) {
+            EXPECT_EQ(shown[0].itemId, "star_reward");
+        }
     }
+}
+
+// A review request claims nothing by itself: only the SDK's answer that the prompt was shown
+// (event 12 with ret 1) is reported as a received review.
+TEST_F(FacadeEvents, ReviewReportsSuccessOnlyOnceThePromptWasShown) {
+    facade.RequestReview();
+    EXPECT_EQ(PubSDKDefault::CountRequests("RequestReview"), 1u);
+    EXPECT_FALSE(engine::Logger::ConsoleContains("Torvik::收到评价回调"));
+    facade.torvikSDKCallback(R"({"event":12,"data":{"ret":1,"msg":"shown"}})");
+    EXPECT_TRUE(engine::Logger::ConsoleContains("Torvik::收到评价回调 ret:1"));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(LoadingGate, WhenTheWorldLoads) {
         worldLoads = 0;
         if (c.returning) prefs->SetInt(PrefKeys::AbTestData, 1);
         prefs->SetInt(PrefKeys::AbTestValue(AbData::startappad), c.startAppAd);
+        DataCenter::Instance().Reset();
         ASSERT_TRUE(DataCenter::Instance().Load(1));  // applies the stored A/B table
         DataCenter::Instance().gd->loadingConfig.MinLoadtime = kMinLoad;
         HeldBridge bridge;
