@@ -181,9 +181,8 @@ engine::Routine MyTorvikSDK::AfterSeconds(float seconds, void (MyTorvikSDK::*ste
 engine::Routine MyTorvikSDK::StartUpTimeout() {
     co_await engine::WaitForSeconds{kStartUpTimeoutSeconds};
     if (worldLoadAllowed_) co_return;
-    Log::Warn("Torvik::start-up: the SDK let the loading go on within " +
-              std::to_string(static_cast<int>(kStartUpTimeoutSeconds)) +
-              " s neither by login nor by the A/B answer; playing on " +
+    Log::Warn("Torvik::start-up: no answer of the SDK let the world load within " +
+              std::to_string(static_cast<int>(kStartUpTimeoutSeconds)) + " s; playing on " +
               (AbTest::IsAbTest() ? "the stored A/B group" : "the default A/B group"));
     AbTest::DefaultInit();  // nothing for a player who has a group
     if (LoadingScreen* screen = LoadingScreen::Current()) {

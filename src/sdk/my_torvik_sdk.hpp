@@ -8,6 +8,8 @@
 #include "framework/single_instance.hpp"
 
 class PubSDKBase;
+struct TorvikChargeProducts;
+struct TorvikInitData;
 
 // The game's one door to the publisher SDK, on the start scene's audio object and kept for the
 // run. It starts the SDK, logs in, fetches the A/B table, shows ads, starts purchases and asks for
@@ -101,13 +103,13 @@ class MyTorvikSDK : public SingleInstance<MyTorvikSDK> {
 
   private:
     PubSDKBase& Bridge();
-    void OnInit(const struct TorvikInitData& data);
+    void OnInit(const TorvikInitData& data);
     void OnLogin(int ret);
     void OnRewardAd(int ret);
     void OnInterstitial(int ret);
     bool OnCharge(const engine::json::Json& data, std::string& error);
     bool OnAbtestConfig(const engine::json::Json& data, std::string& error);
-    void OnChargeProducts(const struct TorvikChargeProducts& prices);
+    void OnChargeProducts(const TorvikChargeProducts& prices);
     void OnOpenAd(int ret);
     bool Dispatch(int event, const engine::json::Json& data, std::string& error);
 
@@ -116,6 +118,5 @@ class MyTorvikSDK : public SingleInstance<MyTorvikSDK> {
     engine::Routine AfterSeconds(float seconds, void (MyTorvikSDK::*step)());
     engine::Routine StartUpTimeout();
 
-    bool startAppAd_ = false;  // the app-open ad decides when the fill starts
     bool worldLoadAllowed_ = false;
 };
