@@ -15,10 +15,15 @@ namespace {
 // Read from any thread by OnEngineThread; written only where an engine is made or goes.
 std::atomic<Engine*> g_current = nullptr;
 std::atomic<std::thread::id> g_engineThread{};
+std::atomic<unsigned long long> g_enginesMade = 0;
 }  // namespace
 
 bool OnEngineThread() {
     return g_current.load() != nullptr && g_engineThread.load() == std::this_thread::get_id();
+}
+
+unsigned long long EnginesMade() {
+    return g_enginesMade.load();
 }
 
 std::size_t detail::NextSubsystemSlot() {
@@ -34,6 +39,7 @@ std::size_t detail::NextTypeIndexSlot() {
 Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {
     if (g_current) LogWarning("Engine: a second engine replaces the current one");
     g_engineThread = std::this_thread::get_id();
+    ++g_enginesMade;
     g_current = this;
 }
 

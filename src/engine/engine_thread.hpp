@@ -6,4 +6,8 @@ namespace engine {
 // and while no engine exists. Callable from any thread.
 bool OnEngineThread();
 
+// How many engines have been made in this process; a new engine changes it. Callable from any
+// thread.
+unsigned long long EnginesMade();
+
 }  // namespace engine

@@ -18,6 +18,7 @@ struct LogLine {
 
 // The engine's debug log. Lines go to stderr (at or above the stderr threshold) and to an
 // in-memory console that keeps the most recent lines for the on-device log view and for tests.
+// Any thread may write; Console() is read while no other thread writes.
 class Logger {
   public:
     static void Write(LogLevel level, std::string_view text);

@@ -96,6 +96,15 @@ TEST(JsonRecords, TextThatDoesNotParseNamesThePositionAndChangesNothing) {
     EXPECT_EQ(row.id, 7);
 }
 
+TEST(JsonRecords, OrderedParseKeepsDocumentOrderAndNamesThePositionOfAFault) {
+    json::OrderedJson j;
+    std::string error;
+    ASSERT_TRUE(json::Parse(R"({"z":1,"a":{"y":2,"b":3}})", j, error));
+    EXPECT_EQ(j.dump(), R"({"z":1,"a":{"y":2,"b":3}})");
+    EXPECT_FALSE(json::Parse("{\n\"a\": }", j, error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
 TEST(JsonRecords, NumbersBeyondTheFieldsRangeAreErrorsNotAborts) {
     // Beyond a double the text does not parse; beyond a float the field keeps its default.
     struct Case {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/main_thread_queue.hpp"
 
 namespace engine {
@@ -67,6 +69,19 @@ TEST(MainThreadQueue, AnActionPostedWhileDrainingRunsTheNextFrame) {
     EXPECT_EQ(journal, std::vector<std::string>{"first"});
     engine.StepFrame(0.02f);
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(MainThreadQueue, AFailingActionIsLoggedAndTheRestOfItsBatchStillRuns) {
+    Engine engine;
+    MainThreadQueue& queue = MainThreadQueue::Current();
+    Logger::ClearConsole();
+    std::vector<std::string> journal;
+    queue.Post([&] { journal.push_back("before"); });
+    queue.Post([] { throw std::runtime_error("service gone"); });
+    queue.Post([&] { journal.push_back("after"); });
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"before", "after"}));
+    EXPECT_TRUE(Logger::ConsoleContains("an action failed: service gone", LogLevel::Error));
 }
 
 TEST(MainThreadQueue, AnActionWhoseOwnerIsDestroyedOrMarkedForItIsSkipped) {

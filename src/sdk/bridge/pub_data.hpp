@@ -5,12 +5,13 @@
 // is missing or null, or a member of the wrong kind, is a failure, logged once ("<Record>
 // exception - " + the reason), never thrown. Members:
 // - read as text: a JSON text, or a number as its decimal text;
-// - read as an integer: a JSON number without a fraction, 64 bits (narrowed to 32 where the field
-//   is an int, a value outside 32 bits being a failure);
+// - read as an integer: a JSON number written without a fraction or an exponent, 64 bits (one
+//   beyond 64 signed bits reads as 0; narrowed to 32 where the field is an int, a value outside
+//   32 bits being a failure);
 // - read as a boolean: true or false;
 // - optional texts: missing or null gives "".
-// Each Parse is also the answer's writer's inverse: ToString() writes the record in the same
-// member names and order, so tests and the desktop SDK can make answers.
+// The answers' records also write themselves (ToString, in the same member names and order), so
+// that tests and stand-ins can make answers.
 
 #include <array>
 #include <cstdint>

@@ -107,14 +107,8 @@ std::optional<PluginValue> PubSDKAndroid::CallAttached(const std::string& method
 }
 
 void PubSDKAndroid::CallAttachedOrQueued(const std::string& method, std::vector<PluginArg> args) {
-    const std::shared_ptr<PluginTransport> plugin = CurrentPlugin();
-    const int attach = plugin->EnvAttach();
-    if (attach != 1 && attach != 2) {
-        CallStatic(method, std::move(args));
-        return;
-    }
-    plugin->CallStatic(kPluginClassName, method, std::move(args));
-    if (attach == 2) plugin->EnvDetach();
+    std::vector<PluginArg> forQueue = args;
+    if (!CallAttached(method, std::move(args))) CallStatic(method, std::move(forQueue));
 }
 
 std::string PubSDKAndroid::GetAttachedString(const std::string& method,

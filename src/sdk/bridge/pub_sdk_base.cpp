@@ -1,5 +1,6 @@
 #include "sdk/bridge/pub_sdk_base.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/log.hpp"
@@ -64,15 +65,21 @@ std::string PubSDKBase::ParseString(std::string_view s) {
 }
 
 namespace {
+// An optional sign, then decimal digits only, in the integer's range.
 template <class Int>
 std::optional<Int> ParseDecimal(std::string_view s, const char* logPrefix) {
     if (s.empty()) return Int{0};
     std::string_view digits = s;
-    if (digits.front() == '+') digits.remove_prefix(1);
+    const bool negative = digits.front() == '-';
+    if (negative || digits.front() == '+') digits.remove_prefix(1);
+    const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
     Int value{};
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
-        digits.front() == '+') {
+    // from_chars takes the minus sign but not the plus sign.
+    const std::string_view number = negative ? s : digits;
+    if (!allDigits ||
+        std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) {
         engine::LogError(logPrefix + std::string(s));
         return std::nullopt;
     }

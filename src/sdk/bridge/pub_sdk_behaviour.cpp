@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/engine_thread.hpp"
+#include "engine/log.hpp"
 #include "engine/main_thread_queue.hpp"
 #include "sdk/bridge/main_thread_gate.hpp"
 #include "sdk/bridge/plugin_holder.hpp"
@@ -18,13 +19,23 @@ namespace {
 
 std::atomic<PubSDKBehaviour*> g_current = nullptr;
 std::atomic<bool> g_initialized = false;
+// The engine whose shutdown the bridge has seen (its number in EnginesMade), or kNoEngine. Until
+// another engine is made, nothing is queued and no behaviour is made: it could only run, or be
+// destroyed, in an engine that is going.
+constexpr unsigned long long kNoEngine = ~0ull;
+std::atomic<unsigned long long> g_shutDownEngine = kNoEngine;
+
+bool EngineGoing() {
+    return g_shutDownEngine.load() == engine::EnginesMade();
+}
 
 std::mutex g_tablesMutex;
 std::optional<AdCheckTables> g_testTables;  // guarded by g_tablesMutex
 
 // What the bridge leaves behind in an engine: when the engine goes, so do the behaviour, the
 // actions waiting for its queue and the ads waiting for answers that could only reach its
-// objects, and the next engine makes a behaviour of its own.
+// objects; calls made while its objects are destroyed are dropped, and the next engine makes a
+// behaviour of its own.
 class PubSDKEngineLink final : public engine::EngineSubsystem {
   public:
     explicit PubSDKEngineLink(engine::Engine&) {}
@@ -33,6 +44,7 @@ class PubSDKEngineLink final : public engine::EngineSubsystem {
         PubSDKBehaviour::Ads().Clear();
         g_current = nullptr;
         g_initialized = false;
+        g_shutDownEngine = engine::EnginesMade();
     }
 };
 
@@ -49,7 +61,7 @@ PubSDKBehaviour* PubSDKBehaviour::Current() {
 }
 
 void PubSDKBehaviour::Initialize() {
-    if (g_initialized.load() || !engine::OnEngineThread()) return;
+    if (g_initialized.load() || !engine::OnEngineThread() || EngineGoing()) return;
     g_initialized = true;
     engine::Engine& engine = engine::Engine::Current();
     engine::GameObject& object = engine.CreateGameObject(kObjectName);
@@ -59,6 +71,11 @@ void PubSDKBehaviour::Initialize() {
 
 void PubSDKBehaviour::QueueOnMainThread(std::function<void()> action) {
     Current();
+    if (EngineGoing()) {
+        engine::LogWarning(
+            "PubSDKBehaviour: the engine is shutting down, a queued call is dropped");
+        return;
+    }
     MainThreadGate::Instance().Post(std::move(action));
 }
 
@@ -87,6 +104,7 @@ void PubSDKBehaviour::ResetForTests() {
     SetCheckTables(std::nullopt);
     g_current = nullptr;
     g_initialized = false;
+    g_shutDownEngine = kNoEngine;
 }
 
 void PubSDKBehaviour::ShowAd(int type, const std::string& unionId, const std::string& pname,

@@ -30,11 +30,13 @@ class PubSDKBehaviour final : public engine::Component {
     // Initialize(), then the live behaviour (nullptr off the main thread before it exists, and
     // once it is gone).
     static PubSDKBehaviour* Current();
-    // On the engine's thread, the first time: makes the object "VantroSDK" with the behaviour and
-    // keeps it across scene loads. Elsewhere, or without an engine, nothing.
+    // On the engine's thread, the first time in that engine: makes the object "VantroSDK" with
+    // the behaviour and keeps it across scene loads. Elsewhere, without an engine, or while the
+    // engine shuts down, nothing.
     static void Initialize();
     // Appends `action` for the main thread; callable from any thread, before the behaviour
-    // exists too (such actions run in its first frame step).
+    // exists too (such actions run in its first frame step). Dropped, with a warning, while the
+    // engine shuts down.
     static void QueueOnMainThread(std::function<void()> action);
 
     // Registers `callback` under a fresh index and asks the native library to show the ad (at
