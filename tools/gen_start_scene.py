@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generator of the start scene (resources/Scenes/StartScene.json): the launch stamps, the game
-clock, the loading screen with its bar, tip and caption, and the audio object that the SDK facade
-shares.
+clock, the loading screen with its bar, tip and caption, and the audio object that carries the SDK
+facade too.
 
 Standard library only.
 """
@@ -59,7 +59,7 @@ def content():
         # After the launch stamps, so that its first new-day check sees today's first login.
         obj("TimeManager", [{"type": "TimeManager"}]),
         obj("AudioManager", [{"type": "AudioSource", "loop": True}, {"type": "AudioSource"},
-                             audio_manager()]),
+                             audio_manager(), {"type": "MyTorvikSDK"}]),
         loading_screen(),
     ]}
 

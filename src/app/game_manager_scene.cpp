@@ -12,6 +12,7 @@
 #include "buildings/building_level_data.hpp"
 #include "buildings/cost_status.hpp"
 #include "buildings/lock/lock_ui.hpp"
+#include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "data/progress_records.hpp"
@@ -33,10 +34,12 @@
 #include "framework/scenes.hpp"
 #include "framework/stored_number.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/shop_state.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/hand_book_start.hpp"
 #include "sdk/game_ga_event.hpp"
+#include "sdk/my_torvik_sdk.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
@@ -113,6 +116,10 @@ void GameManager::Awake() {
     BuildingLevelData::InitUnitLevel(world);
     engine::LowMemoryNotice::Current().Subscribe(&GameManager::OnLowMemory, this);
     App::Instance().OnGameScene();
+    if (AbData::Get(AbData::banner) == 1 && !ShopState::IsNoAds()) {
+        MyTorvikSDK::Instance().ShowBannerAd();
+        if (PlayUI* hud = playUI.get()) hud->BannerUIChange();
+    }
     if (Prepareloading* loadingScreen = Prepareloading::Instance()) loadingScreen->CloseLoading();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/prepare_loading.hpp"
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
@@ -48,13 +47,7 @@ void Prepare::Start() {
     prefs.SetString(PrefKeys::LoginTime, PackedDateTime::Pack(now));
     StampDayLogin(prefs, now);
     SDKManager::FBInit();
-    // The SDK's answer to the log-in: the loading screen fills and may load the world.
-    MyTorvikSDK::InitFlow(CallBack<>([] {
-        if (Prepareloading* screen = Prepareloading::Instance()) {
-            screen->ShowLoading();
-            screen->isload = false;
-        }
-    }));
+    MyTorvikSDK::Instance().InitFlow();
     prefs.SetInt(PrefKeys::LoginCount,
                  SaturatingIncrement(StoredNumber::ReadCount(PrefKeys::LoginCount)));
 }

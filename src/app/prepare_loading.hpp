@@ -7,11 +7,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/singleton_mono.hpp"
+#include "game/loading_screen.hpp"
 
 // The loading screen of the start scene: shows a random tip and its caption, fills its bar while
 // the SDK starts, loads the stored world's scene once the SDK clears `isload`, and closes itself
 // when the world's controller exists.
-class Prepareloading : public SingletonMono<Prepareloading> {
+class Prepareloading : public SingletonMono<Prepareloading>, public LoadingScreen {
   public:
     // The fill up to 0.9: 10 s, or the configured minimum when the player has an A/B group.
     static constexpr float kFillSeconds = 10.0f;
@@ -40,9 +41,10 @@ class Prepareloading : public SingletonMono<Prepareloading> {
     void OnDestroy() override;
 
     // Starts the fill, once per screen.
-    void ShowLoading();
+    void ShowLoading() override;
     // The A/B answer: a running fill ends within kEarlyEndSeconds.
-    void EarlyEndLoading();
+    void EarlyEndLoading() override;
+    void AllowWorldLoad() override { isload = false; }
     // The world's controller exists: the world stands still while the bar fills up, then the
     // screen goes (and the world's time runs again, also when the screen goes sooner).
     void CloseLoading();

@@ -5,6 +5,7 @@
 #include "actors/all_actor_types.hpp"
 #include "app/app_types.hpp"
 #include "app/game_manager.hpp"
+#include "app/prepare_loading.hpp"
 #include "buildings/building_component_types.hpp"
 #include "buildings/lock/unlock_manager.hpp"
 #include "data/ab_test.hpp"
@@ -12,8 +13,10 @@
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "framework/process_static.hpp"
+#include "game/loading_screen.hpp"
 #include "game/service_types.hpp"
 #include "progression/progression_types.hpp"
+#include "sdk/my_torvik_sdk.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/play_ui.hpp"
@@ -31,6 +34,7 @@ void StartUpGame() {
     RegisterVenueTypes();
     RegisterUiTypes();
     RegisterAppTypes();
+    MyTorvikSDK::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;
     PlayUI::flyCoins = [](int amount, int count, engine::Vector3 from, const std::string& type,
@@ -38,6 +42,7 @@ void StartUpGame() {
         if (GameManager* game = engine::FindObjectOfType<GameManager>())
             game->FlyCoins(amount, count, from, type, channel, canDouble);
     };
+    LoadingScreen::SetLocator([]() -> LoadingScreen* { return Prepareloading::Instance(); });
     GameDataHooks::initUnlockInformation = UnlockManager::InitUnlockInformation;
     GameDataHooks::setVaultCoefficients = Vault::SetGratuityCoefficients;
     GameDataHooks::vipNumber = []() -> int { return Cemetery::VIPnumber; };

@@ -205,6 +205,6 @@ void WorldAds::ShowShopNoadsAndManagerProduct() {
 }
 
 void WorldAds::StopBanner() {
-    MyTorvikSDK::StopBannerAd();
+    MyTorvikSDK::Instance().StopBannerAd();
     if (PlayUI* playUI = game_.playUI.get()) playUI->BannerStopUIChange();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -24,6 +26,15 @@ class ShopOpener {
     virtual void ShowShopPanel(ShopProductType type, bool forceOpen) = 0;
     // The root of the shop's panel, which other panels are drawn in order with; null without one.
     virtual engine::GameObject* PanelRoot() const = 0;
+
+    // Grants a bought product; an id the catalogue does not hold grants nothing.
+    virtual void RewardPurchase(const std::string& productId) = 0;
+    // The item type of a product's business event.
+    virtual std::string GetProductTypeName(const std::string& productId) const = 0;
+    // Whether the shop has run its set-up, so that its price labels exist.
+    virtual bool IsSetUp() const = 0;
+    // Rewrites the price labels from the catalogue's price records.
+    virtual void ChargeCost() = 0;
 
     // The shop of the loaded scenes; null where there is none.
     static ShopOpener* Current() { return locator_ ? locator_() : nullptr; }

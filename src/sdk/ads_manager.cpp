@@ -12,7 +12,7 @@ void AdsManager::Awake() {
 
 void AdsManager::ShowRewardedVideo(const std::string& placement) {
     rewardedPending_ = true;
-    MyTorvikSDK::showReardAd(placement);
+    MyTorvikSDK::Instance().showReardAd(placement);
 }
 
 void AdsManager::RewardedVideoEnded(bool watched) {
@@ -44,7 +44,7 @@ void AdsManager::ShowInterstitialVideo(const std::string& placement, Interstitia
         return;
     }
     if (InterstitialAdTime <= aimInterstitialAdTime) return;
-    MyTorvikSDK::ShowInsertAd(placement);
+    MyTorvikSDK::Instance().ShowInsertAd(placement);
 }
 
 bool AdsManager::GetInterstitialSwitch(InterstitialType type) const {

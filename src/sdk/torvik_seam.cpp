@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/engine.hpp"
 #include "framework/log.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/analytics_log.hpp"
 #include "sdk/in_app_review.hpp"
+#include "sdk/my_torvik_sdk.hpp"
 
 void TorvikSeam::TorvikEvent(const std::string& event) {
     if (event.empty()) return;
@@ -15,6 +17,8 @@ void TorvikSeam::TorvikEvent(const std::string& event) {
          0,
          "",
          {{"day", std::to_string(std::int64_t{TimeManager::GetTodayIndex()} + 1)}}});
+    if (!engine::Engine::HasCurrent()) return;
+    if (MyTorvikSDK* facade = MyTorvikSDK::Existing()) facade->TorvikEvent(event, false);
 }
 
 void TorvikSeam::RequestReview() {

@@ -1,10 +1,9 @@
 #pragma once
 
-// Where the analytics and the review prompt reach the publisher SDK: the SDK facade's forward of
-// named events (`MyTorvikSDK::TorvikEvent`) and its in-app review (`MyTorvikSDK::RequestReview`).
-// Until the facade offers both, a named event is recorded in the local event log as the
-// publisher would receive it (with the data {"day": today's day index + 1}), and a review is
-// asked of the in-app review stand-in (`InAppReview`).
+// Where the analytics and the review prompt reach the publisher SDK. A named event goes to the
+// SDK facade (`MyTorvikSDK::TorvikEvent`) where one runs, and is recorded in the local event log as
+// the publisher receives it (with the data {"day": today's day index + 1}). A review is asked of
+// the in-app review stand-in (`InAppReview`), which answers only once its sheet was shown.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "game/shop_opener.hpp"
 
 // The shop, a scene singleton that may be absent; its static members work without it. So far
-// only what the rewarded-ad wrapper uses: the ticket check, the per-ad step (which only counts
-// here) and the opening of a section (which only records here); the request for the daily reset
-// of its ad products, which its next one-second step carries out; and its panel object.
+// only what the rewarded-ad wrapper and the SDK facade use: the ticket check, the per-ad step
+// (which only counts here), the opening of a section and the grant of a bought product (which
+// only record here), the item type of a product's sale, the rewrite of the price labels (which
+// only counts here); the request for the daily reset of its ad products, which its next
+// one-second step carries out; and its panel object.
 class ShopPanel : public SingletonMono<ShopPanel>, public ShopOpener {
   public:
     // The game controller holds at least one ad ticket.
@@ -21,12 +24,21 @@ class ShopPanel : public SingletonMono<ShopPanel>, public ShopOpener {
     void PlayAdAfterUpdate();
     void ShowShopPanel(ShopProductType type, bool forceOpen) override;
     engine::GameObject* PanelRoot() const override { return panel.get(); }
+    void RewardPurchase(const std::string& productId) override;
+    // "diamonds" for a diamond pack, "tickets" for a ticket pack, else the id itself.
+    std::string GetProductTypeName(const std::string& productId) const override;
+    bool IsSetUp() const override { return init; }
+    void ChargeCost() override { ++priceLabelRewrites; }
+
+    bool init = false;  // the shop has run its set-up
 
     engine::Ref<engine::GameObject> panel;  // shown under the HUD, returned here on a scene change
 
     // ---- what the stand-in records ----
     int paidAdsCounted = 0;
     std::vector<std::pair<ShopProductType, bool>> openedSections;  // type, forceOpen
+    std::vector<std::string> grantedProducts;
+    int priceLabelRewrites = 0;
 
     static inline ProcessStatic<bool> refreshShop = false;
 

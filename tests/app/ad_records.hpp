@@ -3,14 +3,17 @@
 #include "data/ab_test.hpp"
 #include "game/process_state.hpp"
 #include "game/toast_manager.hpp"
-#include "sdk/ad_service.hpp"
+#include "sdk/bridge/pub_sdk.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 
-// Forgets what the ad flows leave behind them across tests: the ad service's and the analytics'
-// records, the toasts, the panel queue and pop-up flag, the A/B values, and the shop shown.
+// Forgets what the ad flows leave behind them across tests: the desktop SDK's desk (its requests,
+// held ads and how a rewarded ad ends) and the analytics' records, the toasts, the panel queue and
+// pop-up flag, the A/B values, and the shop shown.
 inline void ResetAdRecords() {
-    AdService::Reset();
+    PubSDKDefault::ResetDesk();
+    PubSDK::ResetForTests();
     GameGAEvent::Clear();
     ToastManager::Clear();
     PanelStatus::Clean();

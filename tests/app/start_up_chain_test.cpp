@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_records.hpp"
 #include "app/app.hpp"
 #include "app/prepare.hpp"
 #include "app/prepare_loading.hpp"
@@ -22,6 +23,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
 #include "game/process_state.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/notification_service.hpp"
@@ -35,13 +37,14 @@ class StartUpChain : public WorldFixture {
   protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        MyTorvikSDK::flowStarts = 0;
+        ResetAdRecords();
     }
     void TearDown() override {
-        MyTorvikSDK::flowStarts = 0;
+        ResetAdRecords();
         DataCenter::Instance().Reset();
         WorldFixture::TearDown();
     }
+    static std::size_t SdkStarts() { return PubSDKDefault::CountRequests("Init"); }
 
     void Launch() {
         Add<Prepare>("Prepare");
@@ -51,7 +54,7 @@ class StartUpChain : public WorldFixture {
 };
 
 // The first launch writes every stamp as the packed text of now, counts one launch, starts the
-// SDK's flow and starts the clock from nothing.
+// SDK and starts the clock from nothing.
 TEST_F(StartUpChain, FirstLaunchWritesEveryStamp) {
     Launch();
     for (const char* key : {PrefKeys::FirstLoginTime, PrefKeys::LoginTime, PrefKeys::DayLoginTime})
@@ -59,7 +62,7 @@ TEST_F(StartUpChain, FirstLaunchWritesEveryStamp) {
     EXPECT_EQ(prefs->GetString(PrefKeys::LoginTimeStamp), std::to_string(clock.UtcMilliseconds()));
     EXPECT_EQ(prefs->GetInt(PrefKeys::LoginCount), 1);
     EXPECT_TRUE(TimeManager::isFirstLogin);
-    EXPECT_EQ(MyTorvikSDK::flowStarts, 1);
+    EXPECT_EQ(SdkStarts(), 1u);
     EXPECT_EQ(ProcessState::Current().sumAllTimeMS, 0);
     EXPECT_EQ(App::Instance().sumDayTimeMS, 0);
 }
@@ -141,6 +144,7 @@ TEST_F(StartUpChain, LaterLaunchClearsDayTimeOnlyOnAnotherDay) {
         EXPECT_EQ(prefs->GetString(PrefKeys::SumDayTime), c.cleared ? "" : "77") << c.name;
         EXPECT_EQ(prefs->GetInt(PrefKeys::LoginCount), 5) << c.name;
     }
+    EXPECT_EQ(SdkStarts(), 3u) << "once per launch";
 }
 
 // The play time counts whole seconds of focus only: an hour away is not counted, and the totals
@@ -332,9 +336,9 @@ TEST_F(LoadingScreen, AScreenGoneDuringItsCloseGivesTheWorldItsTimeBack) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
-// The authored start scene loads without warnings and runs the chain: the launch is counted, the
-// log-in lets the loading screen fill and load the stored world, whose controller closes the
-// screen.
+// The authored start scene loads without warnings and runs the chain through the desktop SDK: the
+// launch is counted, the SDK starts once, its A/B answer cuts the loading fill short and lets the
+// stored world load, and the world's controller closes the screen.
 TEST_F(StartUpChain, StartSceneRunsTheChain) {
     StartUpGame();
     engine::RegisterEngineComponents();
@@ -344,7 +348,7 @@ TEST_F(StartUpChain, StartSceneRunsTheChain) {
     EXPECT_FALSE(engine::Logger::ConsoleContains("", engine::LogLevel::Warning));
     engine.StepFrame(0.1f);
     EXPECT_EQ(prefs->GetInt(PrefKeys::LoginCount), 1);
-    EXPECT_EQ(MyTorvikSDK::flowStarts, 1);
+    EXPECT_EQ(SdkStarts(), 1u);
     const engine::Ref<Prepareloading> screen = Prepareloading::Instance();
     ASSERT_TRUE(screen);
     ASSERT_NE(screen->progress.get(), nullptr);
@@ -360,11 +364,13 @@ TEST_F(StartUpChain, StartSceneRunsTheChain) {
               LanguageManager::Instance().GetNewLanguage(
                   DataCenter::Instance().Ltext.uITextData.Prepareloading_Loading));
     EXPECT_NE(screen->Loading->text(), "");
-    for (int i = 0; i < 101; ++i)
+    for (int i = 0; i < 5 && engine.scenes().GetActiveScene().name() != "PlayScene"; ++i)
         engine.StepFrame(0.1f);
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), "PlayScene");
     ASSERT_TRUE(screen);
-    EXPECT_NEAR(screen->progress->fillAmount(), 0.9f, 0.01f);
+    EXPECT_GE(screen->progress->fillAmount(), 0.9f - 0.01f);
+    EXPECT_TRUE(AbTest::IsAbTest()) << "the desktop SDK's A/B answer gave the player a group";
+    EXPECT_TRUE(MyTorvikSDK::Instance().AbtestConfigOver);
     for (int i = 0; i < 12; ++i)
         engine.StepFrame(0.1f);
     EXPECT_FALSE(screen) << "the world's controller closes the loading screen";

@@ -20,8 +20,9 @@
 #include "game/process_state.hpp"
 #include "game/toast_manager.hpp"
 #include "progression/mission_mgr.hpp"
-#include "sdk/ad_service.hpp"
 #include "sdk/ads_manager.hpp"
+#include "sdk/bridge/pub_sdk_behaviour.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "shop/shop_panel.hpp"
 #include "ui/panel_status.hpp"
@@ -34,7 +35,7 @@ constexpr const char* kRewardToast = "toast_ad_reward";
 constexpr const char* kWaitToast = "toast_wait";
 
 // A world scene with the game controller and its HUD, a fresh preference store and every
-// class-wide record emptied; the ad service answers with a reward until a test switches it.
+// class-wide record emptied; the desktop SDK answers with a watched ad until a test switches it.
 struct AdScene {
     engine::Engine engine;
     std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::OpenInMemory();
@@ -50,6 +51,9 @@ struct AdScene {
         UIToastData& toasts = DataCenter::Instance().Ltext.uIToastData;
         toasts.Toast_ADS_REWARD_SUCCESSCE = kRewardToast;
         toasts.Toast_Wait_Server = kWaitToast;
+        // The bridge's main-thread foothold starts in the first frame, as in the start scene, so
+        // that the desktop SDK answers inside each request.
+        PubSDKBehaviour::Initialize();
         engine.StepFrame(0.1f);
     }
     ~AdScene() {
@@ -80,10 +84,14 @@ struct AdScene {
     int Pref(const char* key) const { return store->GetInt(key); }
 
     static int VideosAsked() {
-        const auto& requests = AdService::Requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
-            return r.kind == AdService::Kind::Rewarded;
-        }));
+        return static_cast<int>(PubSDKDefault::CountRequests("RewardAdShow"));
+    }
+    // The placements of the interstitials asked for.
+    static std::vector<std::string> Interstitials() {
+        std::vector<std::string> placements;
+        for (const PubSDKDefault::Request& r : PubSDKDefault::Requests())
+            if (r.operation == "FullVideoAdShow") placements.push_back(r.text);
+        return placements;
     }
     static std::vector<std::string> Events(const std::string& prefix) {
         std::vector<std::string> found;
@@ -154,7 +162,7 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
         R"("missions":[],"municipalMissionGroup":[{"id":1,"missions":[]}]})");
     AdsManager::Instance().InterstitialAdTime = 50;
 
-    AdService::SetAnswer(AdService::Answer::NoReward);
+    PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::NotWatched);
     scene.Play("Ads_Double");
     scene.Frame();
     scene.Frame();
@@ -164,7 +172,7 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     EXPECT_EQ(AdsManager::Instance().InterstitialAdTime, 50);
     EXPECT_EQ(AdScene::Toasts(kRewardToast), 0);
 
-    AdService::SetAnswer(AdService::Answer::Reward);
+    PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::Watched);
     scene.Play("Ads_Double");
     EXPECT_EQ(AdScene::VideosAsked(), 2);
     EXPECT_EQ(scene.rewards, 0);
@@ -190,20 +198,21 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
 // with a toast; the first reward is paid exactly once, and a stray second confirmation pays
 // nothing.
 TEST(PlayAd, PendingRewardIsNotReplacedByASecondRequest) {
-    for (AdService::Answer first : {AdService::Answer::Reward, AdService::Answer::Later}) {
-        SCOPED_TRACE(first == AdService::Answer::Reward ? "answered" : "not yet answered");
+    using End = PubSDKDefault::RewardedEnd;
+    for (End first : {End::Watched, End::Held}) {
+        SCOPED_TRACE(first == End::Watched ? "answered" : "not yet answered");
         AdScene scene;
-        AdService::SetAnswer(first);
+        PubSDKDefault::SetRewardedEnd(first);
         int secondRewards = 0;
         scene.Play("Ads_Money");
         scene.game.ads().PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
         EXPECT_EQ(AdScene::VideosAsked(), 1);
         EXPECT_EQ(AdScene::Toasts(kWaitToast), 1);
 
-        if (first == AdService::Answer::Later) {
+        if (first == End::Held) {
             scene.Frame();
             EXPECT_EQ(scene.rewards, 0);
-            EXPECT_TRUE(AdService::AnswerHeld(true));
+            EXPECT_TRUE(PubSDKDefault::AnswerHeldRewarded(true));
         }
         scene.Frame();
         EXPECT_EQ(scene.rewards, 1);
@@ -215,7 +224,7 @@ TEST(PlayAd, PendingRewardIsNotReplacedByASecondRequest) {
         EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 1);
 
         scene.game.ads().PlayAd("Ads_Diamonds", [&] { ++secondRewards; });
-        AdService::AnswerHeld(true);
+        PubSDKDefault::AnswerHeldRewarded(true);
         scene.Frame();
         EXPECT_EQ(secondRewards, 1);
     }
@@ -231,12 +240,12 @@ TEST(PlayAd, VideoAnsweredAfterTheControllerIsGone) {
     DataCenter::Instance().gd->adsConfig.loginAdsPackPanel = 1;
     DataCenter::Instance().gd->adsConfig.dayAdsPackPanel = 1;
     AdsManager::Instance().InterstitialAdTime = 50;
-    AdService::SetAnswer(AdService::Answer::Later);
+    PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::Held);
     scene.Play("Ads_Money");
     engine::Destroy(&scene.game.gameObject());
     scene.Frame();
 
-    ASSERT_TRUE(AdService::AnswerHeld(true));
+    ASSERT_TRUE(PubSDKDefault::AnswerHeldRewarded(true));
     scene.Frame();
     EXPECT_EQ(scene.rewards, 1);
     EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 1);
@@ -294,11 +303,11 @@ TEST(PlayAd, RewardThatAsksForAnotherVideoKeepsIt) {
 TEST(PlayAd, FirstAndSecondRewardFlags) {
     {
         AdScene scene;
-        AdService::SetAnswer(AdService::Answer::Later);
+        PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::Held);
         scene.Play();
         EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 0);
         EXPECT_EQ(scene.Pref(PrefKeys::RewardSecond), 0);
-        AdService::AnswerHeld(true);
+        PubSDKDefault::AnswerHeldRewarded(true);
         scene.Frame();
         EXPECT_EQ(scene.Pref(PrefKeys::RewardFirst), 1);
         EXPECT_TRUE(scene.store->HasKey(PrefKeys::ExperienceTicketsButtonSurplusTime));
@@ -470,12 +479,8 @@ TEST(TryShowInsertAd, Gating) {
         gate.InterstitialAdTime = c.clock;
 
         scene.game.ads().TryShowInsertAd("star_reward", InterstitialType::inter_star);
-        const auto& requests = AdService::Requests();
-        ASSERT_EQ(requests.size(), c.asked ? 1u : 0u);
-        if (c.asked) {
-            EXPECT_EQ(requests[0].kind, AdService::Kind::Interstitial);
-            EXPECT_EQ(requests[0].placement, "star_reward");
-        }
+        EXPECT_EQ(AdScene::Interstitials(),
+                  c.asked ? std::vector<std::string>{"star_reward"} : std::vector<std::string>{});
     }
 
     // The clock counts game time once started, and only then.
@@ -486,14 +491,14 @@ TEST(TryShowInsertAd, Gating) {
     gate.aimInterstitialAdTime = 0.5f;
     scene.engine.RunFor(1);
     scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
-    EXPECT_TRUE(AdService::Requests().empty());
+    EXPECT_TRUE(AdScene::Interstitials().empty());
     gate.InitInterstitialTime(0.5f);
     scene.engine.RunFor(0.4);
     scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
-    EXPECT_TRUE(AdService::Requests().empty());
+    EXPECT_TRUE(AdScene::Interstitials().empty());
     scene.engine.RunFor(0.3);
     scene.game.ads().TryShowInsertAd("vault", InterstitialType::inter_tip);
-    EXPECT_EQ(AdService::Requests().size(), 1u);
+    EXPECT_EQ(AdScene::Interstitials().size(), 1u);
 }
 
 // The offers after the offline panel: the manager bundle 0.2 s later from the second launch

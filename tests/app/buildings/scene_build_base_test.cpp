@@ -24,8 +24,8 @@
 #include "game/game_scene_manager.hpp"
 #include "game/process_state.hpp"
 #include "game/toast_manager.hpp"
-#include "sdk/ad_service.hpp"
 #include "sdk/ads_manager.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -107,9 +107,8 @@ class VenueScene : public ::testing::Test {
     }
     static int Interstitials(const std::string& placement) {
         int n = 0;
-        for (const auto& request : AdService::Requests())
-            if (request.kind == AdService::Kind::Interstitial && request.placement == placement)
-                ++n;
+        for (const PubSDKDefault::Request& request : PubSDKDefault::Requests())
+            if (request.operation == "FullVideoAdShow" && request.text == placement) ++n;
         return n;
     }
     // Where the level-up burst has played (its live copy takes its systems at the first burst).

@@ -19,7 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/process_state.hpp"
-#include "sdk/ad_service.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "ui/scene_canvas.hpp"
 
 namespace {
@@ -86,7 +86,7 @@ class SceneCanvasTest : public WorldFixture {
         engine.StepFrame(0.02f);
         return taken;
     }
-    std::size_t AdsAsked() const { return AdService::Requests().size(); }
+    std::size_t AdsAsked() const { return PubSDKDefault::CountRequests("RewardAdShow"); }
 
     GameManager& game = Add<GameManager>("GameManager");
     SceneCanvas* canvas = nullptr;
@@ -159,11 +159,11 @@ TEST_F(SceneCanvasTest, TheAdGroupsCoolDownApartOnceAnAdIsWatched) {
     engine::GameObject& lounge = Board(BuildType::StaffLounge);
     engine::GameObject& furnace = Board(BuildType::Cremation);
 
-    AdService::SetAnswer(AdService::Answer::NoReward);
+    PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::NotWatched);
     EXPECT_TRUE(Pay(grave1));
     EXPECT_EQ(canvas->cemeteryCdTime.time, 0) << "an ad not watched leaves the group free";
     EXPECT_EQ(completed, 0);
-    AdService::SetAnswer(AdService::Answer::Reward);
+    PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::Watched);
     EXPECT_TRUE(Pay(grave1));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(canvas->cemeteryCdTime.time, cemeteryCoolDown);

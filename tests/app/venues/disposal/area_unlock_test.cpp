@@ -315,6 +315,10 @@ struct ShopProbe : ShopOpener {
     static inline int opened = 0;
     void ShowShopPanel(ShopProductType, bool) override { ++opened; }
     engine::GameObject* PanelRoot() const override { return nullptr; }
+    void RewardPurchase(const std::string&) override {}
+    std::string GetProductTypeName(const std::string& id) const override { return id; }
+    bool IsSetUp() const override { return false; }
+    void ChargeCost() override {}
     static ShopOpener* Find() {
         static ShopProbe probe;
         return &probe;

@@ -9,7 +9,7 @@
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"
 #include "game/offline_revenue.hpp"
-#include "sdk/ad_service.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "ui/scene_canvas.hpp"
 #include "venues/disposal/cemetery.hpp"
 
@@ -38,14 +38,14 @@ struct ResetScene : CemeteryScene {
         DataCenter::Instance().gd->costSettingData.cemeteryResetDiamondCost = kBoardCost;
         registry.sceneCanvas = &canvas;
         OfflineRevenue::lastQuitTime = 0;
-        AdService::Reset();
+        PubSDKDefault::ResetDesk();
         for (int g = 0; g < kGraves; ++g)
             Prefs().SetInt(CemeteryGraveKey(1, kUnit, g), 1);
     }
     ~ResetScene() {
         DataCenter::Instance().gd.reset();
         OfflineRevenue::lastQuitTime = 0;
-        AdService::Reset();
+        PubSDKDefault::ResetDesk();
     }
 
     Cemetery& FullRow(const std::string& name = "Cemetery") {
@@ -209,8 +209,9 @@ TEST(CemeteryReset, TheBoardResetsTheRowForDiamondsOrAnAd) {
         s.UntilBoardShows(row);
         ASSERT_EQ(ResetScene::Board(row).price, kBoardCost);
         s.game.wallet().Put(ResourcesType::Diamond, c.diamonds);
-        AdService::SetAnswer(c.ad == Ad::NotWatched ? AdService::Answer::NoReward
-                                                    : AdService::Answer::Reward);
+        PubSDKDefault::SetRewardedEnd(c.ad == Ad::NotWatched
+                                          ? PubSDKDefault::RewardedEnd::NotWatched
+                                          : PubSDKDefault::RewardedEnd::Watched);
         if (c.ad == Ad::CoolingDown) s.canvas.cemeteryCdTime.time = 30;
 
         EXPECT_EQ(s.canvas.PayTimeText(*row.timeText), c.ad != Ad::CoolingDown);
