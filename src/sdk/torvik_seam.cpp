@@ -6,7 +6,6 @@
 #include "framework/log.hpp"
 #include "game/time_manager.hpp"
 #include "sdk/analytics_log.hpp"
-#include "sdk/in_app_review.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 
 void TorvikSeam::TorvikEvent(const std::string& event) {
@@ -22,7 +21,6 @@ void TorvikSeam::TorvikEvent(const std::string& event) {
 }
 
 void TorvikSeam::RequestReview() {
-    InAppReview::Request([](int ret, const std::string& msg) {
-        Log::Debug("Torvik::收到评价回调 " + std::to_string(ret) + " " + msg);
-    });
+    if (!engine::Engine::HasCurrent()) return;
+    MyTorvikSDK::Instance().RequestReview();
 }

@@ -15,7 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/video/offscreen_driver.hpp"
-#include "sdk/in_app_review.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/review_ui.hpp"
 
@@ -61,6 +61,11 @@ void Press(GameSession& session, engine::KeyCode key) {
     engine::Input::System().Post(engine::InputEvent::Key(key, false));
 }
 
+// The in-app reviews asked of the desktop SDK since the prompt's world started.
+std::size_t Reviews() {
+    return PubSDKDefault::CountRequests("RequestReview");
+}
+
 ReviewUI* Prompt() {
     return engine::FindObjectOfType<ReviewUI>(true);
 }
@@ -69,13 +74,12 @@ ReviewUI* Prompt() {
 class ReviewPrompt : public ::testing::Test {
   protected:
     void SetUp() override {
-        InAppReview::Reset();
+        PubSDKDefault::ResetDesk();
         ASSERT_TRUE(session) << start.error();
         ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
         session->StepFrame(1.0);
         Open();
     }
-    void TearDown() override { InAppReview::Reset(); }
 
     void Open() {
         GameManager* game = engine::FindObjectOfType<GameManager>();
@@ -101,7 +105,7 @@ class ReviewPrompt : public ::testing::Test {
     GameSession* session = start.session();
 };
 
-TEST_F(ReviewPrompt, ShowsTheQuestionAndStarsAndRatesThroughTheInAppReview) {
+TEST_F(ReviewPrompt, ShowsTheQuestionAndStarsAndRatesThroughTheSdksInAppReview) {
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     Click(*session, StarX(2), kStarsY);
     EXPECT_EQ(Prompt()->NowStar, 3);
@@ -126,29 +130,26 @@ TEST_F(ReviewPrompt, ShowsTheQuestionAndStarsAndRatesThroughTheInAppReview) {
               LanguageManager::Instance().GetNewLanguage(
                   DataCenter::Instance().Ltext.uITextData.Text_DOLIKE));
 
-    // Back to one star; then rate: this platform has no store app, so the in-app review.
+    // Back to one star; then rate: this platform has no store app, so the SDK's in-app review.
     Click(*session, StarX(0), kStarsY);
     EXPECT_EQ(Prompt()->NowStar, 1);
-    EXPECT_EQ(InAppReview::Waiting(), 0u);
+    EXPECT_EQ(Reviews(), 0u);
     engine::Logger::ClearConsole();
     Click(*session, kRateX, kRateY);
-    EXPECT_EQ(InAppReview::Waiting(), 1u);
+    EXPECT_EQ(Reviews(), 1u);
     EXPECT_TRUE(engine::Logger::ConsoleContains("评价结束"));
     ExpectClosed("rated");
-    // The review's answer is logged, a failure as well as a success.
-    EXPECT_TRUE(InAppReview::Answer(R"({"ret":1,"msg":"shown"})"));
-    EXPECT_TRUE(engine::Logger::ConsoleContains("Torvik::收到评价回调 1 shown"));
 }
 
 TEST_F(ReviewPrompt, CloseFreesTheSceneAndTheKeyRatesOnlyWhileItShows) {
     Click(*session, kHideX, kHideY);
     ExpectClosed("closed");
     Press(*session, engine::KeyCode::Y);
-    EXPECT_EQ(InAppReview::Waiting(), 0u) << "a closed prompt does not hear the key";
+    EXPECT_EQ(Reviews(), 0u) << "a closed prompt does not hear the key";
 
     Open();
     Press(*session, engine::KeyCode::Y);
-    EXPECT_EQ(InAppReview::Waiting(), 1u);
+    EXPECT_EQ(Reviews(), 1u);
     ExpectClosed("rated by key");
 }
 
