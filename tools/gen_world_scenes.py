@@ -1115,6 +1115,11 @@ def cremation_idle(world):
     ], components=[v.collider(), lounge_component])
 
 
+def columbarium_room_point(venue, k):
+    """Where room k of the columbarium stands inside its building."""
+    return venue.inside(0.2 + 0.3 * k, 0.6)
+
+
 def bone_ash(world):
     """The columbarium: rooms with their covers, storage point, label and their ways in from the
     lounge and out to the shuttle; the level models hold the cabinets of urn boxes."""
@@ -1122,7 +1127,7 @@ def bone_ash(world):
     door = v.door("in")
     rooms = []
     for k in range(world.unit_count(COLUMBARIUM_ROOM_UNIT)):
-        x, z = v.inside(0.2 + 0.3 * k, 0.6)
+        x, z = columbarium_room_point(v, k)
         front = (x, z - 2)
         group = "BoneAshRoom/Room_%d/Path" % (k + 1)
         rooms.append(v.seat("Room_%d" % (k + 1), x, z, children=[
@@ -1662,7 +1667,7 @@ def capacity_labels(world):
     if "BoneAsh" in venues:
         columbarium = Venue(world, "BoneAsh")
         for field, k in CAPACITY_ROOM_LABELS:
-            x, _ = columbarium.inside(0.2 + 0.3 * k, 0.6)
+            x, _ = columbarium_room_point(columbarium, k)
             name = "BoneAshRoom_%dCapacity" % (k + 1)
             labels.append(capacity_label(name, x, BUILDING_HEIGHT + 1.5,
                                          columbarium.cz - columbarium.d / 2, active=False))

@@ -268,8 +268,9 @@ class PlayUI : public WorldHud {
     void OpenAllUI();
     bool GetDailyLoginShow() const;
     void ShowDailyLoginUI();
-    // `text` into the tip when given, then the tip shown.
-    void ShowTip(const std::string* text = nullptr);
+    // The tip shown, with `text` written into it first in the second form.
+    void ShowTip();
+    void ShowTip(const std::string& text);
     void HideTip();
     void ShowNextButton();
     void HideNextButton();

@@ -155,13 +155,13 @@ void PlayUI::OpenFeature(std::size_t row) {
 void PlayUI::OpenAllUI() {
     for (std::size_t row = 0; row < kFeatureRows; ++row) {
         if (row == kBattlePassRow) continue;
-        featureOpened[row] = false;
         if (row == kShopRow) {
             featureOpened[row] = true;
             OpenShopFeature(true);
-        } else {
-            OpenFeature(row);
+            continue;
         }
+        featureOpened[row] = false;  // opened again, whatever the gate did before
+        OpenFeature(row);
     }
 }
 

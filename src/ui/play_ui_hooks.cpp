@@ -28,11 +28,13 @@ void PlayUI::ShowDailyLoginUI() {
     }
 }
 
-void PlayUI::ShowTip(const std::string* text) {
-    engine::Text* tip = tipText.get();
-    if (!tip) return;
-    if (text) tip->set_text(*text);
-    tip->gameObject().SetActive(true);
+void PlayUI::ShowTip() {
+    hud_parts::SetShown(tipText, true);
+}
+
+void PlayUI::ShowTip(const std::string& text) {
+    if (engine::Text* tip = tipText.get()) tip->set_text(text);
+    ShowTip();
 }
 
 void PlayUI::HideTip() {
