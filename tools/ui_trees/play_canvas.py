@@ -34,10 +34,14 @@ def hud_panels():
 
 def new_customer_button():
     """The HUD's new-customer button at the bottom right, shown once its cooldown has passed, and
-    the hint hand that points at it (both hidden at the start)."""
-    button = ui_button("NewGuest", 97, 97, -292, 181)
-    button["active"] = False
-    return [button, obj("HandGuide", [ui_rect(56, 56), {"type": "Image"}], active=False)]
+    the hint hand that points at it (both hidden at the start). They come before the offers, so
+    that an offer's window covers them."""
+    button = main_hud.tinted(ui_button("NewGuest", 97, 97, -292, 181), "button_green",
+                             main_hud.colour(1, 1, 1),
+                             [main_hud.label("Label", "+1", 97, 97, 0, 36)], active=False)
+    hand = main_hud.picture("HandGuide", "hand", 56, 56)
+    hand["active"] = False
+    return [button, hand]
 
 
 def ads_ctrl():
@@ -52,8 +56,9 @@ def play_canvas():
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
                                **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS}],
-               main_hud.parts() + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
-               + new_customer_button() + hud_panels() + hud_star_offers.windows()
+               main_hud.parts() + new_customer_button()
+               + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
+               + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog()] + main_hud.neighbours())
 
