@@ -42,6 +42,11 @@ void WorldAdOffers::PressButton(engine::Transform& button) {
     if (PlayUI* hud = game_.playUI.get()) hud->BTNPerform(button, 1);
 }
 
+void WorldAdOffers::FlyCoins(int amount, int count, engine::Vector3 startPos,
+                             const std::string& type, const std::string& channel, bool canDouble) {
+    game_.FlyCoins(amount, count, startPos, type, channel, canDouble);
+}
+
 void WorldAdOffers::WalkingBoost(bool on) {
     Factory* spawner = Spawner();
     if (spawner && on) spawner->AllActorSpeedUp();

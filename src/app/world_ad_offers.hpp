@@ -16,6 +16,8 @@ class WorldAdOffers : public AdOfferHooks {
                      engine::Button& decline) override;
     void CloseAdPanel(engine::Transform& panel) override;
     void PressButton(engine::Transform& button) override;
+    void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
+                  const std::string& channel, bool canDouble) override;
     void WalkingBoost(bool on) override;
     void StaffWorkHard(bool on) override;
     void SetServiceSpeed(float speed) override;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/math.hpp"
+
 class PanelHaviourHandler;
 namespace engine {
 class Button;
@@ -23,6 +27,13 @@ class AdOfferHooks {
     virtual void CloseAdPanel(engine::Transform& panel) = 0;
     // The HUD's press feedback on an offer button.
     virtual void PressButton(engine::Transform& button) = 0;
+
+    // ---- rewards ----
+    // Flies up to 15 icons of `type` ("Money", "Diamond", "Coin") from the world point
+    // `startPos` to the HUD and credits `amount` on arrival, doubled while the double-income
+    // boost runs when `canDouble`.
+    virtual void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
+                          const std::string& channel, bool canDouble) = 0;
 
     // ---- the boosts' effects on the venues ----
     // Customers and staff walk faster, or at their normal speed again.
