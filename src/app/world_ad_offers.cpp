@@ -4,6 +4,7 @@
 #include "engine/game_object.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
@@ -45,6 +46,10 @@ void WorldAdOffers::PressButton(engine::Transform& button) {
 void WorldAdOffers::FlyCoins(int amount, int count, engine::Vector3 startPos,
                              const std::string& type, const std::string& channel, bool canDouble) {
     game_.FlyCoins(amount, count, startPos, type, channel, canDouble);
+}
+
+void WorldAdOffers::AnalyticsEvent(const std::string& placement) {
+    GameGAEvent::Event(placement);
 }
 
 void WorldAdOffers::WalkingBoost(bool on) {

@@ -18,6 +18,7 @@ class WorldAdOffers : public AdOfferHooks {
     void PressButton(engine::Transform& button) override;
     void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
                   const std::string& channel, bool canDouble) override;
+    void AnalyticsEvent(const std::string& placement) override;
     void WalkingBoost(bool on) override;
     void StaffWorkHard(bool on) override;
     void SetServiceSpeed(float speed) override;

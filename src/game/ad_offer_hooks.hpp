@@ -34,6 +34,8 @@ class AdOfferHooks {
     // boost runs when `canDouble`.
     virtual void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
                           const std::string& channel, bool canDouble) = 0;
+    // A design event of the analytics, named by `placement`.
+    virtual void AnalyticsEvent(const std::string& placement) = 0;
 
     // ---- the boosts' effects on the venues ----
     // Customers and staff walk faster, or at their normal speed again.
