@@ -1,5 +1,6 @@
 #include "sdk/ads_manager.hpp"
 
+#include "data/ab_test.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
 #include "engine/time.hpp"
@@ -60,4 +61,14 @@ void AdsManager::InitInterstitialTime(float time) {
     aimInterstitialAdTime = time;
     isInitInterstitialAdTime = true;
     InterstitialAdTime = 0;
+}
+
+void AdsManager::InitDefaultInterstitials() {
+    for (InterstitialType type : {InterstitialType::inter_tip, InterstitialType::inter_task,
+                                  InterstitialType::inter_taskgroup, InterstitialType::inter_star,
+                                  InterstitialType::inter_upgradebuilding})
+        SetInterstitialSwitch(type, 1);
+    SetInterstitialSwitch(InterstitialType::inter_openupgradeui,
+                          AbData::Get(AbData::inter_openlevelup));
+    InitInterstitialTime(kDefaultColdTime);
 }

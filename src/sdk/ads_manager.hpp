@@ -18,7 +18,8 @@ class AdsManager : public SingletonAutoMono<AdsManager> {
     CallBack<> successCallback;
     // Seconds since the last interstitial or paid reward; counts only once started.
     float InterstitialAdTime = 0;
-    float aimInterstitialAdTime = 15;  // the cold time
+    static constexpr float kDefaultColdTime = 15;
+    float aimInterstitialAdTime = kDefaultColdTime;  // the cold time
     bool isInitInterstitialAdTime = false;
 
     // Asks the SDK for a rewarded video. Until the SDK has answered and the reward is paid, the
@@ -36,6 +37,9 @@ class AdsManager : public SingletonAutoMono<AdsManager> {
     void SetInterstitialSwitch(InterstitialType type, int value);
     // Sets the cold time and starts the clock from 0.
     void InitInterstitialTime(float time);
+    // The gate without an A/B answer: every point but the upgrade panel's opening switched on,
+    // that one as the stored A/B table says, and the clock started on the construction cold time.
+    void InitDefaultInterstitials();
 
     void Awake() override;
     void Update() override;

@@ -180,6 +180,7 @@ engine::Routine MyTorvikSDK::AfterSeconds(float seconds, void (MyTorvikSDK::*ste
 
 engine::Routine MyTorvikSDK::StartUpTimeout() {
     co_await engine::WaitForSeconds{kStartUpTimeoutSeconds};
+    if (!AbtestConfigOver) AdsManager::Instance().InitDefaultInterstitials();
     if (worldLoadAllowed_) co_return;
     Log::Warn("Torvik::start-up: no answer of the SDK let the world load within " +
               std::to_string(static_cast<int>(kStartUpTimeoutSeconds)) + " s; playing on " +

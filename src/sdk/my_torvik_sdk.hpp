@@ -28,7 +28,7 @@ class MyTorvikSDK : public SingleInstance<MyTorvikSDK> {
     static constexpr float kAbTimeoutSeconds = 10.0f;
     // However the SDK answers, or whether it does, the loading wait ends after this long from the
     // start of the init flow: the fill starts, a player without a group gets the default one, and
-    // the world may load.
+    // the world may load. Without an A/B answer by then the interstitials start on their defaults.
     static constexpr float kStartUpTimeoutSeconds = 12.0f;
     static constexpr float kBannerLoadingDelaySeconds = 2.0f;
     static constexpr float kOpenAdRetrySeconds = 0.1f;

@@ -13,6 +13,7 @@
 #include "engine/resources.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
+#include "sdk/ads_manager.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 
 namespace {
@@ -42,8 +43,9 @@ class LoadingGate : public WorldFixture {
 
 // When the world loads for a new or a returning player, with the stored "startappad" 0 or 1 and
 // the A/B answer early (1 s), late (11 s) or never, or no init answer at all; and whether the fill
-// started with the facade (before the init answer), the default group came in, and the start-up
-// gave up waiting with its log line.
+// started with the facade (before the init answer), the default group came in, the start-up gave
+// up waiting with its log line, and the interstitials started on their defaults for want of an
+// answer (an answer of the desktop kind switches every point off).
 TEST_F(LoadingGate, WhenTheWorldLoads) {
     constexpr float kNever = -1;
     struct Case {
@@ -55,20 +57,22 @@ TEST_F(LoadingGate, WhenTheWorldLoads) {
         float loadMin, loadMax;
         bool defaultGroup;  // a new player's group comes from the time-out
         bool gaveUp;
+        bool defaultInterstitials;
     };
     const Case cases[] = {
-        {"new, early", false, 0, true, 1, 1.2f, 1.7f, false, false},
-        {"new, app-open ad, early", false, 1, true, 1, 1.2f, 1.7f, false, false},
-        {"returning, early", true, 0, true, 1, 1.2f, 1.7f, false, false},
-        {"returning, app-open ad, early", true, 1, true, 1, 1.2f, 1.7f, false, false},
-        {"new, late", false, 0, true, 11, 9.8f, 10.6f, true, false},
-        {"new, app-open ad, late", false, 1, true, 11, 9.8f, 10.6f, true, false},
-        {"returning, late", true, 0, true, 11, 10.9f, 11.5f, false, false},
-        {"returning, app-open ad, late", true, 1, true, 11, 10.9f, 11.5f, false, false},
-        {"new, never", false, 0, true, kNever, 9.8f, 10.6f, true, false},
-        {"returning, never", true, 1, true, kNever, 11.9f, 12.6f, false, true},
-        {"new, app-open ad, no init answer", false, 1, false, kNever, 12.0f, 12.8f, true, true},
-        {"returning, no init answer", true, 0, false, kNever, 11.9f, 12.6f, false, true},
+        {"new, early", false, 0, true, 1, 1.2f, 1.7f, false, false, false},
+        {"new, app-open ad, early", false, 1, true, 1, 1.2f, 1.7f, false, false, false},
+        {"returning, early", true, 0, true, 1, 1.2f, 1.7f, false, false, false},
+        {"returning, app-open ad, early", true, 1, true, 1, 1.2f, 1.7f, false, false, false},
+        {"new, late", false, 0, true, 11, 9.8f, 10.6f, true, false, false},
+        {"new, app-open ad, late", false, 1, true, 11, 9.8f, 10.6f, true, false, false},
+        {"returning, late", true, 0, true, 11, 10.9f, 11.5f, false, false, false},
+        {"returning, app-open ad, late", true, 1, true, 11, 10.9f, 11.5f, false, false, false},
+        {"new, never", false, 0, true, kNever, 9.8f, 10.6f, true, false, true},
+        {"returning, never", true, 1, true, kNever, 11.9f, 12.6f, false, true, true},
+        {"new, app-open ad, no init answer", false, 1, false, kNever, 12.0f, 12.8f, true, true,
+         true},
+        {"returning, no init answer", true, 0, false, kNever, 11.9f, 12.6f, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +81,9 @@ TEST_F(LoadingGate, WhenTheWorldLoads) {
         prefs->DeleteAll();
         engine::Logger::ClearConsole();
         worldLoads = 0;
+        AdsManager& gate = AdsManager::Instance();
+        gate.SetInterstitialSwitch(InterstitialType::inter_tip, 0);
+        gate.isInitInterstitialAdTime = false;
         if (c.returning) prefs->SetInt(PrefKeys::AbTestData, 1);
         prefs->SetInt(PrefKeys::AbTestValue(AbData::startappad), c.startAppAd);
         DataCenter::Instance().Reset();
@@ -107,6 +114,9 @@ TEST_F(LoadingGate, WhenTheWorldLoads) {
         EXPECT_EQ(engine::Logger::ConsoleContains("AbTest : 默认赋值"), c.defaultGroup);
         EXPECT_EQ(engine::Logger::ConsoleContains("Torvik::start-up", engine::LogLevel::Warning),
                   c.gaveUp);
+        EXPECT_EQ(gate.GetInterstitialSwitch(InterstitialType::inter_tip), c.defaultInterstitials);
+        EXPECT_TRUE(gate.isInitInterstitialAdTime) << "the clock runs with or without an answer";
+        EXPECT_EQ(gate.aimInterstitialAdTime, c.defaultInterstitials ? 15 : 0);
         engine::Destroy(&screen.gameObject());
         engine::Destroy(&facade.gameObject());
         engine.StepFrame(kFrame);
