@@ -1629,10 +1629,13 @@ CORPSE_DEATH_EFFECTS = ["DeathEffect_1", "DeathEffect_2"]
 
 
 def effect_manager():
-    """The scene's visual feedback, with the hidden templates of the bodies' death effects."""
+    """The scene's visual feedback, with the hidden templates of the bodies' death effects and of
+    the golden disc under a member of staff who works hard (the speed boost)."""
     return obj("EffectManager", [{"type": "EffectManager", "corpseDeathEffects": [
-        "EffectManager/" + name for name in CORPSE_DEATH_EFFECTS]}],
-        [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS])
+        "EffectManager/" + name for name in CORPSE_DEATH_EFFECTS],
+        "inspireBuff": "EffectManager/InspireBuff"}],
+        [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS]
+        + [obj("InspireBuff", [renderer("Car_Gold")], scale=vec(1.3, 0.04, 1.3), active=False)])
 
 
 # The capacity labels over the venues, by CapacityText field: the venue each stands over, and

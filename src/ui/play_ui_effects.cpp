@@ -5,6 +5,7 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/audio_manager.hpp"
 #include "framework/haptics.hpp"
@@ -33,6 +34,15 @@ void Wiggle(engine::Transform& target, float angle) {
         .Append(LocalRotate(target, {0, 0, angle}, kPressStep).SetEase(EaseType::Linear))
         .Append(LocalRotate(target, {0, 0, 0}, kPressStep).SetEase(EaseType::Linear))
         .SetTarget(&target);
+}
+
+// Whether the controls of an ad window take taps: not while it scales out, so that a tap then
+// neither watches a second ad nor closes the window twice.
+void SetWindowTaps(engine::Transform& window, bool taps) {
+    engine::GameObject& object = window.gameObject();
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &object.AddComponent<engine::CanvasGroup>();
+    group->interactable = taps;
 }
 
 void PlaySound(void (AudioManager::*sound)()) {
@@ -101,6 +111,7 @@ void PlayUI::ADSUIaniTrue(engine::Transform& panel, engine::Button& adGainBtn,
         return;
     }
     window->set_localScale(engine::Vector3::Zero());
+    SetWindowTaps(*window, true);
     engine::Ref<PlayUI> self(this);
     engine::Ref<engine::Transform> shown(&panel);
     engine::Ref<engine::Button> watch(&adGainBtn), decline(&noGainBtn);
@@ -133,6 +144,7 @@ void PlayUI::ADSUIaniFalse(engine::Transform& panel) {
         panel.gameObject().SetActive(false);
         return;
     }
+    SetWindowTaps(*window, false);
     engine::Ref<engine::GameObject> shown(&panel.gameObject());
     Scale(*window, 0, kWindowSeconds).SetEase(EaseType::Linear).OnComplete([shown] {
         if (shown) shown->SetActive(false);
