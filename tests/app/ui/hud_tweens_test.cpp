@@ -108,11 +108,16 @@ TEST(HudTweens, AnAdWindowGrowsInJoinsTheQueueAndShrinksAway) {
         EXPECT_FLOAT_EQ(ad.watch.transform().localScale().x, 1);
         EXPECT_FLOAT_EQ(ad.decline.transform().localScale().x, 1);
         EXPECT_EQ(ad.DeclineSprite(), tagged ? "own" : "off");
+        EXPECT_TRUE(ad.watch.IsInteractable());
 
         scene.hud.ADSUIaniFalse(ad.panel.transform());
+        EXPECT_FALSE(ad.watch.IsInteractable()) << "no second ad from a window on its way out";
+        EXPECT_FALSE(ad.decline.IsInteractable());
         scene.Run(0.25);
         EXPECT_FLOAT_EQ(ad.window.transform().localScale().x, 0);
         EXPECT_FALSE(ad.panel.activeSelf());
+        scene.hud.ADSUIaniTrue(ad.panel.transform(), ad.watch, ad.decline);
+        EXPECT_TRUE(ad.watch.IsInteractable()) << "the window opened again takes taps";
     }
 }
 
