@@ -150,7 +150,7 @@ UNITS = [
     # Columbarium.
     dict(unit=2001, const="BoneAshRoom", kind=CHARGE, charge=10, charge_step=3,
          items=[(1, 0), (2, 10000), (3, 26000)], cost=90, grow=1.12),
-    dict(unit=2002, const="BoneAshRoomCapacity", kind=COUNT, count=1, caps=[1, 2, 3, 4, 5],
+    dict(unit=2002, const="BoneAshRoomCapacity", kind=COUNT, count=1, caps=[1, 2, 3, 3, 3],
          items=[(1, 0)], cost=900, grow=2.0, reward=3),
     dict(unit=2003, const="BoneAshRoomCD", kind=TIME, t=(40.0, 10.0),
          items=[(1, 0)], cost=70, grow=1.12),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,9 +10,12 @@
 #include "app/start_up.hpp"
 #include "app/venues/arrival/camera_view_probe.hpp"
 #include "app/wallet_fixture.hpp"
+#include "buildings/building_level_data.hpp"
+#include "data/data_center.hpp"
 #include "data/data_test_support.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/resources.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/speed_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
@@ -233,6 +237,28 @@ TEST(BoneAsh, ASizeBeyondTheCabinetIsRefusedWithALogLine) {
     EXPECT_EQ(CountConsole("数组越界"), 0);
     s.columbarium().InitBoneAshRoomSize(9, false);
     EXPECT_EQ(s.columbarium().size, 27);
+}
+
+TEST(BoneAsh, TheTopCapacityOfEveryShippedWorldFitsTheCabinet) {
+    engine::Engine engine;
+    engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
+    for (int world : {1, 2}) {
+        DataCenter::Instance().Reset();
+        ASSERT_TRUE(DataCenter::Instance().Load(world));
+        const GameData& gd = *DataCenter::Instance().gd;
+        const UnitData& capacity = gd.idUnitDict.at(20021);
+        int top = 0;
+        for (const BuildingDataTable& row : *gd.BuildingTable(20))
+            for (std::size_t i = 0; i < row.unitDataIDList.size(); ++i)
+                if (row.unitDataIDList[i] == 20021) top = std::max(top, row.maxLevel[i]);
+        bool isMax = false;
+        const auto count =
+            BuildingLevelData::GetUnlockCountTable(capacity.upgradeDataID, top, isMax);
+        ASSERT_TRUE(count) << "world " << world;
+        const int rows = gd.originBuildData.boneAshSize + count->curLevelCount * 2;
+        EXPECT_LE(rows * 3, BoneAshRoom::kCabinetBoxes) << "world " << world << " level " << top;
+    }
+    DataCenter::Instance().Reset();
 }
 
 TEST(BoneAsh, CameraViewsFrameTheVenueItsRoomsAndItsSettings) {
