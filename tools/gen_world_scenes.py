@@ -42,6 +42,7 @@ import ui_trees  # noqa: E402
 from ui_trees import scene_canvas_boards  # noqa: E402
 import world_layouts as layouts  # noqa: E402
 import world_map  # noqa: E402
+import world_pickups  # noqa: E402
 from scene_parts import (COLUMBARIUM_ROOM_UNIT, IDLE_SEAT_GROUPS, NOTE_KINDS,  # noqa: E402
                          obj, ui_rect, ui_text)
 from ui_trees.play_canvas import FLY_ICONS  # noqa: E402
@@ -1507,6 +1508,7 @@ class World:
         objects.append(ways(self))
         objects += [effect_manager(), building_status(self), repair_points(self),
                     play_canvas(self), level_up_show()]
+        objects.append(world_pickups.scene_item_random_manager(self))
         objects += [scene_registry(objects), controller(self)]
         return {"objects": objects}
 

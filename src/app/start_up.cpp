@@ -18,6 +18,7 @@
 #include "progression/progression_types.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/sdk_manager.hpp"
+#include "shop/shop_types.hpp"
 #include "ui/income_popup.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/ui_types.hpp"
@@ -33,6 +34,7 @@ void StartUpGame() {
     RegisterBuildingComponentTypes();
     RegisterVenueTypes();
     RegisterUiTypes();
+    RegisterShopTypes();
     RegisterAppTypes();
     MyTorvikSDK::RegisterType();
 

@@ -4,6 +4,7 @@
 #include "game/camera_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
+#include "game/scene_item_random_manager.hpp"
 #include "game/time_manager.hpp"
 
 void RegisterServiceTypes() {
@@ -12,5 +13,6 @@ void RegisterServiceTypes() {
     CameraManager::RegisterType();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();
+    SceneItemRandomManager::RegisterType();
     TimeManager::RegisterType();
 }

@@ -18,6 +18,7 @@
 #include "framework/game_object_pool.hpp"
 #include "game/world_hud.hpp"
 #include "progression/daily_login.hpp"
+#include "ui/ads_pickup_ui.hpp"
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/resource_pack_panel.hpp"
 #include "ui/widgets/bullet_char_panel.hpp"
@@ -85,9 +86,10 @@ class PlayUI : public WorldHud {
     };
     static constexpr std::size_t kFloatNumbersKept = 64;
     std::vector<FloatNumber> floatNumbersShown;  // the latest kFloatNumbersKept
-    int coinTextBlows = 0;
+    int coinTextBlows = 0;                       // the money balance's
     int diamondTextBlows = 0;
-    int starMoveFx = 0;  // star flights that landed
+    int coinBarTextBlows = 0;  // the coin balance's
+    int starMoveFx = 0;        // star flights that landed
 
     // The money and diamond balances in short form, and "Level " + level.
     void UpdateUI(int level, int money, int diamonds);
@@ -115,6 +117,7 @@ class PlayUI : public WorldHud {
     engine::Vector3 CollectStarMovePosition() const;
     void BlowCoinText() { ++coinTextBlows; }
     void BlowDiamondText() { ++diamondTextBlows; }
+    void BlowCoinBarText() { ++coinBarTextBlows; }
     // A star flight has landed: the marker flashes at the bar's fill and the bar pulses.
     void MoveFX();
 
@@ -346,6 +349,11 @@ class PlayUI : public WorldHud {
 
     engine::Ref<ResourcePackPanel> resourcePackPanel;  // offered again as stars are won
 
+    // The pop-ups of the scene's reward pickups.
+    engine::Ref<Ads_CoinUI> ads_CoinUI;
+    engine::Ref<Ads_DiamondsUI> ads_DiamondsUI;
+    engine::Ref<Ads_MoneyUI> ads_MoneyUI;
+
     template <class V>
     void StarBarAndOfferFields(V& v) {
         v("Perfabprofitani", Perfabprofitani);
@@ -369,6 +377,9 @@ class PlayUI : public WorldHud {
         v("newGiftBag", newGiftBag);
         v("AdsBtnOFF", AdsBtnOFF);
         v("resourcePackPanel", resourcePackPanel);
+        v("ads_CoinUI", ads_CoinUI);
+        v("ads_DiamondsUI", ads_DiamondsUI);
+        v("ads_MoneyUI", ads_MoneyUI);
     }
     template <class M>
     static void Methods(M& m) {

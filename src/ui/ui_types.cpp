@@ -1,5 +1,6 @@
 #include "ui/ui_types.hpp"
 
+#include "ui/ads_pickup_ui.hpp"
 #include "ui/animations/btn_ani.hpp"
 #include "ui/animations/double_pg_ani.hpp"
 #include "ui/animations/profit_ani.hpp"
@@ -97,4 +98,7 @@ void RegisterUiTypes() {
     ReviewStarBtn::RegisterType();
     Toast::RegisterType();
     TipsPanel::RegisterType();
+    Ads_CoinUI::RegisterType();
+    Ads_DiamondsUI::RegisterType();
+    Ads_MoneyUI::RegisterType();
 }

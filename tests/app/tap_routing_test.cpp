@@ -18,9 +18,9 @@
 #include "game/ads_ctrl.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/items_base.hpp"
 #include "game/layer.hpp"
 #include "game/rocker_panel.hpp"
-#include "shop/items_base.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -33,6 +33,13 @@
 #include "world_fixture.hpp"
 
 namespace {
+
+// A pickup that counts the taps routed to it.
+class CountingPickup : public engine::Cloneable<CountingPickup, ItemsBase> {
+  public:
+    int clickCount = 0;
+    void OnClick() override { ++clickCount; }
+};
 
 using engine::Vector2;
 using engine::Vector3;
@@ -182,7 +189,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
     for (const Case& c : cases) {
         std::vector<engine::GameObject*> made;
         Actor* actor = nullptr;
-        ItemsBase* pickup = nullptr;
+        CountingPickup* pickup = nullptr;
         Prop* prop = nullptr;
         auto building = [&](const char* tag) {
             made.push_back(&Box("Building", ground, Layer::BUILD, tag));
@@ -203,7 +210,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
             case Target::PickupOverChurch:
                 building(Tag::CHURCH);
                 made.push_back(&Box("Pickup", above, Layer::ADS, Tag::SCENEMONEY));
-                pickup = &made.back()->AddComponent<ItemsBase>();
+                pickup = &made.back()->AddComponent<CountingPickup>();
                 break;
             case Target::PropOverChurch: {
                 // A piano note whose collider sits two levels below it.

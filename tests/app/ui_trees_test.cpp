@@ -59,6 +59,11 @@ TEST_F(UiTrees, ThePathsTheCodeLooksUpAreThere) {
           "BuildUnlockPanel/NeedImage/UnlockingBg", "BuildUnlockPanel/SkipButton",
           "BuildUnlockPanel/SkipButton/Text", "BuildUnlockPanel/NeedStar",
           "BuildUnlockPanel/NeedStar/StarText"}},
+        // The pickup pop-ups' texts, found under their windows.
+        {"PlayCanvas",
+         {"Ads_Coin/Window/AdsBg/title/Text", "Ads_Coin/Window/AdsBg/explain/Text",
+          "Ads_Diamonds/Window/AdsBg/title/Text", "Ads_Diamonds/Window/AdsBg/explain/Text",
+          "Ads_Money/Window/AdsBg/title/Text", "Ads_Money/Window/AdsBg/explain/Text"}},
         // The world-space canvas's templates: a bar's fill is its second child, a board's parts
         // are under the first button of its content, a bubble's picture is "content".
         {"SceneBar", {"Bg", "Fill"}},

@@ -4,7 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import ads_offers, hud_star_offers, main_hud, news_feed, world_dialogs
+from ui_trees import ads_offers, ads_pickups, hud_star_offers, main_hud, news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -55,12 +55,13 @@ def play_canvas():
                               {"type": "PlayUI", "adsCtrl": "AdsCtrl", "feedsCtrl": "NewFeeds",
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
-                               **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS}],
+                               **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS,
+                               **ads_pickups.PLAY_UI_FIELDS}],
                main_hud.parts() + new_customer_button()
                + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
                + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
-                  world_dialogs.unlock_dialog()] + main_hud.neighbours())
+                  world_dialogs.unlock_dialog()] + ads_pickups.popups() + main_hud.neighbours())
 
 
 TREES = {"PlayCanvas": play_canvas}

@@ -1,0 +1,9 @@
+#include "shop/shop_types.hpp"
+
+#include "shop/scene_pickups.hpp"
+
+void RegisterShopTypes() {
+    BagOfCoins::RegisterType();
+    BagOfGemstones::RegisterType();
+    PileOfMoney::RegisterType();
+}

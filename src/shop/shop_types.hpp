@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the shop's content components known to the scene loader.
+void RegisterShopTypes();
