@@ -8,6 +8,7 @@
 
 void RegisterServiceTypes() {
     AdsCtrl::RegisterType();
+    AdsDouble::RegisterType();
     AdsEfficient::RegisterType();
     CameraManager::RegisterType();
     OfflineRevenue::RegisterType();
