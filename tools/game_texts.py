@@ -77,7 +77,7 @@ Text_DOLIKE|Do you like our game?|喜欢我们的游戏吗？
 WorldSelecteItem_Unlock|Unlock|解锁
 WorldSelecteItem_inWorldTip|You are here|你在这里
 PlayUI_ExperienceTicketsPanel_Text|Skip ads with tickets for only %s!|仅需%s，用广告券跳过广告！
-AdsDouble_MaxTime_Text|Maximum time reached|已达到最长时间
+AdsDouble_MaxTime_Text|Max time|最长时间
 Prepareloading_Loading|Loading...|加载中...
 MunicipalPanel_Titletext_Text|City hall|市政厅
 MunicipalPanel_Titletext_Reward_Text|City rewards|市政奖励
@@ -166,7 +166,7 @@ Ads_FlowsTitle|More customers|更多客户
 Ads_Flowsexplain|** more customers arrive for a while.|一段时间内客户增加**。
 Ads_DoubleTitle|Double income|双倍收入
 Ads_DoubleMoneyexplain|All income is doubled for a while.|一段时间内所有收入翻倍。
-Ads_DoubleDiamondsexplain|Keep it running to earn diamonds.|持续开启可获得钻石。
+Ads_DoubleDiamondsexplain|Light all the gems to claim diamonds.|点亮所有宝石即可领取钻石。
 Ads_DiscountTitle|Discount|折扣
 Ads_Discountexplain|Upgrades cost less for a while.|一段时间内升级更便宜。
 Ads_MoveSpeedTitle|Quick steps **|快步行走**

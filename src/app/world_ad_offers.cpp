@@ -4,6 +4,7 @@
 #include "engine/game_object.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
+#include "progression/red_dot_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -50,6 +51,19 @@ void WorldAdOffers::FlyCoins(int amount, int count, engine::Vector3 startPos,
 
 void WorldAdOffers::AnalyticsEvent(const std::string& placement) {
     GameGAEvent::Event(placement);
+}
+
+void WorldAdOffers::AddDoubleRewardTips(const ResultCallBack<bool>& claimable) {
+    RedDotMgr::Instance().AddRedDotCallBack(RedDotTag::DoubleRewardTips, claimable);
+}
+
+void WorldAdOffers::UpdateDoubleRewardTips() {
+    RedDotMgr::Instance().UpdateRedDot(RedDotTag::DoubleRewardTips);
+}
+
+std::string WorldAdOffers::AdsBtnOffSprite() const {
+    const PlayUI* hud = game_.playUI.get();
+    return hud ? hud->AdsBtnOFF.name : std::string();
 }
 
 void WorldAdOffers::WalkingBoost(bool on) {

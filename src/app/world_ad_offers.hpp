@@ -19,6 +19,9 @@ class WorldAdOffers : public AdOfferHooks {
     void FlyCoins(int amount, int count, engine::Vector3 startPos, const std::string& type,
                   const std::string& channel, bool canDouble) override;
     void AnalyticsEvent(const std::string& placement) override;
+    void AddDoubleRewardTips(const ResultCallBack<bool>& claimable) override;
+    void UpdateDoubleRewardTips() override;
+    std::string AdsBtnOffSprite() const override;
     void WalkingBoost(bool on) override;
     void StaffWorkHard(bool on) override;
     void SetServiceSpeed(float speed) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math.hpp"
+#include "framework/callback.hpp"
 
 class PanelHaviourHandler;
 namespace engine {
@@ -36,6 +37,14 @@ class AdOfferHooks {
                           const std::string& channel, bool canDouble) = 0;
     // A design event of the analytics, named by `placement`.
     virtual void AnalyticsEvent(const std::string& placement) = 0;
+
+    // ---- double income ----
+    // `claimable` becomes the check of the double-income bonus badge (`DoubleRewardTips`).
+    virtual void AddDoubleRewardTips(const ResultCallBack<bool>& claimable) = 0;
+    // That badge shows its check's answer anew.
+    virtual void UpdateDoubleRewardTips() = 0;
+    // The HUD's ad-off sprite (`PlayUI::AdsBtnOFF`), the look of a watch button that is off.
+    virtual std::string AdsBtnOffSprite() const = 0;
 
     // ---- the boosts' effects on the venues ----
     // Customers and staff walk faster, or at their normal speed again.

@@ -31,6 +31,10 @@ void AdsCtrl::InIt() {
             offer->ctrl = this;
             offer->Init();
         }
+    if (AdsDouble* offer = adsDouble.get()) {
+        offer->ctrl = this;
+        offer->Init();
+    }
 }
 
 void AdsCtrl::Update() {
@@ -38,6 +42,11 @@ void AdsCtrl::Update() {
         for (const engine::Ref<AdsEfficient>& ref : adsEfficients)
             if (AdsEfficient* offer = ref.get()) offer->AdsUpdate();
     ShowWaiting();
+    if (X2BtnProgressComplete)
+        if (AdsDouble* offer = adsDouble.get()) {
+            offer->ShowBtn();
+            offer->AdsUpdate();
+        }
     if (!IsShowMap && WorldContext::Current() && !WorldContext::GuideRunning()) {
         IsShowMap = true;
         if (WorldHud* hud = WorldHud::Current()) hud->ShowMapControls();

@@ -4,6 +4,7 @@
 
 #include "engine/component.hpp"
 #include "engine/object.hpp"
+#include "game/ads_double.hpp"
 #include "game/ads_efficient.hpp"
 #include "game/ads_items.hpp"
 #include "game/ads_scene_interaction.hpp"
@@ -38,6 +39,7 @@ class AdsCtrl : public engine::Cloneable<AdsCtrl> {
     bool vipBtnProgressComplete = false;  // the offers may tick
     std::vector<engine::Ref<AdsEfficient>> adsEfficients;
     std::vector<engine::Ref<AdsSceneInteraction>> adsSceneInteractions;
+    engine::Ref<AdsDouble> adsDouble;
     bool IsVIPEndOfProcess = true;  // no VIP visit under way
     bool IsVIPPrevious = false;     // the VIP on the road was received in an earlier run
     bool IsShowMap = false;         // the HUD's map controls show (the newbie guide is over)
@@ -62,6 +64,7 @@ class AdsCtrl : public engine::Cloneable<AdsCtrl> {
     void Fields(V& v) {
         v("adsEfficients", adsEfficients);
         v("adsSceneInteractions", adsSceneInteractions);
+        v("adsDouble", adsDouble);
         v("MaxShowAdNumber", MaxShowAdNumber);
     }
 

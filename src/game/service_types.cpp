@@ -9,6 +9,7 @@
 
 void RegisterServiceTypes() {
     AdsCtrl::RegisterType();
+    AdsDouble::RegisterType();
     AdsEfficient::RegisterType();
     CameraManager::RegisterType();
     OfflineRevenue::RegisterType();

@@ -7,6 +7,7 @@ the two decline buttons. Paths are from the canvas's root."""
 
 from scene_parts import obj, ui_rect
 
+from . import ads_double
 from .reference_screen import colour, image, text
 
 CTRL = "AdsCtrl"
@@ -125,6 +126,8 @@ def ads_ctrl():
     """The controller with its offers; its first child is the button column."""
     return obj(CTRL, [ui_rect(0, 0), {
         "type": "AdsCtrl",
-        "adsEfficients": [CTRL + "/" + name for name, *_ in BOOSTS]}],
+        "adsEfficients": [CTRL + "/" + name for name, *_ in BOOSTS],
+        "adsDouble": CTRL + "/" + ads_double.NAME}],
         [buttons(), clocks()]
-        + [offer(name, tag, data_id, unlocked) for name, tag, data_id, _, _, unlocked in BOOSTS])
+        + [offer(name, tag, data_id, unlocked) for name, tag, data_id, _, _, unlocked in BOOSTS]
+        + [ads_double.offer()])

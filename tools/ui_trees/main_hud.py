@@ -6,6 +6,7 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
+from . import ads_double
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 
@@ -135,11 +136,9 @@ def level_text():
 
 
 def offer_buttons():
-    """The group of ad-offer buttons; the double-income offer's button opens with its feature."""
-    double = not_built_button("Ads_Btn/doubleButton", "double income", BUTTON, BUTTON, 0)
-    tinted(double, "button_yellow", colour(1, 1, 1),
-           [label("Label", "x2", BUTTON, BUTTON, 4, 40, colour(0.45, 0.25, 0.05))], False)
-    return obj("Ads_Btn", [ui_rect(BUTTON, BUTTON, RIGHT_X, OFFERS_Y)], [double])
+    """The group of ad-offer buttons; the double-income offer's button (tools/ui_trees/
+    ads_double.py) opens with its feature."""
+    return obj("Ads_Btn", [ui_rect(BUTTON, BUTTON, RIGHT_X, OFFERS_Y)], [ads_double.hud_button()])
 
 
 def add_visitor_button():
