@@ -21,6 +21,10 @@ void WorldAdOffers::SetPopUpShow(bool shown) {
     PanelStatus::SetIsPopUpShow(shown);
 }
 
+bool WorldAdOffers::PopUpShown() const {
+    return PanelStatus::IsPopUpShow();
+}
+
 void WorldAdOffers::PanelClosed(PanelHaviourHandler& panel) {
     PanelStatus::HidePanelInform(panel, true);
 }

@@ -11,6 +11,7 @@ class WorldAdOffers : public AdOfferHooks {
     explicit WorldAdOffers(GameManager& game) : game_(game) {}
 
     void SetPopUpShow(bool shown) override;
+    bool PopUpShown() const override;
     void PanelClosed(PanelHaviourHandler& panel) override;
     void OpenAdPanel(engine::Transform& panel, engine::Button& watch,
                      engine::Button& decline) override;

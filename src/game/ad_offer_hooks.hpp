@@ -20,6 +20,8 @@ class AdOfferHooks {
 
     // ---- the panel queue and the HUD ----
     virtual void SetPopUpShow(bool shown) = 0;
+    // A main panel or pop-up that blocks the scene is open, or an ad window is growing in.
+    virtual bool PopUpShown() const = 0;
     // `panel` has closed as a main panel.
     virtual void PanelClosed(PanelHaviourHandler& panel) = 0;
     // The offer window `panel` grows in and joins the panel queue; then its buttons pop in.

@@ -73,7 +73,14 @@ void AdsItems::Init() {
                 if (AdsItems* item = self.get()) (item->*call)();
             });
     };
-    bind(Btn_Show, &AdsItems::PanelShow);
+    // An offer tapped while another window is up, or still growing in, waits: two windows would
+    // each report their close to the panel queue, which holds only one of them.
+    if (engine::Button* show = Btn_Show.get())
+        show->onClick.AddListener([self] {
+            AdOfferHooks* hooks = AdOfferHooks::Current();
+            if (hooks && hooks->PopUpShown()) return;
+            if (AdsItems* item = self.get()) item->PanelShow();
+        });
     bind(Btn_close, &AdsItems::PanelClose);
     bind(Btn_StartAds, &AdsItems::StartAds);
 }

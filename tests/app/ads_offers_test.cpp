@@ -15,8 +15,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/ad_offer_hooks.hpp"
 #include "game/ads_ctrl.hpp"
 #include "game/speed_manager.hpp"
+#include "ui/panel_status.hpp"
 #include "venues/arrival/factory.hpp"
 
 namespace {
@@ -125,6 +127,31 @@ TEST(AdOffers, AtMostThreeShowAndOffersThatExcludeEachOtherWaitTillTheEffectHasE
     const std::vector<std::string> shown = s.Shown();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Ads_CustomerFlows"), shown.end())
         << "it shows once the effect has ended";
+}
+
+TEST(AdOffers, AnOfferTappedWhileAnotherWindowIsUpOpensNothing) {
+    OfferScene s;
+    AdsEfficient& speed = s.Boost(ADSTag::Ads_SpeedFast, 3);
+    AdsEfficient& costs = s.Boost(ADSTag::Ads_ReduceCosts, 7);
+    s.ads.InIt();
+    s.Seconds(kFirst + 0.1f);
+    ASSERT_TRUE(speed.Btn_Show->gameObject().activeSelf());
+    ASSERT_TRUE(costs.Btn_Show->gameObject().activeSelf());
+    ASSERT_NE(AdOfferHooks::Current(), nullptr);
+
+    speed.Btn_Show->onClick.Invoke();
+    ASSERT_TRUE(PanelStatus::IsPopUpShow());
+    costs.Btn_Show->onClick.Invoke();  // while the first window grows in
+    EXPECT_TRUE(costs.Btn_Show->gameObject().activeSelf()) << "the second offer stays on the HUD";
+    EXPECT_EQ(std::count(s.ads.ShowItemList.begin(), s.ads.ShowItemList.end(),
+                         engine::Ref<AdsItems>(&costs)),
+              1);
+
+    speed.PanelClose();
+    EXPECT_FALSE(PanelStatus::IsPopUpShow());
+    costs.Btn_Show->onClick.Invoke();
+    EXPECT_TRUE(PanelStatus::IsPopUpShow()) << "once the first has closed, the second opens";
+    EXPECT_FALSE(costs.Btn_Show->gameObject().activeSelf());
 }
 
 TEST(AdOffers, AReadingRingThatRunsOutRestartsTheCoolDownWithItsFirstLength) {
