@@ -261,7 +261,19 @@ bool AdsSceneInteraction::ScenePoint(engine::Vector3& out) const {
     return false;
 }
 
+bool AdsSceneInteraction::VipRunOn() const {
+    const AdsCtrl* owner = ctrl.get();
+    return owner && owner->ADS_state == ADSState::ON && owner->IsVIPEndOfProcess &&
+           !owner->AdsIsEnable.empty() && owner->AdsIsEnable.front().get() == this;
+}
+
 void AdsSceneInteraction::PanelShow() {
+    // A VIP tapped on its way out, or after it was let in, must not be let in (and paid for)
+    // again: that would also hold every later interaction back for good.
+    if (Ads_tag == ADSTag::Ads_VIP && !VipRunOn()) {
+        Log::Debug("AdsSceneInteraction: no VIP run waits for the VIP offer");
+        return;
+    }
     LoadUI();
     AdsItems::PanelShow();
     if (Ads_tag == ADSTag::Ads_VIP)
@@ -296,7 +308,10 @@ void AdsSceneInteraction::StartAds() {
                             AdsSceneInteraction* offer = self.get();
                             if (!offer) return;
                             offer->PlayAd();
-                            Prefs().SetInt(offer->NumberKey(), offer->WatchedCount() + 1);
+                            // A stored count at the top of an int stays there.
+                            const int watched = offer->WatchedCount();
+                            Prefs().SetInt(offer->NumberKey(),
+                                           watched < INT_MAX ? watched + 1 : watched);
                         }));
 }
 

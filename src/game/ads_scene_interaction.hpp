@@ -49,7 +49,8 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction, AdsIte
     void RefreshAdsNumber() override;
     // The panel's texts and the rewards they show.
     void LoadUI();
-    // The panel opens once the camera is at the plane or the VIP.
+    // The panel opens once the camera is at the plane or the VIP; the VIP's only while its run
+    // is on and no VIP has been let in yet.
     void PanelShow() override;
     // Declined: the panel closes and the plane or the VIP car leaves.
     void PanelClose() override;
@@ -77,6 +78,8 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction, AdsIte
 
   private:
     std::string NumberKey() const;
+    // The VIP interaction runs (the head of the queue) and has not let its VIP in yet.
+    bool VipRunOn() const;
     // w + "reward_" + `VipOnce`: 1 once the player has let a VIP in.
     static std::string VipOnceKey();
     // Where the camera looks: the plane or the VIP on the road.

@@ -4,6 +4,7 @@
 // a video, a failed ad that pays nothing; and the shipped scenes' planes and interactions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -256,6 +257,31 @@ TEST(SceneInteractions, AVipAtTheHeadWaitsWhileAnotherVipIsServedAndHoldsThePlan
     EXPECT_TRUE(s.Planes().empty()) << "the plane waits for the VIP's run";
 }
 
+// The VIP offer opens only while its run is on and no VIP has been let in: not for a VIP tapped
+// on its way out (once the run has ended) nor once a VIP is in.
+TEST(SceneInteractions, TheVipOfferOpensOnlyWhileItsVipWaits) {
+    struct Case {
+        const char* name;
+        bool ended, letIn, opens;
+    };
+    for (const Case& c :
+         {Case{"the VIP car is on the road", false, false, true},
+          Case{"the run has ended", true, false, false}, Case{"a VIP is in", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        InteractionScene s({ADSTag::Ads_VIP});
+        s.Prefs().SetInt(PrefKeys::ProductNoAds, 1);
+        AdsSceneInteraction& vip = s.Offer(kVip);
+        s.ads.InIt();
+        s.Seconds(1.1f);
+        ASSERT_EQ(s.hooks.carsSent, 1);
+        if (c.ended) s.ads.Leave();
+        if (c.letIn) s.ads.IsVIPEndOfProcess = false;
+        vip.PanelShow();
+        s.Seconds(1);
+        EXPECT_EQ(vip.Ads_UI->gameObject().activeSelf(), c.opens);
+    }
+}
+
 // One plane at a time: the coin plane waits in the queue while the money plane flies in, lands
 // and is declined; it starts once the money plane has climbed away, and is then ignored until
 // its reading time runs out. Neither pays, and each departure lets its cool-down run again.
@@ -349,17 +375,19 @@ TEST(SceneInteractions, NoAdsPaysEveryRewardWithoutAVideo) {
         ADSTag tag;
         int index;
         int money, diamonds, coins;
+        int watchedBefore, watchedAfter;
     };
     const Case cases[] = {
-        {ADSTag::Ads_ASumOfDiamonds, kDiamonds, 0, kStarDiamonds, 0},
-        {ADSTag::Ads_ASumOfCoin, kCoin, 0, 0, kStarCoins},
-        {ADSTag::Ads_VIP, kVip, 0, kVipDiamonds, 0},
+        {ADSTag::Ads_ASumOfDiamonds, kDiamonds, 0, kStarDiamonds, 0, 0, 1},
+        {ADSTag::Ads_ASumOfCoin, kCoin, 0, 0, kStarCoins, INT_MAX, INT_MAX},  // stays at the top
+        {ADSTag::Ads_VIP, kVip, 0, kVipDiamonds, 0, 2, 3},
     };
     for (const Case& c : cases) {
         const std::string name = AdsTagName(c.tag);
         SCOPED_TRACE(name);
         InteractionScene s({c.tag});
         s.Prefs().SetInt(PrefKeys::ProductNoAds, 1);
+        s.Prefs().SetInt(name + "_SceneInteraction_AdsNumber", c.watchedBefore);
         AdsSceneInteraction& offer = s.Offer(c.index);
         s.ads.InIt();
         if (c.tag == ADSTag::Ads_VIP) {
@@ -377,7 +405,7 @@ TEST(SceneInteractions, NoAdsPaysEveryRewardWithoutAVideo) {
         EXPECT_EQ(wallet.money() - money, c.money);
         EXPECT_EQ(wallet.diamonds() - diamonds, c.diamonds);
         EXPECT_EQ(wallet.coins() - coins, c.coins);
-        EXPECT_EQ(s.Watched(name.c_str()), 1);
+        EXPECT_EQ(s.Watched(name.c_str()), c.watchedAfter);
         EXPECT_FALSE(offer.Ads_UI->gameObject().activeSelf());
         if (c.tag == ADSTag::Ads_VIP) {
             EXPECT_EQ(s.hooks.gotOff, 1);

@@ -299,6 +299,12 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
 }
 
 TEST_F(TapRouting, AVipTapOpensTheVipOfferOnlyWhileNoVipIsServed) {
+    // The VIP offer's run is on: its VIP car is on the way.
+    AdsSceneInteraction& vipOffer = *ads.adsSceneInteractions[2];
+    vipOffer.Ads_tag = ADSTag::Ads_VIP;
+    vipOffer.ctrl = &ads;
+    ads.AdsIsEnable = {engine::Ref<AdsSceneInteraction>(vipOffer)};
+    ads.ADSStateON();
     for (int served : {0, 1}) {
         engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(1), served);
         engine::GameObject& go = Box("Vip", {0, 1, 0}, Layer::MOVE, Tag::ACTOR);
