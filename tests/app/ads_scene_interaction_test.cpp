@@ -50,13 +50,14 @@ struct VipSide : WorldAdOffers {
     using WorldAdOffers::WorldAdOffers;
     static inline VipSide* live = nullptr;
     int used = 0, rows = 3;
+    bool carComes = true;  // false: the spawner sends none
     int carsSent = 0, gotOff = 0;
 
     int VipGravesUsed() const override { return used; }
     int VipGraveCount() const override { return rows; }
     int VipNumber() const override { return 0; }
     int OneVipVisitorCharge() const override { return 100; }
-    bool SendVipCar() override { return ++carsSent, true; }
+    bool SendVipCar() override { return ++carsSent, carComes; }
     std::optional<Vector3> VipPosition() const override { return std::nullopt; }
     void VipGetOffCar() override { ++gotOff; }
     void VipLeave() override {}
@@ -282,6 +283,38 @@ TEST(SceneInteractions, TheVipOfferOpensOnlyWhileItsVipWaits) {
     }
 }
 
+// An interaction that cannot run (no plane template, no VIP car on the road) or a plane without
+// its animator still ends its run, so the queue goes on, and the cool-down runs again.
+TEST(SceneInteractions, AnInteractionThatCannotRunStillEndsItsRun) {
+    struct Case {
+        const char* name;
+        ADSTag tag;
+        int index;
+    };
+    for (const Case& c : {Case{"no plane template", ADSTag::Ads_ASumOfMoney, kMoney},
+                          Case{"no VIP car", ADSTag::Ads_VIP, kVip},
+                          Case{"a plane without its animator", ADSTag::Ads_ASumOfCoin, kCoin}}) {
+        SCOPED_TRACE(c.name);
+        InteractionScene s({c.tag});
+        AdsSceneInteraction& offer = s.Offer(c.index);
+        if (c.tag == ADSTag::Ads_ASumOfMoney) s.ads.planeperfab.path.clear();
+        s.hooks.carComes = false;
+        s.ads.InIt();
+        s.Seconds(1.1f);
+        if (c.tag == ADSTag::Ads_ASumOfCoin) {
+            ASSERT_TRUE(offer.adsplane);
+            engine::Destroy(offer.adsplane->planeani.get());
+            ASSERT_TRUE(s.UntilShown(offer));
+            s.Open(offer);
+            offer.Btn_close->onClick.Invoke();
+            s.Seconds(1.5f);
+        }
+        EXPECT_EQ(s.ads.ADS_state, ADSState::OFF);
+        EXPECT_TRUE(s.ads.AdsIsEnable.empty());
+        EXPECT_TRUE(offer.IsEnable);
+    }
+}
+
 // One plane at a time: the coin plane waits in the queue while the money plane flies in, lands
 // and is declined; it starts once the money plane has climbed away, and is then ignored until
 // its reading time runs out. Neither pays, and each departure lets its cool-down run again.
@@ -429,7 +462,11 @@ TEST(SceneInteractions, AFailedAdPaysNothingAndThePlaneWaitsForTheDecline) {
     s.Open(money);
     money.Btn_StartAds->onClick.Invoke();
     s.Seconds(3);
-    EXPECT_EQ(InteractionScene::VideosAsked(), 1);
+    ASSERT_EQ(InteractionScene::VideosAsked(), 1);
+    for (const PubSDKDefault::Request& r : PubSDKDefault::Requests())
+        if (r.operation == "RewardAdShow") {
+            EXPECT_EQ(r.text, "Ads_Money") << "its placement";
+        }
     EXPECT_EQ(s.game.wallet().money(), before);
     EXPECT_EQ(s.Watched("Ads_ASumOfMoney"), 0);
     EXPECT_TRUE(money.Ads_UI->gameObject().activeSelf());
