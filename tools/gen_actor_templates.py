@@ -17,7 +17,8 @@ game's code relies on is the structure, and that is fixed here:
     Prefabs/Vehicles/*            an ActorCar whose first child's first child is the bobbing body;
                                   the VIP car also carries its own driver, an NPC of kind Driver
     Prefabs/Staff/*               an NPC of each kind, tagged "npc", its figure the first child
-    Prefabs/Props/*               barrow, bouquets, the VIP head sign; the pickups: "Relic"
+    Prefabs/Props/*               barrow, bouquets, the VIP head sign, the ad plane
+                                  (tools/ad_plane.py); the pickups: "Relic"
                                   (a relic's model, the tap collider on the prop layer, which a
                                   relic carries as its first child) and "Note1" .. "Note4" (a
                                   note's kind is the digit at position 4 of its name; the tap
@@ -35,6 +36,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ad_plane  # noqa: E402
 import generated_files  # noqa: E402
 from scene_parts import NOTE_KINDS  # noqa: E402
 
@@ -396,6 +398,8 @@ def build_all():
         put("Prefabs/Staff/" + name, staff(name, kind, material, fields))
     for name, value in props().items():
         put("Prefabs/Props/" + name, value)
+    for path, value in ad_plane.templates():
+        put(path, value)
     return files
 
 

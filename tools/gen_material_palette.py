@@ -151,6 +151,8 @@ PALETTE = [
     (r"RemainsGuide", (0.35, 0.85, 0.95)),
     (r"Fire", (1.0, 0.52, 0.12)),
     (r"Mask", (0.3, 0.3, 0.33)),
+    (r"AdsPlaneBeacon", (1.0, 0.82, 0.2)),    # under a landed ad plane
+    (r"AdsPlaneContrail", (0.96, 0.97, 1.0)),
 
     # People: the VIPs golden.
     (r"Customer", (0.9, 0.6, 0.35)),
@@ -184,6 +186,10 @@ PALETTE = [
     (r"ShuttleCar(?:_\d)?", (0.55, 0.82, 0.72)),
     (r"Carriage", (0.22, 0.2, 0.38)),         # a carriage's body; its models are the venue's
     (r"Wheel", (0.1, 0.1, 0.11)),
+    (r"AdsPlaneBody", (0.95, 0.95, 0.97)),     # the ad plane
+    (r"AdsPlaneTrim", (0.86, 0.22, 0.2)),
+    (r"AdsPlaneDark", (0.2, 0.2, 0.24)),
+    (r"AdsRunway", (0.45, 0.46, 0.5)),
 ]
 
 

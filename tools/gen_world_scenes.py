@@ -13,7 +13,8 @@ box collider over its footprint, holding:
 
 The areas that open later (the crematorium area, the second cemetery, the port area) carry the
 children "Lock", "Unlocking" and "Unlock", one look per state.  The spawner "Factory" holds the
-spawn points and the character and vehicle templates, switched off.
+spawn points and the character and vehicle templates, switched off.  The scene registry's child
+"Ads" holds the ad plane's flight points and its runway (tools/ad_plane.py).
 
 Level holders and the places that units open (parking spaces, desks, rooms, pews, furnaces,
 salute seats, archers) follow the world's tables (resources/GameData/game_scene_data_<n>.json),
@@ -37,6 +38,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ad_plane  # noqa: E402
 import generated_files  # noqa: E402
 import ui_trees  # noqa: E402
 from ui_trees import scene_canvas_boards  # noqa: E402
@@ -1509,7 +1511,9 @@ class World:
         objects += [effect_manager(), building_status(self), repair_points(self),
                     play_canvas(self), level_up_show()]
         objects.append(world_pickups.scene_item_random_manager(self))
-        objects += [scene_registry(objects), controller(self)]
+        registry = scene_registry(objects)
+        registry["children"] = [ad_plane.ads_object(self.number)]
+        objects += [registry, controller(self)]
         return {"objects": objects}
 
 

@@ -9,7 +9,10 @@
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
+#include "venues/arrival/high_way.hpp"
+#include "venues/disposal/cemetery.hpp"
 #include "venues/scene_registry.hpp"
+#include "venues/visitor_charge.hpp"
 
 Factory* WorldAdOffers::Spawner() const {
     if (Factory* spawner = game_.factory.get()) return spawner;
@@ -102,4 +105,57 @@ void WorldAdOffers::CustomerBurst() {
 int WorldAdOffers::BurstSize() const {
     const Factory* spawner = Spawner();
     return spawner ? spawner->SpecialEvenCarCount : 0;
+}
+
+HighWay* WorldAdOffers::Road() const {
+    GameSceneManager* registry = game_.gameSceneManager.get();
+    return registry ? registry->highWay.get() : nullptr;
+}
+
+int WorldAdOffers::VipGravesUsed() const {
+    const GameSceneManager* registry = game_.gameSceneManager.get();
+    const Cemetery* cemetery = registry ? registry->cemetery.get() : nullptr;
+    return cemetery ? cemetery->GetVipUsedCount() : 0;
+}
+
+int WorldAdOffers::VipGraveCount() const {
+    const GameSceneManager* registry = game_.gameSceneManager.get();
+    const Cemetery* cemetery = registry ? registry->cemetery.get() : nullptr;
+    return cemetery ? cemetery->GetVipSeatCount() : 0;
+}
+
+int WorldAdOffers::VipNumber() const {
+    return Cemetery::VIPnumber;
+}
+
+int WorldAdOffers::OneVipVisitorCharge() const {
+    const GameSceneManager* registry = game_.gameSceneManager.get();
+    return registry ? GetOneVisitorCharge(*registry, true) : 0;
+}
+
+bool WorldAdOffers::SendVipCar() {
+    Factory* spawner = Spawner();
+    if (!spawner) return false;
+    spawner->VipVisitorCrossTheThreshold();
+    return VipPosition().has_value();
+}
+
+std::optional<engine::Vector3> WorldAdOffers::VipPosition() const {
+    const HighWay* road = Road();
+    const Actor* vip = road ? road->vipActor.get() : nullptr;
+    if (!vip) return std::nullopt;
+    return vip->transform().position();
+}
+
+void WorldAdOffers::VipGetOffCar() {
+    if (HighWay* road = Road()) road->VipGetOffCar();
+}
+
+void WorldAdOffers::VipLeave() {
+    if (HighWay* road = Road()) road->VipLeave();
+}
+
+engine::Transform* WorldAdOffers::AdsRoot() {
+    GameSceneManager* registry = game_.gameSceneManager.get();
+    return registry ? registry->transform().Find("Ads") : nullptr;
 }

@@ -29,8 +29,18 @@ class WorldAdOffers : public AdOfferHooks {
     void BusEvents(bool on) override;
     void CustomerBurst() override;
     int BurstSize() const override;
+    int VipGravesUsed() const override;
+    int VipGraveCount() const override;
+    int VipNumber() const override;
+    int OneVipVisitorCharge() const override;
+    bool SendVipCar() override;
+    std::optional<engine::Vector3> VipPosition() const override;
+    void VipGetOffCar() override;
+    void VipLeave() override;
+    engine::Transform* AdsRoot() override;
 
   private:
     class Factory* Spawner() const;
+    class HighWay* Road() const;
     GameManager& game_;
 };

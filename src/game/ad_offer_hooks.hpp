@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math.hpp"
@@ -60,6 +61,24 @@ class AdOfferHooks {
     virtual void CustomerBurst() = 0;
     // Customers of one burst.
     virtual int BurstSize() const = 0;
+
+    // ---- scene interactions ----
+    // VIP graves of the world's cemetery: in use, and in all.
+    virtual int VipGravesUsed() const = 0;
+    virtual int VipGraveCount() const = 0;
+    // The cemetery's VIP number, which picks the VIP money multiplier.
+    virtual int VipNumber() const = 0;
+    // The price of one VIP visitor's visit.
+    virtual int OneVipVisitorCharge() const = 0;
+    // The spawner sends a VIP car with its hearse; false when none is on the road.
+    virtual bool SendVipCar() = 0;
+    // Where the VIP on the arrival road is; nothing without one.
+    virtual std::optional<engine::Vector3> VipPosition() const = 0;
+    // The VIP on the road gets out and goes in, or the VIP car leaves angry.
+    virtual void VipGetOffCar() = 0;
+    virtual void VipLeave() = 0;
+    // The scene's "Ads" object (the planes and their points); null without one.
+    virtual engine::Transform* AdsRoot() = 0;
 
     // The hooks of the live world scene; null outside one.
     static AdOfferHooks* Current() { return locator_ ? locator_() : nullptr; }

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/transform.hpp"
+#include "framework/pref_keys.hpp"
+#include "game/ad_offer_hooks.hpp"
 #include "game/world_context.hpp"
 #include "game/world_hud.hpp"
 
 namespace {
+
+bool IsVip(const engine::Ref<AdsSceneInteraction>& interaction) {
+    return interaction && interaction->Ads_tag == ADSTag::Ads_VIP;
+}
 
 bool Names(const std::vector<int>& ids, int dataId) {
     return std::find(ids.begin(), ids.end(), dataId) != ids.end();
@@ -26,6 +33,7 @@ void AdsCtrl::InIt() {
             buttons->SetParent(&hud->transform(), false);
             buttons->SetSiblingIndex(1);
         }
+    AdsIsEnable.clear();
     for (const engine::Ref<AdsEfficient>& ref : adsEfficients)
         if (AdsEfficient* offer = ref.get()) {
             offer->ctrl = this;
@@ -35,12 +43,20 @@ void AdsCtrl::InIt() {
         offer->ctrl = this;
         offer->Init();
     }
+    for (const engine::Ref<AdsSceneInteraction>& ref : adsSceneInteractions)
+        if (AdsSceneInteraction* interaction = ref.get()) {
+            interaction->ctrl = this;
+            interaction->Init();
+        }
 }
 
 void AdsCtrl::Update() {
-    if (vipBtnProgressComplete)
+    if (vipBtnProgressComplete) {
+        for (const engine::Ref<AdsSceneInteraction>& ref : adsSceneInteractions)
+            if (AdsSceneInteraction* interaction = ref.get()) interaction->AdsUpdate();
         for (const engine::Ref<AdsEfficient>& ref : adsEfficients)
             if (AdsEfficient* offer = ref.get()) offer->AdsUpdate();
+    }
     ShowWaiting();
     if (X2BtnProgressComplete)
         if (AdsDouble* offer = adsDouble.get()) {
@@ -51,6 +67,49 @@ void AdsCtrl::Update() {
         IsShowMap = true;
         if (WorldHud* hud = WorldHud::Current()) hud->ShowMapControls();
     }
+    StartNextInteraction();
+}
+
+void AdsCtrl::StartNextInteraction() {
+    std::erase(AdsIsEnable, nullptr);
+    if (!IsStartTest || ADS_state != ADSState::OFF || AdsIsEnable.empty()) return;
+    if (IsVip(AdsIsEnable.front()) && !IsVIPEndOfProcess) return;
+    IsStartTest = false;
+    ListOneShow();
+}
+
+void AdsCtrl::GoInLine(AdsSceneInteraction& interaction) {
+    if (interaction.Ads_tag == ADSTag::Ads_VIP) {
+        const AdOfferHooks* hooks = AdOfferHooks::Current();
+        const int used =
+            (hooks ? hooks->VipGravesUsed() : 0) +
+            static_cast<int>(std::count_if(AdsIsEnable.begin(), AdsIsEnable.end(), IsVip));
+        const int rows = hooks ? hooks->VipGraveCount() : 0;
+        if (rows - 1 < used) return;
+        const int world = WorldContext::CurrentWorld();
+        if (rows == used + 1 &&
+            engine::PreferenceStore::Current().GetInt(PrefKeys::VipGoin(world), 0) == 1)
+            return;
+    }
+    AdsIsEnable.emplace_back(&interaction);
+}
+
+void AdsCtrl::ListOneShow() {
+    if (AdsIsEnable.empty()) return;
+    AdsSceneInteraction& head = *AdsIsEnable.front();
+    head.ListOneTrue(head);
+}
+
+void AdsCtrl::ListOneReMove() {
+    if (AdsIsEnable.empty()) return;
+    if (IsVip(AdsIsEnable.front()) && IsVIPPrevious) return;
+    AdsIsEnable.erase(AdsIsEnable.begin());
+}
+
+void AdsCtrl::Leave() {
+    if (!AdsIsEnable.empty()) ListOneReMove();
+    ADS_state = ADSState::OFF;
+    IsStartTest = true;
 }
 
 void AdsCtrl::ShowWaiting() {
@@ -89,9 +148,13 @@ void AdsCtrl::ListOneReMove(const AdsItems& adsItems) {
 void AdsCtrl::UnlockAds(int id) {
     for (const engine::Ref<AdsEfficient>& offer : adsEfficients)
         if (offer && offer->DataId == id) offer->UnlockAd();
+    for (const engine::Ref<AdsSceneInteraction>& interaction : adsSceneInteractions)
+        if (interaction && interaction->DataId == id) interaction->UnlockAd();
 }
 
 void AdsCtrl::ResetAdsNumber() {
+    for (const engine::Ref<AdsSceneInteraction>& interaction : adsSceneInteractions)
+        if (interaction) interaction->RefreshAdsNumber();
     for (const engine::Ref<AdsEfficient>& offer : adsEfficients)
         if (offer) offer->RefreshAdsNumber();
 }

@@ -7,12 +7,14 @@
 
 #include "data/data_center.hpp"
 #include "engine/clock.hpp"
+#include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/audio_manager.hpp"
+#include "framework/g.hpp"
 #include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -20,6 +22,7 @@
 #include "framework/stored_number.hpp"
 #include "game/ad_offer_hooks.hpp"
 #include "game/ads_ctrl.hpp"
+#include "game/ads_plane.hpp"
 #include "game/camera_manager.hpp"
 #include "game/shop_state.hpp"
 #include "game/world.hpp"
@@ -32,6 +35,20 @@ constexpr std::array<const char*, 11> kTagNames{
     "Ads_ReduceCosts",   "Ads_Double",      "Ads_ASumOfDiamonds",
     "Ads_CustomerFlows", "Ads_ASumOfCoin",  "Ads_MoveSpeed",
     "Ads_SpecialEven",   "Ads_SpecialEven2"};
+
+// The ad placement of each kind, in the order of the enumeration.
+constexpr std::array<const char*, 11> kPlacements{
+    G::ADS_Money,     G::ADS_VIP,         G::ADS_Speed,       G::Ads_ReduceCosts,
+    G::ADS_Double,    G::ADS_Diamonds,    G::ADS_Flows,       G::ADS_Coin,
+    G::ADS_MoveSpeed, G::ADS_SpecialEven, G::ADS_SpecialEven2};
+
+// The camera's place for a look at a scene offer: beside the point, at this height.
+constexpr engine::Vector3 kCameraOffsetWorld1{-13.1f, 0, 13.3f};
+constexpr engine::Vector3 kCameraOffset{-9.45f, 0, 9.3f};
+constexpr float kCameraHeight = 20;
+constexpr float kCameraTravel = 0.6f;  // seconds
+constexpr int kTurnedWorld = 2;        // the plane flies across this world's layout
+constexpr float kTurnedYaw = -90;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -55,6 +72,12 @@ std::string AdsTagName(ADSTag tag) {
     const int index = static_cast<int>(tag);
     if (index < 0 || index >= static_cast<int>(kTagNames.size())) return "";
     return kTagNames[static_cast<std::size_t>(index)];
+}
+
+std::string AdsItems::AdsManageStr() const {
+    const int index = static_cast<int>(Ads_tag);
+    if (index < 0 || index >= static_cast<int>(kPlacements.size())) return "";
+    return kPlacements[static_cast<std::size_t>(index)];
 }
 
 void AdsItems::ShowPanel() {
@@ -231,4 +254,85 @@ int AdsItems::GetOfflineTime() {
     // A stamp ahead of the clock counts no time; a very old one no more than an int holds.
     const std::int64_t seconds = (engine::Clock::Current().UtcMilliseconds() - stamp) / 1000;
     return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, INT_MAX));
+}
+
+void AdsItems::OpenPanel() {
+    AdOfferHooks* hooks = AdOfferHooks::Current();
+    if (hooks && Ads_UI && Btn_StartAds && Btn_close)
+        hooks->OpenAdPanel(*Ads_UI, *Btn_StartAds, *Btn_close);
+    SetShown(keepoutMask.get(), true);
+}
+
+void AdsItems::CameraMove(engine::Vector3 pos) {
+    engine::Vector3 target =
+        pos + (WorldContext::CurrentWorld() == 1 ? kCameraOffsetWorld1 : kCameraOffset);
+    target.y = kCameraHeight;
+    World* world = World::Current();
+    CameraManager* camera = world ? world->cameraManager().get() : nullptr;
+    // The player's setting "Camera" 1 keeps the camera where the player put it.
+    const bool keptStill = engine::PreferenceStore::Current().GetInt(PrefKeys::Camera, 0) == 1;
+    if (!camera || keptStill || camera->GetCameraInNearby(target)) {
+        if (camera && !keptStill) camera->SetCameraPos(target);
+        OpenPanel();
+        return;
+    }
+    StartCoroutine(CameraTravel(target));
+}
+
+engine::Routine AdsItems::CameraTravel(engine::Vector3 target) {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (World* world = World::Current())
+        if (CameraManager* camera = world->cameraManager().get()) {
+            camera->ADS_MoveToLookatPointByTime(target, kCameraTravel, CallBack<>());
+            camera->MoveSizeByTime(AdsCameraSize, kCameraTravel, CallBack<>(), false);
+        }
+    co_await engine::WaitForSeconds{kCameraTravel};
+    OpenPanel();
+}
+
+void AdsItems::ListOneTrue(AdsItems& x) {
+    x.IsEnable = false;
+    AdsCtrl* owner = x.ctrl.get();
+    if (owner) owner->ADSStateON();
+    bool started = false;
+    if (x.Ads_tag == ADSTag::Ads_VIP) {
+        AdOfferHooks* hooks = AdOfferHooks::Current();
+        started = hooks && hooks->SendVipCar();
+    } else {
+        x.showplane();
+        if (::adsplane* plane = x.adsplane.get()) {
+            plane->StartFly(x);
+            started = true;
+        }
+    }
+    if (started) return;
+    // Nothing came: the interaction must not hold the queue, and its cool-down runs again.
+    Log::Warn("AdsItems: the scene interaction " + AdsTagName(x.Ads_tag) + " could not start");
+    x.IsEnable = true;
+    if (owner) {
+        owner->IsVIPPrevious = false;
+        owner->Leave();
+    }
+}
+
+void AdsItems::showplane() {
+    adsplane = nullptr;
+    const AdsCtrl* owner = ctrl.get();
+    AdOfferHooks* hooks = AdOfferHooks::Current();
+    engine::Transform* root = hooks ? hooks->AdsRoot() : nullptr;
+    if (!owner || !owner->planeperfab || !root) {
+        Log::Warn("AdsItems: no plane template or no \"Ads\" object for the plane of " +
+                  AdsTagName(Ads_tag));
+        return;
+    }
+    engine::GameObject* copy = owner->planeperfab.Instantiate(root);
+    if (!copy) return;
+    if (WorldContext::CurrentWorld() == kTurnedWorld)
+        copy->transform().set_rotation(engine::Quaternion::Euler(0, kTurnedYaw, 0));
+    adsplane = copy->GetComponent<::adsplane>();
+    if (!adsplane) {
+        Log::Warn("AdsItems: the plane template has no adsplane");
+        engine::Destroy(copy);
+    }
 }

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/content_values.hpp"
+#include "engine/math.hpp"
 #include "engine/object.hpp"
+#include "engine/routine.hpp"
 #include "game/panel_haviour_handler.hpp"
 
 class AdsCtrl;
+class adsplane;
 namespace engine {
 class Button;
 class GameObject;
@@ -54,6 +57,7 @@ class AdsItems : public PanelHaviourHandler {
     engine::Ref<engine::GameObject> BtnTextGet;                     // watch an ad
     engine::Ref<engine::GameObject> BtnTextFree;                    // free: no-ads is owned
     engine::Ref<engine::GameObject> BtnTextTickts;                  // an ad ticket pays
+    float AdsCameraSize = 20;  // the camera's zoom on a scene offer
     float firstResurrectionTime = 0, ResurrectionTime = 0, EffectiveTime = 0, readingtime = 0;
     float timer = 0;        // cool-down progress, seconds
     float effecttimer = 0;  // effect time left, seconds
@@ -67,8 +71,9 @@ class AdsItems : public PanelHaviourHandler {
     bool IsUnlock = true;  // false for offers a mission unlocks
     bool OnUse = false;    // busy: neither counts down nor shows
     std::vector<int> CollisionList;
-    bool unlockSwitch = false;  // the row's openAds is false: the offer never runs
-    engine::Ref<AdsCtrl> ctrl;  // the controller that queues this offer (set by its InIt)
+    bool unlockSwitch = false;         // the row's openAds is false: the offer never runs
+    engine::Ref<::adsplane> adsplane;  // the plane of a scene interaction while it flies
+    engine::Ref<AdsCtrl> ctrl;         // the controller that queues this offer (set by its InIt)
 
     void ShowPanel() override;
     void HidePanel() override { PanelClose(); }
@@ -91,7 +96,14 @@ class AdsItems : public PanelHaviourHandler {
     // The reading ring: true once it ran out and the button went away.
     virtual bool ProgressFillAmount();
     virtual void CountEffectTime();
-    virtual std::string AdsManageStr() const { return AdsTagName(Ads_tag); }
+    // The camera travels to the scene point `pos` (unless the player keeps it still), then the
+    // panel opens.
+    virtual void CameraMove(engine::Vector3 pos);
+    // The scene interaction `x`, the head of the controller's queue, starts: the VIP car is sent
+    // or a plane flies in.
+    virtual void ListOneTrue(AdsItems& x);
+    // The placement the offer's ad is asked for ("Ads_Money", "Ads_Speed" and so on).
+    virtual std::string AdsManageStr() const;
     // The daily reset of the offer's watched count (the kinds with one override it).
     virtual void RefreshAdsNumber() {}
     // The controller's frame step of the offer (the kinds that tick override it).
@@ -100,6 +112,9 @@ class AdsItems : public PanelHaviourHandler {
     void UnlockAd() { IsUnlock = true; }
     // The flag or call of the running effect of this kind.
     void EffectState(bool iseffect);
+    // A copy of the controller's plane template under the scene's "Ads" object becomes this
+    // offer's plane.
+    void showplane();
 
     // The cool-down that starts when the offer becomes ready, after `watchedCount` ads watched
     // for it today.
@@ -122,8 +137,14 @@ class AdsItems : public PanelHaviourHandler {
         v("BtnTextTickts", BtnTextTickts);
         v("progress", progress);
         v("IsUnlock", IsUnlock);
+        v("AdsCameraSize", AdsCameraSize);
     }
+
+  protected:
+    // The panel grows in and its overlay shows.
+    void OpenPanel();
 
   private:
     void StopReading();
+    engine::Routine CameraTravel(engine::Vector3 target);
 };

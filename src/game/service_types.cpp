@@ -1,6 +1,7 @@
 #include "game/service_types.hpp"
 
 #include "game/ads_ctrl.hpp"
+#include "game/ads_plane.hpp"
 #include "game/camera_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
@@ -11,6 +12,8 @@ void RegisterServiceTypes() {
     AdsCtrl::RegisterType();
     AdsDouble::RegisterType();
     AdsEfficient::RegisterType();
+    AdsSceneInteraction::RegisterType();
+    adsplane::RegisterType();
     CameraManager::RegisterType();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();

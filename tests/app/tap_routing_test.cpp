@@ -10,12 +10,14 @@
 #include "engine/camera.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
 #include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/ads_ctrl.hpp"
+#include "game/ads_scene_interaction.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/items_base.hpp"
@@ -75,8 +77,11 @@ class TapRouting : public WorldFixture {
         registry.crematorium = &crematorium;
         hud.adsCtrl = &ads;
         hud.buildUnlockPanel = &unlockPanel;
-        for (int k = 0; k < 4; ++k)
-            ads.adsSceneInteractions.emplace_back(Add<AdsSceneInteraction>("Offer"));
+        for (int k = 0; k < 4; ++k) {
+            AdsSceneInteraction& offer = Add<AdsSceneInteraction>("Offer");
+            offer.Btn_Show = &Add<engine::Button>("OfferButton");
+            ads.adsSceneInteractions.emplace_back(offer);
+        }
         game.gameSceneManager = &registry;
         game.world().cameraManager() = &camera;
         game.playUI = &hud;
@@ -102,6 +107,17 @@ class TapRouting : public WorldFixture {
         return eye.AddComponent<CameraManager>();
     }
     engine::Transform& Root() { return *camera.cameraRoot; }
+
+    // An opened offer panel hides its HUD button and locks the scene's taps: both undone here.
+    void ShowOfferButtons() {
+        for (auto& offer : ads.adsSceneInteractions)
+            offer->Btn_Show->gameObject().SetActive(true);
+        game.taps().m_bIsLockMouse = false;
+        PanelStatus::SetIsPopUpShow(false);
+    }
+    bool OfferOpened(int k) const {
+        return !ads.adsSceneInteractions[k]->Btn_Show->gameObject().activeSelf();
+    }
 
     engine::GameObject& Box(const std::string& name, Vector3 at, int layer, const char* tag) {
         engine::GameObject& go = engine::GameObject::Create(name);
@@ -264,8 +280,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         cemetery.curid = 0;
         unlockPanel.gameObject().SetActive(false);
         pianist.showtrans.clear();
-        for (auto& offer : ads.adsSceneInteractions)
-            offer->panelShows = 0;
+        ShowOfferButtons();
 
         Tap(ground, c.drag);
 
@@ -274,8 +289,7 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
         if (pickup && pickup->clickCount) effects.push_back("pickup");
         if (prop && !pianist.showtrans.empty()) effects.push_back("prop");
         for (int k = 0; k < 4; ++k)
-            if (ads.adsSceneInteractions[k]->panelShows)
-                effects.push_back("offer " + std::to_string(k));
+            if (OfferOpened(k)) effects.push_back("offer " + std::to_string(k));
         if (tipsBefore > 0 && vault.gratuitySum == 0) effects.push_back("vault paid");
         if (lounge.curRoomid) effects.push_back("room " + std::to_string(lounge.curRoomid));
         if (cemetery.curid) effects.push_back("row " + std::to_string(cemetery.curid));
@@ -292,17 +306,23 @@ TEST_F(TapRouting, AReleaseRoutesByItsDistanceFromThePressAndTheTagHit) {
 }
 
 TEST_F(TapRouting, AVipTapOpensTheVipOfferOnlyWhileNoVipIsServed) {
+    // The VIP offer's run is on: its VIP car is on the way.
+    AdsSceneInteraction& vipOffer = *ads.adsSceneInteractions[2];
+    vipOffer.Ads_tag = ADSTag::Ads_VIP;
+    vipOffer.ctrl = &ads;
+    ads.AdsIsEnable = {engine::Ref<AdsSceneInteraction>(vipOffer)};
+    ads.ADSStateON();
     for (int served : {0, 1}) {
         engine::PreferenceStore::Current().SetInt(PrefKeys::VipGoin(1), served);
         engine::GameObject& go = Box("Vip", {0, 1, 0}, Layer::MOVE, Tag::ACTOR);
         Actor& vip = go.AddComponent<Actor>();
         vip.actorType = ActorType::VipVisitor;
         vip.actorState = ActorState::Walk;
-        ads.adsSceneInteractions[2]->panelShows = 0;
+        ShowOfferButtons();
         engine.StepFrame(0.02f);
         Tap({0, 0, 0}, 0);
         EXPECT_TRUE(vip.isClicked) << "served " << served;
-        EXPECT_EQ(ads.adsSceneInteractions[2]->panelShows, served ? 0 : 1) << "served " << served;
+        EXPECT_EQ(OfferOpened(2), !served) << "served " << served;
         engine::Destroy(&go);
         engine.StepFrame(0.02f);
     }

@@ -33,9 +33,10 @@ BOOSTS = [
 ]
 
 
-def offer_button(name, caption, tint):
+def offer_button(name, caption, tint, icon=None):
     """The HUD button of an offer with its reading ring (a bar that empties along the button's
-    foot), hidden until the offer is ready."""
+    foot), hidden until the offer is ready; its icon is "icon_" + the lower-case name unless
+    given."""
     ring = obj("Ring", image(BUTTON - 12, 10, 0, -BUTTON / 2 + 4, color=colour(0, 0, 0, 0.45),
                              raycast=False), [
         obj("Fill", [ui_rect(BUTTON - 12, 10), {
@@ -44,7 +45,7 @@ def offer_button(name, caption, tint):
             "fillAmount": 1}])], active=False)
     face = image(BUTTON, BUTTON, sprite="item_bg", color=tint, image_type=1)
     return obj(name, face + [{"type": "Button"}], [
-        obj("Icon", image(52, 52, 0, 14, "icon_" + name.lower(), raycast=False)),
+        obj("Icon", image(52, 52, 0, 14, icon or "icon_" + name.lower(), raycast=False)),
         text("Label", BUTTON + 24, 28, 0, -22, 20, WHITE, caption),
         ring,
     ], active=False)

@@ -4,7 +4,8 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
-from ui_trees import ads_offers, ads_pickups, hud_star_offers, main_hud, news_feed, world_dialogs
+from ui_trees import (ads_offers, ads_pickups, ads_scene_offers, hud_star_offers, main_hud,
+                      news_feed, world_dialogs)
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -45,8 +46,9 @@ def new_customer_button():
 
 
 def ads_ctrl():
-    """The ad-offer controller, which shows the HUD's map controls once the guide is over."""
-    return ads_offers.ads_ctrl()
+    """The ad-offer controller, which shows the HUD's map controls once the guide is over, with
+    its timed boosts and its scene interactions."""
+    return ads_scene_offers.attach(ads_offers.ads_ctrl())
 
 
 def play_canvas():

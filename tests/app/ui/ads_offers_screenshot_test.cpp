@@ -66,7 +66,7 @@ TEST(AdOffersScreenshot, AReadyBoostShowsItsButtonWhosePanelOpensAndStartsTheBoo
     AdsEfficient* speed = ads.adsEfficients[0].get();
     ASSERT_TRUE(speed);
     ASSERT_EQ(speed->Ads_tag, ADSTag::Ads_SpeedFast);
-    EXPECT_EQ(ads.transform().childCount(), 8) << "its button column went into the HUD";
+    EXPECT_EQ(ads.transform().childCount(), 13) << "its button column went into the HUD";
     // The VIP feature is open and the speed boost's cool-down is about over; no-ads is owned,
     // so the watch button is free and pays at once.
     ads.vipBtnProgressComplete = true;

@@ -354,7 +354,7 @@ TEST(HighWay, TheVipCarStopsAtItsPlaceAndTheVipIsOfferedOrResumed) {
         }
         EXPECT_TRUE(s.effects.ParkVipwide->activeSelf()) << c.label;
         EXPECT_TRUE(s.effects.ParkVipHigh->activeSelf()) << c.label;
-        EXPECT_EQ(s.ads.adsSceneInteractions[2]->isShow, c.offerShown) << c.label;
+        EXPECT_EQ(s.ads.adsSceneInteractions[2]->IsBtnShow, c.offerShown) << c.label;
         EXPECT_EQ(vip.actorState == ActorState::Walk, c.gotOff) << c.label;  // to the reception
         EXPECT_EQ(s.ads.IsVIPPrevious, c.previous) << c.label;
         EXPECT_EQ(s.ads.IsVIPEndOfProcess, c.endOfProcess) << c.label;
@@ -388,8 +388,11 @@ TEST(HighWay, TheVipGetsOffBesideTheCarAndGoesToTheReception) {
     ASSERT_FALSE(GameGAEvent::SentEvents().empty());
     EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:StartReceivingVIP:3");
 
+    s.ads.ADSStateON();
+    s.ads.IsStartTest = false;
     s.road.VIPLookAdsVIPCarLeave();
-    EXPECT_EQ(s.ads.leaveCount, 1);
+    EXPECT_EQ(s.ads.ADS_state, ADSState::OFF) << "the VIP offer has ended";
+    EXPECT_TRUE(s.ads.IsStartTest);
 }
 
 TEST(HighWay, ARefusedVipDrivesAwayWithItsHearse) {
@@ -399,11 +402,12 @@ TEST(HighWay, ARefusedVipDrivesAwayWithItsHearse) {
     s.road.ApplyHightWay(vip, true);
     s.Frames(60);
 
+    s.ads.ADSStateON();
     s.road.VipLeave();
     EXPECT_FALSE(s.road.vipActor);
     EXPECT_FALSE(s.effects.ParkVipwide->activeSelf());
     EXPECT_FALSE(s.effects.ParkVipHigh->activeSelf());
-    EXPECT_EQ(s.ads.leaveCount, 1);
+    EXPECT_EQ(s.ads.ADS_state, ADSState::OFF) << "the VIP offer has ended";
     EXPECT_TRUE(s.ads.adsSceneInteractions[2]->IsEnable);
     EXPECT_EQ(s.prefs->GetInt(PrefKeys::VipGoin(1), -1), 0);
     EXPECT_EQ(vip.emojiType, EmojiType::Angry);
@@ -411,8 +415,9 @@ TEST(HighWay, ARefusedVipDrivesAwayWithItsHearse) {
     EXPECT_EQ(vip.pathNode.back(), engine::Vector3(80, 0, 0));      // route 7 only
     EXPECT_EQ(hearse->pathNode.back(), engine::Vector3(90, 0, 0));  // route 8 only
 
+    s.ads.ADSStateON();
     s.road.VipLeave();  // no VIP any more: nothing
-    EXPECT_EQ(s.ads.leaveCount, 1);
+    EXPECT_EQ(s.ads.ADS_state, ADSState::ON);
     s.Frames(600);
     EXPECT_TRUE(s.OnlyTheEarlierCarIsLeft());
 }

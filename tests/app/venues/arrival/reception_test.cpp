@@ -328,12 +328,13 @@ TEST_F(ReceptionHall, TheVipIsServedAtItsOwnDeskAtTheVipRatio) {
     AdsCtrl& ads = hud.gameObject().AddComponent<AdsCtrl>();
     hud.adsCtrl = &ads;
     game.playUI = &hud;
+    ads.ADSStateON();
     hall.VipIntoRception(vip);
     EXPECT_EQ(hall.vipReceptionSeat.charge, 20);
     EXPECT_FLOAT_EQ(hall.vipReceptionSeat.waitTime, 1.5f);
     RunSeconds(3);
     EXPECT_EQ(Payments(), (std::vector<std::string>{"vip_reception:90"}));  // 20 × 1.5 × 3
-    EXPECT_EQ(ads.leaveCount, 1) << "the VIP offer ends once the VIP sits";
+    EXPECT_EQ(ads.ADS_state, ADSState::OFF) << "the VIP offer ends once the VIP sits";
     RunSeconds(1);
     ASSERT_FALSE(morgue.doorwayQueue.empty());
     EXPECT_EQ(morgue.doorwayQueue.front().get(), vip.relatedPerson.get());
