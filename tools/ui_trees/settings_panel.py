@@ -14,6 +14,10 @@ from .reference_screen import colour, image, screen_root, text
 INK = colour(0.2, 0.22, 0.26)
 MUTED = colour(0.45, 0.48, 0.53)
 WHITE = colour(1, 1, 1)
+FRAME = colour(0.83, 0.85, 0.89)
+PALE = colour(0.86, 0.9, 0.96)
+LINK = colour(0.36, 0.55, 0.85)
+EDGE = 8
 SLICED = 1
 LEFT, RIGHT = 3, 5  # text alignments, middle left and middle right
 
@@ -50,11 +54,9 @@ def label(name, width, height, x, y, size, color, alignment=4):
     return made
 
 
-def button(name, width, height, x, y, sprite, children, click=None):
-    pressed = {"type": "Button"}
-    if click:
-        pressed["onClick"] = click
-    return obj(name, image(width, height, x, y, sprite, image_type=SLICED) + [pressed], children)
+def button(name, width, height, x, y, sprite, children, tint=None):
+    return obj(name, image(width, height, x, y, sprite, tint, image_type=SLICED)
+               + [{"type": "Button"}], children)
 
 
 def close_button(name, x, y, click):
@@ -88,15 +90,16 @@ def settings_window(root, restore):
     language = obj("LanguageRow", [ui_rect(WINDOW_W - 60, 90, 0, LANGUAGE_Y)], [
         label("LanguageText", 260, 50, -140, 0, 34, INK, LEFT),
         button("LanguageButton", 240, 76, 150, 0, "button_plain",
-               [text("CurrentLanguage", 220, 64, 0, 2, 30, INK)]),
+               [text("CurrentLanguage", 220, 64, 0, 2, 30, INK)], PALE),
     ])
     links = obj("LinksRow", [ui_rect(WINDOW_W - 60, 90, 0, LINKS_Y)], [
-        button("PrivacyPolicyButton", 260, 76, -140, 0, "button_grey",
-               [text("PrivacyText", 240, 64, 0, 2, 26, WHITE)]),
-        button("UserTermsButton", 260, 76, 140, 0, "button_grey",
-               [text("UserTermsText", 240, 64, 0, 2, 26, WHITE)]),
+        button("PrivacyPolicyButton", 260, 76, -140, 0, "button_plain",
+               [text("PrivacyText", 240, 64, 0, 2, 28, WHITE)], LINK),
+        button("UserTermsButton", 260, 76, 140, 0, "button_plain",
+               [text("UserTermsText", 240, 64, 0, 2, 28, WHITE)], LINK),
     ])
     children = [
+        obj("Face", image(WINDOW_W - 2 * EDGE, WINDOW_H - 2 * EDGE, color=WHITE, raycast=False)),
         obj("TitleBar", image(WINDOW_W - 60, 90, 0, WINDOW_H / 2 - 60, "title_bar",
                               image_type=SLICED), [text("SettingTitle", 500, 70, 0, 0, 40, INK)]),
         close_button("SettingClose", WINDOW_W / 2 - 30, WINDOW_H / 2 - 30, close),
@@ -106,8 +109,8 @@ def settings_window(root, restore):
             button("RestoreButton", 320, 76, 0, 0, "button_green",
                    [text("RestoreText", 300, 64, 0, 2, 30, WHITE)])]))
     children.append(label("ResultText", WINDOW_W - 80, 36, 0, RESULT_Y, 22, MUTED))
-    return obj("SettingWindow", image(WINDOW_W, WINDOW_H, sprite="frame_panel",
-                                      image_type=SLICED), children)
+    # A flat frame: the picture of the smaller windows would be stretched out of shape here.
+    return obj("SettingWindow", image(WINDOW_W, WINDOW_H, color=FRAME), children)
 
 
 def dim():
@@ -122,13 +125,13 @@ def language_page(root, queued):
     entry = button("LanguageEntry", 400, 84, 0, 0, SPRITES["LanguageOFF"],
                    [text("EntryText", 380, 70, 0, 2, 34, INK)])
     entry["active"] = False
-    window = obj("LanguageWindow", image(560, 620, sprite="frame_panel", image_type=SLICED), [
-        obj("TitleBar", image(500, 90, 0, 240, "title_bar", image_type=SLICED),
+    window = obj("LanguageWindow", image(560, 460, sprite="frame_panel", image_type=SLICED), [
+        obj("TitleBar", image(500, 90, 0, 165, "title_bar", image_type=SLICED),
             [text("LanguageTitle", 440, 70, 0, 0, 40, INK)]),
-        close_button("LanguageClose", 250, 280, close),
-        obj("LanguageList", [ui_rect(460, 420, 0, -50),
+        close_button("LanguageClose", 250, 200, close),
+        obj("LanguageList", [ui_rect(460, 280, 0, -45),
                              {"type": "VerticalLayoutGroup", "spacing": 24,
-                              "childAlignment": 1}]),
+                              "childAlignment": 1, "childForceExpandHeight": False}]),
         entry,
     ])
     components = dim() + ([{"type": "UIPop"}] if queued else [])
