@@ -19,7 +19,6 @@
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/panel_haviour_handler.hpp"
-#include "ui/widgets/pointer_event_relay.hpp"
 
 namespace {
 
@@ -139,6 +138,13 @@ engine::Vector2 SettingsPage<Base>::EndOf(bool on) {
 // ---- start ----
 
 template <class Base>
+void SettingsPage<Base>::AddEventTriggerFun(PointerEventRelay& relay,
+                                            PointerEventRelay::EventType type,
+                                            PointerEventRelay::Action action) {
+    relay.triggers.push_back({type, {std::move(action)}});
+}
+
+template <class Base>
 void SettingsPage<Base>::BindClick(const engine::Ref<engine::Button>& button,
                                    void (SettingsPage::*action)()) {
     engine::Button* live = button.get();
@@ -160,19 +166,22 @@ void SettingsPage<Base>::StartPage() {
                       " has no track with a pointer-event relay");
             continue;
         }
-        auto entry = [relay](EventType type, PointerEventRelay::Action action) {
-            relay->triggers.push_back({type, {std::move(action)}});
-        };
-        entry(EventType::PointerClick, [self, which](engine::PointerEventData&) {
-            if (SettingsPage* page = self.get(); page && !page->Dragged(which)) page->Toggle(which);
-        });
-        entry(EventType::PointerDown, [self, which](engine::PointerEventData& pointer) {
-            if (SettingsPage* page = self.get()) page->ButtonDown(which, pointer);
-        });
-        entry(EventType::Drag, [self, which](engine::PointerEventData& pointer) {
-            if (SettingsPage* page = self.get()) page->ButtonDrap(which, pointer);
-        });
-        entry(EventType::PointerUp, [self, which](engine::PointerEventData&) {
+        AddEventTriggerFun(*relay, EventType::PointerClick,
+                           [self, which](engine::PointerEventData&) {
+                               if (SettingsPage* page = self.get(); page && !page->Dragged(which))
+                                   page->Toggle(which);
+                           });
+        AddEventTriggerFun(*relay, EventType::PointerDown,
+                           [self, which](engine::PointerEventData& pointer) {
+                               if (SettingsPage* page = self.get())
+                                   page->ButtonDown(which, pointer);
+                           });
+        AddEventTriggerFun(*relay, EventType::Drag,
+                           [self, which](engine::PointerEventData& pointer) {
+                               if (SettingsPage* page = self.get())
+                                   page->ButtonDrap(which, pointer);
+                           });
+        AddEventTriggerFun(*relay, EventType::PointerUp, [self, which](engine::PointerEventData&) {
             if (SettingsPage* page = self.get()) page->ButtonUp(which);
         });
     }

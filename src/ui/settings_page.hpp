@@ -12,6 +12,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "ui/widgets/pointer_event_relay.hpp"
 
 namespace engine {
 class RectTransform;
@@ -89,6 +90,10 @@ class SettingsPage : public Base {
     void ButtonDown(SettingSwitch which, const engine::PointerEventData& pointer);
     void ButtonDrap(SettingSwitch which, const engine::PointerEventData& pointer);
     void ButtonUp(SettingSwitch which);
+
+    // Appends to `relay` an entry of `type` that runs `action`.
+    static void AddEventTriggerFun(PointerEventRelay& relay, PointerEventRelay::EventType type,
+                                   PointerEventRelay::Action action);
 
     // The knob's slide over 0.2 s to the end of `on`: from the other end, or (the second form)
     // from where it is. The knob ignores taps while it slides.

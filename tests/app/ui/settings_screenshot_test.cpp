@@ -9,11 +9,11 @@
 #include "app/ui/screenshot_support.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "framework/link_opener.hpp"
 #include "sdk/bridge/pub_sdk_default.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/settings_ui.hpp"
 
 namespace game {
@@ -45,9 +45,15 @@ void Click(GameSession& session, int x, int y) {
     session.StepFrame(1.0 / 30);
 }
 
-void Settle(GameSession& session) {
-    for (int k = 0; k < 10; ++k)
+// `seconds` of play at 30 frames a second.
+void Play(GameSession& session, double seconds) {
+    for (int k = 0; k < seconds * 30; ++k)
         session.StepFrame(1.0 / 30);
+}
+
+// The knobs' slides end.
+void Settle(GameSession& session) {
+    Play(session, 0.34);
 }
 
 bool Blue(Rgb c) {
@@ -117,6 +123,28 @@ TEST_F(SettingsScreen, OpensWithTheDefaultSwitchesAndTapsChangeTheStoredValues) 
     EXPECT_FALSE(Panel()->panel->activeSelf());
     EXPECT_FALSE(PanelStatus::IsPopUpShow());
     EXPECT_FALSE(PanelStatus::CurrentPanel());
+}
+
+// Hints off hide the hint hand of a showing new-customer button 1 s later; hints on bring it
+// back 60 units below the button.
+TEST_F(SettingsScreen, TheHintSwitchHidesAndShowsTheHandOfTheNewCustomerButton) {
+    PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud && hud->newGuest && hud->handGuideImage);
+    engine::GameObject& hand = *hud->handGuideImage;
+    hud->newGuest->gameObject().SetActive(true);
+    hand.SetActive(true);
+
+    Click(*session, kTrackX, kGuideY);  // hints off
+    EXPECT_TRUE(hand.activeSelf()) << "not at once";
+    Play(*session, 1.1);
+    EXPECT_FALSE(hand.activeSelf());
+    Click(*session, kTrackX, kGuideY);  // hints on
+    Play(*session, 1.1);
+    EXPECT_TRUE(hand.activeSelf());
+    const engine::Vector3 below =
+        hud->newGuest->transform().position() - hand.transform().position();
+    EXPECT_NEAR(below.x, 0, 1e-3f);
+    EXPECT_NEAR(below.y, SettingsUI::kHandBelowButton, 1e-3f);
 }
 
 // The back key closes the language page first, back to the settings page, then the panel.
