@@ -1611,7 +1611,8 @@ def controller(world):
     """The world's game controller, wired to the registry, camera, spawner and interface."""
     fields = {"type": "GameManager", "m_iWorldID": world.number,
               "gameSceneManager": "GameSceneManager", "cameraManager": "CameraRoot/Main Camera",
-              "factory": "Factory", "playUI": "PlayCanvas"}
+              "factory": "Factory", "playUI": "PlayCanvas",
+              "settingsUI": "PlayCanvas/SettingsUI"}
     fields.update({field: "PlayCanvas/FlyIcons/" + name for field, name in FLY_ICONS})
     return obj("GameManager", [fields])
 

@@ -123,6 +123,7 @@ class GameManager : public SingleInstance<GameManager>,
         v("cameraManager", world_.cameraManager());
         v("factory", factory);
         v("playUI", playUI);
+        v("settingsUI", settingsUI);
         v("flyMoneyPrefab", flyMoneyPrefab);
         v("flyDiamondPrefab", flyDiamondPrefab);
         v("flyStarPrefab", flyStarPrefab);

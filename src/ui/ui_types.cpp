@@ -26,6 +26,7 @@
 #include "ui/layout/ui_pop.hpp"
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
+#include "ui/new_setting.hpp"
 #include "ui/panel_not_built.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
@@ -37,6 +38,7 @@
 #include "ui/review_ui.hpp"
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
+#include "ui/settings_ui.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/tips_panel.hpp"
 #include "ui/toast.hpp"
@@ -46,6 +48,7 @@
 #include "ui/widgets/bullet_char_panel.hpp"
 #include "ui/widgets/change_text_air.hpp"
 #include "ui/widgets/emoji.hpp"
+#include "ui/widgets/pointer_event_relay.hpp"
 #include "ui/widgets/progress_animation.hpp"
 #include "ui/widgets/trends_text.hpp"
 
@@ -101,4 +104,7 @@ void RegisterUiTypes() {
     Ads_CoinUI::RegisterType();
     Ads_DiamondsUI::RegisterType();
     Ads_MoneyUI::RegisterType();
+    SettingsUI::RegisterType();
+    NewSetting::RegisterType();
+    PointerEventRelay::RegisterType();
 }

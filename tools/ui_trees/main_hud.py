@@ -9,6 +9,7 @@ from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 from . import ads_double
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
+from .settings_panel import OPEN as OPEN_SETTINGS
 
 SLICED = 1
 WHITE = colour(1, 1, 1)
@@ -104,9 +105,18 @@ def currency_row():
                [bar(*spec) for spec in BARS])
 
 
+def opens(button, click):
+    """A feature button whose panel is built: its click calls `click` instead of noting that
+    the panel is not built."""
+    button["components"] = [dict(c, onClick=click) if c["type"] == "Button" else c
+                            for c in button["components"] if c["type"] != "PanelNotBuilt"]
+    return button
+
+
 def columns():
     left = [feature_button("LeftButtons/" + name, panel, text, tint, 0, y, shown)
             for name, panel, text, tint, y, shown in LEFT]
+    opens(left[0], OPEN_SETTINGS)
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
     shop = left[1]

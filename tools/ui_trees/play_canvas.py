@@ -4,6 +4,7 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
+import ui_trees
 from ui_trees import (ads_offers, ads_pickups, ads_scene_offers, hud_star_offers, main_hud,
                       news_feed, world_dialogs)
 
@@ -63,7 +64,8 @@ def play_canvas():
                + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
                + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
-                  world_dialogs.unlock_dialog()] + ads_pickups.popups() + main_hud.neighbours())
+                  world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI")]
+               + ads_pickups.popups() + main_hud.neighbours())
 
 
 TREES = {"PlayCanvas": play_canvas}
