@@ -226,8 +226,10 @@ void ShopPanel::BuildNoAds() {
 
 void ShopPanel::BuildManagers() {
     const bool regular = !IsMonetizatioin();
-    for (const char* section : {"OfflineManager", "IncomeManger", "Special Manager"})
+    // The special manager's section is shown only where the scene shows it.
+    for (const char* section : {"OfflineManager", "IncomeManger"})
         Show(Section(section), regular);
+    if (!regular) Show(Section("Special Manager"), false);
     Show(Section("AllManager"), !regular);
     if (!regular) return;
     const bool china = IssuingRegion::issuingRegion == IssuingRegionType::CHINA;
@@ -368,7 +370,9 @@ void ShopPanel::ReloadLanguage() {
         {"Coin/Top/TicketsImage/Text", "ShopPanel_CoinTopText"},
         {"Coin/MoneyProduct/Bottom/Text", "ShopPanel_coinExplainText"},
         {"NoAds/Top/TicketsImage/Text", "ShopPanel_NoAdsTopText"},
+        {"NoAds/Top/TicketsImage/Ads_Text", "ShopPanel_AdsText"},
         {"NoAds/NoAds/ProductBg/Ads_Img/Text", "ShopPanel_AdsText"},
+        {"NoAds/NoAds/Image/Text (1)", "UnitItem_OffText"},
         {"NoAds/NoAds/ProductBg/BlackBgImage/NoAdsText", "ShopPanel_NoAdsText"},
         {"NoAds/NoAds/ProductBg/BlackBgImage/ExplainText", "ShopPanel_noAdsExplainText"},
         {"GiftBag/Top/TicketsImage/Text", "ShopPanel_newbieTitleText"},
@@ -379,10 +383,21 @@ void ShopPanel::ReloadLanguage() {
          "ShopPanel_managerBundleBeckText"},
         {"NoAdsAndOfflineDirector/Centre/ProductBg/BlackBgImage/ExplainText",
          "ShopPanel_managerBundleExplainText"},
+        {"NoAdsAndOfflineDirector/Centre/Image/Text (1)", "UnitItem_ManagerBundleTopText"},
         {"OfflineManager/Top/TicketsText", "ShopPanel_offlineTitleText"},
         {"IncomeManger/Top/TicketsText", "ShopPanel_IncomeTitleText"},
     };
     dialog::SetText(TextAt(Part("Top"), "Text"), dialog::Localized("ShopPanel_TopText"));
+    // The texts of the windows beside the panel, under the shop object.
+    static const Fixed besideTexts[] = {
+        {"TipsBg/Panel/Window/TipsText", "ShopPanel_buyingText"},
+        {"TimeMachinePlane/BGImage/TopText", "ShopPanel_TimeMachine_TopText"},
+        {"TimeMachinePlane/BGImage/Text", "ShopPanel_TimeMachine_Text"},
+        {"CoinPlane/BGImage/TopText", "Coin_Text"},
+        {"CoinPlane/BGImage/Text", "ShopPanel_TimeMachine_Text"},
+    };
+    for (const Fixed& fixed : besideTexts)
+        dialog::SetText(TextAt(&transform(), fixed.path), dialog::Localized(fixed.key));
     for (const Fixed& fixed : texts)
         dialog::SetText(TextAt(Section(fixed.path), ""), dialog::Localized(fixed.key));
     for (int n = 2; n <= 7; ++n)

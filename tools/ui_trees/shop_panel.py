@@ -17,6 +17,7 @@ GREEN = colour(0.3, 0.85, 0.35)
 WIDTH = 690          # the sections' width
 TOP_H = 56           # a section's title strip
 CONTENT = "Panel/ShopBg/ProductPanel"
+WINDOW_TOP = 1334 / 2 - 110  # the window's top, below the HUD's balance bars
 
 
 def top_rect(width, height, y=0):
@@ -35,7 +36,7 @@ def title(height, label_path, extra=()):
     """A section's title strip "Top" at its top: the title text at `label_path` ("Top/Text" or
     "Top/<container>/Text")."""
     names = label_path.split("/")[1:]
-    label = text(names[-1], 420, TOP_H - 8, 0, 0, 30, WHITE)
+    label = text(names[-1], 420, TOP_H - 8, 0, 0, 30, INK)
     if len(names) == 2:
         label = obj(names[0], [ui_rect(440, TOP_H - 8)], [label] + list(extra))
     return obj("Top", image(WIDTH, TOP_H, 0, height / 2 - TOP_H / 2, "title_bar", image_type=1),
@@ -52,17 +53,18 @@ def buy_button(width, y, label=True):
     children = [text("CostText", width - 10, 44, 0, 2, 26, WHITE)]
     if label:
         children.append(obj("BuyButtonMask", [ui_rect(width, 30, 0, 44)], [
-            obj("Label", image(width - 20, 28, 0, 0, "button_yellow", image_type=1,
+            obj("Label", image(width + 10, 28, 0, 0, "button_yellow", image_type=1,
                                raycast=False),
-                [text("Text", width - 30, 26, 0, 0, 18, WHITE)], active=False)]))
+                [text("Text", width + 4, 26, 0, 0, 16, WHITE)], active=False)]))
     return button("BuyButton", width, 52, 0, y, children=children)
 
 
 def product(n, width, height, x, y, icon, first_time=False):
     """A product row "Product_" + n: its picture, its reward text and its buy button."""
-    reward_text = text("RewardCountText", width - 10, 36, 0, 0, 26, INK)
+    reward_text = text("RewardCountText", width - 10, 36, 0, 0, 24, INK)
     if first_time:
-        reward_text["children"] = [text("FirstTimeText", 60, 30, 60, 0, 22, GREEN, "x2")]
+        reward_text["children"] = [text("FirstTimeText", 40, 30, width / 2 - 12, 0, 20, GREEN,
+                                        "x2")]
         reward_text["children"][0]["active"] = False
     children = [
         obj("ProductBgImage", image(72, 72, 0, height / 2 - 56, icon, raycast=False)),
@@ -179,11 +181,11 @@ def manager_row(k, reward_image, reward_text, y):
         obj("EMPLOYED", image(190, 60, 0, 0, "button_grey", image_type=1, raycast=False),
             [text("EMPLOYED_TEXT", 180, 44, 0, 0, 24, WHITE)], active=False)])
     bg = obj("BG", image(WIDTH - 20, 130, 0, 0, "item_bg", image_type=1), [
-        obj("ContentBg", [ui_rect(330, 110, -110, 0)], [
-            text("NameText", 320, 40, 0, 30, 26, INK),
-            text("ContentText", 320, 60, 0, -20, 18, INK)]),
-        obj(reward_image, image(110, 90, -270, 0, "Icon_Money", raycast=False),
-            [text(reward_text, 110, 30, 0, -45, 18, INK)]),
+        obj("ContentBg", [ui_rect(300, 110, -40, 0)], [
+            text("NameText", 300, 40, 0, 30, 24, INK),
+            text("ContentText", 300, 60, 0, -20, 17, INK)]),
+        obj(reward_image, image(64, 56, -265, 18, "Icon_Money", raycast=False),
+            [text(reward_text, 130, 50, 0, -50, 15, INK)]),
         state])
     return obj("Manager_%d" % k, [ui_rect(WIDTH - 20, 130, 0, y)], [bg])
 
@@ -196,7 +198,7 @@ def manager_section(name, rows_name, count, reward_image, reward_text, summary):
     top = height / 2 - TOP_H
     return obj(name, image(WIDTH, height, 0, 0, "frame_panel", image_type=1), [
         obj("Top", image(WIDTH, TOP_H, 0, height / 2 - TOP_H / 2, "title_bar", image_type=1),
-            [text("TicketsText", 420, TOP_H - 8, 0, 0, 30, WHITE)]),
+            [text("TicketsText", 420, TOP_H - 8, 0, 0, 30, INK)]),
         obj("RewardBg", image(WIDTH - 40, 44, 0, top - 32, color=colour(0.15, 0.16, 0.2, 0.85),
                               raycast=False), [text(summary, WIDTH - 60, 40, 0, 0, 22, WHITE)]),
         obj(rows_name, [ui_rect(WIDTH - 20, rows_h, 0, top - 60 - rows_h / 2)], rows)])
@@ -235,11 +237,17 @@ def sections():
         manager_section("IncomeManger", "IncomeManager", 2, "CurrentEarningsImage",
                         "CurrentReward", "IncomeReward"),
         all_managers,
-        offer_section("Special Manager", "Special Manager", "BuyButton", "RewardCoin", hired=True,
-                      title_path="Top/Text"),
+        hidden(offer_section("Special Manager", "Special Manager", "BuyButton", "RewardCoin",
+                             hired=True, title_path="Top/Text")),
         offer_section("NoAdsAndOfflineDirector", "Centre", "BuyButton", "RewardCoin",
                       image_text=True),
     ]]
+
+
+def hidden(section_root):
+    """A section this game does not offer."""
+    section_root["active"] = False
+    return section_root
 
 
 def pivoted_at_top(section_root):
@@ -269,15 +277,18 @@ def panel():
     content = obj("ProductPanel", [top_rect(WIDTH, 3000), {
         "type": "VerticalLayoutGroup", "spacing": 36, "childAlignment": 1,
         "childForceExpandWidth": False, "childForceExpandHeight": False}], sections())
-    shop_bg = obj("ShopBg", image(WIDTH + 20, 1000, 0, -30, color=colour(0.93, 0.9, 0.84))
+    shop_bg = obj("ShopBg", image(WIDTH + 20, 1000, 0, -40, color=colour(0.93, 0.9, 0.84))
                   + [{"type": "RectMask"},
                      {"type": "ScrollRect", "content": CONTENT, "horizontal": False}], [content])
-    top = obj("Top", image(730, 90, 0, 520, "title_bar", image_type=1), [
-        text("Text", 500, 70, 0, 0, 40, WHITE),
+    top = obj("Top", image(730, 80, 0, WINDOW_TOP - 45, "title_bar", image_type=1), [
+        text("Text", 500, 70, 0, 0, 40, INK),
         button("CloseButton", 70, 70, 320, 0, "button_grey",
                [text("Text", 60, 60, 0, 0, 34, WHITE, "X")])])
-    back = obj("back", image(3 * 750, 3 * 1334, color=colour(0, 0, 0, 0.6)), active=False)
-    mask = obj("mask", image(750, 1334, 0, -30, "frame_panel", image_type=1), active=False)
+    back = obj("back", image(3 * 750, 2600, 0, WINDOW_TOP - 1300, color=colour(0, 0, 0, 0.6)),
+               active=False)
+    window_h = WINDOW_TOP + 1334 / 2
+    mask = obj("mask", image(750, window_h, 0, WINDOW_TOP - window_h / 2, "frame_panel",
+                             image_type=1), active=False)
     return obj("Panel", [ui_rect(750, 1334)], [back, mask, shop_bg, top, bottom()],
                active=False)
 

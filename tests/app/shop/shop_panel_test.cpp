@@ -13,14 +13,14 @@ namespace {
 
 using ShopCatalogue = ShopWorld;
 
-// The sections of the regular game are shown and those of the no-purchase variant hidden; every
+// The sections of the regular game are shown and those of the no-purchase variant (and the special
+// manager's, which this game does not offer) hidden; every
 // row shows its catalogue entry's reward, price and label, and rows past the catalogue are hidden.
 TEST_F(ShopCatalogue, SectionsAndRowsShowTheCatalogue) {
-    for (const char* shown :
-         {"Chest", "Diamonds", "Tickets", "Money", "Coin", "GiftBag", "NoAds", "OfflineManager",
-          "IncomeManger", "Special Manager", "NoAdsAndOfflineDirector"})
+    for (const char* shown : {"Chest", "Diamonds", "Tickets", "Money", "Coin", "GiftBag", "NoAds",
+                              "OfflineManager", "IncomeManger", "NoAdsAndOfflineDirector"})
         EXPECT_TRUE(Shown(shown)) << shown;
-    for (const char* hidden : {"AdsDiamonds", "TicketsBuy", "AllManager"})
+    for (const char* hidden : {"AdsDiamonds", "TicketsBuy", "AllManager", "Special Manager"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
 
     struct Row {
