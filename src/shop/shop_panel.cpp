@@ -6,6 +6,7 @@
 
 #include "data/ab_test.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/screen.hpp"
 #include "engine/time.hpp"
@@ -65,6 +66,11 @@ void ShopPanel::Awake() {
 void ShopPanel::Start() {
     Init();
     MyTorvikSDK::Instance().ChargeProducts();
+}
+
+void ShopPanel::Update() {
+    // The desktop's shortcut: P opens the shop as last asked for.
+    if (engine::Input::GetKeyDown(engine::KeyCode::P)) ShowPanel();
 }
 
 void ShopPanel::OnDestroy() {

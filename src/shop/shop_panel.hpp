@@ -53,6 +53,7 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // ---- the catalogue ----

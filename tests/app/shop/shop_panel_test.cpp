@@ -64,10 +64,21 @@ TEST_F(ShopCatalogue, SectionsAndRowsShowTheCatalogue) {
     EXPECT_EQ(TextOf(manager + "BuyButton/Text"), "7.99$");
     EXPECT_FALSE(Shown("IncomeManger/IncomeManager/Manager_3")) << "past the catalogue";
 
-    // The store's prices replace the dollar costs.
-    ShopData::products.at("diamonds_3")->Charge().money = "€10,49";
-    shop->ChargeCost();
+    // The store's prices replace the dollar costs; a price text that is empty, too long or holds
+    // markup is outside input the buttons do not show.
+    const auto price = [](const char* id, const std::string& money) {
+        return std::string(R"({"isLocalization":true,"productId":")") + id + R"(","money":")" +
+               money + R"(","currency":"EUR","num":"10.49"})";
+    };
+    facade->torvikSDKCallback(R"({"event":19,"data":{"ret":1,"data":[)" +
+                              price("diamonds_3", "€10,49") + "," + price("diamonds_2", "") + "," +
+                              price("diamonds_4", "<size=90>1</size>") + "," +
+                              price("diamonds_5", std::string(40, '9')) + "]}}");
     EXPECT_EQ(TextOf("Diamonds/Product/Product_4/BuyButton/CostText"), "€10,49");
+    EXPECT_EQ(TextOf("Diamonds/Product/Product_3/BuyButton/CostText"), "4.99$");
+    EXPECT_EQ(TextOf("Diamonds/Product/Product_5/BuyButton/CostText"), "19.99$");
+    EXPECT_EQ(TextOf("Diamonds/Product/Product_6/BuyButton/CostText"), "49.99$");
+    EXPECT_EQ(ShopData::products.at("diamonds_2")->Charge().currency, "USD");
 }
 
 // A tab opens the shop through the panel queue and scrolls its section to the top; opening again
