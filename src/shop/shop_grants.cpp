@@ -192,16 +192,23 @@ OrderGrant ShopPanel::RewardOrder(const std::string& productId, const std::strin
     const std::string orderKey = PrefKeys::GrantedOrder(orderSn);
     const bool before = prefs.HasKey(orderKey);
     if (before) {
+        // A grant whose commit failed in this run may never reach the disk (a save that cannot
+        // be written drops it): its order stays open until a start finds the grant stored.
+        if (unstoredOrders.value().count(orderSn)) {
+            Log::Warn("ShopPanel: order \"" + orderSn +
+                      "\" was granted but not stored in this run; it stays open");
+            return OrderGrant::Refused;
+        }
         Log::Debug("ShopPanel: order \"" + orderSn + "\" was granted before; nothing granted");
     } else {
         if (!RewardPurchase(productId)) return OrderGrant::Refused;
         prefs.SetInt(orderKey, 1);
     }
-    // The order is finished only once its grant is on disk, also when an earlier grant of it
-    // could not be stored yet.
+    // The order is finished only once its grant is on disk.
     if (!prefs.Commit()) {
         Log::Error("ShopPanel: the grant of order \"" + orderSn +
                    "\" could not be stored; the order stays open");
+        unstoredOrders.value().insert(orderSn);
         return OrderGrant::Refused;
     }
     return before ? OrderGrant::AlreadyGranted : OrderGrant::Granted;

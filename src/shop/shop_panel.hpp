@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,8 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     std::vector<std::pair<engine::Ref<engine::Text>, std::string>> PostOrMustText;  // text, key
 
     static inline ProcessStatic<bool> refreshShop = false;
+    // Order numbers granted in this run whose grant could not be committed to the save.
+    static inline ProcessStatic<std::set<std::string>> unstoredOrders;
 
   private:
     void Init();

@@ -1,10 +1,16 @@
 // What a confirmed store order grants, per kind of product, and that each order grants once.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/shop/shop_world.hpp"
 #include "engine/log.hpp"
+#include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/shop_opener.hpp"
 #include "game/shop_state.hpp"
@@ -143,6 +149,41 @@ TEST_F(ShopGrants, AFailedPurchasePaysNothingAndStaysOpen) {
         EXPECT_TRUE(bridge.finished.empty());
         EXPECT_EQ(HeldBridge::Grants(), 0u) << "no success reported";
     }
+}
+
+// An order whose grant cannot be stored (a save that cannot be written) stays open, also when the
+// store delivers it again in the same run: it is finished only once the grant is on disk.
+TEST_F(ShopGrants, AnOrderWhoseGrantCannotBeStoredStaysOpen) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    const fs::path dir =
+        fs::temp_directory_path() / ("funeral-idle-shop-save-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "prefs.db";
+    engine::PreferenceStore::OpenFile(file)->Commit();
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    fs::permissions(file, readOnly);
+    fs::permissions(dir, readOnly | perms::owner_exec | perms::group_exec | perms::others_exec);
+    // The save is read-only for a player (as root every file could be written).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        std::unique_ptr<engine::PreferenceStore> save = engine::PreferenceStore::OpenFile(file);
+        if (!save) _exit(2);
+        engine::PreferenceStore::SetCurrent(save.get());
+        const bool refused = shop->RewardOrder("diamonds_2", "RO-1") == OrderGrant::Refused &&
+                             shop->RewardOrder("diamonds_2", "RO-1") == OrderGrant::Refused;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(dir, perms::owner_all);
+    fs::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "running as root and cannot drop to nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a grant that could not be stored was reported";
 }
 
 }  // namespace
