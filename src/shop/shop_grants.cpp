@@ -73,6 +73,32 @@ bool IsPack(const GiftBagData& pack, const std::string& id) {
     return pack.productId == id;
 }
 
+// Whether the store sells the product: a row of a list that the grants below pay out. The chest,
+// money and coin rows are sold for diamonds and grant nothing here.
+bool SoldInStore(const ShopData& d, const std::string& id) {
+    const auto listed = [&id](const auto& rows) { return Row(rows, id) != nullptr; };
+    const GiftBagData* packs[] = {&d.giftBagData,
+                                  &d.noAds,
+                                  &d.premiumPass,
+                                  &d.specialDirector,
+                                  &d.noadsAndOfflineDirector,
+                                  &d.ResourcePack,
+                                  &d.HalloweenPack,
+                                  &d.ValentinePack,
+                                  &d.EasterPack};
+    for (const GiftBagData* pack : packs)
+        if (IsPack(*pack, id)) return true;
+    return listed(d.diamondsDatas) || listed(d.ticketsDatas) || listed(d.offlineDirector) ||
+           listed(d.salesDirector) || listed(d.NewbiePackList) ||
+           d.experienceTicketsData.productId == id;
+}
+
+// The money of `multiple` customers' charges, kept within what the balance holds.
+int VisitorsWorth(int multiple, int charge) {
+    const long long worth = static_cast<long long>(multiple) * charge;
+    return static_cast<int>(std::clamp<long long>(worth, 0, INT_MAX));
+}
+
 }  // namespace
 
 // ---- ownership ----
@@ -216,9 +242,9 @@ OrderGrant ShopPanel::RewardOrder(const std::string& productId, const std::strin
 
 bool ShopPanel::RewardPurchase(const std::string& id) {
     const ShopData& d = Data();
-    if (!ShopData::products.count(id)) {
-        Log::Error("ShopPanel::RewardPurchase-> no product \"" + id +
-                   "\" in the catalogue; nothing granted");
+    if (!ShopData::products.count(id) || !SoldInStore(d, id)) {
+        Log::Error("ShopPanel::RewardPurchase-> the catalogue sells no product \"" + id +
+                   "\" in the store; nothing granted");
         return false;
     }
     Wallet* wallet = Purse();
@@ -232,7 +258,6 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
         if (TipsPanel* wait = tips->gameObject().GetComponent<TipsPanel>()) wait->HideTips();
     PlayUI* hud = Hud();
 
-    if (Row(d.chestReward, id)) Log::Debug("ShopPanel: chests are opened by their own offer");
     if (const DiamondsData* pack = Row(d.diamondsDatas, id)) RewardDiamonds(*pack);
     if (const TicketsData* pack = Row(d.ticketsDatas, id); pack && wallet) {
         wallet->AddTickts(pack->reward, "shop_dollar_buy");
@@ -278,7 +303,7 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
         Credit(pack.rewardDiamonds, 0, "shop_newbie_pack");
         GameSceneManager* scene = GameSceneManager::Existing();
         if (wallet && scene && pack.rewardMoney > 0)
-            wallet->AddMoney(pack.rewardMoney * GetOneVisitorCharge(*scene, false),
+            wallet->AddMoney(VisitorsWorth(pack.rewardMoney, GetOneVisitorCharge(*scene, false)),
                              "shop_newbie_pack", true);
     }
     if (IsPack(d.ResourcePack, id) && !IsBoughtResourcePack()) {

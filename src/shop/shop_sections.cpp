@@ -268,7 +268,7 @@ void ShopPanel::BuildManagers() {
                         [self, id = product.productId, cost = product.diamondCost] {
                             ShopPanel* shop = self.get();
                             World* world = World::Current();
-                            if (!shop || !world) return;
+                            if (!shop || !world || IsBoughtDirector(id)) return;
                             if (world->wallet().diamonds() < cost) {
                                 ToastManager::Show(dialog::Localized("Toast_NO_DIAMOND"), 1,
                                                    ResourcesType::None);

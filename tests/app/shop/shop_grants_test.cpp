@@ -11,9 +11,12 @@
 #include "app/shop/shop_world.hpp"
 #include "engine/log.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/ui/selectable.hpp"
+#include "framework/issuing_region.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/shop_opener.hpp"
 #include "game/shop_state.hpp"
+#include "game/toast_manager.hpp"
 #include "progression/bp_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
 
@@ -122,7 +125,7 @@ TEST_F(ShopGrants, AnOrderGrantedBeforeARestartIsOnlyFinishedAfterIt) {
 }
 
 // A purchase that fails pays nothing and is not finished: the store's cancel, a product the
-// catalogue does not hold, an order without a usable number.
+// catalogue does not hold or does not sell in the store, an order without a usable number.
 TEST_F(ShopGrants, AFailedPurchasePaysNothingAndStaysOpen) {
     const std::string tooLong(ShopPanel::kMaxOrderSnLength + 1, '7');
     struct Case {
@@ -134,6 +137,8 @@ TEST_F(ShopGrants, AFailedPurchasePaysNothingAndStaysOpen) {
          R"({"event":6,"data":{"ret":0,"msg":"","orderSn":"C-1","productId":"no_ads"}})"},
         {"unknown product",
          R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"C-2","productId":"castle"}})"},
+        {"sold for diamonds only",
+         R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"C-3","productId":"chest_rare"}})"},
         {"no order number",
          R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"","productId":"diamonds_2"}})"},
         {"order number too long", R"({"event":6,"data":{"ret":1,"msg":"","orderSn":")" + tooLong +
@@ -149,6 +154,31 @@ TEST_F(ShopGrants, AFailedPurchasePaysNothingAndStaysOpen) {
         EXPECT_TRUE(bridge.finished.empty());
         EXPECT_EQ(HeldBridge::Grants(), 0u) << "no success reported";
     }
+}
+
+// In the CHINA region the managers sell for diamonds: too few diamonds refuse with a toast and
+// spend nothing; enough hire the manager and spend its cost once.
+TEST_F(ShopGrants, DiamondPricedManagersNeedTheirDiamonds) {
+    prefs->DeleteAll();
+    IssuingRegion::issuingRegion = IssuingRegionType::CHINA;
+    StartAgain();
+    const std::string state = "OfflineManager/OfflineManager/Manager_1/BG/BuyState/";
+    ASSERT_TRUE(Shown(state + "BuyButtonWithDamond"));
+    EXPECT_EQ(TextOf(state + "BuyButtonWithDamond/CostText"), "300");
+    engine::Button* hire =
+        Section(state + "BuyButtonWithDamond")->gameObject().GetComponent<engine::Button>();
+    wallet().Put(ResourcesType::Diamond, 299);
+    hire->onClick.Invoke();
+    EXPECT_EQ(wallet().diamonds(), 299);
+    EXPECT_FALSE(ShopPanel::IsBoughtDirector("offlinemanager_1h"));
+    ASSERT_EQ(ToastManager::ShownToasts().size(), 1u);
+
+    wallet().Put(ResourcesType::Diamond, 700);
+    hire->onClick.Invoke();
+    hire->onClick.Invoke();
+    EXPECT_EQ(wallet().diamonds(), 400);
+    EXPECT_TRUE(ShopPanel::IsBoughtDirector("offlinemanager_1h"));
+    EXPECT_TRUE(Shown(state + "EMPLOYED"));
 }
 
 // An order whose grant cannot be stored (a save that cannot be written) stays open, also when the

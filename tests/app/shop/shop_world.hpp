@@ -41,8 +41,12 @@ class ShopWorld : public ContinuedWorld {
     }
     // The game closed and started again on the same save.
     void Restart() {
-        prefs->Commit();
         ResetStatics();
+        StartAgain();
+    }
+    // The world loaded again on the same save, the process-wide values kept.
+    void StartAgain() {
+        prefs->Commit();
         GameGAEvent::Clear();
         bridge.finished.clear();
         Start();
