@@ -168,6 +168,7 @@ TEST_F(ShopGrants, DiamondPricedManagersNeedTheirDiamonds) {
     engine::Button* hire =
         Section(state + "BuyButtonWithDamond")->gameObject().GetComponent<engine::Button>();
     wallet().Put(ResourcesType::Diamond, 299);
+    ToastManager::Clear();
     hire->onClick.Invoke();
     EXPECT_EQ(wallet().diamonds(), 299);
     EXPECT_FALSE(ShopPanel::IsBoughtDirector("offlinemanager_1h"));
