@@ -217,7 +217,7 @@ ShopPanel_Current_Offline_Reward|Offline earnings for up to * h * min|离线收�
 ShopPanel_Offline_Reward|+* h of offline earnings|离线收益+*小时
 ShopPanel_Employed|Employed|已雇佣
 ShopPanel_IncomeTitleText|Sales manager|销售经理
-ShopPanel_Current_Income_Reward|Current income bonus|当前收入加成
+ShopPanel_Current_Income_Reward|Current income bonus +*%|当前收入加成 +*%
 ShopPanel_Income_Reward|+*% income|收入+*%
 ShopPanel_AllDirectorTitleText|All managers|全部经理
 ShopPanel_WatchAdNumberText|Or watch * ads|或观看*次广告

@@ -3,9 +3,11 @@
 #include "app/game_manager.hpp"
 #include "app/prepare.hpp"
 #include "app/prepare_loading.hpp"
+#include "shop/shop_panel.hpp"
 
 void RegisterAppTypes() {
     GameManager::RegisterType();
     Prepare::RegisterType();
     Prepareloading::RegisterType();
+    ShopPanel::RegisterType();
 }

@@ -53,6 +53,8 @@ struct ProductBaseData {
     ChargeProducts& Charge();
     void SetCharge(const ChargeProducts& value) { Charge() = value; }
     bool HasCharge() const { return static_cast<bool>(charge_); }
+    // The price record, when the row has one.
+    const ChargeProducts* FindCharge() const { return charge_.get(); }
     bool IsMostPopular() const;
     bool IsBasePrices() const;
 

@@ -284,9 +284,17 @@ inline constexpr const char* ProductResourcepack1 = "product_resourcepack_1";
 inline constexpr const char* ProductValentinePack = "product_valentine_pack";
 inline constexpr const char* ProductHalloweenPack = "product_halloween_pack";
 inline constexpr const char* ProductEasterPack = "product_easter_pack";
-// A diamond product's first purchase is stored under the product id itself.
+// A diamond product's first purchase: its own key, which no product id can reach; saves made
+// before it have the mark under the product id itself.
 inline std::string DiamondProductFirstPurchase(std::string_view productId) {
+    return detail::Join("shop_first_buy:", productId);
+}
+inline std::string DiamondProductFirstPurchaseOld(std::string_view productId) {
     return std::string(productId);
+}
+// A store order whose product was granted, by its order number.
+inline std::string GrantedOrder(std::string_view orderSn) {
+    return detail::Join("shop_granted_order:", orderSn);
 }
 inline constexpr const char* ProductAdChestCount = "product_ad_chest_count";
 inline constexpr const char* ProductAdDiamondsCount = "product_ad_diamonds_count";

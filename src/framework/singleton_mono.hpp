@@ -2,9 +2,10 @@
 
 #include "engine/engine.hpp"
 
-// Base of the scene singletons that are only found, never created.
-template <class T>
-class SingletonMono : public engine::Component {
+// Base of the scene singletons that are only found, never created; `Base` is the component class
+// they derive from.
+template <class T, class Base = engine::Component>
+class SingletonMono : public Base {
   public:
     // The stored instance, else the first active T in the loaded scenes, else nothing.
     static T* Instance() {

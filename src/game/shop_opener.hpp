@@ -11,10 +11,21 @@ enum class ShopProductType {
     Chest = 0,
     Diamonds = 1,
     Tickets = 2,
+    GiftBag = 3,
     Money = 4,
+    NoAds = 5,
     Coin = 6,
     NewGiftBag = 7,
-    ManagerBundle = 9
+    OfflineDirector = 8,
+    ManagerBundle = 9,
+    T3AllManager = 10
+};
+
+// What became of a store order handed to the shop.
+enum class OrderGrant {
+    Granted,         // granted now and stored: finish the order
+    AlreadyGranted,  // granted before (a redelivery or a restore): finish it, grant nothing
+    Refused          // no such product, or the grant could not be stored: keep the order open
 };
 
 // The shop panel as code below the shop asks for it: the shop implements it, and the world
@@ -27,8 +38,9 @@ class ShopOpener {
     // The root of the shop's panel, which other panels are drawn in order with; null without one.
     virtual engine::GameObject* PanelRoot() const = 0;
 
-    // Grants a bought product; an id the catalogue does not hold grants nothing.
-    virtual void RewardPurchase(const std::string& productId) = 0;
+    // Grants the product of a confirmed store order once per order number; an id the catalogue
+    // does not hold grants nothing.
+    virtual OrderGrant RewardOrder(const std::string& productId, const std::string& orderSn) = 0;
     // The item type of a product's business event.
     virtual std::string GetProductTypeName(const std::string& productId) const = 0;
     // Whether the shop has run its set-up, so that its price labels exist.

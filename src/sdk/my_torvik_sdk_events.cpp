@@ -25,6 +25,13 @@
 
 namespace {
 
+// A price text of the store that the buy buttons can show: a short text without markup.
+bool IsPriceText(const std::string& money) {
+    constexpr std::size_t kLongest = 32;
+    return !money.empty() && money.size() <= kLongest &&
+           money.find_first_of("<>\n") == std::string::npos;
+}
+
 using Json = engine::json::Json;
 
 std::string WorldText() {
@@ -205,6 +212,11 @@ void MyTorvikSDK::OnChargeProducts(const TorvikChargeProducts& prices) {
         if (!charge.isLocalization) continue;
         for (const ::ChargeProducts& entry : prices.data) {
             if (entry.productId != id) continue;
+            if (!IsPriceText(entry.money)) {
+                Log::Error("Torvik::ChargeProducts: the price text \"" + entry.money + "\" of \"" +
+                           id + "\" is not shown; the price stays \"" + charge.money + "\"");
+                break;
+            }
             charge.money = entry.money;
             charge.num = entry.num;
             charge.currency = entry.currency;

@@ -63,16 +63,21 @@ engine::Routine MyTorvikSDK::RewardIE(std::string productId, std::string orderSn
                                       bool /*isRecovery*/) {
     while (!ShopOpener::Current())
         co_await engine::NextFrame{};
-    if (!ShopData::products.count(productId)) {
-        Log::Error("Torvik::RewardIE: the catalogue has no product \"" + productId +
-                   "\"; order \"" + orderSn + "\" is neither granted nor finished");
-        co_return;
-    }
-    ShopOpener::Current()->RewardPurchase(productId);
-    Bridge().ChargeFinish(orderSn);
     ShopOpener* shop = ShopOpener::Current();
+    switch (shop->RewardOrder(productId, orderSn)) {
+        case OrderGrant::Refused:
+            Log::Error("Torvik::RewardIE: \"" + productId + "\" of order \"" + orderSn +
+                       "\" was not granted; the order is not finished");
+            co_return;
+        case OrderGrant::AlreadyGranted:
+            Bridge().ChargeFinish(orderSn);
+            co_return;
+        case OrderGrant::Granted:
+            break;
+    }
+    Bridge().ChargeFinish(orderSn);
     auto product = ShopData::products.find(productId);
-    if (shop && product != ShopData::products.end()) {
+    if (product != ShopData::products.end()) {
         const ::ChargeProducts& price = product->second->Charge();
         if (const std::optional<int> amount = AmountInCents(price.num))
             SDKManager::Purchase(price.currency, *amount, shop->GetProductTypeName(productId),

@@ -14,6 +14,7 @@
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/pref_keys.hpp"
@@ -64,6 +65,19 @@ struct AdScene {
     }
 
     ShopPanel& AddShop() { return engine::GameObject::Create("Shop").AddComponent<ShopPanel>(); }
+    // The shop's step after each paid ad, as often as it ran.
+    static int ShopAdSteps() {
+        const auto& lines = engine::Logger::Console();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.text.find("ShopPanel::PlayAdAfterUpdate") != std::string::npos;
+        }));
+    }
+    // How often the shop is on the pop-up list: a forced opening puts it there.
+    static int ShopPopUps(const ShopPanel& shop) {
+        const auto& popUps = PanelStatus::PopUps();
+        return static_cast<int>(std::count_if(popUps.begin(), popUps.end(),
+                                              [&shop](const auto& p) { return p.get() == &shop; }));
+    }
     void Play(const std::string& placement = "Ads_Money") {
         game.ads().PlayAd(placement, [this] { ++rewards; });
     }
@@ -153,7 +167,8 @@ TEST(PlayAd, ExemptionsPayAtOnceWithoutAVideo) {
 // chain in order; an unwatched one pays nothing and frees the gate for the next request.
 TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     AdScene scene;
-    ShopPanel& shop = scene.AddShop();
+    scene.AddShop();
+    engine::Logger::ClearConsole();
     scene.game.context().worldId = 2;
     mission_test::StartWorld(
         MissionMgr::Instance(), 2,
@@ -167,7 +182,7 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     scene.Frame();
     scene.Frame();
     EXPECT_EQ(scene.rewards, 0);
-    EXPECT_EQ(shop.paidAdsCounted, 0);
+    EXPECT_EQ(AdScene::ShopAdSteps(), 0);
     EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 0);
     EXPECT_EQ(AdsManager::Instance().InterstitialAdTime, 50);
     EXPECT_EQ(AdScene::Toasts(kRewardToast), 0);
@@ -178,7 +193,7 @@ TEST(PlayAd, WatchedVideoPaysTheChainNextFrameUnwatchedPaysNothing) {
     EXPECT_EQ(scene.rewards, 0);
     scene.Frame();
     EXPECT_EQ(scene.rewards, 1);
-    EXPECT_EQ(shop.paidAdsCounted, 1);
+    EXPECT_EQ(AdScene::ShopAdSteps(), 1);
     EXPECT_EQ(AdScene::Events("AD_Task:"),
               std::vector<std::string>{"AD_Task:World_2:Ads_Double:7"});
     EXPECT_EQ(scene.Pref(PrefKeys::AdRewardCount), 1);
@@ -434,21 +449,19 @@ TEST(PlayAd, ShopOfferOncePerProcessAfterAnOfferAd) {
 
     scene.Play("NowReward");
     scene.Frame();
-    EXPECT_TRUE(shop.openedSections.empty());
+    EXPECT_EQ(AdScene::ShopPopUps(shop), 0);
     EXPECT_TRUE(PanelStatus::IsPopUpShow());
 
     scene.Play("scene_;Ads_Coin");
     EXPECT_FALSE(ProcessState::Current().isShowShop);
     EXPECT_FALSE(PanelStatus::IsPopUpShow());
-    EXPECT_TRUE(shop.openedSections.empty());
+    EXPECT_EQ(AdScene::ShopPopUps(shop), 0);
     scene.Frame();
-    using Opened = std::pair<ShopProductType, bool>;
-    const std::vector<Opened> managerBundle = {{ShopProductType::ManagerBundle, true}};
-    EXPECT_EQ(shop.openedSections, managerBundle);
+    EXPECT_EQ(AdScene::ShopPopUps(shop), 1) << "opened, forced";
 
     scene.Play("Ads_Money");
     scene.Frame();
-    EXPECT_EQ(shop.openedSections.size(), 1u);
+    EXPECT_EQ(AdScene::ShopPopUps(shop), 1);
 }
 
 // An interstitial is asked for only once the HUD has opened them, without no-ads, at a point

@@ -17,7 +17,9 @@ struct ShopStandIn : ShopOpener {
     engine::Ref<engine::GameObject> panel;
     void ShowShopPanel(ShopProductType, bool) override {}
     engine::GameObject* PanelRoot() const override { return panel.get(); }
-    void RewardPurchase(const std::string&) override {}
+    OrderGrant RewardOrder(const std::string&, const std::string&) override {
+        return OrderGrant::Refused;
+    }
     std::string GetProductTypeName(const std::string& id) const override { return id; }
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}

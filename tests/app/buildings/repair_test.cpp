@@ -548,7 +548,7 @@ TEST_F(Exchange, AFailedSpendGivesNoUpgrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ToastManager::Clear();
-        shop.openedSections.clear();
+        PanelStatus::Clean();
         engine::Logger::ClearConsole();
         const int level = L::GetLevelByID(12, 1);
         game.wallet().Put(ResourcesType::Coin, held);
@@ -563,8 +563,8 @@ TEST_F(Exchange, AFailedSpendGivesNoUpgrade) {
         EXPECT_EQ(ToastManager::ShownToasts().size(), c.toast ? 1u : 0u);
         if (c.toast) {
             EXPECT_EQ(ToastManager::ShownToasts()[0].resourcesType, ResourcesType::Diamond);
-            ASSERT_EQ(shop.openedSections.size(), 1u);
-            EXPECT_EQ(shop.openedSections[0].first, ShopProductType::Diamonds);
+            ASSERT_EQ(PanelStatus::PopUps().size(), 1u) << "the shop, forced open";
+            EXPECT_EQ(PanelStatus::PopUps()[0].get(), &shop);
         } else {
             EXPECT_TRUE(engine::Logger::ConsoleContains(
                 "ResourcesTips::UsedBtnOnClick->资源使用出问题！", engine::LogLevel::Error));

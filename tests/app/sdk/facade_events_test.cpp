@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ad_records.hpp"
+#include "app/game_manager.hpp"
 #include "app/sdk/held_bridge.hpp"
 #include "app/world_fixture.hpp"
 #include "data/ab_test.hpp"
@@ -13,6 +14,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "game/shop_opener.hpp"
+#include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
 #include "sdk/ads_manager.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -23,8 +25,8 @@ namespace {
 
 constexpr const char* kTextError = "Torvik::传输字符串有问题：";
 
-// The facade on its own object over a steered bridge, with a catalogue of two products; the shop
-// comes when a test adds it.
+// The facade on its own object over a steered bridge, with the shipped catalogue; the shop and its
+// world come when a test adds them.
 class FacadeEvents : public WorldFixture {
   protected:
     void SetUp() override {
@@ -34,30 +36,24 @@ class FacadeEvents : public WorldFixture {
         MyTorvikSDK::bridgeForTests = &bridge;  // the fixture's reset of the statics cleared it
         AbTest::GetVersion();
         ShopOpener::SetLocator([]() -> ShopOpener* { return ShopPanel::Instance(); });
-        AddProduct("gems_small", "4.99");
-        AddProduct("gems_large", "10");
         engine.StepFrame(kFrame);
         engine::Logger::ClearConsole();
     }
     void TearDown() override {
         ShopData::products.clear();
+        ShopState::shopJsonData.reset();
         ShopOpener::SetLocator(nullptr);
         ResetAdRecords();
         WorldFixture::TearDown();
     }
 
-    static void AddProduct(const std::string& id, const std::string& num) {
-        auto product = std::make_unique<ProductBaseData>();
-        product->productId = id;
-        ChargeProducts& price = product->Charge();
-        price.productId = id;
-        price.num = num;
-        price.currency = "USD";
-        ShopData::products[id] = std::move(product);
-    }
+    // The world scene's controller and its shop, which reads the catalogue; two diamond packs
+    // get store prices.
     ShopPanel& AddShop() {
+        game = &Add<GameManager>("GameManager");
         ShopPanel& shop = Add<ShopPanel>("Shop");
-        bridge.grants = &shop.grantedProducts;
+        ShopData::products.at("diamonds_2")->Charge().num = "4.99";
+        ShopData::products.at("diamonds_3")->Charge().num = "10";
         return shop;
     }
     static int ErrorLines() {
@@ -75,6 +71,7 @@ class FacadeEvents : public WorldFixture {
 
     static constexpr float kFrame = 0.1f;
     HeldBridge bridge;
+    GameManager* game = nullptr;
     MyTorvikSDK& facade = Add<MyTorvikSDK>("AudioManager");
 };
 
@@ -116,7 +113,7 @@ TEST_F(FacadeEvents, UnreadableTextsAreOneErrorAndChangeNothing) {
         EXPECT_FALSE(gate.isInitInterstitialAdTime);
         EXPECT_FALSE(facade.AbtestConfigOver);
         EXPECT_EQ(AbData::Get(AbData::banner), 0);
-        EXPECT_TRUE(ShopPanel::Instance()->grantedProducts.empty());
+        EXPECT_EQ(HeldBridge::Grants(), 0u);
         EXPECT_TRUE(bridge.finished.empty());
         EXPECT_TRUE(ToastManager::ShownToasts().empty());
         EXPECT_EQ(bridge.abRequests, 0);
@@ -195,21 +192,21 @@ TEST_F(FacadeEvents, WrittenTextsEscapeKeysAndValues) {
 // hold is neither granted nor finished.
 TEST_F(FacadeEvents, RewardIEFinishesTheOrderOnlyAfterTheGrant) {
     facade.torvikSDKCallback(
-        R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"o1","productId":"gems_small"}})");
+        R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"o1","productId":"diamonds_2"}})");
     facade.torvikSDKCallback(
-        R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"o2","productId":"gems_large"}})");
+        R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"o2","productId":"diamonds_3"}})");
     facade.torvikSDKCallback(
         R"({"event":6,"data":{"ret":1,"msg":"","orderSn":"o3","productId":"castle"}})");
     facade.torvikSDKCallback(
-        R"({"event":6,"data":{"ret":0,"msg":"","orderSn":"o4","productId":"gems_small"}})");
+        R"({"event":6,"data":{"ret":0,"msg":"","orderSn":"o4","productId":"diamonds_2"}})");
     for (int i = 0; i < 5; ++i)
         engine.StepFrame(kFrame);
     EXPECT_TRUE(bridge.finished.empty()) << "no shop yet";
 
-    ShopPanel& shop = AddShop();
+    AddShop();
     engine.StepFrame(kFrame);
     engine.StepFrame(kFrame);
-    EXPECT_EQ(shop.grantedProducts, (std::vector<std::string>{"gems_small", "gems_large"}));
+    EXPECT_EQ(game->wallet().diamonds(), 2 * 500 + 2 * 1200) << "both first purchases, doubled";
     ASSERT_EQ(bridge.finished.size(), 2u);
     EXPECT_EQ(bridge.finished[0].orderSn, "o1");
     EXPECT_EQ(bridge.finished[0].grantsBefore, 1u);
@@ -218,29 +215,30 @@ TEST_F(FacadeEvents, RewardIEFinishesTheOrderOnlyAfterTheGrant) {
     const std::vector<GameGAEvent::Sent> sales = Sent("Business");
     ASSERT_EQ(sales.size(), 2u);
     EXPECT_EQ(sales[0].amount, 498);
-    EXPECT_EQ(sales[0].itemId, "gems_small");
+    EXPECT_EQ(sales[0].itemId, "diamonds_2");
     EXPECT_EQ(sales[0].text, "USD");
     EXPECT_EQ(sales[1].amount, 1000);
-    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(HeldBridge::Grants(), 2u);
     EXPECT_TRUE(engine::Logger::ConsoleContains("\"castle\"", engine::LogLevel::Error));
 }
 
 // The recovery form of event 6 (no product id) grants each order of its list under its own id and
 // finishes it under its own order number.
 TEST_F(FacadeEvents, RecoveryGrantsEveryOrderOfTheList) {
-    ShopPanel& shop = AddShop();
+    AddShop();
     facade.torvikSDKCallback(R"({"event":6,"data":{"ret":1,"msg":"","list":[)"
-                             R"({"ext":"","orderSn":"r1","productId":"gems_large"},)"
-                             R"({"ext":"","orderSn":"r2","productId":"gems_small"}]}})");
+                             R"({"ext":"","orderSn":"r1","productId":"diamonds_3"},)"
+                             R"({"ext":"","orderSn":"r2","productId":"tickets_1"}]}})");
     engine.StepFrame(kFrame);
-    EXPECT_EQ(shop.grantedProducts, (std::vector<std::string>{"gems_large", "gems_small"}));
+    EXPECT_EQ(game->wallet().diamonds(), 2 * 1200);
+    EXPECT_EQ(game->wallet().tickets(), 5);
     ASSERT_EQ(bridge.finished.size(), 2u);
     EXPECT_EQ(bridge.finished[0].orderSn, "r1");
     EXPECT_EQ(bridge.finished[1].orderSn, "r2");
 
     facade.torvikSDKCallback(R"({"event":6,"data":{"ret":1,"msg":""}})");
     engine.StepFrame(kFrame);
-    EXPECT_EQ(shop.grantedProducts.size(), 2u) << "no list, nothing granted";
+    EXPECT_EQ(HeldBridge::Grants(), 2u) << "no list, nothing granted";
 }
 
 // Failed app-open answers ask for the ad again 0.1 s later three times; the fourth gives up.

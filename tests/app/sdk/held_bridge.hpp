@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "sdk/bridge/pub_sdk_default.hpp"
+#include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 
 // The desktop SDK with the answers the facade's tests steer: the init answer may never come, the
 // A/B answer waits until the test gives it, app-open ads are only counted, interstitials end with
-// the test's ret, and finished orders are kept with the number of grants made before each.
+// the test's ret, and finished orders are kept with the number of grants made before each (the
+// shop's "Shop:Buy_Success:" events).
 class HeldBridge : public PubSDKDefault {
   public:
     PUB_SDK_BASE_OVERLOADS;
@@ -24,7 +26,6 @@ class HeldBridge : public PubSDKDefault {
         std::size_t grantsBefore;
     };
     std::vector<Finished> finished;
-    const std::vector<std::string>* grants = nullptr;  // the shop's granted products, when set
 
     HeldBridge() { MyTorvikSDK::bridgeForTests = this; }
     ~HeldBridge() override { MyTorvikSDK::bridgeForTests = nullptr; }
@@ -49,6 +50,12 @@ class HeldBridge : public PubSDKDefault {
         if (action) action(interstitialRet, interstitialRet == 1 ? "success" : "error", "");
     }
     void ChargeFinish(const std::string& orderSn) override {
-        finished.push_back({orderSn, grants ? grants->size() : 0});
+        finished.push_back({orderSn, Grants()});
+    }
+    static std::size_t Grants() {
+        std::size_t n = 0;
+        for (const GameGAEvent::Sent& e : GameGAEvent::SentEvents())
+            n += e.kind == "Design" && e.text.rfind("Shop:Buy_Success:", 0) == 0;
+        return n;
     }
 };

@@ -315,7 +315,9 @@ struct ShopProbe : ShopOpener {
     static inline int opened = 0;
     void ShowShopPanel(ShopProductType, bool) override { ++opened; }
     engine::GameObject* PanelRoot() const override { return nullptr; }
-    void RewardPurchase(const std::string&) override {}
+    OrderGrant RewardOrder(const std::string&, const std::string&) override {
+        return OrderGrant::Refused;
+    }
     std::string GetProductTypeName(const std::string& id) const override { return id; }
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}
