@@ -4,6 +4,8 @@ world scenes include it and add the trees shown over it as its children."""
 
 from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
+import ui_trees
+
 from ui_trees import ads_offers, hud_star_offers, main_hud, news_feed, world_dialogs
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
@@ -27,8 +29,11 @@ def fly_icons():
 def hud_panels():
     """The HUD's panels that the venues and the missions keep up to date: the missions panel,
     the building-upgrade panel and the municipal panel; and the daily login's, hidden."""
-    return [obj(name, [ui_rect(556, 625), {"type": name}])
-            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
+    def panel(name):
+        if name == "UpgradePanel":
+            return ui_trees.included(name)
+        return obj(name, [ui_rect(556, 625), {"type": name}])
+    return [panel(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
         obj("DailyLogin", [ui_rect(556, 625), {"type": "DailyLogin"}], active=False)]
 
 
