@@ -24,7 +24,7 @@ GRID_W, GRID_H = 680, 2 * CELL_H + GAP  # two rows in view
 GRID_Y = ITEMS_H / 2 - GRID_H / 2 - 8
 DETAIL_W, DETAIL_H = 680, 236
 DETAIL_Y = -ITEMS_H / 2 + DETAIL_H / 2 + 8
-BUTTON_W, BUTTON_H, BUTTON_X, BUTTON_Y = 220, 84, 210, -60
+BUTTON_W, BUTTON_H, BUTTON_X, BUTTON_Y = 220, 84, 210, -70
 
 BODY = "Body"
 HEADER = BODY + "/BuildingItem"
@@ -81,7 +81,7 @@ def building_item():
         obj("Progress", [ui_rect(300, 80, 180, 0)], [
             label("NextLevelNeedText", 300, 28, 0, 24, 20, PALE),
             bar("Bar", 280, 0, -8, colour(1, 0.76, 0.03)),
-            label("PercentText", 280, 26, 0, -8, 18, INK),
+            label("PercentText", 280, 26, 0, -8, 18, WHITE),
         ]),
         button("UpgradeBtn", 260, 84, 200, 0, "button_green", [
             label("Enable", 240, 30, 0, 20, 24, WHITE, "Level up"),
@@ -114,11 +114,11 @@ def unit_tab():
         picture("LockEnough", 30, 30, 40, 34, "Img_Lock", colour(0.3, 0.75, 0.35)),
         picture("LockNotEnough", 30, 30, 40, 34, "Img_Lock", colour(0.6, 0.6, 0.62)),
         obj("Unlock", [ui_rect(CELL_W, CELL_H)], [
-            picture("Enough", 22, 22, 44, 38, "red_dot", colour(0.3, 0.8, 0.35)),
-            picture("NotEnough", 22, 22, 44, 38, "red_dot", colour(0, 0, 0, 0)),
+            picture("Enough", 22, 22, 44, 38, "red_dot"),
+            obj("NotEnough", [ui_rect(22, 22, 44, 38)]),
         ]),
-        picture("NewTip", 56, 26, -30, 38, "red_dot", active=False,
-                children=[label("Text", 56, 26, 0, 0, 16, WHITE, "NEW")]),
+        picture("NewTip", 64, 28, -26, 38, "red_dot", active=False,
+                children=[label("Text", 64, 28, 0, 0, 18, WHITE, "NEW")]),
     ])
 
 
@@ -172,9 +172,9 @@ def unit_item():
         label("NameText", 380, 40, 0, 88, 30, alignment=3),
         label("DescribeText", 380, 30, 0, 56, 20, PALE, alignment=3),
         obj("Progress", [ui_rect(380, 30, 0, 18)], [bar("Bar", 380, 0, 0, GREEN)]),
-        obj("Earning", [ui_rect(380, 30, 0, -22)], [
+        obj("Earning", [ui_rect(380, 30, 0, -16)], [
             label("CurText", 190, 30, -95, 0, 22, INK, alignment=3),
-            label("NextText", 190, 30, 95, 0, 22, GREEN, alignment=5),
+            label("NextText", 100, 30, 50, 0, 22, GREEN, alignment=3),
         ]),
         button("UpgradeBtn", BUTTON_W, BUTTON_H, BUTTON_X, BUTTON_Y, "button_green", [
             label("Label", BUTTON_W, 30, 0, 18, 24, WHITE, "Upgrade"),
@@ -243,7 +243,7 @@ def upgrade_panel():
         tab_button("UpgradeTabBtn", "Upgrade", -110),
         tab_button("ManagerTabBtn", "", 110),
         obj("Guide", image(64, 64, 0, 0, "hand", raycast=False), active=False),
-    ], active=False)
+    ])  # active, so that its place is laid out before the panel hides it and takes it
     fields = {
         "type": "UpgradePanel", "mask": "Mask", "upgageUI": BODY, "guideObj": BODY + "/Guide",
         "itemObj": ITEMS, "managerObj": MANAGERS, "managerCardRoot": MANAGERS + "/Cards",
