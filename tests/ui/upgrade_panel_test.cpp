@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/game_events.hpp"
 #include "framework/pref_keys.hpp"
+#include "progression/director_manager.hpp"
+#include "ui/upgrade/upgrade_parts.hpp"
 #include "ui/upgrade_panel_scene.hpp"
 
 namespace {
@@ -159,6 +164,56 @@ TEST(UpgradePanel, AForcedSelectionPointsTheHandOnceAndATapDisarmsIt) {
     s.Run(0.4f);
     EXPECT_FALSE(s.panel->guideObj->activeSelf());
     EXPECT_FALSE(s.panel->isForceStatus);
+}
+
+// A manager card as the manager panel lends it: its bonus's icon and text under "GainBgImage".
+engine::Transform& Card(const std::string& sprite, const std::string& text) {
+    engine::GameObject& card = engine::GameObject::Create("Card " + text);
+    engine::GameObject& gain = engine::GameObject::Create("GainBgImage", &card.transform());
+    engine::GameObject::Create("Image", &gain.transform()).AddComponent<engine::Image>().sprite =
+        sprite;
+    engine::GameObject::Create("Text", &gain.transform())
+        .AddComponent<engine::Text>()
+        .set_text(text);
+    return card.transform();
+}
+
+float Height(const engine::Ref<engine::GameObject>& object) {
+    return object->GetComponent<engine::RectTransform>()->sizeDelta().y;
+}
+
+TEST(UpgradePanel, TheManagerTabShowsTheCardsTheManagersLend) {
+    Scene s;
+    DirectorManager& managers = DirectorManager::Instance();
+    managers.openUI = true;
+    s.Open(11, Scene::Units(11, 2));
+    EXPECT_FALSE(s.panel->managerPanelBtn->gameObject().activeSelf()) << "no cards lent yet";
+    EXPECT_FLOAT_EQ(Height(s.panel->upgageUI), 608);
+    EXPECT_FLOAT_EQ(Height(s.panel->itemObj), 498);
+
+    engine::Transform& parking = Card("gain_parking", "+10%");
+    engine::Transform& hall = Card("gain_hall", "+5%");
+    managers.directorsUI[11] = {&parking, &hall};
+    s.Open(11, Scene::Units(11, 2), 0);
+    EXPECT_TRUE(s.panel->managerPanelBtn->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Height(s.panel->upgageUI), 638);
+    EXPECT_FLOAT_EQ(Height(s.panel->itemObj), 534);
+    EXPECT_TRUE(s.panel->itemObj->activeSelf()) << "opened on the unit tabs";
+    EXPECT_EQ(parking.parent(), s.panel->managerCardRoot.get());
+    ASSERT_GE(s.panel->buffItemsList.size(), 2u);
+    EXPECT_EQ(s.panel->buffItemsList[1]->valueText->text(), "+5%");
+    EXPECT_TRUE(s.panel->buffItemsList[1]->gameObject().activeSelf());
+
+    s.panel->managerPanelBtn->onClick.Invoke();
+    EXPECT_EQ(s.panel->panelType, UpgradePanel::PanelType::Manager);
+    EXPECT_FALSE(s.panel->itemObj->activeSelf());
+    EXPECT_TRUE(s.panel->managerObj->activeSelf());
+
+    managers.openUI = false;
+    s.Open(13, Scene::Units(13, 2));
+    EXPECT_EQ(parking.parent(), s.panel->managerCardHide.get()) << "given back";
+    EXPECT_FALSE(s.panel->managerPanelBtn->gameObject().activeSelf());
+    EXPECT_TRUE(s.panel->itemObj->activeSelf());
 }
 
 }  // namespace

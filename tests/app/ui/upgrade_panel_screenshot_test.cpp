@@ -24,8 +24,9 @@ using screenshot::At;
 using screenshot::Brightness;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
-constexpr int kButtonX = 585, kButtonY = 1290;  // the selected unit's upgrade button
+constexpr int kButtonX = 585, kButtonY = 1290;  // the selected unit's upgrade or buy button
 constexpr int kGridX = 375, kGridY = 1010;      // the tab grid's empty second row
+constexpr int kSecondTabX = 229, kTabsY = 900;  // the second tab of the first row
 constexpr int kWorldX = 375, kWorldY = 500;     // the world, under the dimmer
 
 void Click(GameSession& session, int x, int y) {
@@ -62,20 +63,25 @@ TEST(UpgradePanelScreen, ShowsTheReceptionAndItsButtonBuysALevel) {
     EXPECT_GT(button.g, button.r + 40) << "the green upgrade button";
     EXPECT_LT(Brightness(At(frame, kWorldX, kWorldY)), 400) << "the world dimmed above it";
 
-    // The selected unit's button buys one level with money; the level is saved at once.
+    // A tap on the second tab selects its unit, not yet bought; its buy button buys it with
+    // money, and the level is saved at once.
+    Click(*session, kSecondTabX, kTabsY);
     const UnitItem* unit = engine::FindObjectOfType<UnitItem>();
     ASSERT_TRUE(unit);
+    ASSERT_TRUE(unit->buildBtn->gameObject().activeSelf()) << "a unit to buy";
     const int dataId = unit->m_iCurUpgradeID;
     const std::string key = BuildingLevelData::HeadStr.value() +
                             std::to_string(BuildingLevelData::GetUnitIDByDataID(dataId)) + "_" +
                             std::to_string(dataId);
     const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    const int level = prefs.GetInt(key, 0);
+    ASSERT_EQ(prefs.GetInt(key, 0), 0) << key;
     const int money = game->wallet().money();
     Click(*session, kButtonX, kButtonY);
-    EXPECT_EQ(prefs.GetInt(key, 0), level + 1) << key;
+    EXPECT_EQ(prefs.GetInt(key, 0), 1) << key;
     EXPECT_LT(game->wallet().money(), money) << "paid with money";
     EXPECT_TRUE(PanelStatus::IsUpgradePanelShow) << "the panel stays up";
+    session->StepFrame(1.0 / 30);
+    EXPECT_FALSE(unit->buildBtn->gameObject().activeSelf()) << "refreshed as bought";
 }
 
 }  // namespace
