@@ -82,6 +82,12 @@ TEST(UpgradePanelScreen, ShowsTheReceptionAndItsButtonBuysALevel) {
     EXPECT_TRUE(PanelStatus::IsUpgradePanelShow) << "the panel stays up";
     session->StepFrame(1.0 / 30);
     EXPECT_FALSE(unit->buildBtn->gameObject().activeSelf()) << "refreshed as bought";
+
+    // A tap outside the panel, on the button behind the HUD, closes it.
+    Click(*session, kWorldX, kWorldY);
+    for (int k = 0; k < 10; ++k)
+        session->StepFrame(1.0 / 30);
+    EXPECT_FALSE(PanelStatus::IsUpgradePanelShow);
 }
 
 }  // namespace
