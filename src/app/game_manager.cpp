@@ -222,20 +222,8 @@ void GameManager::NpcWorkNormal() {
 }
 
 void GameManager::ShowEvaluate() {
-    context().canShowEvaluate = false;
     PlayUI* hud = playUI.get();
-    // Beside the HUD, or below it where the HUD is the root of its canvas.
-    engine::Transform* parent = hud ? hud->transform().parent() : nullptr;
-    engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI")
-                               : hud  ? hud->transform().Find("Additional/ReviewUI")
-                                      : nullptr;
-    ReviewUI* review = panel ? panel->GetComponent<ReviewUI>() : nullptr;
-    if (!review) {
-        Log::Warn(
-            "GameManager::ShowEvaluate: no ReviewUI at \"Additional/ReviewUI\" beside the HUD");
-        return;
-    }
-    review->QueueShow();
+    ReviewUI::ShowEvaluate(context(), hud ? &hud->transform() : nullptr);
 }
 
 void GameManager::GameStartClick() {

@@ -94,7 +94,9 @@ void BuildingBase::UpgardeUnit(int id, CostStatus status) {
     record->uIsBeUsed = true;
 
     bool starEffect = true;
-    if (status == CostStatus::Buy) {
+    // A purchase by money, an ad, the no-ads product or a ticket earns the unit's unlock value; a
+    // purchase the game grants does not.
+    if (old == 0 && status != CostStatus::BuyFree) {
         PlayUnlockSound();
         const float value = BuildingLevelData::GetUnlockValueByDataID(id);
         if (value > 0.0001f)

@@ -74,4 +74,10 @@ struct SetForceSelecteUnitUI {
     int guideId = 0;
 };
 
+// Selects a unit tab of the upgrade panel.
+struct UpdateUnitUI {
+    static constexpr std::uint32_t kKey = GameEventKey::UpdateUnitUI;
+    int index = 0;  // the tab's place in the panel's list
+};
+
 }  // namespace GameEvents

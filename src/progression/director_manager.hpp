@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
 #include "framework/single_instance.hpp"
 #include "progression/direcot_effect_data.hpp"
 
@@ -18,8 +20,9 @@ struct DirectorPost {
 };
 
 // The manager cards of a world scene. So far only the card grant, which keeps every grant, the
-// managers' levels, the posts, the flag of the opened feature, the state refresh, which only
-// counts its calls, and the writing of one manager effect.
+// managers' levels, the posts, the flag of the opened feature, the card views it lends to the
+// upgrade panel, the state refresh, which only counts its calls, and the writing of one manager
+// effect.
 class DirectorManager : public SingleInstance<DirectorManager> {
   public:
     struct Grant {
@@ -47,6 +50,14 @@ class DirectorManager : public SingleInstance<DirectorManager> {
     std::map<int, DirectorPost> directorPostDict;
 
     bool openUI = false;  // the HUD opened the manager feature
+
+    // The card views of each building's managers (building id → cards), which the upgrade panel
+    // borrows while it shows that building; none until the manager panel lends them.
+    std::map<int, std::vector<engine::Ref<engine::Transform>>> directorsUI;
+    std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int buildingId) const {
+        auto it = directorsUI.find(buildingId);
+        return it == directorsUI.end() ? std::vector<engine::Ref<engine::Transform>>{} : it->second;
+    }
 
     int stateUpdates = 0;
     void UpdataAllDirectorState() { ++stateUpdates; }

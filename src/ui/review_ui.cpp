@@ -117,3 +117,18 @@ bool ReviewUI::JumpMarketShop(const std::string& appPackage, const std::string& 
                marketPackage);
     return false;
 }
+
+void ReviewUI::ShowEvaluate(WorldContext& world, const engine::Transform* hud) {
+    world.canShowEvaluate = false;
+    engine::Transform* parent = hud ? hud->parent() : nullptr;
+    engine::Transform* panel = parent ? parent->Find("Additional/ReviewUI")
+                               : hud  ? hud->Find("Additional/ReviewUI")
+                                      : nullptr;
+    ReviewUI* review = panel ? panel->GetComponent<ReviewUI>() : nullptr;
+    if (!review) {
+        Log::Warn(
+            "GameManager::ShowEvaluate: no ReviewUI at \"Additional/ReviewUI\" beside the HUD");
+        return;
+    }
+    review->QueueShow();
+}

@@ -7,6 +7,7 @@
 #include "engine/routine.hpp"
 #include "engine/transform.hpp"
 #include "game/panel_haviour_handler.hpp"
+#include "game/world_context.hpp"
 
 // The store-review prompt, a main panel of the panel queue: a row of stars, the rate button and
 // the close button over a dimmed background. Rating opens the game's page in the store app and,
@@ -43,6 +44,9 @@ class ReviewUI : public engine::Cloneable<ReviewUI, PanelHaviourHandler> {
 
     // Asks the panel queue to show the prompt in its turn.
     void QueueShow();
+    // The store-review prompt is due: clears the world's flag and queues the prompt at
+    // "Additional/ReviewUI" beside the HUD `hud` (or below it, where the HUD is its canvas's root).
+    static void ShowEvaluate(WorldContext& world, const engine::Transform* hud);
     // The queue's show: the background, the object and the panel.
     void ShowPanel() override;
     // Hides the panel and the background and reports the close to the queue; a close that is no

@@ -44,6 +44,10 @@
 #include "ui/toast.hpp"
 #include "ui/ui_animation.hpp"
 #include "ui/ui_stack/ui_manager.hpp"
+#include "ui/upgrade/building_item.hpp"
+#include "ui/upgrade/unit_item.hpp"
+#include "ui/upgrade/upgrade_item.hpp"
+#include "ui/upgrade/upgrade_parts.hpp"
 #include "ui/upgrade_panel.hpp"
 #include "ui/widgets/bullet_char_panel.hpp"
 #include "ui/widgets/change_text_air.hpp"
@@ -73,6 +77,11 @@ void RegisterUiTypes() {
     FeedItem::RegisterType();
     TasksPanel::RegisterType();
     UpgradePanel::RegisterType();
+    BuildingItem::RegisterType();
+    UnitItem::RegisterType();
+    UpgradeItem::RegisterType();
+    BuffItem::RegisterType();
+    ButtonStatus::RegisterType();
     UIAnimation::RegisterType();
     SafeArea_All::RegisterType();
     UIPop::RegisterType();

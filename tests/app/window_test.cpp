@@ -35,6 +35,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
+#include "ui/panel_status.hpp"
 #include "ui/return_game_ui.hpp"
 
 namespace game {
@@ -211,7 +212,10 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
     EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
 
-    // Escape is the back key, which opens the quit dialog when nothing else is open.
+    EXPECT_TRUE(PanelStatus::IsUpgradePanelShow) << "the selection opens the upgrade panel";
+
+    // Escape is the back key: it closes the upgrade panel, and then, with nothing else open,
+    // opens the quit dialog.
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.windowID = SDL_GetWindowID(driver.window());
@@ -219,6 +223,15 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     SDL_PushEvent(&escape);
     frame();
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Back));
+    for (int k = 0; k < 15; ++k)
+        frame();
+    EXPECT_FALSE(PanelStatus::IsUpgradePanelShow) << "the back key closes the upgrade panel";
+    SDL_Event release = escape;
+    release.type = SDL_KEYUP;
+    SDL_PushEvent(&release);
+    frame();
+    SDL_PushEvent(&escape);
+    frame();
     const ReturnGameUI* quit = ReturnGameUI::Existing();
     ASSERT_TRUE(quit && quit->panel);
     EXPECT_TRUE(quit->panel->activeSelf());

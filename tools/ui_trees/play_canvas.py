@@ -29,8 +29,11 @@ def fly_icons():
 def hud_panels():
     """The HUD's panels that the venues and the missions keep up to date: the missions panel,
     the building-upgrade panel and the municipal panel; and the daily login's, hidden."""
-    return [obj(name, [ui_rect(556, 625), {"type": name}])
-            for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
+    def panel(name):
+        if name == "UpgradePanel":
+            return ui_trees.included(name)
+        return obj(name, [ui_rect(556, 625), {"type": name}])
+    return [panel(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
         obj("DailyLogin", [ui_rect(556, 625), {"type": "DailyLogin"}], active=False)]
 
 

@@ -40,7 +40,7 @@ void BoneAshBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!boneAsh) return;
     switch (Level::GetUnitIDByDataID(id)) {
         case GameDataID::BoneAshRoom: {
-            if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+            if (Steps::JustBought(id))
                 UnlockUnit(*boneAsh, id, false);
             else
                 boneAsh->InitBoneAshRoom(id, Level::GetChargeByDataID(id));

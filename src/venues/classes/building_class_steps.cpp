@@ -37,6 +37,10 @@ bool UnitLevelUp(BuildingBase& model, int dataID, CostStatus status) {
     return BuildingLevelData::GetLevelByDataID(dataID) > before;
 }
 
+bool JustBought(int dataID) {
+    return BuildingLevelData::GetLevelByDataID(dataID) == 1;
+}
+
 bool BuildingLevelUp(BuildingBase& model) {
     const int id = model.GetBuildingID();
     const int before = BuildingLevelData::GetLevelByID(id, 1);

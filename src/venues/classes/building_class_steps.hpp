@@ -18,6 +18,10 @@ namespace BuildingClassSteps {
 // The base's unit level-up of `dataID`; true when its saved level rose (a refused level-up
 // changes nothing, and the class then leaves its venue alone).
 bool UnitLevelUp(BuildingBase& model, int dataID, CostStatus status);
+// After a level-up of `dataID`: whether it was the unit's purchase (its level rose from 0), which
+// opens the unit in its venue however it was paid for: money, a grant, an ad, the no-ads product
+// or an ad ticket.
+bool JustBought(int dataID);
 // The base's building level-up; true when the building's saved level rose.
 bool BuildingLevelUp(BuildingBase& model);
 // After a building level-up: 0.7 s later the venue shows the building's level as it then is, and

@@ -45,7 +45,7 @@ void CremationBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!cremation) return;
     switch (Level::GetUnitIDByDataID(id)) {
         case GameDataID::CremationStove: {
-            if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+            if (Steps::JustBought(id))
                 UnlockUnit(*cremation, id, false);
             else
                 cremation->InitCremationCharge(id, Level::GetChargeByDataID(id));

@@ -48,7 +48,7 @@ void EmbalmingBuilding::UpgardeUnit(int id, CostStatus status) {
     if (unit != GameDataID::DressingRoom) return;
     Morgue* morgue = Venue();
     if (!morgue) return;
-    if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+    if (Steps::JustBought(id))
         UnlockUnit(*morgue, id, false);
     else
         morgue->MorgueRoomUpgrade(Steps::Seat(id));

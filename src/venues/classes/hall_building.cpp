@@ -106,7 +106,7 @@ void HallBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!reception) return;
     switch (Level::GetUnitIDByDataID(id)) {
         case GameDataID::Receptionist:
-            if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+            if (Steps::JustBought(id))
                 UnlockUnit(*reception, id);
             else
                 reception->ReceptionistUpgrade(GetReceptionistData(id));
@@ -119,14 +119,14 @@ void HallBuilding::UpgardeUnit(int id, CostStatus status) {
             break;
         case GameDataID::PassengerFlowTime:
         case GameDataID::NewCustomerCD:
-            if (status == CostStatus::Buy)
+            if (Steps::JustBought(id))
                 UnlockParkingBillboard(*reception, id, false);
             else
                 UpdateParkingBillboard(*reception, id);
             ShowFx(*reception, GameDataID::PassengerFlowTime, GameDataID::PassengerFlowTime, id);
             break;
         case GameDataID::Flowers:
-            if (status == CostStatus::Buy)
+            if (Steps::JustBought(id))
                 UnlockFlowers(*reception, id, false);
             else
                 UpdateFlowers(*reception, id);

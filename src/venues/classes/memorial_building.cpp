@@ -39,7 +39,7 @@ void MemorialBuilding::UpgardeUnit(int id, CostStatus status) {
         return;
     }
     if (unit != GameDataID::MemorialRoom) return;
-    if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+    if (Steps::JustBought(id))
         UnlockUnit(*memorial, id, false);
     else
         memorial->InitMemorialRoomCharge(id, Level::GetChargeByDataID(id));

@@ -41,7 +41,7 @@ void ParkingBuilding::UpgardeUnit(int id, CostStatus status) {
     if (BuildingLevelData::GetUnitIDByDataID(id) != GameDataID::ParkingSpace) return;
     ParkingLot* lot = Lot();
     if (!lot) return;
-    if (status == CostStatus::Buy)
+    if (Steps::JustBought(id))
         UnlockUnit(*lot, id, false);
     else
         UpdateParkingSpaceData(*lot, id);

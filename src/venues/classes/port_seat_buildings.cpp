@@ -40,7 +40,7 @@ void SaluteStandBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!stand) return;
     const int unit = Level::GetUnitIDByDataID(id);
     if (unit == GameDataID::PortSaluteStandCount) {
-        if (status == CostStatus::Buy) UnlockUnit(*stand, id, false);
+        if (Steps::JustBought(id)) UnlockUnit(*stand, id, false);
         stand->SetCharge(id, Level::GetChargeByDataID(id));
     } else if (unit == GameDataID::PortSaluteStandTime) {
         stand->SetMournTime(Level::GetTimeByDataID(Steps::First(GameDataID::PortSaluteStandTime)));
@@ -80,7 +80,7 @@ void BartizanBuilding::UpgardeUnit(int id, CostStatus status) {
     if (!bartizan) return;
     const int unit = Level::GetUnitIDByDataID(id);
     if (unit == GameDataID::PortBartizanCount) {
-        if (status == CostStatus::Buy) UnlockUnit(*bartizan, id, false);
+        if (Steps::JustBought(id)) UnlockUnit(*bartizan, id, false);
         bartizan->SetCharge(id, Level::GetChargeByDataID(id));
     } else if (unit == GameDataID::PortBartizanSpeed) {
         bartizan->BartizanArrowTime(Level::GetTimeByDataID(id));

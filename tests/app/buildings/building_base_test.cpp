@@ -149,6 +149,7 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
     charge[0].upgradeCost = 1000;
     charge[0].unitReward = 1.5f;
     Config().idUnitDict.at(10012).unlockValue = 0;
+    Config().idUnitDict.at(10013).unlockValue = 2;
     const struct {
         const char* name;
         int dataID;
@@ -163,6 +164,8 @@ TEST_F(BuildingModel, UnitLevelUpsPayTheReducedPriceAndReportInOrder) {
         {"buy with unlock value 0", 10012, CostStatus::Buy, 0, 25, 0, 0},
         {"granted purchase", 10012, CostStatus::BuyFree, 0, 0, 0, 1},
         {"upgrade after an ad", 10011, CostStatus::AdsFree, 0, 0, 1.5f, 1},
+        {"buy after an ad", 10013, CostStatus::AdsFree, 0, 0, 2, 1},
+        {"buy with a ticket", 10013, CostStatus::Ticket, 0, 0, 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

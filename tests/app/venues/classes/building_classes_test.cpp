@@ -347,17 +347,19 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
         }
 }
 
-TEST_F(BuildingClasses, OnlyAPaidPurchaseOpensAnItemOtherPaymentsRefreshIt) {
+// A unit bought by an ad, for free or with a ticket opens in its venue at once, as one bought
+// with money does.
+TEST_F(BuildingClasses, APurchaseOpensAnItemHoweverItWasPaidFor) {
     const struct {
         int building, dataID;
         CostStatus status;
         bool opened;
         int fxUnit;  // 0: the venue gives no effect position
     } cases[] = {
-        {13, 13012, CostStatus::Buy, true, 1301},      {13, 13012, CostStatus::BuyFree, true, 1301},
-        {13, 13012, CostStatus::AdsFree, false, 1301}, {17, 17012, CostStatus::Free, false, 1701},
-        {17, 17012, CostStatus::BuyFree, true, 1701},  {10, 10012, CostStatus::Buy, true, 0},
-        {10, 10012, CostStatus::BuyFree, false, 0},
+        {13, 13012, CostStatus::Buy, true, 1301},     {13, 13012, CostStatus::BuyFree, true, 1301},
+        {13, 13012, CostStatus::AdsFree, true, 1301}, {17, 17012, CostStatus::Free, true, 1701},
+        {17, 17012, CostStatus::Ticket, true, 1701},  {10, 10012, CostStatus::Buy, true, 0},
+        {10, 10012, CostStatus::BuyFree, true, 0},    {10, 10012, CostStatus::AdsFree, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.dataID) + " status " +
