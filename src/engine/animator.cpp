@@ -51,6 +51,10 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::Awake() {
+    LoadController();
+}
+
+void Animator::LoadController() {
     if (controller_.states.empty() && !controllerPath.empty()) {
         if (auto loaded = AnimatorController::Load(controllerPath))
             SetController(std::move(*loaded));
@@ -132,6 +136,7 @@ void Animator::AddBehaviour(std::string_view state,
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
+    LoadController();  // a figure told to play before it was ever shown
     int index = controller_.FindState(state);
     if (index < 0) {
         LogWarning("Animator: no state \"" + std::string(state) + "\" on \"" + gameObject().name() +

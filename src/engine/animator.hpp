@@ -59,6 +59,8 @@ class Animator : public Cloneable<Animator> {
     void Update() override;
 
   private:
+    // The controller of `controllerPath`, unless one is set.
+    void LoadController();
     void Enter(int state, float normalizedTime);
     void Advance(double seconds);
     // False when a handler destroyed the animator or moved it to another state.
