@@ -1635,13 +1635,20 @@ def camera_rig(world):
 CORPSE_DEATH_EFFECTS = ["DeathEffect_1", "DeathEffect_2"]
 
 
+# The bursts that play as each star of the star bar lights, one per star.
+STAR_EFFECTS = ["StarEffect_%d" % (i + 1) for i in range(5)]
+
+
 def effect_manager():
     """The scene's visual feedback, with the hidden templates of the bodies' death effects and of
-    the golden disc under a member of staff who works hard (the speed boost)."""
+    the golden disc under a member of staff who works hard (the speed boost), and the star bar's
+    bursts."""
     return obj("EffectManager", [{"type": "EffectManager", "corpseDeathEffects": [
         "EffectManager/" + name for name in CORPSE_DEATH_EFFECTS],
-        "inspireBuff": "EffectManager/InspireBuff"}],
-        [obj(name, [{"type": "ParticleSystem"}], active=False) for name in CORPSE_DEATH_EFFECTS]
+        "inspireBuff": "EffectManager/InspireBuff",
+        "StarEffect": ["EffectManager/" + name for name in STAR_EFFECTS]}],
+        [obj(name, [{"type": "ParticleSystem"}], active=False)
+         for name in CORPSE_DEATH_EFFECTS + STAR_EFFECTS]
         + [obj("InspireBuff", [renderer("Car_Gold")], scale=vec(1.3, 0.04, 1.3), active=False)])
 
 
