@@ -111,6 +111,13 @@ TEST_F(AdOffersPlaythrough, TakingEveryOfferShowsInTheIncome) {
 
     EXPECT_EQ(declined.doubledSeconds, 0);
     EXPECT_GT(taken.adsAsked, 0);
+    EXPECT_GT(taken.doubledSeconds, 0) << "the double-income offer was taken";
+    // The money pile's and the money plane's sums.
+    for (const char* channel : {"scene_money", "vip_plane"}) {
+        EXPECT_EQ(declined.moneyByChannel.count(channel), 0u) << channel;
+        const auto paid = taken.moneyByChannel.find(channel);
+        EXPECT_TRUE(paid != taken.moneyByChannel.end() && paid->second > 0) << channel;
+    }
     EXPECT_GT(taken.customerIncome, declined.customerIncome);
     // Taking the offers logs nothing a declining player's game does not, but that the gift-pack
     // panel which may follow an ad is not in the HUD yet.
