@@ -137,4 +137,18 @@ TEST_F(WorldMapPanelTest, TheTipWaitsForTheUpgradePanel) {
     EXPECT_FALSE(panel->tipPanel->activeSelf());
 }
 
+// The close shrinks the page to nothing; its appear animation brings it back at the next show.
+TEST_F(WorldMapPanelTest, AReopenedMapIsFullSize) {
+    ASSERT_TRUE(panel);
+    for (int round = 0; round < 2; ++round) {
+        panel->ShowPanel();
+        Run(0.5f);
+        ASSERT_TRUE(panel->panelRoot->activeSelf()) << round;
+        EXPECT_FLOAT_EQ(panel->panelRoot->transform().localScale().x, 1) << round;
+        panel->CloseBtnOnClick();
+        Run(0.5f);
+        EXPECT_FALSE(panel->panelRoot->activeSelf()) << round;
+    }
+}
+
 }  // namespace
