@@ -2,13 +2,17 @@
 
 #include "app/app.hpp"
 #include "app/switchmaploading.hpp"
+#include "app/world_lock.hpp"
 #include "buildings/scene_build_base.hpp"
+#include "data/data_center.hpp"
+#include "data/game_data.hpp"
 #include "devtools/gm.hpp"
 #include "engine/input/input.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
 #include "framework/audio_manager.hpp"
+#include "framework/g.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/game_events.hpp"
 #include "framework/log.hpp"
@@ -189,6 +193,14 @@ void GameManager::ChangeWorld(const EventPayload& paramList) {
         screen && screen->Switching()) {
         Log::Warn("GameManager::ChangeWorld: a world switch runs; world " + std::to_string(world) +
                   " is ignored");
+        return;
+    }
+    // The world map offers only open worlds, but a switch is refused here all the same.
+    const GameData* data = G::dc.gd.get();
+    const std::string refusal =
+        data ? WorldSwitchRefusal(data->worldConfigs, world) : "no world table is loaded";
+    if (!refusal.empty()) {
+        Log::Warn("GameManager::ChangeWorld: " + refusal + "; the switch is refused");
         return;
     }
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();

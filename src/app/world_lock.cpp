@@ -8,6 +8,20 @@
 #include "framework/stored_star.hpp"
 #include "game/world_context.hpp"
 
+std::string WorldSwitchRefusal(const std::vector<WorldConfig>& worlds, int world) {
+    int stars = 0;
+    const WorldConfig* wanted = nullptr;
+    for (const WorldConfig& config : worlds) {
+        stars += StoredStar(config.id);
+        if (config.id == world) wanted = &config;
+    }
+    if (!wanted) return "world " + std::to_string(world) + " is not configured";
+    if (stars >= wanted->unlockStar) return {};
+    return "world " + std::to_string(world) + " is locked: it opens at " +
+           std::to_string(wanted->unlockStar) + " stars and this saved game has " +
+           std::to_string(stars);
+}
+
 std::string WorldLockRefusal(int world) {
     if (world == WorldContext::StoredWorld()) return {};
     const std::optional<GameData> data =
@@ -17,14 +31,6 @@ std::string WorldLockRefusal(int world) {
                   " is not checked");
         return {};
     }
-    int stars = 0;
-    const WorldConfig* wanted = nullptr;
-    for (const WorldConfig& config : data->worldConfigs) {
-        stars += StoredStar(config.id);
-        if (config.id == world) wanted = &config;
-    }
-    if (!wanted || stars >= wanted->unlockStar) return {};
-    return "world " + std::to_string(world) + " is locked: it opens at " +
-           std::to_string(wanted->unlockStar) + " stars and this saved game has " +
-           std::to_string(stars) + " (--developer starts it all the same)";
+    const std::string refusal = WorldSwitchRefusal(data->worldConfigs, world);
+    return refusal.empty() ? refusal : refusal + " (--developer starts it all the same)";
 }

@@ -55,6 +55,9 @@
 #include "ui/widgets/pointer_event_relay.hpp"
 #include "ui/widgets/progress_animation.hpp"
 #include "ui/widgets/trends_text.hpp"
+#include "ui/world_map/load_world_tip.hpp"
+#include "ui/world_map/world_map_panel.hpp"
+#include "ui/world_map/world_selecte_item.hpp"
 
 void RegisterUiTypes() {
     BtnAni::RegisterType();
@@ -116,4 +119,7 @@ void RegisterUiTypes() {
     SettingsUI::RegisterType();
     NewSetting::RegisterType();
     PointerEventRelay::RegisterType();
+    WorldMapPanel::RegisterType();
+    WorldSelecteItem::RegisterType();
+    LoadWorldTip::RegisterType();
 }

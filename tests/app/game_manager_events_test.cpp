@@ -62,6 +62,7 @@ class GameManagerEvents : public WorldFixture {
         world.maxSize = 30;
         world.startSize = 20;
         world.minBoundary = world.maxBoundary = {-1000, 1000, -1000, 1000};
+        G::dc.gd->worldConfigs = {WorldAt(1, 0), WorldAt(2, 4), WorldAt(3, 9)};
         registry.morgue = &morgue;
         registry.reception = &reception;
         registry.cemetery = &cemetery;
@@ -73,6 +74,12 @@ class GameManagerEvents : public WorldFixture {
     void TearDown() override {
         DataCenter::Instance().Reset();
         WorldFixture::TearDown();
+    }
+    static WorldConfig WorldAt(int id, int unlockStar) {
+        WorldConfig config;
+        config.id = id;
+        config.unlockStar = unlockStar;
+        return config;
     }
     // The camera rig of a world scene: a root, and under it the camera with its controller.
     CameraManager& AddCameraRig() {
@@ -145,6 +152,7 @@ TEST_F(GameManagerEvents, CameraFocusAsksTheVenueOfTheBuildingId) {
 }
 
 TEST_F(GameManagerEvents, WorldSwitchSavesTheWorldThenTellsAndLoads) {
+    prefs->SetInt(PrefKeys::SceneStar(1), 4);
     std::vector<std::string> built;
     engine.scenes().RegisterBuilder("PlayScene_2",
                                     [&](engine::Scene& s) { built.push_back(s.name()); });
@@ -175,6 +183,32 @@ TEST_F(GameManagerEvents, WorldSwitchSavesTheWorldThenTellsAndLoads) {
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SceneLoadTip, &probe);
     engine.StepFrame(0.02f);
     EXPECT_EQ(built, std::vector<std::string>{"PlayScene_2"});
+}
+
+// A world whose star need the stars of all worlds do not reach, or one no configuration names,
+// is refused by the switch itself: nothing is stored, told or loaded.
+TEST_F(GameManagerEvents, ASwitchToALockedWorldIsRefused) {
+    std::vector<std::string> built;
+    for (const char* name : {"PlayScene_2", "PlayScene_3", "PlayScene"})
+        engine.scenes().RegisterBuilder(name, [&](engine::Scene& s) { built.push_back(s.name()); });
+    int told = 0;
+    ListenerProbe probe([&](const EventPayload&) { ++told; });
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::SceneLoadTip, &probe);
+    prefs->SetInt(PrefKeys::SceneStar(1), 5);
+    prefs->SetInt(PrefKeys::SceneStar(2), 3);
+    for (const int world : {3, 7}) {
+        LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{world});
+        engine.StepFrame(0.02f);
+        EXPECT_FALSE(prefs->HasKey(PrefKeys::World)) << world;
+    }
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(built.empty());
+    // One star more and world 3 opens.
+    prefs->SetInt(PrefKeys::SceneStar(2), 4);
+    LogicNodeMgr::Instance().SendNow(GameEvents::ChangeWorld{3});
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::SceneLoadTip, &probe);
+    EXPECT_EQ(prefs->GetInt(PrefKeys::World), 3);
+    EXPECT_EQ(told, 1);
 }
 
 // The developer keys act only behind the developer switch; a player's game ignores them.

@@ -39,6 +39,10 @@ class WorldSwitch : public WorldFixture {
         config.RefreshTime = 0.6f;
         config.LoadingTipTextId = {"Loading_Tip_1", "Loading_Tip_2"};
         config.LoadingWorld_2NameText = "World_2_Name";
+        for (const int id : {1, 2, 3}) {  // every world open
+            G::dc.gd->worldConfigs.emplace_back();
+            G::dc.gd->worldConfigs.back().id = id;
+        }
         for (const char* name : {"PlayScene", "PlayScene_2", "Other"})
             engine.scenes().RegisterBuilder(
                 name, [this](engine::Scene& s) { built.push_back(s.name()); });

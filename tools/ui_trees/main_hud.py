@@ -119,6 +119,7 @@ def columns():
     opens(left[0], OPEN_SETTINGS)
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
+    opens(right[0], [])  # the world map binds its button itself
     shop = left[1]
     # The shop's badge is the button's first child.
     shop["children"].insert(0, picture("RedDot", "red_dot", 26, 26, BUTTON / 2 - 8,

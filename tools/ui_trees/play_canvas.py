@@ -67,7 +67,8 @@ def play_canvas():
                + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
                + hud_panels() + hud_star_offers.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
-                  world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI")]
+                  world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
+                  ui_trees.included("WorldMapPanel")]
                + ads_pickups.popups() + main_hud.neighbours())
 
 
