@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/progression/mission_scene.hpp"
+#include "game/process_state.hpp"
 
 namespace {
 
@@ -204,11 +205,13 @@ TEST(MissionMgr, UnlockedMetTargetsFinishOnTheNextReportAndPanelsHearOfTheirKind
     EXPECT_EQ(events[GameEventKey::UpdateTaskPanel], 1);
     EXPECT_EQ(events[GameEventKey::UpdateMunicipalPanel], 1);
 
+    ProcessState::Current().sumAllTimeMS = 4321;  // the claim carries the play time
     s.missions->GetMissionRewards(201, 1);
     events = s.DeliveredEvents();
     EXPECT_EQ(events[GameEventKey::MissionFinish], 1);
     EXPECT_EQ(events[GameEventKey::UpdateTaskPanel], 1);
-    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:Task:201");
+    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:Task:201:4321");
+    ProcessState::Current().sumAllTimeMS = 0;
 }
 
 // Reports keep the save in memory: however many come in a frame, the text is written once, at the
