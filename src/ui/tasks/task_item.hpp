@@ -71,8 +71,6 @@ class TaskItem : public engine::Cloneable<TaskItem, TaskItemBase> {
 
     void RewardBtnStatus(bool enable);
     void GetRewardBtnOnClick();
-    bool HasGoGuide() const { return m_bHasTaksGuide; }
-    int TaskID() const { return m_iTaskID; }
 
   private:
     void ReloadLanguage();
