@@ -42,6 +42,12 @@ struct TaskPanelShowOpenBtn {
     bool shown = false;
 };
 
+// A mission's go button: the mission whose place the camera should show.
+struct MissionGuide {
+    static constexpr std::uint32_t kKey = GameEventKey::MissionGuide;
+    int missionId = 0;
+};
+
 // A guide's look point once the camera has arrived.
 struct TaskGoGuide {
     static constexpr std::uint32_t kKey = GameEventKey::TaskGoGuide;

@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
 #include "data/language_manager.hpp"
 #include "engine/preference_store.hpp"
 #include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
+#include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
+#include "game/process_state.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "game/world_hud.hpp"
 #include "progression/mission_building_kinds.hpp"
+#include "progression/mission_camera_guide.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace {
@@ -28,6 +33,8 @@ engine::PreferenceStore& Prefs() {
     return engine::PreferenceStore::Current();
 }
 
+constexpr std::uint32_t kListenedKeys[] = {GameEventKey::MissionGuide};
+
 void Send(std::uint32_t key) {
     LogicNodeMgr::Instance().SendEvent(key);
 }
@@ -35,6 +42,11 @@ void Send(std::uint32_t key) {
 std::string TaskCompletedText() {
     const std::string& key = DataCenter::Instance().Ltext.uIToastData.Toast_Task_Completed;
     return LanguageManager::instance ? LanguageManager::instance->GetNewLanguage(key) : key;
+}
+
+// The claim analytics carry the play time; its clock holds whole seconds already.
+float PlayTimeSeconds() {
+    return static_cast<float>(ProcessState::Current().sumAllTimeMS);
 }
 
 int Times(int multiple, int value) {
@@ -79,6 +91,20 @@ std::optional<MissionData> ReadTable(const std::string& path) {
 }
 
 }  // namespace
+
+bool MissionMgr::IsProgressType(MissionConditionType kind) {
+    return IsSumType(kind);
+}
+
+bool MissionMgr::IsHasMisssionGuide(MissionConditionType kind) {
+    const int k = static_cast<int>(kind);
+    return k < 80 || k > 91 || kind == Kind::ClickGetTips || kind == Kind::CompletedBury;
+}
+
+bool MissionMgr::IsFocusOnType(MissionConditionType kind) {
+    const int k = static_cast<int>(kind);
+    return k < 80 || k > 86;
+}
 
 bool MissionMgr::IsSumType(MissionConditionType kind) {
     return (kind >= Kind::UpgradeAny && kind <= Kind::UnlockManager) ||
@@ -349,6 +375,19 @@ void MissionMgr::BuildingUpgradeMission(int id, int value) {
 
 // ---- single missions ----
 
+bool MissionMgr::TryGetMission(int id, std::shared_ptr<Mission>& mission) const {
+    mission = GetMission(id);
+    return mission != nullptr;
+}
+
+void MissionMgr::UnlockMission(int id) {
+    ModifyMissionState(id, State::NotAccept);
+}
+
+void MissionMgr::AcceptMission(int id) {
+    ModifyMissionState(id, State::HasAccepedButNoFinish);
+}
+
 std::shared_ptr<Mission> MissionMgr::GetMission(int id) const {
     if (id == 0) {
         auto none = std::make_shared<Mission>();
@@ -408,7 +447,8 @@ void MissionMgr::GetActualReward(int id, int rewardId, int rewardValue, Resource
 }
 
 void MissionMgr::GetMissionRewards(int id, int multiple) {
-    GameGAEvent::Event(m_iWorldID, "Task:" + std::to_string(id));
+    GameGAEvent::Event("World_" + std::to_string(m_iWorldID) + ":Task:" + std::to_string(id),
+                       PlayTimeSeconds());
     std::shared_ptr<Mission> mission = GetMission(id);
     if (!mission || mission->m_missionState == State::HasGotRewards) return;
     GetActualReward(id, mission->rewardId, Times(multiple, mission->rewardValue),
@@ -424,8 +464,9 @@ void MissionMgr::GetBatchMissionRewards(int id, int multiple) {
     std::shared_ptr<BatchMission> batch = batchMission;
     if (!batch || batch->m_missionState == State::HasGotRewards) return;
     const int total = Times(multiple, batch->rewardValue);
-    GameGAEvent::Event(m_iWorldID, "BatchTask:" + std::to_string(id) + ":" + std::to_string(total) +
-                                       ":" + (multiple > 1 ? "double" : "normal"));
+    GameGAEvent::Event("World_" + std::to_string(m_iWorldID) + ":BatchTask:" + std::to_string(id) +
+                           ":" + std::to_string(total) + ":" + (multiple > 1 ? "double" : "normal"),
+                       PlayTimeSeconds());
     GetActualReward(batch->id, 0, total, batch->m_rewardType);
     batch->m_missionState = State::HasGotRewards;
     m_missionSaveData.SaveBatchMission(batch->id, batch->m_missionState);
@@ -466,6 +507,28 @@ void MissionMgr::WritePendingSave() {
     if (saveChanged_) SaveMissions();
 }
 
+void MissionMgr::Start() {
+    AttachListenerToKeys(*this, kListenedKeys);
+}
+
+bool MissionMgr::HandleEvent(std::uint32_t key, const EventPayload& payload) {
+    if (key != GameEventKey::MissionGuide) return true;
+    if (const auto* guide = payload.As<GameEvents::MissionGuide>())
+        MissionTipGuide(guide->missionId);
+    return true;
+}
+
+void MissionMgr::MissionTipGuide(int taskId) {
+    std::shared_ptr<Mission> mission;
+    if (taskId == 0 || !TryGetMission(taskId, mission)) return;
+    if (std::optional<GameEvents::UpdateCamera> look =
+            MissionCameraRequest(mission->m_conditionType))
+        LogicNodeMgr::Instance().Send(*look);
+    else if (IsHasMisssionGuide(mission->m_conditionType))
+        Log::Warn("MissionMgr::MissionTipGuide: no camera view for the kind of mission " +
+                  std::to_string(taskId));
+}
+
 void MissionMgr::LateUpdate() {
     taskPanelRefreshSent_ = false;
     WritePendingSave();
@@ -476,5 +539,6 @@ void MissionMgr::OnApplicationQuit() {
 }
 
 void MissionMgr::OnDestroy() {
+    DetachListenerFromKeys(*this, kListenedKeys);
     WritePendingSave();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/routine.hpp"
+#include "framework/logic_interfaces.hpp"
 #include "framework/singleton_auto_mono.hpp"
 #include "progression/mission_condition_type.hpp"
 #include "progression/mission_records.hpp"
@@ -19,7 +20,7 @@
 // subsystem reports progress through UpdateMissionProgress. The save lives in memory and is
 // written to the preference store at most once per frame, at the end of a frame that changed it
 // (or when the manager goes away), so the frame's preference commit carries it.
-class MissionMgr : public SingletonAutoMono<MissionMgr> {
+class MissionMgr : public SingletonAutoMono<MissionMgr>, public IEventListener {
   public:
     static constexpr const char* missionDataPath = "GameData/MissionData";
 
@@ -56,6 +57,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     // Id 0: a new claimed record, meaning "no mission required". Else the table's, or nothing with
     // a log line.
     std::shared_ptr<Mission> GetMission(int id) const;
+    // GetMission, true when it found something.
+    bool TryGetMission(int id, std::shared_ptr<Mission>& mission) const;
     // The active batch, chosen anew once the last one is claimed; nothing when every batch is
     // claimed or there are none (logged). Borrowed: valid until the next batch claim.
     BatchMission* GetBatchMission();
@@ -63,6 +66,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     const MunicipalTrack& GetMunicipalMission();
 
     void ModifyMissionState(int id, MissionState state);
+    void UnlockMission(int id);  // to NotAccept, which accepts it at once
+    void AcceptMission(int id);
     // Marks a mission finished; a toast when it belongs to the active batch (one per listing).
     void FinishMission(int id);
     // Claims a finished mission's reward × multiple; a claimed mission gives nothing again.
@@ -85,7 +90,17 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
     std::uint64_t SaveWrites() const { return saveWrites_; }
 
     static bool IsSumType(MissionConditionType conditionType);
+    // The missions panel shows the progress of these kinds as a count.
+    static bool IsProgressType(MissionConditionType conditionType);
+    // The missions panel offers a go button for these kinds.
+    static bool IsHasMisssionGuide(MissionConditionType conditionType);
+    static bool IsFocusOnType(MissionConditionType conditionType);
 
+    // Event 110 [mission id], from a mission's go button: moves the camera to its place.
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override;
+    void MissionTipGuide(int taskId);
+
+    void Start() override;
     void LateUpdate() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;

@@ -79,6 +79,9 @@ void RegisterUiTypes() {
     NewFeedsCtrl::RegisterType();
     FeedItem::RegisterType();
     TasksPanel::RegisterType();
+    TaskItem::RegisterType();
+    BatchTaskItem::RegisterType();
+    TaskTips::RegisterType();
     UpgradePanel::RegisterType();
     BuildingItem::RegisterType();
     UnitItem::RegisterType();

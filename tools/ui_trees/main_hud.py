@@ -6,7 +6,7 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
-from . import ads_double
+from . import ads_double, tasks_panel
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .settings_panel import OPEN as OPEN_SETTINGS
@@ -138,8 +138,8 @@ def columns():
 def missions_button():
     name, panel, text, tint = MISSIONS
     button = not_built_button(name, panel, MISSIONS_W, MISSIONS_H, MISSIONS_Y, MISSIONS_X)
-    return tinted(button, "button_plain", tint,
-                  [label("Label", text, MISSIONS_W, MISSIONS_H, 0, 30)])
+    return tasks_panel.open_button(tinted(button, "button_plain", tint,
+                                          [label("Label", text, MISSIONS_W, MISSIONS_H, 0, 30)]))
 
 
 def level_text():

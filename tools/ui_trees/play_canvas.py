@@ -30,7 +30,7 @@ def hud_panels():
     """The HUD's panels that the venues and the missions keep up to date: the missions panel,
     the building-upgrade panel and the municipal panel; and the daily login's, hidden."""
     def panel(name):
-        if name == "UpgradePanel":
+        if name in ("UpgradePanel", "TasksPanel"):
             return ui_trees.included(name)
         return obj(name, [ui_rect(556, 625), {"type": name}])
     return [panel(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/progression/mission_scene.hpp"
+#include "game/process_state.hpp"
+#include "progression/mission_camera_guide.hpp"
 
 namespace {
 
@@ -204,11 +206,13 @@ TEST(MissionMgr, UnlockedMetTargetsFinishOnTheNextReportAndPanelsHearOfTheirKind
     EXPECT_EQ(events[GameEventKey::UpdateTaskPanel], 1);
     EXPECT_EQ(events[GameEventKey::UpdateMunicipalPanel], 1);
 
+    ProcessState::Current().sumAllTimeMS = 4321;  // the claim carries the play time
     s.missions->GetMissionRewards(201, 1);
     events = s.DeliveredEvents();
     EXPECT_EQ(events[GameEventKey::MissionFinish], 1);
     EXPECT_EQ(events[GameEventKey::UpdateTaskPanel], 1);
-    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:Task:201");
+    EXPECT_EQ(GameGAEvent::SentEvents().back().text, "World_1:Task:201:4321");
+    ProcessState::Current().sumAllTimeMS = 0;
 }
 
 // Reports keep the save in memory: however many come in a frame, the text is written once, at the
@@ -294,3 +298,38 @@ TEST(MissionMgr, MissionZeroIsAlwaysAClaimedStandAloneRecord) {
 }
 
 }  // namespace
+
+// What the missions panel and a go request make of a kind: whether it counts progress, offers a
+// go button, and where the camera goes (venue, unit key, view); the area unlocks and the kinds
+// without a go button move no camera.
+TEST(MissionMgr, KindLookupsAndCameraRequests) {
+    struct Case {
+        Kind kind;
+        bool counts, guide;
+        int building, unit, view;  // building 0: no camera request
+    };
+    const Case cases[] = {
+        {Kind::UnlockParkingLot, false, true, 10, 10, 2},
+        {Kind::UpgradeReceptionTime, false, true, 11, 1102, 3},
+        {Kind::UpgradeBuryColumn, false, true, 14, 1402, 1},
+        {Kind::UnlockCremation, false, true, 0, 0, 0},
+        {Kind::UpgradeParking, false, true, 10, 10, 1},
+        {static_cast<Kind>(79), false, true, 27, 27, 1},
+        {Kind::ClickGetTips, true, true, 16, 16, 4},
+        {Kind::CompletedBury, true, true, 14, 1401, 4},
+        {Kind::EarnMoney, true, false, 0, 0, 0},
+        {Kind::UnlockManager, true, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(MissionMgr::IsProgressType(c.kind), c.counts);
+        EXPECT_EQ(MissionMgr::IsHasMisssionGuide(c.kind), c.guide);
+        const auto look = MissionCameraRequest(c.kind);
+        ASSERT_EQ(look.has_value(), c.building != 0);
+        if (look) {
+            EXPECT_EQ(look->buildingId, c.building);
+            EXPECT_EQ(look->unitKey, c.unit);
+            EXPECT_EQ(look->view, c.view);
+        }
+    }
+}

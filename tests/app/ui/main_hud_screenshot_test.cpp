@@ -21,6 +21,7 @@
 #include "engine/video/video_driver.hpp"
 #include "framework/g.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/tasks_panel.hpp"
 
 namespace game {
 namespace {
@@ -98,7 +99,7 @@ TEST(MainHud, TenMinutesIntoWorldOneTheBalancesShowAlongTheTop) {
     EXPECT_GT(white, 3) << "white glyphs of the balance";
 
     // A click on the missions button at the lower left, the mouse as the finger (the screen's
-    // origin at the bottom left), reaches the button's content binding.
+    // origin at the bottom left), opens the missions panel.
     using Kind = engine::InputEvent::Kind;
     const engine::Vector2 missions{kMissionsX, 1334.0f - kMissionsY};
     engine::Logger::ClearConsole();
@@ -106,8 +107,9 @@ TEST(MainHud, TenMinutesIntoWorldOneTheBalancesShowAlongTheTop) {
     start.session()->StepFrame(1.0 / 30);
     engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, missions, 0));
     start.session()->StepFrame(1.0 / 30);
-    EXPECT_TRUE(engine::Logger::ConsoleContains("missions is not built yet"))
-        << data_test::ConsoleText();
+    const TasksPanel* panel = engine::FindObjectOfType<TasksPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsOpen()) << data_test::ConsoleText();
 }
 
 }  // namespace
