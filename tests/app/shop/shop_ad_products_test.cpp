@@ -127,6 +127,30 @@ TEST_F(ShopAdProducts, AnAdThatFailsPaysNothing) {
     EXPECT_FALSE(prefs->HasKey(PrefKeys::ProductAdChestCount));
 }
 
+// With ad tickets the open shop's ready ad button shows the ticket and its price, and a view
+// spends a ticket instead of an ad, still using a view and starting the cool-down.
+TEST_F(ShopAdProducts, ATicketStandsInForTheAd) {
+    wallet().AddTickts(1, "test");
+    shop->ShowShopPanel(ShopProductType::Diamonds, false);
+    RunFixedSteps(30);
+    ASSERT_TRUE(shop->panel->activeInHierarchy());
+    const std::string buy = "Diamonds/Product/Product_1/BuyButton/";
+    EXPECT_TRUE(Shown(buy + "AdVolume"));
+    EXPECT_TRUE(Shown(buy + "CostText1"));
+    EXPECT_FALSE(Shown(buy + "AdImage"));
+    EXPECT_FALSE(Shown(buy + "CostText"));
+    const int diamonds = wallet().diamonds();
+    Click(shop->adDiamondsButton);
+    Play();
+    EXPECT_EQ(Videos(), 0);
+    EXPECT_EQ(wallet().tickets(), 0);
+    EXPECT_EQ(wallet().diamonds(), diamonds + 10);
+    EXPECT_EQ(shop->adDiamondsButton.adCount, kDiamondViews - 1);
+    EXPECT_GT(shop->adDiamondsButton.adCd, 0);
+    EXPECT_TRUE(Shown(buy + "TimeText"));
+    EXPECT_FALSE(Shown(buy + "CostText1")) << "cooling down";
+}
+
 // Stored counts and times that are damaged, out of range or of another type never give views
 // past the day's count, a negative or endless cool-down, a free chest or a reward without an ad.
 TEST_F(ShopAdProducts, DamagedStoredValuesNeverGrant) {
