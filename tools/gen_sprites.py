@@ -12,6 +12,8 @@ Each picture is written as "<sprite name>.png", once for each name it is known b
                                     unit tab backgrounds: bought, selected, not bought
     button_plain, button_green, button_yellow, button_grey
                                     buttons with a darker lower lip
+    adDiamondsNormal, adDiamondsForbidden
+                                    the shop's ad buttons, ready (green) and cooling (grey)
     frame_panel, title_bar          a rounded panel frame and its title bar
     item_bg, Img_Iconbg             a rounded item background
     Img_Maskbg, Img_Lock            the dark cover and the padlock of a locked item
@@ -250,9 +252,9 @@ PICTURES = [
     (("Button_Light up",), 128, 128, lipped(18, "#ffe082", "#ef8f00", 8)),
     (("Button_Not activated",), 128, 128, lipped(18, "#cfd3d8", "#858b94", 8)),
     (("button_plain",), 128, 48, lipped(14, "#ffffff", "#c3c8cf", 5)),
-    (("button_green",), 128, 48, lipped(14, "#66bb6a", "#2e7d32", 5)),
+    (("button_green", "adDiamondsNormal"), 128, 48, lipped(14, "#66bb6a", "#2e7d32", 5)),
     (("button_yellow",), 128, 48, lipped(14, "#ffca28", "#e67c00", 5)),
-    (("button_grey",), 128, 48, lipped(14, "#bdbdbd", "#6f6f6f", 5)),
+    (("button_grey", "adDiamondsForbidden"), 128, 48, lipped(14, "#bdbdbd", "#6f6f6f", 5)),
     (("frame_panel",), 128, 128, framed(22, 6, "#ffffff", "#d3d8df")),
     (("title_bar",), 128, 48, lipped(14, "#ffffff", "#cdd2d9", 6)),
     (("item_bg", "Img_Iconbg"), 128, 128, framed(16, 4, "#eef1f5", "#cbd1d9")),

@@ -158,7 +158,11 @@ bool ShopPanel::HaveTickes() const {
 }
 
 void ShopPanel::PlayAdAfterUpdate() {
-    Log::Debug("ShopPanel::PlayAdAfterUpdate: the shop's ad products are not on sale yet");
+    // Only the no-purchase variant counts paid ads, towards its ad-unlocked managers.
+    Log::Debug(IsMonetizatioin()
+                   ? "ShopPanel::PlayAdAfterUpdate: the ad-unlocked managers are not counted yet"
+                   : "ShopPanel::PlayAdAfterUpdate: a paid ad; only the no-purchase variant "
+                     "counts it");
 }
 
 std::string ShopPanel::GetProductTypeName(const std::string& productId) const {

@@ -16,6 +16,7 @@
 #include "framework/issuing_region.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/process_state.hpp"
 #include "game/shop_state.hpp"
 #include "game/world.hpp"
 #include "sdk/my_torvik_sdk.hpp"
@@ -66,14 +67,20 @@ void ShopPanel::Awake() {
 void ShopPanel::Start() {
     Init();
     MyTorvikSDK::Instance().ChargeProducts();
+    ProcessState::Current().perSecondUpdataAction +=
+        CallBack<>::Bind<&ShopPanel::ShopButtonUpData>(*this);
 }
 
 void ShopPanel::Update() {
     // The desktop's shortcut: P opens the shop as last asked for.
     if (engine::Input::GetKeyDown(engine::KeyCode::P)) ShowPanel();
+    AdButtonRecordTime(adChestButton, true);
+    if (!IsMonetizatioin()) AdButtonRecordTime(adDiamondsButton, false);
 }
 
 void ShopPanel::OnDestroy() {
+    ProcessState::Current().perSecondUpdataAction -=
+        CallBack<>::Bind<&ShopPanel::ShopButtonUpData>(*this);
     ShopOpener* self = this;
     if (ShopOpener::Current() == self) Log::Debug("ShopPanel: the shop leaves with its scene");
 }
@@ -138,6 +145,8 @@ void ShopPanel::Init() {
     BuildManagers();
     BuildBundle();
     BuildSpecialDirector();
+    RegisterAdBadges();
+    UpDateProductTime();
     ReloadLanguage();
     if (IssuingRegion::issuingRegion == IssuingRegionType::CHINA || IsMonetizatioin()) {
         for (const char* tab : {"Bottom/Group/TicketsButton", "Bottom/Group/GiftBagButton"})

@@ -33,6 +33,14 @@ struct DiamondsButton : ProductButton {
 struct TicketsButton : ProductButton {
     const TicketsData* ticketsData = nullptr;
 };
+// A product watched for a rewarded ad, a few times a day with a cool-down between views.
+struct ShopAdButton : DiamondsButton {
+    engine::Ref<engine::Text> countText;  // "[" + views left + "/" + views per day + "]"
+    engine::Ref<engine::Text> timeText;   // the cool-down clock
+    engine::Ref<engine::GameObject> costText0, costText1, adImage, adVolume, freeText;
+    float adCd = 0;   // seconds of cool-down left; 0 or less is ready
+    int adCount = 0;  // views left today
+};
 
 // The shop: one scrolling panel of product sections with a row of tabs, opened on a section by
 // every other part of the game, and the grants of the products bought in it. A scene singleton
@@ -133,6 +141,28 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
 
     static void ShopDailyRefresh() { refreshShop = true; }
 
+    // ---- ad products and diamond exchanges ----
+    void AdChestButtonOnClick();
+    void AdDiamondsButtonOnclick();
+    // The one-second step: applies a pending daily reset of the ad products.
+    void ShopButtonUpData();
+    // Restores the ad products' cool-downs from the stored times of their last views.
+    void UpDateProductTime();
+    void UpdateAdButtonTime(ShopAdButton& button, const ShopAdRewardData& data, const char* key);
+    // The per-frame cool-down display of one ad button.
+    void AdButtonRecordTime(ShopAdButton& button, bool chest);
+    // Opens the diamond offer of a chest row; false for an id no chest row holds.
+    bool RewardChest(const std::string& productId);
+    void ShowTimeMachinePanel(const TimeMachineData& row, const std::string& icon);
+    void HideTimeMachinePanel();
+    void ShowBuyCoinPanel(const ProductBaseData& row, const std::string& icon);
+    void HideBuyCoinPanel();
+    // Pays a coin row; false for an id no coin row holds.
+    bool RewardCoin(const std::string& productId, engine::Button* from);
+
+    ShopAdButton adChestButton, adDiamondsButton;
+    bool redDotStatus = false, redDotDiamondStatus = false, redDotChestStatus = false;
+
     engine::Ref<engine::GameObject> panel;  // shown under the HUD, returned here on a scene change
     bool init = false;                      // the sections are built
     bool isForceOpen = false;               // the last opening was a forced pop-up
@@ -166,6 +196,13 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     void BuildManagers();
     void BuildBundle();
     void BuildSpecialDirector();
+    void BuildAdChest(engine::Transform& row);
+    void BuildAdDiamonds(engine::Transform& row);
+    void BindAdButton(ShopAdButton& button, engine::Transform& row, const ShopAdRewardData& data,
+                      void (ShopPanel::*click)());
+    void WriteAdCount(ShopAdButton& button, const ShopAdRewardData& data);
+    void RegisterAdBadges();
+    void BindExchangeRow(engine::Button& button, bool money, std::size_t k, std::string icon);
     void ShowLabel(engine::Transform& buyButton, const ProductBaseData& row);
     void RefreshBoughtStates();
     void RewardDiamonds(const DiamondsData& pack);

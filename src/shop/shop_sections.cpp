@@ -53,8 +53,11 @@ std::pair<std::string, std::string> SplitOnce(const std::string& templ) {
     return {templ.substr(0, star), templ.substr(star + 1)};
 }
 
-void NotYours(const char* what) {
-    Log::Debug(std::string("ShopPanel: ") + what + " is not sold in this shop yet");
+// The sprite of a row's picture, the icon its exchange window shows.
+std::string IconOf(engine::Transform& row) {
+    engine::Transform* picture = row.Find("ProductBgImage");
+    const auto* image = picture ? picture->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image ? image->sprite : "";
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ void ShopPanel::BuildChests() {
     engine::Transform* rows = Section("Chest/Product/Product");
     if (!rows) return;
     const auto& chests = Data().chestReward;
+    if (engine::Transform* ad = rows->Find("Product_1")) BuildAdChest(*ad);
     for (int n = 2; n <= rows->childCount(); ++n) {
         engine::Transform* row = rows->Find("Product_" + std::to_string(n));
         if (!row) continue;
@@ -101,8 +105,11 @@ void ShopPanel::BuildChests() {
         engine::Transform* buy = row->Find("BuyButton");
         dialog::SetText(CostTextOf(buy), ShortestFloatText(chests[k].cost));
         if (buy) ShowLabel(*buy, chests[k]);
+        const engine::Ref<ShopPanel> self(this);
         if (engine::Button* button = ButtonOf(buy))
-            button->onClick.AddListener([] { NotYours("a chest for diamonds"); });
+            button->onClick.AddListener([self, id = chests[k].productId] {
+                if (ShopPanel* shop = self.get()) shop->RewardChest(id);
+            });
     }
 }
 
@@ -111,6 +118,7 @@ void ShopPanel::BuildDiamonds() {
     Show(Section("Diamonds"), !IsMonetizatioin());
     if (!rows || IsMonetizatioin()) return;
     const auto& packs = Data().diamondsDatas;
+    if (engine::Transform* ad = rows->Find("Product_1")) BuildAdDiamonds(*ad);
     for (int n = 2; n <= rows->childCount(); ++n) {
         engine::Transform* row = rows->Find("Product_" + std::to_string(n));
         if (!row) continue;
@@ -193,8 +201,7 @@ void ShopPanel::BuildExchangeRows(const char* section, std::size_t count) {
         dialog::SetText(CostTextOf(buy), ShortestFloatText(product.cost));
         if (buy) ShowLabel(*buy, product);
         if (engine::Button* button = ButtonOf(buy))
-            button->onClick.AddListener(
-                [money] { NotYours(money ? "money for diamonds" : "coins for diamonds"); });
+            BindExchangeRow(*button, money, k, IconOf(*row));
     }
 }
 

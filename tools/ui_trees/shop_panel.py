@@ -4,7 +4,7 @@ title bar, the scrolling column of product sections under "ShopBg/ProductPanel" 
 tabs under "Bottom/Group". Every section is laid out with its rows named as the code binds them
 to the catalogue; the panel is hidden until the shop is opened."""
 
-from scene_parts import not_built_button, obj, ui_rect
+from scene_parts import obj, ui_rect
 
 from . import included
 from .reference_screen import colour, image, text
@@ -78,6 +78,26 @@ def product(n, width, height, x, y, icon, first_time=False):
     return obj("Product_%d" % n, image(width, height, x, y, "item_bg", image_type=1), children)
 
 
+def ad_buy_button(width, y):
+    """The buy button of an ad product: the ad icon or the ticket icon beside the price ("CostText"
+    when an ad is watched, "CostText1" when a ticket is spent), the views left above it, the
+    cool-down clock and the first chest's "FreeText" in its place."""
+    side = -width / 2 + 26
+    children = [
+        text("CostText", width - 60, 44, 18, 2, 26, WHITE, "Free"),
+        text("CostText1", width - 60, 44, 18, 2, 26, WHITE, "Free"),
+        text("CountText", width, 28, 0, 42, 20, INK),
+        text("TimeText", width - 10, 44, 0, 2, 26, WHITE),
+        obj("AdImage", image(40, 30, side, 2, "red_dot", image_type=1, raycast=False),
+            [text("Text", 40, 28, 0, 0, 16, WHITE, "AD")]),
+        obj("AdVolume", image(34, 34, side, 2, "Icon_Ticket", raycast=False), active=False),
+        text("FreeText", width - 10, 44, 0, 2, 26, WHITE, "Free"),
+    ]
+    for child in children[1:2] + children[3:4] + children[6:]:
+        child["active"] = False
+    return button("BuyButton", width, 52, 0, y, "adDiamondsNormal", children)
+
+
 def product_grid(name, count, columns, width, height, icon, y, first_time_from=None,
                  ad_path=None):
     """`count` rows laid out `columns` to a line from the top of a container at `y`; a row's
@@ -93,11 +113,7 @@ def product_grid(name, count, columns, width, height, icon, y, first_time_from=N
         row = product(i + 1, width, height, x, row_y, icon,
                       first_time_from is not None and i + 1 >= first_time_from)
         if ad_path and i == 0:
-            buy = row["children"][2]
-            buy.update(not_built_button(ad_path + "/Product_1/BuyButton", "shop ad products",
-                                        width - 20, 52, -height / 2 + 38))
-            buy["components"][1].update({"sprite": "button_green", "imageType": 1})
-            buy["children"] = [text("CostText", width - 30, 44, 0, 2, 26, WHITE, "Free")]
+            row["children"][2] = ad_buy_button(width - 20, -height / 2 + 38)
         rows.append(row)
     return obj(name, [ui_rect(WIDTH - 20, box_h, 0, y)], rows), box_h
 
@@ -293,11 +309,26 @@ def panel():
                active=False)
 
 
-def exchange_window(name):
-    """A confirmation window of a diamond exchange, hidden."""
-    bg = obj("BGImage", image(540, 420, 0, 0, "frame_panel", image_type=1), [
-        text("TopText", 480, 60, 0, 160, 34, INK), text("Text", 480, 120, 0, 40, 26, INK)])
-    return obj(name, [ui_rect(750, 1334)], [bg], active=False)
+def exchange_window(name, icon):
+    """A confirmation window of a diamond exchange over a dimmed screen, hidden: the row's icon,
+    what it gives on a dark strip, the buy button with the diamond price and the close button."""
+    strip = obj("BGImage", [ui_rect(480, 170, 0, -30)], [
+        obj("BlackBg", image(480, 70, 0, 45, color=colour(0.15, 0.16, 0.2, 0.85), raycast=False),
+            [text("Text", 460, 64, 0, 0, 22, WHITE)]),
+        obj("BlackBgBottom", image(480, 60, 0, -35, color=colour(0.15, 0.16, 0.2, 0.85),
+                                   raycast=False),
+            [text("RewradText", 300, 30, 0, 0, 30, GOLD)])])
+    buy = button("BuyButton", 220, 70, 0, -165, children=[
+        obj("Icon", image(40, 40, -70, 0, "Icon_Diamond", raycast=False)),
+        text("CostText", 120, 30, 20, 0, 28, WHITE)])
+    close = button("CloseButton (1)", 60, 60, 240, 200, "button_grey",
+                   [text("Text", 50, 50, 0, 0, 30, WHITE, "X")])
+    bg = obj("BGImage", image(540, 460, 0, 0, "frame_panel", image_type=1), [
+        text("TopText", 420, 50, 0, 195, 34, INK),
+        text("Text", 500, 40, 0, 148, 18, INK),
+        obj("CoffinImage", image(80, 80, 0, 88, icon, raycast=False)),
+        strip, buy, close])
+    return obj(name, image(3 * 750, 2600, color=colour(0, 0, 0, 0.6)), [bg], active=False)
 
 
 def buy_panel():
@@ -312,8 +343,8 @@ def buy_panel():
 
 def shop():
     return obj("ShopPanel", [ui_rect(750, 1334), {"type": "ShopPanel"}],
-               [panel(), included("TipsBg"), buy_panel(), exchange_window("TimeMachinePlane"),
-                exchange_window("CoinPlane")])
+               [panel(), included("TipsBg"), buy_panel(), exchange_window("TimeMachinePlane", "Icon_Money"),
+                exchange_window("CoinPlane", "Icon_Coin")])
 
 
 TREES = {"ShopPanel": shop}

@@ -61,6 +61,23 @@ TEST(ShopScreenshot, OpensOverTheDimmedWorldOnItsSection) {
             ("funeral-idle-shop-" + std::to_string(static_cast<int>(type)) + ".png");
         EXPECT_TRUE(offscreen.WriteFrame(more)) << "left for a look at " << more;
     }
+
+    // The ad rows at the top, and the time machine's window over the shop.
+    shop->ShowShopPanel(ShopProductType::Chest, false);
+    for (int k = 0; k < 10; ++k)
+        session->StepFrame(1.0 / 30);
+    offscreen.Present(session->engine());
+    const fs::path adRows = fs::temp_directory_path() / "funeral-idle-shop-ad-rows.png";
+    EXPECT_TRUE(offscreen.WriteFrame(adRows)) << "left for a look at " << adRows;
+    ShopPanel* panel = ShopPanel::Instance();
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->Data().timeMachine.empty());
+    panel->ShowTimeMachinePanel(panel->Data().timeMachine[0], "Icon_Money");
+    for (int k = 0; k < 10; ++k)
+        session->StepFrame(1.0 / 30);
+    offscreen.Present(session->engine());
+    const fs::path window = fs::temp_directory_path() / "funeral-idle-shop-time-machine.png";
+    EXPECT_TRUE(offscreen.WriteFrame(window)) << "left for a look at " << window;
 }
 
 }  // namespace
