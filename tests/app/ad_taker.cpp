@@ -4,6 +4,7 @@
 #include "engine/game_object.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/ads_items.hpp"
+#include "ui/packs/manager_bundle.hpp"
 
 namespace {
 
@@ -14,6 +15,11 @@ bool Shows(const engine::Ref<engine::Button>& button) {
 }  // namespace
 
 int AdTaker::TakeOffers() {
+    // The bundle pop-up that may follow an ad covers the offers: the player closes it first.
+    for (ManagerBundle* bundle : engine::FindObjectsOfType<ManagerBundle>()) {
+        bundle->HidePanel();
+        return 0;
+    }
     const std::vector<AdsItems*> offers = engine::FindObjectsOfType<AdsItems>();
     for (AdsItems* offer : offers) {
         if (!Shows(offer->Btn_StartAds)) continue;
