@@ -47,6 +47,8 @@ class ShopOpener {
     virtual bool IsSetUp() const = 0;
     // Rewrites the price labels from the catalogue's price records.
     virtual void ChargeCost() = 0;
+    // Starts a store purchase of a catalogue row; the store's confirmation grants it.
+    virtual void PurchaseProduct(const std::string& productName, const std::string& productId) = 0;
 
     // The shop of the loaded scenes; null where there is none.
     static ShopOpener* Current() { return locator_ ? locator_() : nullptr; }

@@ -22,6 +22,7 @@
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/packs/no_ads_skip.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/tips_panel.hpp"
 #include "venues/visitor_charge.hpp"
@@ -281,6 +282,7 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
         StopBanner(hud);
         Credit(d.noAds.rewardDiamonds, d.noAds.rewardCoin, "shop_gift_buy");
         HideTickets();
+        NoAdsSkip::HideNoAdsBanners();
         BoughtNoAdsUIUpdata();
         BoughtNoadsAndOfflineDirectorUIUpdata();
     }
@@ -300,6 +302,7 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
         GrantOfflineDirector(ProductId::OfflineDirectorShared);
         BoughtNoAdsUIUpdata();
         StopBanner(hud);
+        NoAdsSkip::HideNoAdsBanners();
     }
     for (const GiftBagData& pack : d.NewbiePackList) {
         if (!IsPack(pack, id) || IsBoughtNewbiePack(id)) continue;
@@ -309,25 +312,33 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
         if (wallet && scene && pack.rewardMoney > 0)
             wallet->AddMoney(VisitorsWorth(pack.rewardMoney, GetOneVisitorCharge(*scene, false)),
                              "shop_newbie_pack", true);
+        if (NewbiePackPanel* panel = hud ? hud->newbiePackPanel.get() : nullptr) panel->FinishBuy();
     }
     if (IsPack(d.ResourcePack, id) && !IsBoughtResourcePack()) {
         ShopState::SetOwned(PrefKeys::Product(id));
         Credit(d.ResourcePack.rewardDiamonds, d.ResourcePack.rewardCoin, "shop_newbie_pack");
         ChestCtrl::instance().OpenChests(static_cast<ChestType>(d.ResourcePack.rewardChestType),
                                          d.ResourcePack.rewardChestNumber, nullptr);
+        if (ResourcePackPanel* panel = hud ? hud->resourcePackPanel.get() : nullptr)
+            panel->FinishBuy();
     }
     struct Seasonal {
         const GiftBagData& pack;
         const char* flag;
         const char* channel;
+        OfferPackPanel* panel;
     };
     for (const Seasonal& s :
-         {Seasonal{d.HalloweenPack, PrefKeys::ProductHalloweenPack, "shop_newbie_pack"},
-          Seasonal{d.ValentinePack, PrefKeys::ProductValentinePack, "shop_valentine_pack"},
-          Seasonal{d.EasterPack, PrefKeys::ProductEasterPack, "shop_valentine_pack"}}) {
+         {Seasonal{d.HalloweenPack, PrefKeys::ProductHalloweenPack, "shop_newbie_pack",
+                   hud ? hud->halloweenPackPanel.get() : nullptr},
+          Seasonal{d.ValentinePack, PrefKeys::ProductValentinePack, "shop_valentine_pack",
+                   hud ? hud->valentinePackPanel.get() : nullptr},
+          Seasonal{d.EasterPack, PrefKeys::ProductEasterPack, "shop_valentine_pack",
+                   hud ? hud->easterPackPanel.get() : nullptr}}) {
         if (!IsPack(s.pack, id) || ShopState::IsOwned(s.flag)) continue;
         ShopState::SetOwned(PrefKeys::Product(id));
         Credit(s.pack.rewardDiamonds, s.pack.rewardCoin, s.channel);
+        if (s.panel) s.panel->FinishBuy();
     }
     if (IsPack(d.specialDirector, id) && !IsBoughtSpectalDirector()) {
         ShopState::SetOwned(PrefKeys::ProductSpecialDirector);

@@ -96,7 +96,7 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
 
     // ---- purchases and grants ----
     // Starts a store purchase of a catalogue row; the store's confirmation grants it.
-    void PurchaseProduct(const std::string& productName, const std::string& productId);
+    void PurchaseProduct(const std::string& productName, const std::string& productId) override;
     void PurchaseProductExperienceTickets();
     void PurchaseProductNoadsAndOfflineDirector();
     void PurchaseProductResourcePack();

@@ -13,6 +13,7 @@
 #include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/packs/manager_bundle.hpp"
 #include "ui/play_ui.hpp"
 
 namespace {
@@ -475,6 +476,10 @@ void ShopPanel::ChargeCost() {
     managers(incomeButton, data.salesDirector);
     write(firstChild(bundleButton), data.noadsAndOfflineDirector);
     if (PlayUI* hud = Hud()) {
+        if (engine::Transform* popUp = hud->transform().Find("Manager_Bundle"))
+            if (auto* bundle = popUp->gameObject().GetComponent<ManagerBundle>())
+                write(firstChild(bundle->buyButton), data.noadsAndOfflineDirector);
         hud->ChangeExperienceTicketsCurrency(PriceText(data.experienceTicketsData));
+        hud->PackChangeCharge();
     }
 }

@@ -20,6 +20,8 @@
 #include "progression/daily_login.hpp"
 #include "ui/ads_pickup_ui.hpp"
 #include "ui/animations/star_ui_ani.hpp"
+#include "ui/packs/newbie_pack_panel.hpp"
+#include "ui/packs/seasonal_pack_panel.hpp"
 #include "ui/resource_pack_panel.hpp"
 #include "ui/widgets/bullet_char_panel.hpp"
 
@@ -348,6 +350,12 @@ class PlayUI : public WorldHud {
     void FindStarBar();
 
     engine::Ref<ResourcePackPanel> resourcePackPanel;  // offered again as stars are won
+    engine::Ref<NewbiePackPanel> newbiePackPanel;
+    engine::Ref<HalloweenPackPanel> halloweenPackPanel;
+    engine::Ref<ValentinePackPanel> valentinePackPanel;
+    engine::Ref<EasterPackPanel> easterPackPanel;  // the content names it "EasterPackPanel"
+    // The offer packs' buy buttons take the store's prices.
+    void PackChangeCharge();
 
     // The pop-ups of the scene's reward pickups.
     engine::Ref<Ads_CoinUI> ads_CoinUI;
@@ -377,6 +385,10 @@ class PlayUI : public WorldHud {
         v("newGiftBag", newGiftBag);
         v("AdsBtnOFF", AdsBtnOFF);
         v("resourcePackPanel", resourcePackPanel);
+        v("newbiePackPanel", newbiePackPanel);
+        v("halloweenPackPanel", halloweenPackPanel);
+        v("valentinePackPanel", valentinePackPanel);
+        v("EasterPackPanel", easterPackPanel);
         v("ads_CoinUI", ads_CoinUI);
         v("ads_DiamondsUI", ads_DiamondsUI);
         v("ads_MoneyUI", ads_MoneyUI);

@@ -27,10 +27,15 @@
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
+#include "ui/packs/manager_bundle.hpp"
+#include "ui/packs/newbie_pack_panel.hpp"
+#include "ui/packs/no_ads_skip.hpp"
+#include "ui/packs/seasonal_pack_panel.hpp"
 #include "ui/panel_not_built.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
 #include "ui/res_item_ui.hpp"
+#include "ui/resource_pack_panel.hpp"
 #include "ui/resources_tips.hpp"
 #include "ui/result_ui.hpp"
 #include "ui/return_game_ui.hpp"
@@ -125,4 +130,11 @@ void RegisterUiTypes() {
     WorldMapPanel::RegisterType();
     WorldSelecteItem::RegisterType();
     LoadWorldTip::RegisterType();
+    HalloweenPackPanel::RegisterType();
+    ValentinePackPanel::RegisterType();
+    EasterPackPanel::RegisterType();
+    NewbiePackPanel::RegisterType();
+    ResourcePackPanel::RegisterType();
+    ManagerBundle::RegisterType();
+    NoAdsSkip::RegisterType();
 }

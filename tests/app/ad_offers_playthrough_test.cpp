@@ -119,14 +119,12 @@ TEST_F(AdOffersPlaythrough, TakingEveryOfferShowsInTheIncome) {
         EXPECT_TRUE(paid != taken.moneyByChannel.end() && paid->second > 0) << channel;
     }
     EXPECT_GT(taken.customerIncome, declined.customerIncome);
-    // Taking the offers logs nothing a declining player's game does not, but that the gift-pack
-    // panel which may follow an ad is not in the HUD yet.
+    // Taking the offers logs nothing a declining player's game does not; the gift-pack pop-up
+    // which may follow an ad is in the HUD.
     // (The runs after the first are compared, which both start with the last run's world scene
     // still loaded.)
-    for (const std::string& warning : taken.warnings) {
-        if (again.warnings.count(warning)) continue;
-        EXPECT_NE(warning.find("Manager_Bundle"), std::string::npos) << warning;
-    }
+    for (const std::string& warning : taken.warnings)
+        EXPECT_TRUE(again.warnings.count(warning)) << warning;
 }
 
 }  // namespace

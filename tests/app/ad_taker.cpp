@@ -6,6 +6,7 @@
 #include "game/ads_items.hpp"
 #include "game/items_base.hpp"
 #include "ui/ads_pickup_ui.hpp"
+#include "ui/packs/manager_bundle.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/review_ui.hpp"
 
@@ -25,6 +26,11 @@ int AdTaker::TakeOffers() {
             review->HidePanel();  // its close button: not now
             return 0;
         }
+    // The bundle pop-up that may follow an ad covers the offers: the player closes it first.
+    for (ManagerBundle* bundle : engine::FindObjectsOfType<ManagerBundle>()) {
+        bundle->HidePanel();
+        return 0;
+    }
     for (AdsPickupUI* popUp : engine::FindObjectsOfType<AdsPickupUI>())
         if (Shows(popUp->getBtn) && popUp->getBtn->IsInteractable()) {
             popUp->getBtn->onClick.Invoke();

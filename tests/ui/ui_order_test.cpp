@@ -23,6 +23,7 @@ struct ShopStandIn : ShopOpener {
     std::string GetProductTypeName(const std::string& id) const override { return id; }
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}
+    void PurchaseProduct(const std::string&, const std::string&) override {}
 };
 
 ShopStandIn* liveShop = nullptr;

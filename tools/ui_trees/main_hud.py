@@ -125,6 +125,8 @@ def columns():
     shop["children"].insert(0, picture("RedDot", "red_dot", 26, 26, BUTTON / 2 - 8,
                                        BUTTON / 2 - 8))
     shop["children"][0]["active"] = False
+    # The HUD binds the bundle button to its pop-up (tools/ui_trees/offer_packs.py).
+    opens(right[4], [])
     gift = right[5]
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))

@@ -6,7 +6,7 @@ from scene_parts import canvas_scaler, obj, ui_button, ui_rect
 
 import ui_trees
 from ui_trees import (ads_offers, ads_pickups, ads_scene_offers, hud_star_offers, main_hud,
-                      news_feed, world_dialogs)
+                      news_feed, offer_packs, world_dialogs)
 
 # The templates of the flying-icon pools by controller field: the icons that fly from a reward
 # to its balance on the HUD, and the municipal token under the municipal button.
@@ -62,10 +62,11 @@ def play_canvas():
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
                                **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS,
-                               **ads_pickups.PLAY_UI_FIELDS}],
+                               **ads_pickups.PLAY_UI_FIELDS, **offer_packs.PLAY_UI_FIELDS}],
                main_hud.parts() + new_customer_button()
                + [ads_ctrl(), news_feed.news_feed(), fly_icons()] + hud_star_offers.hud()
-               + hud_panels() + hud_star_offers.windows()
+               + [offer_packs.buttons()] + hud_panels() + hud_star_offers.windows()
+               + offer_packs.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
                   ui_trees.included("WorldMapPanel")]

@@ -321,6 +321,7 @@ struct ShopProbe : ShopOpener {
     std::string GetProductTypeName(const std::string& id) const override { return id; }
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}
+    void PurchaseProduct(const std::string&, const std::string&) override {}
     static ShopOpener* Find() {
         static ShopProbe probe;
         return &probe;
