@@ -35,10 +35,13 @@ namespace {
 struct FuzzShop : ShopOpener {
     void ShowShopPanel(ShopProductType, bool) override {}
     engine::GameObject* PanelRoot() const override { return nullptr; }
-    void RewardPurchase(const std::string&) override {}
+    OrderGrant RewardOrder(const std::string&, const std::string&) override {
+        return OrderGrant::Granted;
+    }
     std::string GetProductTypeName(const std::string& id) const override { return id; }
     bool IsSetUp() const override { return true; }
     void ChargeCost() override {}
+    void PurchaseProduct(const std::string&, const std::string&) override {}
 };
 
 struct World {
