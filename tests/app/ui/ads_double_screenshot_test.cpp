@@ -24,6 +24,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Rgb;
@@ -33,15 +35,6 @@ constexpr int kButtonX = 693, kButtonY = 947;  // the HUD button, its yellow fac
 constexpr int kWatchX = 375, kWatchY = 887;    // the panel's watch button
 constexpr int kWindowX = 120, kWindowY = 560;  // the panel's light frame
 constexpr int kClaimX = 375, kClaimY = 797;    // the claim button in the pips' place
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - static_cast<float>(y)};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 void Seconds(GameSession& session, float seconds) {
     for (int k = 0; k < static_cast<int>(seconds * 30); ++k)

@@ -22,6 +22,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Rgb;
@@ -30,15 +32,6 @@ using screenshot::Rgb;
 constexpr int kButtonX = 540, kButtonY = 385;  // the first offer button, its orange face
 constexpr int kWatchX = 375, kWatchY = 827;    // the panel's watch button
 constexpr int kWindowX = 120, kWindowY = 700;  // the panel's light frame
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - static_cast<float>(y)};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 void Seconds(GameSession& session, float seconds) {
     for (int k = 0; k < static_cast<int>(seconds * 30); ++k)

@@ -23,6 +23,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
@@ -35,15 +37,6 @@ constexpr int kPlateX = 550, kPlateY = 168;          // the bar's dark plate, ri
 constexpr int kTicketsX = 680, kTicketsY = 330;      // the offer's button, on its ticket
 constexpr int kCloseX = 615, kCloseY = 437;          // the window's close button
 constexpr int kWindowX = 150, kWindowY = 900;        // the window's frame, left of its buy button
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - static_cast<float>(y)};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnAClick) {
     screenshot::WorldStart start(1, "star-bar");

@@ -14,6 +14,7 @@
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
 
@@ -32,6 +33,17 @@ inline Rgb At(const engine::PixelImage& frame, int x, int y) {
 
 inline int Brightness(Rgb c) {
     return c.r + c.g + c.b;
+}
+
+// A tap at a point of the 750 x 1334 screen from the top left: pressed in one frame of 1/30 s,
+// released in the next.
+inline void Click(GameSession& session, int x, int y) {
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vector2 point{static_cast<float>(x), 1334.0f - static_cast<float>(y)};
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
+    session.StepFrame(1.0 / 30);
+    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
+    session.StepFrame(1.0 / 30);
 }
 
 // Puts the offscreen driver in place of the running one and gives it, to draw the session's

@@ -19,6 +19,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
@@ -35,15 +37,6 @@ constexpr int kRestoreX = 375, kRestoreY = 1067;
 constexpr int kCloseX = 655, kCloseY = 177;
 constexpr int kFrameX = 110, kFrameY = 800;     // the window, left of the rows
 constexpr int kDimmedX = 375, kDimmedY = 1280;  // the world, under the background
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - y};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 // `seconds` of play at 30 frames a second.
 void Play(GameSession& session, double seconds) {

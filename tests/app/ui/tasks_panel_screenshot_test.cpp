@@ -17,6 +17,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
@@ -25,15 +27,6 @@ using screenshot::Brightness;
 constexpr int kClaimX = 512, kFirstRowY = 446;  // the first row's claim button, below its label
 constexpr int kWindowX = 120, kWindowY = 475;   // the first row's light plate
 constexpr int kWorldX = 20, kWorldY = 1300;     // the world, under the dimmer
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - y};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 TEST(TasksPanelScreen, ShowsTheBatchAndAClaimPaysTheMission) {
     screenshot::WorldStart start{1, "tasks-panel"};

@@ -19,6 +19,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
@@ -28,15 +30,6 @@ constexpr int kButtonX = 585, kButtonY = 1290;  // the selected unit's upgrade o
 constexpr int kGridX = 375, kGridY = 1010;      // the tab grid's empty second row
 constexpr int kSecondTabX = 229, kTabsY = 900;  // the second tab of the first row
 constexpr int kWorldX = 375, kWorldY = 500;     // the world, under the dimmer
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - y};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 TEST(UpgradePanelScreen, ShowsTheReceptionAndItsButtonBuysALevel) {
     screenshot::WorldStart start{1, "upgrade-panel"};

@@ -18,6 +18,8 @@
 namespace game {
 namespace {
 
+using screenshot::Click;
+
 namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
@@ -26,15 +28,6 @@ using screenshot::Brightness;
 constexpr int kMapX = 693, kMapY = 197;          // the HUD's map button
 constexpr int kGoX = 575, kGoY = 802;            // the second card's go button
 constexpr int kBackdropX = 20, kBackdropY = 40;  // the dimmed world beside the window
-
-void Click(GameSession& session, int x, int y) {
-    using Kind = engine::InputEvent::Kind;
-    const engine::Vector2 point{static_cast<float>(x), 1334.0f - y};
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseDown, point, 0));
-    session.StepFrame(1.0 / 30);
-    engine::Input::System().Post(engine::InputEvent::Mouse(Kind::MouseUp, point, 0));
-    session.StepFrame(1.0 / 30);
-}
 
 TEST(WorldMapScreen, ShowsTheWorldsAndAnOpenCardSwitches) {
     screenshot::WorldStart start{1, "world-map"};
