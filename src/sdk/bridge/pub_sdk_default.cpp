@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/clock.hpp"
 #include "sdk/bridge/pub_sdk.hpp"
 #include "sdk/bridge/pub_sdk_behaviour.hpp"
 #include "sdk/bridge/shipped_check_tables.hpp"
@@ -269,6 +270,10 @@ void PubSDKDefault::Charge(const PubChargeOptions& option) {
         }
         if (!stored) return;
         PubChargeData data;
+        // A store names every order it confirms, and the shop grants once per name: a name made
+        // of the moment and a running count is new in every run.
+        data.OrderSn = "desktop-" + std::to_string(engine::Clock::Current().UtcMilliseconds()) +
+                       "-" + std::to_string(++chargeCount_);
         data.ConsumeExt = option.consume_ext.value_or("");
         data.ProductId = option.productId.value_or("");
         data.ProductType = 1;

@@ -9,6 +9,7 @@
 // and read the requests the game made, through the static desk below.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -107,5 +108,6 @@ class PubSDKDefault : public PubSDKBase {
     void AnswerLogin(PubLoginAction loginAction);
 
     std::mutex chargeMutex_;
-    PubChargeAction chargeAction_;  // guarded by chargeMutex_
+    PubChargeAction chargeAction_;     // guarded by chargeMutex_
+    std::atomic<int> chargeCount_{0};  // the purchases answered, for their order names
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -185,12 +186,16 @@ TEST(PubSDKDefault, PurchasesAnswerThroughTheStoredPurchaseCallback) {
     DefaultScene s;
     s.Start();
     std::vector<std::string> got;
+    std::set<std::string> orders;
     auto purchase = [&](const char* who) {
-        return [&got, who](int ret, const std::string& msg, const std::optional<PubChargeData>& d) {
-            // Product, consume text, then order number, type, effect flag and expiry run together.
+        return [&got, &orders, who](int ret, const std::string& msg,
+                                    const std::optional<PubChargeData>& d) {
+            // Product, consume text, then type, effect flag and expiry run together.
             got.push_back(std::string(who) + " " + Answer(ret, msg) + " " + d->ProductId + " " +
-                          d->ConsumeExt + " " + d->OrderSn + std::to_string(d->ProductType) +
+                          d->ConsumeExt + " " + std::to_string(d->ProductType) +
                           (d->IsEffect ? "e" : "") + std::to_string(d->Expires));
+            EXPECT_EQ(d->OrderSn.rfind("desktop-", 0), 0u) << d->OrderSn;
+            orders.insert(d->OrderSn);
         };
     };
     s.sdk.Charge("product_no_ads", std::nullopt);
@@ -212,6 +217,7 @@ TEST(PubSDKDefault, PurchasesAnswerThroughTheStoredPurchaseCallback) {
     s.Frame();
     EXPECT_EQ(got.back(), "set 1 success late  10");
     EXPECT_EQ(got.size(), 3u);
+    EXPECT_EQ(orders.size(), 3u) << "every order has a name of its own";
 }
 
 // How a rewarded ad ends is the test's choice: watched, not watched, or held until answered
