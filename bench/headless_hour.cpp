@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
+#include "app/opened_world.hpp"
 #include "app/run_game.hpp"
 #include "app/start_up.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/resources.hpp"
-#include "opened_world3.hpp"
 #include "peak_memory.hpp"
 #include "scratch_folder.hpp"
 

@@ -12,6 +12,7 @@
 
 #include "actors/actor.hpp"
 #include "app/game_manager.hpp"
+#include "app/opened_world.hpp"
 #include "buildings/building_level_data.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
@@ -28,7 +29,6 @@
 #include "frame_timing.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
-#include "opened_world3.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "venues/arrival/church.hpp"
 #include "venues/arrival/factory.hpp"

@@ -6,6 +6,7 @@
 // the end, and the fewest and most while timed) and the open areas.
 #include <benchmark/benchmark.h>
 
+#include "app/opened_world.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -15,7 +16,6 @@
 #include "engine/scene_loader.hpp"
 #include "frame_timing.hpp"
 #include "game/game_scene_manager.hpp"
-#include "opened_world3.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"

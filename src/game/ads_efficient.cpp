@@ -73,17 +73,9 @@ void AdsEfficient::RegisterType() {
     engine::ComponentRegistry::Register<AdsEfficient>("AdsEfficient");
 }
 
-std::string AdsEfficient::NumberKey() const {
-    return AdsTagName(Ads_tag) + "_Efficient_AdsNumber";
-}
-
-int AdsEfficient::WatchedCount() const {
-    return StoredNumber::ReadInt(Prefs(), NumberKey(), 0, 0, INT_MAX);
-}
-
 void AdsEfficient::Init() {
     AdsItems::Init();
-    AdsNumberString = NumberKey();
+    AdsNumberString = WatchedCountKey("Efficient");
     FirstLogin = true;
     LoadData(DataId);
     engine::Ref<AdsEfficient> self(this);
@@ -119,16 +111,7 @@ void AdsEfficient::LoadData(int dataId) {
         if (Ads_tag == ADSTag::Ads_SpeedFast && hooks) hooks->StaffWorkHard(true);
     }
     IsEnable = true;
-    restime = ResurrectionTime + ResurrectionAddTime * static_cast<float>(WatchedCount());
-    const float stored = StoredNumber::ReadFloat(Prefs(), WorldKey(EnableData), 0, 0, FLT_MAX);
-    storedTimer_ = stored;
-    timer = stored + static_cast<float>(GetOfflineTime());
-    // A cool-down that would have ended while the game was closed starts again.
-    if (restime < timer) timer = 0;
-    if (FirstLogin && timer == 0) {
-        FirstLogin = false;
-        restime = firstResurrectionTime;
-    }
+    RestoreCoolDown();
 }
 
 void AdsEfficient::AdsUpdate() {
@@ -184,10 +167,7 @@ void AdsEfficient::OnDestroy() {
 }
 
 void AdsEfficient::UpdatePlayerPrefs() {
-    if (timer != storedTimer_) {
-        Prefs().SetFloat(WorldKey(EnableData), timer);
-        storedTimer_ = timer;
-    }
+    StoreCoolDown();
     if (IsEffective && effecttimer != storedEffect_) {
         Prefs().SetFloat(WorldKey(RecordData), effecttimer);
         storedEffect_ = effecttimer;
@@ -195,7 +175,7 @@ void AdsEfficient::UpdatePlayerPrefs() {
 }
 
 void AdsEfficient::RefreshAdsNumber() {
-    if (AdsNumberString.empty()) AdsNumberString = NumberKey();
+    if (AdsNumberString.empty()) AdsNumberString = WatchedCountKey("Efficient");
     if (Prefs().HasKey(AdsNumberString) && Prefs().GetInt(AdsNumberString) != 0)
         Prefs().SetInt(AdsNumberString, 0);
 }
@@ -221,7 +201,7 @@ void AdsEfficient::StartAds() {
                             AdsEfficient* offer = self.get();
                             if (!offer) return;
                             offer->AdsItems::StartAds();
-                            Prefs().SetInt(offer->NumberKey(), offer->WatchedCount() + 1);
+                            offer->CountWatched();
                         }));
 }
 

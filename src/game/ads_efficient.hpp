@@ -22,8 +22,6 @@ class AdsEfficient : public engine::Cloneable<AdsEfficient, AdsItems> {
     engine::Ref<engine::Text> UI_AdsExplain, UI_AdsTitle, UI_Percent;
     engine::Ref<engine::GameObject> UI_EffectTimerObj;  // the running effect's clock
     engine::Ref<engine::Text> UI_EffectTimer;
-    bool FirstLogin = false;
-    std::string AdsNumberString;  // the key of the watched count
 
     // In use, its effect not yet running (a saved burst resumed at start-up).
     void SetClickOnceInit() {
@@ -57,8 +55,6 @@ class AdsEfficient : public engine::Cloneable<AdsEfficient, AdsItems> {
     void EffectCountDown(float seconds);
     // "hh:mm:ss", the hours not wrapped.
     static std::string TimeFormat(int seconds);
-    // The watched count today, as stored.
-    int WatchedCount() const;
 
     template <class V>
     void Fields(V& v) {
@@ -73,8 +69,6 @@ class AdsEfficient : public engine::Cloneable<AdsEfficient, AdsItems> {
 
   private:
     void EndEffect();
-    std::string NumberKey() const;
-    float storedTimer_ = -1;   // the cool-down progress last written
     float storedEffect_ = -1;  // the effect time last written
     bool joinedPerSecond_ = false;
 };

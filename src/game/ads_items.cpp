@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 
@@ -134,6 +135,40 @@ void AdsItems::LoadData(int dataId) {
 float AdsItems::NextResurrectionTime(int watchedCount) const {
     const float base = ShopState::IsNoAds() ? NoAdsResurrectionTime : ResurrectionTime;
     return base + ResurrectionAddTime * static_cast<float>(watchedCount);
+}
+
+std::string AdsItems::WatchedCountKey(const char* family) const {
+    return AdsTagName(Ads_tag) + "_" + family + "_AdsNumber";
+}
+
+int AdsItems::WatchedCount() const {
+    return StoredNumber::ReadInt(engine::PreferenceStore::Current(), AdsNumberString, 0, 0,
+                                 INT_MAX);
+}
+
+void AdsItems::CountWatched() const {
+    const int watched = WatchedCount();
+    engine::PreferenceStore::Current().SetInt(AdsNumberString,
+                                              watched < INT_MAX ? watched + 1 : watched);
+}
+
+void AdsItems::RestoreCoolDown() {
+    restime = ResurrectionTime + ResurrectionAddTime * static_cast<float>(WatchedCount());
+    const float stored = StoredNumber::ReadFloat(engine::PreferenceStore::Current(),
+                                                 WorldKey(EnableData), 0, 0, FLT_MAX);
+    storedTimer_ = stored;
+    timer = stored + static_cast<float>(GetOfflineTime());
+    if (restime < timer) timer = 0;
+    if (FirstLogin && timer == 0) {
+        FirstLogin = false;
+        restime = firstResurrectionTime;
+    }
+}
+
+void AdsItems::StoreCoolDown() {
+    if (timer == storedTimer_) return;
+    engine::PreferenceStore::Current().SetFloat(WorldKey(EnableData), timer);
+    storedTimer_ = timer;
 }
 
 std::string AdsItems::WorldKey(const char* suffix) const {

@@ -140,9 +140,27 @@ class AdsItems : public PanelHaviourHandler {
         v("AdsCameraSize", AdsCameraSize);
     }
 
+    // The watched count today, as stored under `AdsNumberString`.
+    int WatchedCount() const;
+
   protected:
     // The panel grows in and its overlay shows.
     void OpenPanel();
+
+    // The boosts and the scene interactions count the ads watched for them today, under
+    // AdsTagName + "_" + `family` + "_AdsNumber", and keep their cool-down's progress in the store.
+    std::string AdsNumberString;  // the key of the watched count
+    bool FirstLogin = false;      // a fresh cool-down has the first-login length
+    float storedTimer_ = -1;      // the cool-down progress last written
+    std::string WatchedCountKey(const char* family) const;
+    // One ad more today; a count at the top of an int stays there.
+    void CountWatched() const;
+    // The cool-down as stored: its length after today's ads, the progress with the offline
+    // seconds added (a cool-down that would have ended while the game was closed starts again),
+    // and the first-login length for a fresh one.
+    void RestoreCoolDown();
+    // The cool-down's progress, written when it changed.
+    void StoreCoolDown();
 
   private:
     void StopReading();

@@ -93,17 +93,9 @@ std::string AdsSceneInteraction::VipOnceKey() {
     return std::to_string(WorldContext::CurrentWorld()) + "reward_" + VipOnce;
 }
 
-std::string AdsSceneInteraction::NumberKey() const {
-    return AdsTagName(Ads_tag) + "_SceneInteraction_AdsNumber";
-}
-
-int AdsSceneInteraction::WatchedCount() const {
-    return StoredNumber::ReadInt(Prefs(), NumberKey(), 0, 0, INT_MAX);
-}
-
 void AdsSceneInteraction::Init() {
     AdsItems::Init();
-    AdsNumberString = NumberKey();
+    AdsNumberString = WatchedCountKey("SceneInteraction");
     IsEnable = false;
     LoadData(DataId);
     LoadMathParameter();
@@ -119,16 +111,7 @@ void AdsSceneInteraction::LoadData(int dataId) {
         Ads_tag == ADSTag::Ads_VIP &&
         Prefs().GetInt(PrefKeys::VipGoin(WorldContext::CurrentWorld()), 0) != 0;
     IsEnable = !vipInBusiness;
-    restime = ResurrectionTime + ResurrectionAddTime * static_cast<float>(WatchedCount());
-    const float stored = StoredNumber::ReadFloat(Prefs(), WorldKey(EnableData), 0, 0, FLT_MAX);
-    storedTimer_ = stored;
-    timer = stored + static_cast<float>(GetOfflineTime());
-    // A cool-down that would have ended while the game was closed starts again.
-    if (restime < timer) timer = 0;
-    if (FirstLogin && timer == 0) {
-        FirstLogin = false;
-        restime = firstResurrectionTime;
-    }
+    RestoreCoolDown();
 }
 
 void AdsSceneInteraction::LoadMathParameter() {
@@ -140,9 +123,7 @@ void AdsSceneInteraction::LoadMathParameter() {
 }
 
 void AdsSceneInteraction::UpdatePlayerPrefs() {
-    if (timer == storedTimer_) return;
-    Prefs().SetFloat(WorldKey(EnableData), timer);
-    storedTimer_ = timer;
+    StoreCoolDown();
 }
 
 void AdsSceneInteraction::AdsUpdate() {
@@ -168,7 +149,7 @@ void AdsSceneInteraction::BtnShow() {
 }
 
 void AdsSceneInteraction::RefreshAdsNumber() {
-    if (AdsNumberString.empty()) AdsNumberString = NumberKey();
+    if (AdsNumberString.empty()) AdsNumberString = WatchedCountKey("SceneInteraction");
     Prefs().SetInt(AdsNumberString, 0);
 }
 
@@ -308,10 +289,7 @@ void AdsSceneInteraction::StartAds() {
                             AdsSceneInteraction* offer = self.get();
                             if (!offer) return;
                             offer->PlayAd();
-                            // A stored count at the top of an int stays there.
-                            const int watched = offer->WatchedCount();
-                            Prefs().SetInt(offer->NumberKey(),
-                                           watched < INT_MAX ? watched + 1 : watched);
+                            offer->CountWatched();
                         }));
 }
 

@@ -25,13 +25,11 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction, AdsIte
     float VipDiamonds = 0;                        // diamonds for a VIP let in
     float KVipmoney = 0;                          // the VIP's money multiplier shown
     float AdsMoneyResult = 0, AdsVIPMoneyResult = 0;
-    bool FirstLogin = false;  // a fresh cool-down has the first-login length
-    bool IsBtnShow = false;   // the HUD button shows and its reading ring runs
+    bool IsBtnShow = false;  // the HUD button shows and its reading ring runs
     engine::Ref<engine::Text> UI_AdsTitle, UI_AdsExplain, UI_AdsReward, UI_VIPDiamonds,
         UI_MoneyMultiple;
     engine::Ref<engine::GameObject> HandAni;  // the VIP panel's pointing hand
     static constexpr const char* VipOnce = "VIPONCE";
-    std::string AdsNumberString;  // the key of the watched count
 
     // The base set-up, the row, the ratios and the stored cool-down; joins the one-second store.
     void Init() override;
@@ -61,9 +59,6 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction, AdsIte
     void PlayAd();
     void OnDestroy() override;
 
-    // The watched count today, as stored.
-    int WatchedCount() const;
-
     template <class V>
     void Fields(V& v) {
         ItemFields(v);
@@ -77,13 +72,11 @@ class AdsSceneInteraction : public engine::Cloneable<AdsSceneInteraction, AdsIte
     }
 
   private:
-    std::string NumberKey() const;
     // The VIP interaction runs (the head of the queue) and has not let its VIP in yet.
     bool VipRunOn() const;
     // w + "reward_" + `VipOnce`: 1 once the player has let a VIP in.
     static std::string VipOnceKey();
     // Where the camera looks: the plane or the VIP on the road.
     bool ScenePoint(engine::Vector3& out) const;
-    float storedTimer_ = -1;  // the cool-down progress last written
     bool joinedPerSecond_ = false;
 };

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "../../bench/opened_world3.hpp"
 #include "ad_taker.hpp"
 #include "app/game_manager.hpp"
 #include "app/start_up.hpp"
@@ -16,6 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "framework/pref_keys.hpp"
+#include "opened_world.hpp"
 #include "ui/play_ui.hpp"
 #include "world_fixture.hpp"
 
