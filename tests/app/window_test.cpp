@@ -145,7 +145,11 @@ class WindowGame : public ::testing::Test {
         data = fs::temp_directory_path() / ("funeral-idle-window-" + std::to_string(getpid()));
         fs::remove_all(data);
     }
-    void TearDown() override { fs::remove_all(data); }
+    // The game ends (and saves) before its data folder goes, also after a failed assertion.
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(data);
+    }
 
     // A new game of world 1 in a window of the display, played until the world scene runs and a
     // second more.
