@@ -42,3 +42,9 @@ std::optional<GameEvents::UpdateCamera> MissionCameraRequest(MissionConditionTyp
     }
     return std::nullopt;
 }
+
+bool IsAreaUnlockKind(MissionConditionType kind) {
+    return kind == MissionConditionType::UnlockCremation ||
+           kind == MissionConditionType::UnlockSubsidiaryCemetery ||
+           kind == MissionConditionType::UnlockSeaBurial;
+}

@@ -9,3 +9,5 @@
 // kind. Nothing for the kinds without a go button and for the three area unlocks, whose areas
 // move the camera themselves.
 std::optional<GameEvents::UpdateCamera> MissionCameraRequest(MissionConditionType kind);
+// The three area unlocks, whose areas answer the go button themselves (event 110).
+bool IsAreaUnlockKind(MissionConditionType kind);

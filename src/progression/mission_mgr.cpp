@@ -524,7 +524,8 @@ void MissionMgr::MissionTipGuide(int taskId) {
     if (std::optional<GameEvents::UpdateCamera> look =
             MissionCameraRequest(mission->m_conditionType))
         LogicNodeMgr::Instance().Send(*look);
-    else if (IsHasMisssionGuide(mission->m_conditionType))
+    else if (IsHasMisssionGuide(mission->m_conditionType) &&
+             !IsAreaUnlockKind(mission->m_conditionType))
         Log::Warn("MissionMgr::MissionTipGuide: no camera view for the kind of mission " +
                   std::to_string(taskId));
 }

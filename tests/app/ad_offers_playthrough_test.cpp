@@ -84,7 +84,8 @@ class AdOffersPlaythrough : public WorldFixture {
             }
             const long long frames = frame - *startFrame;
             if (frames * kFrameSeconds >= kPlaySeconds) break;
-            if (frames % kFramesPerShopping == 0) player.Shop(*game);
+            if (frames % kFramesPerShopping == 0) player.StartRound(*game);
+            player.Step(*game);
             if (takeOffers) outcome.adsAsked += taker.TakeOffers();
             if (hud && hud->adsCtrl && hud->adsCtrl->IsADSDouble)
                 outcome.doubledSeconds += kFrameSeconds;

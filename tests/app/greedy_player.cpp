@@ -1,36 +1,51 @@
 #include "greedy_player.hpp"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "buildings/building_base.hpp"
 #include "buildings/building_events.hpp"
+#include "buildings/building_level_data.hpp"
 #include "buildings/repair_ctrl.hpp"
 #include "buildings/restore_point.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/mission_mgr.hpp"
+#include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
 #include "ui/resources_tips.hpp"
+#include "ui/tasks_panel.hpp"
+#include "ui/upgrade/building_item.hpp"
+#include "ui/upgrade/unit_item.hpp"
+#include "ui/upgrade/upgrade_item.hpp"
+#include "ui/upgrade_panel.hpp"
 #include "venues/arrival/vault.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/upgrade_ctrl.hpp"
 
 namespace {
 
-namespace E = GameEvents;
-
 constexpr int kMostPurchasesPerRound = 500;
+// How long the player waits for a panel to answer before it gives the round up.
+constexpr int kPatienceFrames = 30;
+// The building model brings the panel back 1.2 s (plus the hide offset) after a building level.
+constexpr int kLevelPatienceFrames = 60;
+// How often, while the upgrade panel does not come, whatever is in its way is closed.
+constexpr int kDismissFrames = 5;
 
-template <KeyedEvent Event>
-void Send(Event event) {
-    LogicNodeMgr::Instance().SendNow(std::move(event));
+// A click on the button, as the pointer gives it: nothing when it is hidden or not interactable.
+bool Press(engine::Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+        return false;
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+    return true;
 }
 
 // The building models the upgrade control keeps up to date: the base's, and the area's once open.
@@ -45,60 +60,202 @@ std::vector<BuildingBase*> PresentModels(UpgradeCtrl& models) {
     return present;
 }
 
-struct Purchase {
-    int cost = 0;
-    std::function<void()> buy;
-};
+// A mission of the active batch, or the batch itself, waits to be claimed.
+bool SomethingToClaim() {
+    MissionMgr& missions = MissionMgr::Instance();
+    const BatchMission* batch = missions.GetBatchMission();
+    if (!batch) return false;
+    if (batch->m_missionState == MissionState::HasFinishedButNoGetRewards) return true;
+    for (int id : batch->missionIds)
+        if (auto mission = missions.GetMission(id);
+            mission && mission->m_missionState == MissionState::HasFinishedButNoGetRewards)
+            return true;
+    return false;
+}
 
-void KeepCheapest(std::optional<Purchase>& best, int cost, std::function<void()> buy) {
-    if (!best || cost < best->cost) best = Purchase{cost, std::move(buy)};
+UpgradePanel* FindUpgradePanel() {
+    return engine::FindObjectOfType<UpgradePanel>(true);
+}
+
+TasksPanel* FindTasksPanel() {
+    return engine::FindObjectOfType<TasksPanel>(true);
+}
+
+bool PanelShows(const UpgradePanel* panel, int building) {
+    return panel && panel->m_bIsShow && panel->buildingViewBuffer.bID == building;
+}
+
+// What a player does about a pop-up or another main panel (the review prompt, a chest) that keeps
+// the upgrade panel from showing: the back key, which closes the newest of them.
+void DismissWhatBlocks(const UpgradePanel* upgrade) {
+    const auto& current = PanelStatus::CurrentPanel();
+    const bool otherPanel = current && current->show && current->panelHaviourHandler &&
+                            current->panelHaviourHandler.get() != upgrade;
+    if (!PanelStatus::PopUps().empty() || otherPanel) PanelStatus::HideCurPlane();
 }
 
 }  // namespace
 
-void GreedyPlayer::ClaimMissions() {
-    MissionMgr& missions = MissionMgr::Instance();
-    BatchMission* batch = missions.GetBatchMission();
-    if (!batch) return;
-    for (int id : batch->missionIds)
-        if (auto mission = missions.GetMission(id);
-            mission && mission->m_missionState == MissionState::HasFinishedButNoGetRewards)
-            missions.GetMissionRewards(id, 1);
-    missions.UpdateBatchMission();
-    if (batch->m_missionState == MissionState::HasFinishedButNoGetRewards)
-        missions.GetBatchMissionRewards(batch->id, 1);
+struct GreedyPlayer::Choice {
+    enum class Kind { BuildingLevel, Unit, Dialog } kind = Kind::Unit;
+    int cost = 0;
+    int building = 0;
+    int dataId = 0;
+    std::function<void()> buy;  // a dialog's purchase
+};
+
+void GreedyPlayer::Enter(Phase phase) {
+    phase_ = phase;
+    phaseFrames_ = 0;
 }
 
-void GreedyPlayer::PressNewCustomer() {
-    const PlayUI* hud = engine::FindObjectOfType<PlayUI>();
-    engine::Button* button = hud ? hud->newGuest.get() : nullptr;
-    if (button && button->gameObject().activeInHierarchy()) button->onClick.Invoke();
-}
-
-// What a tap on the vault does while it holds tips.
-void GreedyPlayer::CollectTips(GameManager& game) {
+void GreedyPlayer::StartRound(GameManager& game) {
+    if (phase_ != Phase::Idle) return;
+    if (const PlayUI* hud = game.playUI.get()) Press(hud->newGuest.get());
+    // What a tap on the vault does while it holds tips.
     const GameSceneManager* registry = game.gameSceneManager.get();
-    Vault* vault = registry ? registry->vault.get() : nullptr;
-    if (vault && vault->gratuitySum != 0) vault->ReceiveGratuity();
+    if (Vault* vault = registry ? registry->vault.get() : nullptr; vault && vault->gratuitySum != 0)
+        vault->ReceiveGratuity();
+    roundPurchases_ = 0;
+    Enter(Phase::Missions);
 }
 
-int GreedyPlayer::Shop(GameManager& game) {
-    PressNewCustomer();
-    CollectTips(game);
-    ClaimMissions();
-    int bought = 0;
-    while (bought < kMostPurchasesPerRound && BuyBuildingLevel(game))
-        ++bought;
-    while (bought < kMostPurchasesPerRound && BuyCheapest(game))
-        ++bought;
-    return bought;
+void GreedyPlayer::Step(GameManager& game) {
+    if (phase_ == Phase::Idle) return;
+    ++phaseFrames_;
+    TasksPanel* tasks = FindTasksPanel();
+    switch (phase_) {
+        case Phase::Idle:
+            return;
+        case Phase::Missions:
+            if (!tasks) {
+                Enter(Phase::Shopping);
+            } else if (tasks->IsOpen()) {
+                ClaimMissions(*tasks);
+            } else if (!SomethingToClaim() || phaseFrames_ > kPatienceFrames) {
+                Enter(Phase::Shopping);
+            } else if (phaseFrames_ == 1) {
+                Press(tasks->openBtn.get());
+            }
+            return;
+        case Phase::MissionsClosing:
+            if ((!tasks || !tasks->IsOpen()) && !PanelStatus::IsPopUpShow())
+                Enter(Phase::Shopping);
+            else if (phaseFrames_ > kPatienceFrames)
+                Enter(Phase::Shopping);
+            return;
+        case Phase::Shopping:
+            Shop(game);
+            return;
+        case Phase::AwaitPanel:
+            AwaitPanel();
+            if (phase_ == Phase::Shopping) Shop(game);
+            return;
+        case Phase::AwaitLevel:
+            AwaitLevel();
+            if (phase_ == Phase::Shopping) Shop(game);
+            return;
+        case Phase::Closing:
+            Close();
+            return;
+    }
 }
 
-bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
-    if (!game.m_upgradeCtrl) return false;
+// Claims what the rows offer; once nothing waits any more (or the panel takes too long to show
+// the next batch) the close button.
+void GreedyPlayer::ClaimMissions(TasksPanel& panel) {
+    if (!SomethingToClaim() || phaseFrames_ > kPatienceFrames) {
+        Press(panel.closeBtn.get());
+        Enter(Phase::MissionsClosing);
+        return;
+    }
+    for (const engine::Ref<TaskItem>& row : panel.normalTaskList)
+        if (TaskItem* item = row.get();
+            item && item->CurState() == MissionState::HasFinishedButNoGetRewards)
+            Press(item->getRewardsBtn.get());
+    if (BatchTaskItem* batch = panel.batchTaskItem.get(); batch && batch->ButtonsLive())
+        Press(batch->getRewardsBtn.get());
+}
+
+void GreedyPlayer::Shop(GameManager& game) {
+    while (roundPurchases_ < kMostPurchasesPerRound) {
+        std::optional<Choice> next = NextBuildingLevel(game);
+        if (!next) next = NextCheapest(game);
+        if (!next) break;
+        if (next->kind == Choice::Kind::Dialog) {
+            const int moneyBefore = game.wallet().money();
+            next->buy();
+            if (game.wallet().money() == moneyBefore) break;
+            ++roundPurchases_;
+            continue;
+        }
+        UpgradePanel* panel = FindUpgradePanel();
+        if (!panel) break;
+        if (!PanelShows(panel, next->building)) {
+            // What a tap on the venue sends.
+            LogicNodeMgr::Instance().Send(GameEvents::SelectBuilding{next->building, 0});
+            awaitedBuilding_ = next->building;
+            Enter(Phase::AwaitPanel);
+            return;
+        }
+        if (next->kind == Choice::Kind::BuildingLevel) {
+            if (!BuyBuildingLevel(game, *panel, next->cost)) break;
+            Enter(Phase::AwaitLevel);
+            return;
+        }
+        if (!BuyUnit(*panel, next->dataId)) break;
+        ++roundPurchases_;
+    }
+    Enter(Phase::Closing);
+}
+
+void GreedyPlayer::AwaitPanel() {
+    UpgradePanel* panel = FindUpgradePanel();
+    if (PanelShows(panel, awaitedBuilding_)) {
+        Enter(Phase::Shopping);
+    } else if (phaseFrames_ > kPatienceFrames) {
+        Enter(Phase::Closing);
+    } else if (phaseFrames_ % kDismissFrames == 0) {
+        // Something else is on screen: it is closed and the venue tapped again.
+        DismissWhatBlocks(panel);
+        LogicNodeMgr::Instance().Send(GameEvents::SelectBuilding{awaitedBuilding_, 0});
+    }
+}
+
+void GreedyPlayer::AwaitLevel() {
+    const UpgradePanel* panel = FindUpgradePanel();
+    GameManager* game = GameManager::Existing();
+    UpgradeCtrl* models = game ? game->m_upgradeCtrl.get() : nullptr;
+    const BuildingBase* model = models ? models->Model(awaitedBuilding_) : nullptr;
+    const int level = model && model->buildingDataTable ? model->buildingDataTable->level : 0;
+    if (level > levelBefore_ && PanelShows(panel, awaitedBuilding_)) {
+        ++roundPurchases_;
+        Enter(Phase::Shopping);
+    } else if (phaseFrames_ > kLevelPatienceFrames) {
+        Enter(Phase::Closing);
+    }
+}
+
+// The back key closes the upgrade panel while it is the main panel on screen and no pop-up lies
+// over it; the round ends once the panel is gone.
+void GreedyPlayer::Close() {
+    const UpgradePanel* panel = FindUpgradePanel();
+    if (!panel || (!panel->m_bIsShow && !PanelStatus::IsUpgradePanelShow) ||
+        phaseFrames_ > kPatienceFrames) {
+        Enter(Phase::Idle);
+        return;
+    }
+    const auto& current = PanelStatus::CurrentPanel();
+    if (panel->m_bIsShow && PanelStatus::PopUps().empty() && current &&
+        current->panelHaviourHandler.get() == panel)
+        PanelStatus::HideCurPlane();
+}
+
+std::optional<GreedyPlayer::Choice> GreedyPlayer::NextBuildingLevel(GameManager& game) const {
+    if (!game.m_upgradeCtrl) return std::nullopt;
     UpgradeCtrl& models = *game.m_upgradeCtrl;
     models.UpdateBuildingMessage();
-    BuildingBase* cheapest = nullptr;
+    const BuildingBase* cheapest = nullptr;
     for (BuildingBase* model : PresentModels(models)) {
         const BuildingViewModle& view = model->buildingViewModle;
         // The panel offers a building level only once every item of the level is at its cap.
@@ -106,68 +263,82 @@ bool GreedyPlayer::BuyBuildingLevel(GameManager& game) {
         if (!cheapest || view.bNeedResources < cheapest->buildingViewModle.bNeedResources)
             cheapest = model;
     }
-    if (!cheapest) return false;
-    const int id = cheapest->GetBuildingID();
+    if (!cheapest) return std::nullopt;
     const int cost = cheapest->buildingViewModle.bNeedResources;
-    const int levelBefore = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
-    Send(E::SelectBuilding{id});
-    if (game.wallet().coins() >= cost) {
-        Send(E::BuildingUpgrade{id, false});
-    } else {
-        // The exchange dialog pays the coins short with diamonds, then the level is free.
-        ResourcesTips* tips = ResourcesTips::tips.get();
-        const int shortCoins = cost - game.wallet().coins();
-        const int price = shortCoins * DataCenter::Instance().gd->diamondsValue.coin;
-        if (!tips || price > game.wallet().diamonds()) return false;
-        tips->ShowTips(CallBack<>([id] {
-                           Send(E::BuildingUpgrade{id, true});
-                       }),
-                       ResourcesType::Diamond, "", {ResourcesUsed(ResourcesType::Coin, cost)});
-        tips->UsedBtnOnClick();
-    }
-    const int levelAfter = cheapest->buildingDataTable ? cheapest->buildingDataTable->level : 0;
-    return levelAfter > levelBefore;
+    // The exchange dialog takes diamonds for the coins short.
+    const int shortCoins = cost - game.wallet().coins();
+    if (shortCoins > 0 &&
+        shortCoins * DataCenter::Instance().gd->diamondsValue.coin > game.wallet().diamonds())
+        return std::nullopt;
+    return Choice{Choice::Kind::BuildingLevel, cost, cheapest->GetBuildingID(), 0, {}};
 }
 
-bool GreedyPlayer::BuyCheapest(GameManager& game) {
-    if (!game.m_upgradeCtrl) return false;
+std::optional<GreedyPlayer::Choice> GreedyPlayer::NextCheapest(GameManager& game) const {
+    if (!game.m_upgradeCtrl) return std::nullopt;
     UpgradeCtrl& models = *game.m_upgradeCtrl;
     models.UpdateBuildingMessage();
-    std::optional<Purchase> best;
-    for (BuildingBase* model : PresentModels(models)) {
-        const int id = model->GetBuildingID();
+    std::optional<Choice> best;
+    auto keep = [&best](Choice choice) {
+        if (!best || choice.cost < best->cost) best = std::move(choice);
+    };
+    for (BuildingBase* model : PresentModels(models))
         for (const UnitViewModle& unit : model->unitViewModles) {
             if (!unit.uIsUnlock || unit.uIsMaxLevel || unit.uIsManagerLimit) continue;
-            const CostStatus status = unit.uIsBuy ? CostStatus::Upgrade : CostStatus::Buy;
-            KeepCheapest(best, unit.uUpgradeCost, [id, data = unit.uID, status] {
-                Send(E::SelectBuilding{id});
-                Send(E::UnitUpgrade{data, status});
-            });
+            keep({Choice::Kind::Unit, unit.uUpgradeCost, model->GetBuildingID(), unit.uID, {}});
         }
-    }
     const GameSceneManager* registry = game.gameSceneManager.get();
     if (Crematorium* area = registry ? registry->crematorium.get() : nullptr;
         area && area->state == UnlockState::Lock &&
         game.wallet().GetCurResources(ResourcesType::Star) >=
             area->sceneModuleUnlockData.needStar) {
         engine::Ref<Crematorium> ref(area);
-        KeepCheapest(best, area->sceneModuleUnlockData.cost, [ref] {
-            if (Crematorium* a = ref.get()) a->UnlockPanel();
-        });
+        keep({Choice::Kind::Dialog, area->sceneModuleUnlockData.cost, 0, 0, [ref] {
+                  if (Crematorium* a = ref.get()) a->UnlockPanel();
+              }});
     }
     for (const engine::Ref<RestorePoint>& point : RepairCtrl::Instance().restorePoints) {
         const RestorePoint* live = point.get();
         if (!live || !live->IsShowPoint() || !live->GetMsg()) continue;
         const ResourcesUsed& used = live->GetMsg()->repairUsed;
         if (used.resourceType != ResourcesType::Money) continue;
-        KeepCheapest(best, used.useValue, [point] {
-            Send(E::ShowRepairPanel{point});
-            if (RepairPanel* panel = engine::FindObjectOfType<RepairPanel>(true))
-                panel->RepairBtnOnClick();
-        });
+        keep({Choice::Kind::Dialog, used.useValue, 0, 0, [point] {
+                  LogicNodeMgr::Instance().SendNow(GameEvents::ShowRepairPanel{point});
+                  if (RepairPanel* panel = engine::FindObjectOfType<RepairPanel>(true))
+                      panel->RepairBtnOnClick();
+              }});
     }
-    if (!best || best->cost > game.wallet().money()) return false;
-    const int moneyBefore = game.wallet().money();
-    best->buy();
-    return game.wallet().money() != moneyBefore;
+    if (!best || best->cost > game.wallet().money()) return std::nullopt;
+    return best;
+}
+
+// The unit's tab, then its buy or level-up button while it asks for money.
+bool GreedyPlayer::BuyUnit(UpgradePanel& panel, int dataId) {
+    for (const engine::Ref<UpgradeItem>& tab : panel.upgradeItems)
+        if (UpgradeItem* item = tab.get(); item && item->UpgradeID() == dataId) {
+            Press(item->upgradeBtn.get());
+            break;
+        }
+    UnitItem* detail = panel.unitItem.get();
+    if (!detail || detail->m_iCurUpgradeID != dataId) return false;
+    if (detail->costStatus != CostStatus::Upgrade && detail->costStatus != CostStatus::Buy)
+        return false;
+    const int levelBefore = BuildingLevelData::GetLevelByDataID(dataId);
+    Press(detail->costStatus == CostStatus::Upgrade ? detail->upgradeBtn.get()
+                                                    : detail->buildBtn.get());
+    return BuildingLevelData::GetLevelByDataID(dataId) > levelBefore;
+}
+
+// The header's level button; coins short are paid with diamonds in the exchange dialog.
+bool GreedyPlayer::BuyBuildingLevel(GameManager& game, UpgradePanel& panel, int cost) {
+    BuildingItem* header = panel.buildingItem.get();
+    if (!header) return false;
+    awaitedBuilding_ = panel.buildingViewBuffer.bID;
+    UpgradeCtrl* models = game.m_upgradeCtrl.get();
+    const BuildingBase* model = models ? models->Model(awaitedBuilding_) : nullptr;
+    levelBefore_ = model && model->buildingDataTable ? model->buildingDataTable->level : 0;
+    const bool exchange = game.wallet().coins() < cost;
+    if (!Press(header->upgradeBtn.get())) return false;
+    if (!exchange) return true;
+    ResourcesTips* tips = ResourcesTips::tips.get();
+    return tips && Press(tips->usedBtn.get());
 }

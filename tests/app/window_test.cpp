@@ -20,6 +20,7 @@
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/run_game.hpp"
+#include "buildings/building_level_data.hpp"
 #include "engine/camera.hpp"
 #include "engine/game_object.hpp"
 #include "engine/input/input.hpp"
@@ -37,6 +38,8 @@
 #include "game/layer.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/return_game_ui.hpp"
+#include "ui/upgrade/unit_item.hpp"
+#include "ui/upgrade_panel.hpp"
 
 namespace game {
 namespace {
@@ -142,10 +145,78 @@ class WindowGame : public ::testing::Test {
         data = fs::temp_directory_path() / ("funeral-idle-window-" + std::to_string(getpid()));
         fs::remove_all(data);
     }
-    void TearDown() override { fs::remove_all(data); }
+    // The game ends (and saves) before its data folder goes, also after a failed assertion.
+    void TearDown() override {
+        session.reset();
+        fs::remove_all(data);
+    }
+
+    // A new game of world 1 in a window of the display, played until the world scene runs and a
+    // second more.
+    void OpenGame() {
+        std::string error;
+        auto opened = engine::WindowDriver::Open("test", 750, 1334, error);
+        ASSERT_TRUE(opened) << error;
+        window = opened.get();
+        session = GameSession::Open(WindowOptions(data), error);
+        ASSERT_TRUE(session) << error;
+        engine::Video::Install(std::move(opened));
+        const auto playing = [] {
+            const GameManager* game = engine::FindObjectOfType<GameManager>();
+            return game && game->gp == GamePhase::Play;
+        };
+        for (int k = 0; k < 30 * 30 && !playing(); ++k)
+            Frame();
+        ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+        for (int k = 0; k < 30; ++k)
+            Frame();
+    }
+    void Frame() {
+        window->PumpEvents(session->engine());
+        session->StepFrame(1.0 / 30);
+        window->Present(session->engine());
+    }
+    // The mouse moved to a point of the screen (origin at the bottom left), pressed and released
+    // there, a frame each, as the display sends a click.
+    void ClickAt(engine::Vector2 screen) {
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e = MouseAt(type, screen, *window);
+            SDL_PushEvent(&e);
+            Frame();
+        }
+    }
+    void PressEscape() {
+        SDL_Event escape{};
+        escape.type = SDL_KEYDOWN;
+        escape.key.windowID = SDL_GetWindowID(window->window());
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&escape);
+        Frame();
+        SDL_Event release = escape;
+        release.type = SDL_KEYUP;
+        SDL_PushEvent(&release);
+        Frame();
+    }
+    // Where the reception's collider shows on the screen; false when it is out of view.
+    static bool ReceptionOnScreen(engine::Vector2& point) {
+        const engine::Camera* eye = engine::Camera::main();
+        if (!eye) return false;
+        for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
+            const engine::Vector3 centre = box->transform().TransformPoint(box->center());
+            if (box->gameObject().layer() != Layer::BUILD ||
+                box->gameObject().tag() != Tag::RECEPTION || !eye->IsVisible(centre))
+                continue;
+            const engine::Vector3 s = eye->WorldToScreenPoint(centre);
+            point = {s.x, s.y};
+            return true;
+        }
+        return false;
+    }
 
     static std::unique_ptr<VirtualDisplay> display;
     fs::path data;
+    engine::WindowDriver* window = nullptr;  // owned by the video layer once installed
+    std::unique_ptr<GameSession> session;
 };
 std::unique_ptr<VirtualDisplay> WindowGame::display;
 
@@ -153,28 +224,7 @@ std::unique_ptr<VirtualDisplay> WindowGame::display;
 // venue in view reaches the tap routing, which selects the venue, Escape arrives as the back key,
 // and a resized window resizes the screen, to which the HUD refits.
 TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
-    std::string error;
-    auto window = engine::WindowDriver::Open("test", 750, 1334, error);
-    ASSERT_TRUE(window) << error;
-    engine::WindowDriver& driver = *window;
-    auto session = GameSession::Open(WindowOptions(data), error);
-    ASSERT_TRUE(session) << error;
-    engine::Video::Install(std::move(window));
-    const auto frame = [&] {
-        driver.PumpEvents(session->engine());
-        session->StepFrame(1.0 / 30);
-        driver.Present(session->engine());
-    };
-    const auto playing = [] {
-        const GameManager* game = engine::FindObjectOfType<GameManager>();
-        return game && game->gp == GamePhase::Play;
-    };
-    for (int k = 0; k < 30 * 30 && !playing(); ++k)
-        frame();
-    ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
-    for (int k = 0; k < 30; ++k)
-        frame();
-
+    ASSERT_NO_FATAL_FAILURE(OpenGame());
     engine::Camera* eye = engine::Camera::main();
     ASSERT_TRUE(eye);
     const float sizeBefore = eye->orthographicSize;
@@ -183,32 +233,16 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     wheel.wheel.y = -1;
     wheel.wheel.preciseY = -1;
     SDL_PushEvent(&wheel);
-    frame();
+    Frame();
     EXPECT_NE(eye->orthographicSize, sizeBefore) << "the wheel zooms";
 
-    // A venue's collider whose centre is in view.
     engine::Vector2 venue;
-    bool found = false;
-    for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
-        const engine::Vector3 centre = box->transform().TransformPoint(box->center());
-        if (box->gameObject().layer() != Layer::BUILD ||
-            box->gameObject().tag() != Tag::RECEPTION || !eye->IsVisible(centre))
-            continue;
-        const engine::Vector3 s = eye->WorldToScreenPoint(centre);
-        venue = {s.x, s.y};
-        found = true;
-        break;
-    }
-    ASSERT_TRUE(found) << "the reception is in view at the start";
+    ASSERT_TRUE(ReceptionOnScreen(venue)) << "the reception is in view at the start";
     SelectProbe probe;
     LogicNodeMgr::Instance().AttachListener(GameEventKey::SelectBuilding, &probe);
-    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e = MouseAt(type, venue, driver);
-        SDL_PushEvent(&e);
-        frame();
-    }
+    ClickAt(venue);
     for (int k = 0; k < 5; ++k)
-        frame();
+        Frame();
     LogicNodeMgr::Instance().DetachListener(GameEventKey::SelectBuilding, &probe);
     EXPECT_EQ(probe.selected, std::vector<int>{11}) << "the click selects the reception";
 
@@ -218,20 +252,20 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     // opens the quit dialog.
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
-    escape.key.windowID = SDL_GetWindowID(driver.window());
+    escape.key.windowID = SDL_GetWindowID(window->window());
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
-    frame();
+    Frame();
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Back));
     for (int k = 0; k < 15; ++k)
-        frame();
+        Frame();
     EXPECT_FALSE(PanelStatus::IsUpgradePanelShow) << "the back key closes the upgrade panel";
     SDL_Event release = escape;
     release.type = SDL_KEYUP;
     SDL_PushEvent(&release);
-    frame();
+    Frame();
     SDL_PushEvent(&escape);
-    frame();
+    Frame();
     const ReturnGameUI* quit = ReturnGameUI::Existing();
     ASSERT_TRUE(quit && quit->panel);
     EXPECT_TRUE(quit->panel->activeSelf());
@@ -242,16 +276,58 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     const float scaleBefore = hud->scaleFactor();
     SDL_Event resized{};
     resized.type = SDL_WINDOWEVENT;
-    resized.window.windowID = SDL_GetWindowID(driver.window());
+    resized.window.windowID = SDL_GetWindowID(window->window());
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    resized.window.data1 = static_cast<int>(std::lround(1000 * driver.scale()));
-    resized.window.data2 = static_cast<int>(std::lround(1334 * driver.scale()));
+    resized.window.data1 = static_cast<int>(std::lround(1000 * window->scale()));
+    resized.window.data2 = static_cast<int>(std::lround(1334 * window->scale()));
     SDL_PushEvent(&resized);
-    frame();
-    frame();
+    Frame();
+    Frame();
     EXPECT_NEAR(engine::Screen::width(), 1000, 2);
     EXPECT_NEAR(engine::Screen::height(), 1334, 2);
     EXPECT_NE(hud->scaleFactor(), scaleBefore);
+    session->Finish();
+}
+
+// The upgrade panel played with the mouse: a click on the reception opens its panel, a click on
+// its second tab and then on the unit's buy button spends money and saves the unit's first level,
+// and the back key closes the panel.
+TEST_F(WindowGame, TheUpgradePanelBuysAUnitWithTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(OpenGame());
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    ASSERT_TRUE(game);
+    game->wallet().Put(ResourcesType::Money, 100'000);
+    engine::Vector2 venue;
+    ASSERT_TRUE(ReceptionOnScreen(venue)) << "the reception is in view at the start";
+    ClickAt(venue);
+    for (int k = 0; k < 15; ++k)
+        Frame();
+    const UpgradePanel* panel = engine::FindObjectOfType<UpgradePanel>();
+    ASSERT_TRUE(panel && panel->m_bIsShow) << "the click opens the upgrade panel";
+    EXPECT_EQ(panel->buildingViewBuffer.bID, 11);
+
+    // Points of the 750 x 1334 screen from the bottom left, where the layout puts the parts.
+    const engine::Vector2 secondTab{229, 1334 - 900}, unitButton{585, 1334 - 1290};
+    ClickAt(secondTab);
+    const UnitItem* unit = panel->unitItem.get();
+    ASSERT_TRUE(unit && unit->buildBtn->gameObject().activeSelf()) << "a unit to buy";
+    const int dataId = unit->m_iCurUpgradeID;
+    const std::string key = BuildingLevelData::HeadStr.value() +
+                            std::to_string(BuildingLevelData::GetUnitIDByDataID(dataId)) + "_" +
+                            std::to_string(dataId);
+    const engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    ASSERT_EQ(prefs.GetInt(key, 0), 0) << key;
+    const int money = game->wallet().money();
+    ClickAt(unitButton);
+    EXPECT_EQ(prefs.GetInt(key, 0), 1) << key << " saved at its first level";
+    EXPECT_LT(game->wallet().money(), money) << "paid with money";
+    EXPECT_TRUE(panel->m_bIsShow) << "the panel stays up";
+
+    PressEscape();
+    for (int k = 0; k < 15; ++k)
+        Frame();
+    EXPECT_FALSE(panel->m_bIsShow);
+    EXPECT_FALSE(PanelStatus::IsUpgradePanelShow) << "the back key closes the upgrade panel";
     session->Finish();
 }
 

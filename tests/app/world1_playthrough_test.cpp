@@ -1,5 +1,5 @@
-// World 1 played headless from the start scene by the greedy player, through the calls the game's
-// dialogs make, and compared with the balance model's continuous player (no sessions, offline pay
+// World 1 played headless from the start scene by the greedy player, through the game's panels and
+// dialogs, and compared with the balance model's continuous player (no sessions, offline pay
 // or ads), whose figures the table generator writes to GameData/BalanceFigures.
 #include <gtest/gtest.h>
 
@@ -92,8 +92,9 @@ class World1Playthrough : public WorldFixture {
         WorldFixture::TearDown();
     }
 
-    // A new player's game from the start scene: once world 1 plays, the greedy player shops every
-    // 5 s and `afterFrame` hears the seconds played, until it says stop.
+    // A new player's game from the start scene: once world 1 plays, the greedy player looks at the
+    // game every 5 s and plays its round through the panels frame by frame, and `afterFrame` hears
+    // the seconds played, until it says stop.
     void Play(const std::function<bool(GameManager&, double played)>& afterFrame) {
         engine.scenes().LoadScene("StartScene");
         std::optional<long long> startFrame;  // the first frame the world plays
@@ -108,7 +109,8 @@ class World1Playthrough : public WorldFixture {
             }
             if (!startFrame) startFrame = frame;
             const long long frames = frame - *startFrame;
-            if (frames % kFramesPerShopping == 0) player.Shop(*game);
+            if (frames % kFramesPerShopping == 0) player.StartRound(*game);
+            player.Step(*game);
             if (!afterFrame(*game, frames * static_cast<double>(kFrameSeconds))) return;
         }
     }

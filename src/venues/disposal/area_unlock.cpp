@@ -87,22 +87,7 @@ int Crematorium::Charge() {
     return sum;
 }
 
-void Crematorium::UnlockTaskCamera(CallBack<> finishCallback) {
-    World* game = World::Current();
-    if (!game) return;
-    game->taps().m_bIsUnFollow = true;
-    CameraManager* camera = game->cameraManager().get();
+engine::Vector3 Crematorium::UnlockLookPoint() const {
     const engine::Transform* point = cameraLookatPoint.get();
-    if (!camera || !point) {
-        Log::Warn("Crematorium::UnlockTaskCamera: no camera or no look point");
-        return;
-    }
-    const engine::Vector3 look = point->position();
-    camera->MoveToLookatPointByTime(
-        look + engine::Vector3{-9.91503f, 20, 11.2847f}, 0.6f, CallBack<>([finishCallback, look] {
-            if (finishCallback) finishCallback();
-            LogicNodeMgr::Instance().SendNow(
-                GameEvents::TaskGoGuide{look + engine::Vector3{0, 1, 0}});
-        }));
-    camera->MoveSizeByTime(25, 0.6f, CallBack<>(), false);
+    return point ? point->position() : TimedArea::UnlockLookPoint();
 }

@@ -32,8 +32,6 @@ class Crematorium : public engine::Cloneable<Crematorium, TimedArea> {
     void InitCrematoriumBuild();
     // The sum of the charges of the area's venues.
     int Charge() override;
-    // The mission guide's look at the area; `finishCallback` runs when the camera is there.
-    void UnlockTaskCamera(CallBack<> finishCallback);
 
   protected:
     const char* AreaName() const override { return "Crematorium"; }
@@ -45,6 +43,10 @@ class Crematorium : public engine::Cloneable<Crematorium, TimedArea> {
     std::string MoneyChannel() const override { return kMoneyChannel; }
     std::string DiamondChannel() const override { return kDiamondChannel; }
     void ReportOpen() override;
+    MissionConditionType UnlockMission() const override {
+        return MissionConditionType::UnlockCremation;
+    }
+    engine::Vector3 UnlockLookPoint() const override;
     // Finds the looks when Awake has not, and carries the keys of earlier saves into world 1.
     void BeforeInit() override;
     // The buildings' status follows the bought countdown.

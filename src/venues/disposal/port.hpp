@@ -73,4 +73,7 @@ class Port : public engine::Cloneable<Port, TimedArea> {
     std::string MoneyChannel() const override { return kChannel; }
     std::string DiamondChannel() const override { return kChannel; }
     void ReportOpen() override;
+    MissionConditionType UnlockMission() const override {
+        return MissionConditionType::UnlockSeaBurial;
+    }
 };

@@ -97,6 +97,10 @@ class SubsidiaryCemetery : public engine::Cloneable<SubsidiaryCemetery, TimedAre
     std::string MoneyChannel() const override { return kChannel; }
     std::string DiamondChannel() const override { return kChannel; }
     void ReportOpen() override;
+    MissionConditionType UnlockMission() const override {
+        return MissionConditionType::UnlockSubsidiaryCemetery;
+    }
+    engine::Vector3 UnlockLookPoint() const override;
 
   private:
     void DressFences(const CemeteryList& row, int level) const;

@@ -21,6 +21,11 @@ engine::PreferenceStore& Prefs() {
 
 }  // namespace
 
+engine::Vector3 SubsidiaryCemetery::UnlockLookPoint() const {
+    const engine::Transform* point = unlockCameraPoint.get();
+    return point ? point->position() : TimedArea::UnlockLookPoint();
+}
+
 void SubsidiaryCemetery::Start() {
     Init();
 }

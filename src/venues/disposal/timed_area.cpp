@@ -16,10 +16,15 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/g.hpp"
+#include "framework/game_event_key.hpp"
+#include "framework/game_events.hpp"
+#include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/stored_number.hpp"
 #include "framework/timer.hpp"
+#include "game/camera_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/shop_opener.hpp"
 #include "game/time_manager.hpp"
@@ -176,12 +181,53 @@ void TimedArea::FindLooks() {
     unlockModel = looks.unlock;
 }
 
+namespace {
+
+constexpr std::uint32_t kListenedKeys[] = {GameEventKey::MissionGuide};
+// The unlock camera's place, from the look point, and its zoom.
+constexpr engine::Vector3 kUnlockCameraOffset{-9.91503f, 20, 11.2847f};
+constexpr float kUnlockCameraSize = 25;
+constexpr float kUnlockCameraSeconds = 0.6f;
+
+}  // namespace
+
 void TimedArea::Awake() {
     FindLooks();
+    AttachListenerToKeys(*this, kListenedKeys);
 }
 
 void TimedArea::OnDestroy() {
     ProcessState::Current().perSecondUpdataAction -= Tick();
+    if (LogicNodeMgr::IsInitialized()) DetachListenerFromKeys(*this, kListenedKeys);
+}
+
+bool TimedArea::HandleEvent(std::uint32_t key, const EventPayload& payload) {
+    if (key != GameEventKey::MissionGuide) return true;
+    const auto* guide = payload.As<GameEvents::MissionGuide>();
+    std::shared_ptr<Mission> mission;
+    if (guide && guide->missionId != 0 &&
+        MissionMgr::Instance().TryGetMission(guide->missionId, mission) &&
+        mission->m_conditionType == UnlockMission())
+        UnlockTaskCamera(CallBack<>());
+    return true;
+}
+
+void TimedArea::UnlockTaskCamera(CallBack<> finishCallback) {
+    World* game = World::Current();
+    CameraManager* camera = game ? game->cameraManager().get() : nullptr;
+    if (!camera) {
+        Log::Warn(std::string(AreaName()) + "::UnlockTaskCamera: no camera");
+        return;
+    }
+    game->taps().m_bIsUnFollow = true;
+    const engine::Vector3 look = UnlockLookPoint();
+    camera->MoveToLookatPointByTime(
+        look + kUnlockCameraOffset, kUnlockCameraSeconds, CallBack<>([finishCallback, look] {
+            if (finishCallback) finishCallback();
+            LogicNodeMgr::Instance().SendNow(
+                GameEvents::TaskGoGuide{look + engine::Vector3{0, 1, 0}});
+        }));
+    camera->MoveSizeByTime(kUnlockCameraSize, kUnlockCameraSeconds, CallBack<>(), false);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/callback.hpp"
+#include "framework/logic_interfaces.hpp"
 #include "progression/mission_condition_type.hpp"
 
 // Where an area that opens on a countdown stands.
@@ -71,8 +72,9 @@ bool PayDiamondFinish(const BuildUnlock& widget, const std::string& channel);
 // and shortens with ads or diamonds, and the dialog's link. The open flag and the remaining time
 // live in the preference store under the keys the area names, so a countdown goes on across
 // restarts, the closed time included. Each area says what sets it apart through the seams below
-// and opens in its own `Unlock`.
-class TimedArea : public SceneBuildBase {
+// and opens in its own `Unlock`. The go button of the mission to open the area (event 110) brings
+// the camera to the area and the guide hand onto it.
+class TimedArea : public SceneBuildBase, public IEventListener {
   public:
     int sceneModuleUnlockId = 1;
     SceneModuleUnlockData sceneModuleUnlockData;
@@ -82,9 +84,11 @@ class TimedArea : public SceneBuildBase {
     float unlockTime = 0;                        // seconds left
     UnlockState state = UnlockState::Lock;
 
-    // Finds the three looks among its children.
+    // Finds the three looks among its children and hears the mission guide (110).
     void Awake() override;
     void OnDestroy() override;
+    bool HandleEvent(std::uint32_t key, const EventPayload& payload) override;
+    int GetListenerPriority(std::uint32_t /*key*/) override { return 0; }
 
     // Loads the row and the saved state (the closed time counting off a running countdown) and
     // binds the widget. Running it again leaves one tick and one binding. The game controller's
@@ -112,6 +116,10 @@ class TimedArea : public SceneBuildBase {
     // The share of customers sent here when every venue is full: the row's ratio at the world's
     // star count, the last ratio past the end of the list, 0 without a row.
     float GetActorIntoRatio() const;
+    // The mission guide's look at the area: the camera moves to the area's look point and zooms
+    // out over 0.6 s; on arrival `finishCallback` runs and the guide hand points at the area
+    // (event 120, sent at once).
+    void UnlockTaskCamera(CallBack<> finishCallback);
 
   protected:
     // The area's name in log lines.
@@ -126,6 +134,10 @@ class TimedArea : public SceneBuildBase {
     virtual std::string DiamondChannel() const = 0;
     // The open report (see timed_area::ReportOpen).
     virtual void ReportOpen() = 0;
+    // The mission kind counted when the area opens, whose go button looks at the area.
+    virtual MissionConditionType UnlockMission() const = 0;
+    // The point the unlock camera looks at; the area's own place unless the scene sets one.
+    virtual engine::Vector3 UnlockLookPoint() const { return transform().position(); }
     // Runs in Init once the row is found, before the saved state is read.
     virtual void BeforeInit() {}
     // Runs once a bought countdown has started.

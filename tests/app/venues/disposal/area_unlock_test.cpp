@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_manager.hpp"
+#include "app/progression/mission_fixture.hpp"
+#include "app/progression/mission_scene.hpp"
 #include "buildings/build_unlock.hpp"
 #include "data/data_center.hpp"
 #include "data/game_data.hpp"
@@ -11,13 +14,18 @@
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/selectable.hpp"
+#include "framework/game_events.hpp"
+#include "framework/listener_keys.hpp"
+#include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/process_state.hpp"
 #include "game/shop_opener.hpp"
 #include "game/time_manager.hpp"
 #include "game/toast_manager.hpp"
+#include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/disposal/crematorium.hpp"
 #include "venues/disposal/port.hpp"
@@ -33,6 +41,7 @@ struct AreaKeys;
 
 template <>
 struct AreaKeys<Crematorium> {
+    static constexpr int kMission = 71;  // the mission to open it
     static std::string Open(int world) { return PrefKeys::CrematoriumUnlock(world); }
     static std::string Time(int world) { return PrefKeys::CrematoriumUnlockTime(world); }
     static std::string Channel() { return Crematorium::kDiamondChannel; }
@@ -43,6 +52,7 @@ struct AreaKeys<Crematorium> {
 
 template <>
 struct AreaKeys<Port> {
+    static constexpr int kMission = 91;
     static std::string Open(int) { return PrefKeys::PortUnlock; }
     static std::string Time(int) { return PrefKeys::PortUnlockTime; }
     static std::string Channel() { return Port::kChannel; }
@@ -51,6 +61,7 @@ struct AreaKeys<Port> {
 
 template <>
 struct AreaKeys<SubsidiaryCemetery> {
+    static constexpr int kMission = 81;
     static std::string Open(int) { return PrefKeys::SubsidiaryCemeteryUnlock; }
     static std::string Time(int) { return PrefKeys::SubsidiaryCemeteryUnlockTime; }
     static std::string Channel() { return SubsidiaryCemetery::kChannel; }
@@ -389,6 +400,71 @@ TYPED_TEST(TimedAreas, TheAdButtonHidesWhenNoSkipIsLeftStoredOrNot) {
         }
         EXPECT_EQ(s.adButton.gameObject().activeSelf(), c.shown) << c.name;
     }
+}
+
+// Hears the guide hand's point (event 120).
+class HandProbe : public IEventListener {
+  public:
+    std::vector<engine::Vector3> points;
+    bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
+        if (const auto* go = payload.As<GameEvents::TaskGoGuide>()) points.push_back(go->lookAt);
+        return true;
+    }
+    int GetListenerPriority(std::uint32_t) override { return 0; }
+};
+
+// The go button of a mission to open an area (kinds 7 to 9) sends 110 with the mission; the area
+// of that kind brings the camera over to it and then points the guide hand at it, and the areas
+// of the other kinds, and the mission manager, move nothing.
+TYPED_TEST(TimedAreas, TheGoButtonOfTheAreasMissionBringsTheCameraAndThenTheHand) {
+    AreaScene<TypeParam> s;
+    CameraBoundary& bounds = DataCenter::Instance().gd->cameraBoundary;
+    bounds.minSize = 5;
+    bounds.maxSize = 30;
+    bounds.startSize = 20;
+    bounds.minBoundary = bounds.maxBoundary = {-1000, 1000, -1000, 1000};
+    engine::GameObject& rig = engine::GameObject::Create("CameraRoot");
+    engine::GameObject& eye = engine::GameObject::Create("Main Camera", &rig.transform());
+    eye.AddComponent<engine::Camera>().orthographic = true;
+    CameraManager& camera = eye.AddComponent<CameraManager>();
+    s.game.world().cameraManager() = &camera;
+    MissionMgr& missions = engine::GameObject::Create("MissionMgr").AddComponent<MissionMgr>();
+    s.engine.StepFrame(0.02f);
+    mission_test::StartWorld(
+        missions, 1,
+        R"({"worldMissions":[{"id":1,"municipalMissionId":1,"batchMissionIds":[1]}],)"
+        R"("batchMissionGroup":{"desc":"d","tips":"t","batchMissions":[{"id":1,)"
+        R"("missionIds":[71,81,91],"rewardTypeStr":"FreeChest","rewardValue":1}]},)"
+        R"("missions":)" +
+            mission_test::Missions({{71, "UnlockCremation", 1},
+                                    {81, "UnlockSubsidiaryCemetery", 1},
+                                    {91, "UnlockSeaBurial", 1}}) +
+            R"(,"municipalMissionGroup":[{"id":1,"missions":[]}]})");
+    s.area.transform().set_position({40, 0, -30});
+    const engine::Vector3 look = s.area.transform().position();
+    camera.cameraRoot->set_position({0, 20, 0});
+    HandProbe hand;
+    constexpr std::uint32_t kHandKeys[] = {GameEventKey::TaskGoGuide};
+    AttachListenerToKeys(hand, kHandKeys);
+    auto go = [&](int mission) {
+        LogicNodeMgr::Instance().Send(GameEvents::MissionGuide{mission});
+        for (int frame = 0; frame < 10; ++frame)
+            s.engine.StepFrame(0.1f);
+    };
+
+    for (int other : {71, 81, 91})
+        if (other != AreaKeys<TypeParam>::kMission) go(other);
+    EXPECT_TRUE(hand.points.empty());
+    EXPECT_LT(engine::Vector3::Distance(camera.cameraRoot->position(), {0, 20, 0}), 0.01f);
+
+    go(AreaKeys<TypeParam>::kMission);
+    const engine::Vector3 expected = look + engine::Vector3{-9.91503f, 20, 11.2847f};
+    EXPECT_LT(engine::Vector3::Distance(camera.cameraRoot->position(), expected), 0.01f);
+    EXPECT_NEAR(camera.camera->orthographicSize, 25, 0.01f);
+    EXPECT_TRUE(s.game.taps().m_bIsUnFollow);
+    ASSERT_EQ(hand.points.size(), 1u);
+    EXPECT_LT(engine::Vector3::Distance(hand.points[0], look + engine::Vector3{0, 1, 0}), 0.01f);
+    DetachListenerFromKeys(hand, kHandKeys);
 }
 
 }  // namespace
