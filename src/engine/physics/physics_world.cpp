@@ -167,6 +167,10 @@ bool PhysicsWorld::TakeVolumes() {
         if (!moved) continue;  // a transform above it changed, and left it where it was
         shapes_[i] = shape;
         bounds_[i] = shape.Bounds();
+        if (!gridLayoutStale_ && !m.inGridMoved) {
+            m.inGridMoved = true;
+            gridMoved_.push_back(static_cast<int>(i));
+        }
         changedSlots_[m.slot] = 1;
         bodiesChanged_ = true;
         any = true;
@@ -198,10 +202,16 @@ void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collid
 
 void PhysicsWorld::BuildGridIfStale() {
     if (!gridStale_) return;
-    if (gridLayoutStale_)
+    if (gridLayoutStale_) {
         grid_.Build(bounds_);
-    else
-        grid_.Update(bounds_);
+        for (Member& m : members_)
+            m.inGridMoved = false;
+    } else {
+        grid_.Update(bounds_, gridMoved_);
+        for (int i : gridMoved_)
+            members_[static_cast<std::size_t>(i)].inGridMoved = false;
+    }
+    gridMoved_.clear();
     gridLayoutStale_ = false;
     gridStale_ = false;
 }

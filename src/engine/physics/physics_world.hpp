@@ -110,6 +110,7 @@ class PhysicsWorld final : public EngineSubsystem {
         // collider's own shape changed since the transforms' change clock read `shapeTakenAt`.
         bool shapeTaken = false;
         std::uint64_t shapeTakenAt = 0;
+        bool inGridMoved = false;  // listed in gridMoved_
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
     struct Delivery {
@@ -217,6 +218,7 @@ class PhysicsWorld final : public EngineSubsystem {
     std::uint64_t takenAtLayers_ = 0;
     bool gridStale_ = true;        // the grid is not built from bounds_ as they are
     bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
+    std::vector<int> gridMoved_;   // indexes whose bounds moved since the grid followed them
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;

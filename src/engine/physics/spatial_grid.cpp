@@ -51,18 +51,23 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
     stamp_ = 0;
 }
 
-void SpatialGrid::Update(const std::vector<Aabb>& boxes) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+void SpatialGrid::Update(const std::vector<Aabb>& boxes, const std::vector<int>& moved) {
+    for (int item : moved) {
+        const auto i = static_cast<std::size_t>(item);
         const Range r = RangeOf(boxes[i]);
         if ((r.Cells() > kMaxCellsPerBox) != static_cast<bool>(isBig_[i])) {
             Build(boxes);  // a box joins or leaves those kept aside
             return;
         }
-        if (isBig_[i]) continue;
-        GrowBounds(boxes[i]);
-        if (r == ranges_[i]) continue;
-        EraseCells(ranges_[i], static_cast<int>(i));
-        InsertCells(r, static_cast<int>(i));
+        if (r == ranges_[i]) {
+            if (!isBig_[i]) GrowBounds(boxes[i]);
+            continue;
+        }
+        if (!isBig_[i]) {
+            GrowBounds(boxes[i]);
+            EraseCells(ranges_[i], item);
+            InsertCells(r, item);
+        }
         ranges_[i] = r;
     }
 }

@@ -11,17 +11,18 @@ namespace engine::physics {
 // A uniform grid of cells whose (cell, box) entries are kept in one open-addressed table. It
 // finds the boxes that may touch each other, a box or a ray without looking at every box. The
 // cell size follows the boxes' sizes when the grid is laid out; boxes that would cover too many
-// cells are kept aside and checked against everything. Between layouts the grid follows the
-// same boxes as they move, moving the entries of only those boxes whose cells changed.
+// cells are kept aside, each found only by the boxes whose cells overlap its own. Between layouts
+// the grid follows the boxes that moved, moving the entries of only those whose cells changed.
 class SpatialGrid {
   public:
     // Lays the grid out afresh for the boxes.
     void Build(const std::vector<Aabb>& boxes);
-    // Follows the boxes of the last layout, by the same indexes, to where they are now.
-    void Update(const std::vector<Aabb>& boxes);
+    // Follows the boxes of the last layout, by the same indexes, to where they are now; only the
+    // boxes at `moved` (each listed once) may have moved since the grid last followed them.
+    void Update(const std::vector<Aabb>& boxes, const std::vector<int>& moved);
 
-    // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or involve a big
-    // box).
+    // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or whose cells
+    // overlap those of a big box).
     template <class F>
     void ForEachCandidatePair(F&& f) const;
     // Calls f(i) once for every box that shares a cell with `box`.
@@ -51,6 +52,11 @@ class SpatialGrid {
     struct Range {
         Cell min, max;
         friend bool operator==(const Range&, const Range&) = default;
+        // Boxes that overlap have cell ranges that overlap.
+        bool Overlaps(const Range& o) const {
+            return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+                   min.z <= o.max.z && max.z >= o.min.z;
+        }
         long long Cells() const {
             return static_cast<long long>(max.x - min.x + 1) * (max.y - min.y + 1) *
                    (max.z - min.z + 1);
@@ -132,9 +138,11 @@ void SpatialGrid::ForEachCandidatePair(F&& f) const {
         }
     }
     for (std::size_t k = 0; k < big_.size(); ++k) {
+        const Range& bigRange = ranges_[static_cast<std::size_t>(big_[k])];
         for (std::size_t i = 0; i < ranges_.size(); ++i) {
             const int other = static_cast<int>(i);
             if (other == big_[k] || (isBig_[i] && other < big_[k])) continue;
+            if (!bigRange.Overlaps(ranges_[i])) continue;
             f(std::min(big_[k], other), std::max(big_[k], other));
         }
     }
@@ -143,8 +151,9 @@ void SpatialGrid::ForEachCandidatePair(F&& f) const {
 template <class F>
 void SpatialGrid::ForEachNear(const Aabb& box, F&& f) const {
     ++stamp_;
+    const Range range = RangeOf(box);
     for (int item : big_)
-        if (Mark(item)) f(item);
+        if (range.Overlaps(ranges_[static_cast<std::size_t>(item)]) && Mark(item)) f(item);
     if (!hasGridBoxes_ || !box.Overlaps(gridBounds_)) return;
     Aabb clipped{{std::max(box.min.x, gridBounds_.min.x), std::max(box.min.y, gridBounds_.min.y),
                   std::max(box.min.z, gridBounds_.min.z)},
