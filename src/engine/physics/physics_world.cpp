@@ -351,7 +351,7 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
             continue;
         }
         if (!pairLeft) return;
-        if (PassUnheard(walk)) continue;
+        if (MayPassUnheard(overlaps_[walk.nextPair]) && PassUnheard(walk)) continue;
         Pair& live = overlaps_[walk.nextPair++];
         walk.last = live;
         walk.walked = true;
@@ -454,9 +454,7 @@ void PhysicsWorld::TakeListeners(std::uint32_t slot,
     hearing_[slot] = Hearing::Unknown;
 }
 
-bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
-    // Every pair reported as entering or staying is in the list until some pair ends.
-    if (pairsEnded_ == pairsEndedAtStep_) return true;
+bool PhysicsWorld::InOverlaps(const Pair& pair) const {
     return std::binary_search(overlaps_.begin(), overlaps_.end(), pair);
 }
 
