@@ -551,6 +551,7 @@ TEST_F(PhysicsTest, ALargeZoneFindsTheCollidersWhereItIsAfterItMoves) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(&found[0]->gameObject(), &zone);
     EXPECT_TRUE(Physics::OverlapSphere({5, 0, -9.8f}, 0.5f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1e30f).size(), 21u);  // beyond any cell
 }
 
 TEST_F(PhysicsTest, AReportThatDisablesTheOtherColliderEndsThatPairOnly) {

@@ -11,8 +11,9 @@ namespace engine::physics {
 // A uniform grid of cells whose (cell, box) entries are kept in one open-addressed table. It
 // finds the boxes that may touch each other, a box or a ray without looking at every box. The
 // cell size follows the boxes' sizes when the grid is laid out; boxes that would cover too many
-// cells are kept aside, each found only by the boxes whose cells overlap its own. Between layouts
-// the grid follows the boxes that moved, moving the entries of only those whose cells changed.
+// cells are kept aside, and a search around a box finds those of them it overlaps. Between
+// layouts the grid follows the boxes that moved, moving the entries of only those whose cells
+// changed.
 class SpatialGrid {
   public:
     // Lays the grid out afresh for the boxes.
@@ -21,11 +22,11 @@ class SpatialGrid {
     // boxes at `moved` (each listed once) may have moved since the grid last followed them.
     void Update(const std::vector<Aabb>& boxes, const std::vector<int>& moved);
 
-    // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or whose cells
-    // overlap those of a big box).
+    // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or involve a big
+    // box).
     template <class F>
     void ForEachCandidatePair(F&& f) const;
-    // Calls f(i) once for every box that shares a cell with `box`.
+    // Calls f(i) once for every box that shares a cell with `box`, or is big and overlaps it.
     template <class F>
     void ForEachNear(const Aabb& box, F&& f) const;
     // Calls f(i) for the boxes in the cells along the ray, nearest cells first, each box once.
@@ -52,11 +53,6 @@ class SpatialGrid {
     struct Range {
         Cell min, max;
         friend bool operator==(const Range&, const Range&) = default;
-        // Boxes that overlap have cell ranges that overlap.
-        bool Overlaps(const Range& o) const {
-            return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-                   min.z <= o.max.z && max.z >= o.min.z;
-        }
         long long Cells() const {
             return static_cast<long long>(max.x - min.x + 1) * (max.y - min.y + 1) *
                    (max.z - min.z + 1);
@@ -111,8 +107,9 @@ class SpatialGrid {
     std::size_t mask_ = 15;
     int shift_ = 60;  // 64 less the bits of a place
     std::size_t entries_ = 0;
-    std::vector<Range> ranges_;  // per box
-    std::vector<int> big_;       // boxes kept aside
+    std::vector<Range> ranges_;   // per box
+    std::vector<int> big_;        // boxes kept aside
+    std::vector<Aabb> bigBoxes_;  // theirs, by place in big_
     std::vector<char> isBig_;
     std::vector<float> sizes_;  // scratch of Build
     Aabb gridBounds_;           // holds every box in cells
@@ -138,11 +135,9 @@ void SpatialGrid::ForEachCandidatePair(F&& f) const {
         }
     }
     for (std::size_t k = 0; k < big_.size(); ++k) {
-        const Range& bigRange = ranges_[static_cast<std::size_t>(big_[k])];
         for (std::size_t i = 0; i < ranges_.size(); ++i) {
             const int other = static_cast<int>(i);
             if (other == big_[k] || (isBig_[i] && other < big_[k])) continue;
-            if (!bigRange.Overlaps(ranges_[i])) continue;
             f(std::min(big_[k], other), std::max(big_[k], other));
         }
     }
@@ -151,9 +146,8 @@ void SpatialGrid::ForEachCandidatePair(F&& f) const {
 template <class F>
 void SpatialGrid::ForEachNear(const Aabb& box, F&& f) const {
     ++stamp_;
-    const Range range = RangeOf(box);
-    for (int item : big_)
-        if (range.Overlaps(ranges_[static_cast<std::size_t>(item)]) && Mark(item)) f(item);
+    for (std::size_t k = 0; k < big_.size(); ++k)
+        if (bigBoxes_[k].Overlaps(box) && Mark(big_[k])) f(big_[k]);
     if (!hasGridBoxes_ || !box.Overlaps(gridBounds_)) return;
     Aabb clipped{{std::max(box.min.x, gridBounds_.min.x), std::max(box.min.y, gridBounds_.min.y),
                   std::max(box.min.z, gridBounds_.min.z)},
