@@ -520,6 +520,40 @@ TEST_F(PhysicsTest, GridQueriesAgreeWithCheckingEveryCollider) {
     EXPECT_EQ(enters, 2 * pairs);
 }
 
+// A zone many cells wide is kept out of the cells, and found only by what lies within its reach
+// as it is now: moved, it leaves the colliders where it was and meets those where it went, and a
+// collider that then walks into it is seen.
+TEST_F(PhysicsTest, ALargeZoneFindsTheCollidersWhereItIsAfterItMoves) {
+    std::vector<GameObject*> spheres;
+    for (int i = 0; i < 20; ++i)
+        spheres.push_back(
+            &Sphere("s" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0}, 0.5f, true));
+    GameObject& zone = Box("zone", {0, 0, 0}, {20, 2, 20});
+    const auto zoneLines = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : Take())
+            if (line.starts_with("zone ") && !line.starts_with("zone stay")) lines.push_back(line);
+        return lines;
+    };
+    Step();
+    EXPECT_EQ(zoneLines(), (std::vector<std::string>{"zone enter s0", "zone enter s1",
+                                                     "zone enter s2", "zone enter s3"}));
+    zone.transform().set_position({30, 0, 0});
+    Step();
+    EXPECT_EQ(zoneLines(), (std::vector<std::string>{
+                               "zone exit s0", "zone exit s1", "zone exit s2", "zone exit s3",
+                               "zone enter s7", "zone enter s8", "zone enter s9", "zone enter s10",
+                               "zone enter s11", "zone enter s12", "zone enter s13"}));
+    spheres[19]->transform().set_position({30, 0, 9});
+    Step();
+    EXPECT_EQ(zoneLines(), (std::vector<std::string>{"zone enter s19"}));
+    const auto found = Physics::OverlapSphere({30, 0, -9.8f}, 0.5f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(&found[0]->gameObject(), &zone);
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, -9.8f}, 0.5f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1e30f).size(), 21u);  // beyond any cell
+}
+
 TEST_F(PhysicsTest, AReportThatDisablesTheOtherColliderEndsThatPairOnly) {
     struct Switcher : Component {
         void OnTriggerEnter(Collider& other) override { other.set_enabled(false); }

@@ -167,6 +167,10 @@ bool PhysicsWorld::TakeVolumes() {
         if (!moved) continue;  // a transform above it changed, and left it where it was
         shapes_[i] = shape;
         bounds_[i] = shape.Bounds();
+        if (!gridLayoutStale_ && !m.inGridMoved) {
+            m.inGridMoved = true;
+            gridMoved_.push_back(static_cast<int>(i));
+        }
         changedSlots_[m.slot] = 1;
         bodiesChanged_ = true;
         any = true;
@@ -198,10 +202,16 @@ void PhysicsWorld::TakeLayerAndTrigger(std::size_t index, const Collider& collid
 
 void PhysicsWorld::BuildGridIfStale() {
     if (!gridStale_) return;
-    if (gridLayoutStale_)
+    if (gridLayoutStale_) {
         grid_.Build(bounds_);
-    else
-        grid_.Update(bounds_);
+        for (Member& m : members_)
+            m.inGridMoved = false;
+    } else {
+        grid_.Update(bounds_, gridMoved_);
+        for (int i : gridMoved_)
+            members_[static_cast<std::size_t>(i)].inGridMoved = false;
+    }
+    gridMoved_.clear();
     gridLayoutStale_ = false;
     gridStale_ = false;
 }
@@ -341,7 +351,7 @@ void PhysicsWorld::SendReports(ReportWalk& walk) {
             continue;
         }
         if (!pairLeft) return;
-        if (PassUnheard(walk)) continue;
+        if (MayPassUnheard(overlaps_[walk.nextPair]) && PassUnheard(walk)) continue;
         Pair& live = overlaps_[walk.nextPair++];
         walk.last = live;
         walk.walked = true;
@@ -444,9 +454,7 @@ void PhysicsWorld::TakeListeners(std::uint32_t slot,
     hearing_[slot] = Hearing::Unknown;
 }
 
-bool PhysicsWorld::StillOverlapping(const Pair& pair) const {
-    // Every pair reported as entering or staying is in the list until some pair ends.
-    if (pairsEnded_ == pairsEndedAtStep_) return true;
+bool PhysicsWorld::InOverlaps(const Pair& pair) const {
     return std::binary_search(overlaps_.begin(), overlaps_.end(), pair);
 }
 

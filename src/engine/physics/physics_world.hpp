@@ -110,6 +110,7 @@ class PhysicsWorld final : public EngineSubsystem {
         // collider's own shape changed since the transforms' change clock read `shapeTakenAt`.
         bool shapeTaken = false;
         std::uint64_t shapeTakenAt = 0;
+        bool inGridMoved = false;  // listed in gridMoved_
     };
     enum class Report : std::uint8_t { Enter, Stay, Exit };
     struct Delivery {
@@ -172,6 +173,11 @@ class PhysicsWorld final : public EngineSubsystem {
     // Walks on over the live pairs from walk.nextPair that are not new and that no side would
     // hear, up to the next ended pair; false when there were none.
     bool PassUnheard(ReportWalk& walk);
+    // Whether PassUnheard may pass over `next`, the live pair due, which no ended pair precedes.
+    bool MayPassUnheard(const Pair& next) const {
+        return !next.enterDue && HearingKnown() && hearing_[next.a] == Hearing::Deaf &&
+               hearing_[next.b] == Hearing::Deaf;
+    }
     // The stays of a live pair, to the sides that would hear them.
     void SendStays(const Pair& pair);
     // Points walk.nextPair at the first live pair after the one reported last.
@@ -193,7 +199,11 @@ class PhysicsWorld final : public EngineSubsystem {
     bool FindHearing(std::uint32_t slot);
     void TakeListeners(std::uint32_t slot,
                        const std::vector<std::unique_ptr<Component>>& components);
-    bool StillOverlapping(const Pair& pair) const;
+    bool StillOverlapping(const Pair& pair) const {
+        // Every pair reported as entering or staying is in the list until some pair ends.
+        return pairsEnded_ == pairsEndedAtStep_ || InOverlaps(pair);
+    }
+    bool InOverlaps(const Pair& pair) const;
     void Deliver(const Pair& pair, Report report);
     // An enter to the active components of `to` while the pair lasts, noting who heard it.
     void SendEnter(const Pair& pair, Collider& to, Collider& other, Hearers& heard);
@@ -217,6 +227,7 @@ class PhysicsWorld final : public EngineSubsystem {
     std::uint64_t takenAtLayers_ = 0;
     bool gridStale_ = true;        // the grid is not built from bounds_ as they are
     bool gridLayoutStale_ = true;  // colliders_ changed since the grid was laid out
+    std::vector<int> gridMoved_;   // indexes whose bounds moved since the grid followed them
     bool matrixChanged_ = false;
     bool checkEveryPair_ = false;
     std::vector<Body> bodies_;

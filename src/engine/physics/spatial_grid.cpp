@@ -30,6 +30,7 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
     ranges_.resize(n);
     isBig_.assign(n, 0);
     big_.clear();
+    bigBoxes_.clear();
     hasGridBoxes_ = false;
     std::size_t cells = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -37,6 +38,7 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
         if (ranges_[i].Cells() > kMaxCellsPerBox) {
             isBig_[i] = 1;
             big_.push_back(static_cast<int>(i));
+            bigBoxes_.push_back(boxes[i]);
         } else {
             cells += static_cast<std::size_t>(ranges_[i].Cells());
         }
@@ -51,18 +53,23 @@ void SpatialGrid::Build(const std::vector<Aabb>& boxes) {
     stamp_ = 0;
 }
 
-void SpatialGrid::Update(const std::vector<Aabb>& boxes) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+void SpatialGrid::Update(const std::vector<Aabb>& boxes, const std::vector<int>& moved) {
+    for (int item : moved) {
+        const auto i = static_cast<std::size_t>(item);
         const Range r = RangeOf(boxes[i]);
         if ((r.Cells() > kMaxCellsPerBox) != static_cast<bool>(isBig_[i])) {
             Build(boxes);  // a box joins or leaves those kept aside
             return;
         }
-        if (isBig_[i]) continue;
+        if (isBig_[i]) {
+            const auto k = std::find(big_.begin(), big_.end(), item) - big_.begin();
+            bigBoxes_[static_cast<std::size_t>(k)] = boxes[i];
+            continue;
+        }
         GrowBounds(boxes[i]);
         if (r == ranges_[i]) continue;
-        EraseCells(ranges_[i], static_cast<int>(i));
-        InsertCells(r, static_cast<int>(i));
+        EraseCells(ranges_[i], item);
+        InsertCells(r, item);
         ranges_[i] = r;
     }
 }

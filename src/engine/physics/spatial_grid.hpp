@@ -11,20 +11,22 @@ namespace engine::physics {
 // A uniform grid of cells whose (cell, box) entries are kept in one open-addressed table. It
 // finds the boxes that may touch each other, a box or a ray without looking at every box. The
 // cell size follows the boxes' sizes when the grid is laid out; boxes that would cover too many
-// cells are kept aside and checked against everything. Between layouts the grid follows the
-// same boxes as they move, moving the entries of only those boxes whose cells changed.
+// cells are kept aside, and a search around a box finds those of them it overlaps. Between
+// layouts the grid follows the boxes that moved, moving the entries of only those whose cells
+// changed.
 class SpatialGrid {
   public:
     // Lays the grid out afresh for the boxes.
     void Build(const std::vector<Aabb>& boxes);
-    // Follows the boxes of the last layout, by the same indexes, to where they are now.
-    void Update(const std::vector<Aabb>& boxes);
+    // Follows the boxes of the last layout, by the same indexes, to where they are now; only the
+    // boxes at `moved` (each listed once) may have moved since the grid last followed them.
+    void Update(const std::vector<Aabb>& boxes, const std::vector<int>& moved);
 
     // Calls f(i, j), i < j, once for every pair of boxes that share a cell (or involve a big
     // box).
     template <class F>
     void ForEachCandidatePair(F&& f) const;
-    // Calls f(i) once for every box that shares a cell with `box`.
+    // Calls f(i) once for every box that shares a cell with `box`, or is big and overlaps it.
     template <class F>
     void ForEachNear(const Aabb& box, F&& f) const;
     // Calls f(i) for the boxes in the cells along the ray, nearest cells first, each box once.
@@ -105,8 +107,9 @@ class SpatialGrid {
     std::size_t mask_ = 15;
     int shift_ = 60;  // 64 less the bits of a place
     std::size_t entries_ = 0;
-    std::vector<Range> ranges_;  // per box
-    std::vector<int> big_;       // boxes kept aside
+    std::vector<Range> ranges_;   // per box
+    std::vector<int> big_;        // boxes kept aside
+    std::vector<Aabb> bigBoxes_;  // theirs, by place in big_
     std::vector<char> isBig_;
     std::vector<float> sizes_;  // scratch of Build
     Aabb gridBounds_;           // holds every box in cells
@@ -143,8 +146,8 @@ void SpatialGrid::ForEachCandidatePair(F&& f) const {
 template <class F>
 void SpatialGrid::ForEachNear(const Aabb& box, F&& f) const {
     ++stamp_;
-    for (int item : big_)
-        if (Mark(item)) f(item);
+    for (std::size_t k = 0; k < big_.size(); ++k)
+        if (bigBoxes_[k].Overlaps(box) && Mark(big_[k])) f(big_[k]);
     if (!hasGridBoxes_ || !box.Overlaps(gridBounds_)) return;
     Aabb clipped{{std::max(box.min.x, gridBounds_.min.x), std::max(box.min.y, gridBounds_.min.y),
                   std::max(box.min.z, gridBounds_.min.z)},
