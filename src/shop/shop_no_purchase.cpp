@@ -110,7 +110,8 @@ void ShopPanel::PlayAdAfterUpdate() {
             "ShopPanel::PlayAdAfterUpdate: a paid ad; only the no-purchase variant counts it");
         return;
     }
-    const int count = StoredAdCount() < INT_MAX ? StoredAdCount() + 1 : INT_MAX;
+    const int before = StoredAdCount();
+    const int count = before < INT_MAX ? before + 1 : INT_MAX;
     engine::PreferenceStore::Current().SetInt(PrefKeys::T3DirectorAdnumber, count);
     Log::Debug("ShopPanel::PlayAdAfterUpdate: rewarded ad " + std::to_string(count) +
                " counted for the managers");
