@@ -79,13 +79,13 @@ def product(n, width, height, x, y, icon, first_time=False):
     return obj("Product_%d" % n, image(width, height, x, y, "item_bg", image_type=1), children)
 
 
-def ad_buy_button(width, y):
+def ad_buy_button(width, y, price="Free"):
     """The buy button of an ad product: the ad icon or the ticket icon beside the price ("CostText"
     when an ad is watched, "CostText1" when a ticket is spent), the views left above it, the
     cool-down clock and the first chest's "FreeText" in its place."""
     side = -width / 2 + 26
     children = [
-        text("CostText", width - 60, 44, 18, 2, 26, WHITE, "Free"),
+        text("CostText", width - 60, 44, 18, 2, 26, WHITE, price),
         text("CostText1", width - 60, 44, 18, 2, 26, WHITE, "Free"),
         text("CountText", width, 28, 0, 42, 20, INK),
         text("TimeText", width - 10, 44, 0, 2, 26, WHITE),
@@ -115,7 +115,8 @@ def product_grid(name, count, columns, width, height, icon, y, first_time_from=N
         row = product(i + 1, width, height, x, row_y, icon,
                       first_time_from is not None and i + 1 >= first_time_from)
         if (ad_path and i == 0) or all_ad:
-            row["children"][2] = ad_buy_button(width - 20, -height / 2 + 38)
+            row["children"][2] = ad_buy_button(width - 20, -height / 2 + 38,
+                                               "Watch" if all_ad else "Free")
         rows.append(row)
     return obj(name, [ui_rect(WIDTH - 20, box_h, 0, y)], rows), box_h
 

@@ -75,6 +75,15 @@ TEST(AdManagersScreenshot, TheHudButtonShowsTheNextManagersAdsAndOpensTheirList)
     offscreen.Present(session->engine());
     const fs::path list = fs::temp_directory_path() / "funeral-idle-ad-managers-shop.png";
     EXPECT_TRUE(offscreen.WriteFrame(list)) << "left for a look at " << list;
+
+    // The diamonds tab scrolls to the rows that pay diamonds for ads.
+    shop->ShowShopPanel(ShopProductType::Diamonds, false);
+    Seconds(*session, 0.5f);
+    offscreen.Present(session->engine());
+    const fs::path rows = fs::temp_directory_path() / "funeral-idle-ad-managers-diamonds.png";
+    EXPECT_TRUE(offscreen.WriteFrame(rows)) << "left for a look at " << rows;
+    ASSERT_EQ(shop->adsDiamondsButtons.size(), 2u);
+    EXPECT_TRUE(shop->adsDiamondsButtons[0].button->gameObject().activeInHierarchy());
     AbData::abDataDic[AbData::monetizatioin] = 0;
 }
 
