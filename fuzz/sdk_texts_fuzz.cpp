@@ -42,6 +42,7 @@ struct FuzzShop : ShopOpener {
     bool IsSetUp() const override { return true; }
     void ChargeCost() override {}
     void PurchaseProduct(const std::string&, const std::string&) override {}
+    const std::vector<T3DirectorData>* T3DirectorDatas() const override { return nullptr; }
 };
 
 struct World {

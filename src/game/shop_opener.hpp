@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/t3_director_data.hpp"
 
 namespace engine {
 class GameObject;
@@ -49,6 +52,9 @@ class ShopOpener {
     virtual void ChargeCost() = 0;
     // Starts a store purchase of a catalogue row; the store's confirmation grants it.
     virtual void PurchaseProduct(const std::string& productName, const std::string& productId) = 0;
+    // The managers unlocked by watched ads in the market variant without purchases, fewest ads
+    // first; null until the shop has built its manager rows.
+    virtual const std::vector<T3DirectorData>* T3DirectorDatas() const = 0;
 
     // The shop of the loaded scenes; null where there is none.
     static ShopOpener* Current() { return locator_ ? locator_() : nullptr; }

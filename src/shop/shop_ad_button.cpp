@@ -51,6 +51,16 @@ bool FirstChestTaken() {
            StoredNumber::ReadInt(prefs, PrefKeys::FirstOpenShopChest, 1, INT_MIN, INT_MAX) != 0;
 }
 
+void FlyDiamonds(int amount, const engine::Ref<engine::Button>& from) {
+    const int diamonds = std::max(0, amount);
+    if (AdOfferHooks* hooks = AdOfferHooks::Current()) {
+        const engine::Vector3 start = from ? from->transform().position() : engine::Vector3::Zero();
+        hooks->FlyCoins(diamonds, 10, start, "Diamond", "shop_ad", false);
+    } else if (World* live = World::Current()) {
+        live->wallet().AddDiamonds(diamonds, "shop_ad");
+    }
+}
+
 }  // namespace ShopAds
 
 namespace {
@@ -297,16 +307,7 @@ void ShopPanel::AdDiamondsButtonOnclick() {
         ad.adCount = std::max(0, ad.adCount - 1);
         engine::PreferenceStore::Current().SetInt(PrefKeys::ProductAdDiamondsCount, ad.adCount);
         ad.adCd = static_cast<float>(ad.adCount > 0 ? data.adCD : ToMidnight());
-        const int diamonds = std::max(0, data.adReward);
-        AdOfferHooks* hooks = AdOfferHooks::Current();
-        World* live = World::Current();
-        if (hooks) {
-            const engine::Vector3 from =
-                ad.button ? ad.button->transform().position() : engine::Vector3::Zero();
-            hooks->FlyCoins(diamonds, 10, from, "Diamond", "shop_ad", false);
-        } else if (live) {
-            live->wallet().AddDiamonds(diamonds, "shop_ad");
-        }
+        ShopAds::FlyDiamonds(data.adReward, ad.button);
         shop->WriteAdCount(ad, data);
         shop->redDotDiamondStatus = false;
         UpdateBadge(RedDotTag::ShopRewardDiamondTips);

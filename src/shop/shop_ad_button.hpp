@@ -4,6 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/object.hpp"
+#include "engine/ui/selectable.hpp"
+
 // The rules of the shop's ad products, apart from their buttons.
 namespace ShopAds {
 
@@ -20,5 +23,8 @@ std::optional<std::int64_t> SecondsSinceView(std::string_view key);
 // The first chest of the ad chest has been taken (it needs no ad). Only a mark that is absent or
 // exactly 0 leaves it open, so that a damaged save cannot give it again.
 bool FirstChestTaken();
+// Flies `amount` diamonds (none when it is not positive) from `from` to the balance, or credits
+// them at once where nothing flies, on the channel "shop_ad".
+void FlyDiamonds(int amount, const engine::Ref<engine::Button>& from);
 
 }  // namespace ShopAds

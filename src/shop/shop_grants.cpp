@@ -158,14 +158,6 @@ bool ShopPanel::HaveTickes() const {
     return wallet && wallet->HaveTickts();
 }
 
-void ShopPanel::PlayAdAfterUpdate() {
-    // Only the no-purchase variant counts paid ads, towards its ad-unlocked managers.
-    Log::Debug(IsMonetizatioin()
-                   ? "ShopPanel::PlayAdAfterUpdate: the ad-unlocked managers are not counted yet"
-                   : "ShopPanel::PlayAdAfterUpdate: a paid ad; only the no-purchase variant "
-                     "counts it");
-}
-
 std::string ShopPanel::GetProductTypeName(const std::string& productId) const {
     if (Row(Data().diamondsDatas, productId)) return "diamonds";
     if (Row(Data().ticketsDatas, productId)) return "tickets";
@@ -453,24 +445,38 @@ void ShopPanel::HideTickets() {
 namespace {
 
 // Shows a manager row as hired: its buy buttons hidden, its hired state shown.
-void ShowHired(engine::Transform* rows, int index) {
-    if (!rows || index < 0 || index >= rows->childCount()) return;
-    engine::Transform* state = rows->GetChild(index)->Find("BG/BuyState");
+void ShowHiredRow(engine::Transform* row) {
+    engine::Transform* state = row ? row->Find("BG/BuyState") : nullptr;
     if (!state || state->childCount() < 3) return;
     state->GetChild(0)->gameObject().SetActive(false);
     state->GetChild(1)->gameObject().SetActive(false);
     state->GetChild(2)->gameObject().SetActive(true);
 }
 
+void ShowHired(engine::Transform* rows, int index) {
+    if (rows && index >= 0 && index < rows->childCount()) ShowHiredRow(rows->GetChild(index));
+}
+
 }  // namespace
 
 void ShopPanel::BoughtOfflineDirectorUIUpdata(const std::string& productId) {
-    ShowHired(Section("OfflineManager/OfflineManager"),
-              IndexOf(Data().offlineDirector, OfflineRowId(productId)));
+    const int k = IndexOf(Data().offlineDirector, OfflineRowId(productId));
+    if (IsMonetizatioin()) {
+        if (k >= 0)
+            ShowHiredRow(Section("AllManager/AllManager/Offline_Manager_" + std::to_string(k + 1)));
+        return;
+    }
+    ShowHired(Section("OfflineManager/OfflineManager"), k);
 }
 
 void ShopPanel::BoughtIncomeDirectorUIUpdata(const std::string& productId) {
-    ShowHired(Section("IncomeManger/IncomeManager"), IndexOf(Data().salesDirector, productId));
+    const int k = IndexOf(Data().salesDirector, productId);
+    if (IsMonetizatioin()) {
+        if (k >= 0)
+            ShowHiredRow(Section("AllManager/AllManager/Income_Manager_" + std::to_string(k + 1)));
+        return;
+    }
+    ShowHired(Section("IncomeManger/IncomeManager"), k);
 }
 
 void ShopPanel::BoughtSpecialDirectorUIUpdata() {

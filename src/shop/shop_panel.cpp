@@ -145,6 +145,7 @@ void ShopPanel::Init() {
     BuildManagers();
     BuildBundle();
     BuildSpecialDirector();
+    BuildAdsDiamonds();
     RegisterAdBadges();
     UpDateProductTime();
     ReloadLanguage();

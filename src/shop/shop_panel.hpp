@@ -16,6 +16,7 @@
 #include "framework/singleton_mono.hpp"
 #include "game/panel_haviour_handler.hpp"
 #include "game/shop_opener.hpp"
+#include "game/t3_director_data.hpp"
 
 class PlayUI;
 
@@ -38,8 +39,9 @@ struct ShopAdButton : DiamondsButton {
     engine::Ref<engine::Text> countText;  // "[" + views left + "/" + views per day + "]"
     engine::Ref<engine::Text> timeText;   // the cool-down clock
     engine::Ref<engine::GameObject> costText0, costText1, adImage, adVolume, freeText;
-    float adCd = 0;   // seconds of cool-down left; 0 or less is ready
-    int adCount = 0;  // views left today
+    float adCd = 0;      // seconds of cool-down left; 0 or less is ready
+    int adCount = 0;     // views left today; for an ad-diamond row, the ads watched towards it
+    int adMaxCount = 0;  // an ad-diamond row's ads needed
 };
 
 // The shop: one scrolling panel of product sections with a row of tabs, opened on a section by
@@ -111,8 +113,10 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     std::string GetProductTypeName(const std::string& productId) const override;
     // The game controller holds at least one ad ticket.
     bool HaveTickes() const;
-    // Called after every paid rewarded ad; the shop's ad products count it.
+    // Called after every paid rewarded ad: in the market variant without purchases it counts
+    // the ad and grants the managers whose count it reaches.
     void PlayAdAfterUpdate();
+    const std::vector<T3DirectorData>* T3DirectorDatas() const override;
 
     // ---- ownership ----
     static bool IsNoAds();
@@ -159,6 +163,9 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     void HideBuyCoinPanel();
     // Pays a coin row; false for an id no coin row holds.
     bool RewardCoin(const std::string& productId, engine::Button* from);
+    // The click of ad-diamond row i: each watched ad counts towards the row, which pays its
+    // diamonds when the count is reached and starts again.
+    void AdsDiamondsButtonOnclick(std::size_t i);
 
     ShopAdButton adChestButton, adDiamondsButton;
     bool redDotStatus = false, redDotDiamondStatus = false, redDotChestStatus = false;
@@ -169,6 +176,8 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     bool abtest_double = false;             // first-buy doubling of diamonds is off
     std::vector<DiamondsButton> diamondsButtons;
     std::vector<TicketsButton> ticketsButtons;
+    std::vector<ShopAdButton> adsDiamondsButtons;  // the ad-diamond rows, in catalogue order
+    std::vector<T3DirectorData> t3DirectorDatas;   // the ad-unlocked managers, fewest ads first
     std::vector<engine::Ref<engine::Button>> offlineDirectorButton;
     std::vector<engine::Ref<engine::Button>> incomeButton;
     engine::Ref<engine::Button> giftBagButton;
@@ -196,6 +205,14 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     void BuildManagers();
     void BuildBundle();
     void BuildSpecialDirector();
+    void BuildAllManagers();
+    void BuildAdsDiamonds();
+    void WriteAdsDiamondsCount(ShopAdButton& button);
+    void ReloadAllManagersLanguage();
+    // Refreshes the HUD's button of the ad-unlocked managers.
+    void UpdateT3Button();
+    // The row text of a manager's reward in its kind's template and colour.
+    static std::string ManagerRewardText(const ManagerProductData& product, bool income);
     void BuildAdChest(engine::Transform& row);
     void BuildAdDiamonds(engine::Transform& row);
     void BindAdButton(ShopAdButton& button, engine::Transform& row, const ShopAdRewardData& data,
@@ -215,4 +232,5 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
 
     std::function<void()> actionShowPanel;
     bool heightPending_ = false;
+    bool t3Built_ = false;  // the ad-unlocked managers' list is made
 };

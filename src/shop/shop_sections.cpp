@@ -239,7 +239,10 @@ void ShopPanel::BuildManagers() {
         Show(Section(section), regular);
     if (!regular) Show(Section("Special Manager"), false);
     Show(Section("AllManager"), !regular);
-    if (!regular) return;
+    if (!regular) {
+        BuildAllManagers();
+        return;
+    }
     const bool china = IssuingRegion::issuingRegion == IssuingRegionType::CHINA;
     struct Kind {
         const char* rows;
@@ -327,6 +330,13 @@ void ShopPanel::BuildSpecialDirector() {
     BindPurchase(specialDirectorButton.get(), row);
 }
 
+std::string ShopPanel::ManagerRewardText(const ManagerProductData& product, bool income) {
+    const auto [part0, part1] = SplitOnce(
+        dialog::Localized(income ? "ShopPanel_Income_Reward" : "ShopPanel_Offline_Reward"));
+    return part0 + (income ? "<color=#47FF25>" : "<color=#00FF4E>") +
+           std::to_string(income ? product.reward / 100 : product.reward) + part1 + "</color>";
+}
+
 void ShopPanel::SetTicktsText(int count) {
     dialog::SetText(ticketsCountText, std::to_string(count));
 }
@@ -343,7 +353,9 @@ void ShopPanel::UpdataOfflineRewardText() {
     const auto [part1, part2] = SplitOnce(rest);
     std::string text = part0 + "<color=#00FF4E>" + std::to_string(minutes / 60) + part1;
     if (minutes % 60 > 0) text += std::to_string(minutes % 60) + part2;
-    dialog::SetText(TextAt(Section("OfflineManager"), "RewardBg/OfflineReward"), text + "</color>");
+    dialog::SetText(TextAt(Section(IsMonetizatioin() ? "AllManager/Top" : "OfflineManager"),
+                           "RewardBg/OfflineReward"),
+                    text + "</color>");
 }
 
 int ShopPanel::UpdataIncomeRewardText() {
@@ -352,7 +364,8 @@ int ShopPanel::UpdataIncomeRewardText() {
         if (IsBoughtDirector(row.productId)) reward += row.reward;
     const int value = reward / 100;
     const auto [part0, part1] = SplitOnce(dialog::Localized("ShopPanel_Current_Income_Reward"));
-    dialog::SetText(TextAt(Section("IncomeManger"), "RewardBg/IncomeReward"),
+    dialog::SetText(TextAt(Section(IsMonetizatioin() ? "AllManager/Top" : "IncomeManger"),
+                           "RewardBg/IncomeReward"),
                     part0 + "<color=#47FF25>" + std::to_string(value) + part1 + "</color>");
     return value;
 }
@@ -416,18 +429,13 @@ void ShopPanel::ReloadLanguage() {
         const char* rows;
         const std::vector<ManagerProductData>* products;
         const char* rewardPath;
-        const char* templateKey;
-        const char* colour;
-        int divisor;
+        bool income;
     };
-    const Managers kinds[] = {
-        {"OfflineManager/OfflineManager", &Data().offlineDirector, "BG/OfflineImage/OfflineReward",
-         "ShopPanel_Offline_Reward", "<color=#00FF4E>", 1},
-        {"IncomeManger/IncomeManager", &Data().salesDirector,
-         "BG/CurrentEarningsImage/CurrentReward", "ShopPanel_Income_Reward", "<color=#47FF25>",
-         100}};
+    const Managers kinds[] = {{"OfflineManager/OfflineManager", &Data().offlineDirector,
+                               "BG/OfflineImage/OfflineReward", false},
+                              {"IncomeManger/IncomeManager", &Data().salesDirector,
+                               "BG/CurrentEarningsImage/CurrentReward", true}};
     for (const Managers& kind : kinds) {
-        const auto [part0, part1] = SplitOnce(dialog::Localized(kind.templateKey));
         for (std::size_t k = 0; k < kind.products->size(); ++k) {
             engine::Transform* row =
                 Section(std::string(kind.rows) + "/Manager_" + std::to_string(k + 1));
@@ -441,11 +449,10 @@ void ShopPanel::ReloadLanguage() {
                             dialog::Localized("ShopPanel_Employed"));
             dialog::SetText(TextAt(row, "BG/BuyState/BuyButtonWithDamond/Text (Legacy)"),
                             dialog::Localized("Button_Hire"));
-            dialog::SetText(TextAt(row, kind.rewardPath),
-                            part0 + kind.colour + std::to_string(product.reward / kind.divisor) +
-                                part1 + "</color>");
+            dialog::SetText(TextAt(row, kind.rewardPath), ManagerRewardText(product, kind.income));
         }
     }
+    ReloadAllManagersLanguage();
     for (auto& [text, key] : PostOrMustText)
         dialog::SetText(text, dialog::Localized(key));
     UpdataOfflineRewardText();

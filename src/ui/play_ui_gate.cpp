@@ -21,6 +21,7 @@
 #include "progression/mission_mgr.hpp"
 #include "rewards/roulette_manager.hpp"
 #include "ui/hud_parts.hpp"
+#include "ui/packs/t3_ad_manager_shop_btn.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
 
@@ -183,7 +184,12 @@ void PlayUI::OpenShopFeature(bool developer) {
         SetShown(managerBundle, true);
         if (!developer) isShowmanagerBundle = true;
     }
-    if (noPurchases && !developer) SetShown(t3AdManagerShopBtn, true);
+    if (noPurchases && !developer) {
+        SetShown(t3AdManagerShopBtn, true);
+        if (engine::Button* button = t3AdManagerShopBtn.get())
+            if (auto* window = button->gameObject().GetComponent<T3AdManagerShopBtn>())
+                window->UpdateWindow();
+    }
 }
 
 void PlayUI::OpenCollectionFeature() {

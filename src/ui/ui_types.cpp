@@ -31,6 +31,7 @@
 #include "ui/packs/newbie_pack_panel.hpp"
 #include "ui/packs/no_ads_skip.hpp"
 #include "ui/packs/seasonal_pack_panel.hpp"
+#include "ui/packs/t3_ad_manager_shop_btn.hpp"
 #include "ui/panel_not_built.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
@@ -137,4 +138,5 @@ void RegisterUiTypes() {
     ResourcePackPanel::RegisterType();
     ManagerBundle::RegisterType();
     NoAdsSkip::RegisterType();
+    T3AdManagerShopBtn::RegisterType();
 }

@@ -24,6 +24,7 @@ struct ShopStandIn : ShopOpener {
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}
     void PurchaseProduct(const std::string&, const std::string&) override {}
+    const std::vector<T3DirectorData>* T3DirectorDatas() const override { return nullptr; }
 };
 
 ShopStandIn* liveShop = nullptr;

@@ -130,11 +130,42 @@ def columns():
     gift = right[5]
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))
+    ad_managers(left[4])
     municipal = right[1]
     municipal["children"].append(obj("FirstGuide", [ui_rect(60, 60, -70, 0)], [
         picture("Hand", "hand", 60, 60)], active=False))
     return [obj("LeftButtons", [ui_rect(BUTTON, HEIGHT, LEFT_X)], left),
             obj("RightButtons", [ui_rect(BUTTON, HEIGHT, RIGHT_X)], right)]
+
+
+# The pictures of the managers that watched ads unlock, in the shop's order of them: the offline
+# managers, then the income managers (the catalogue's ads needed keep that order).
+AD_MANAGER_SPRITES = ["Icon_Coin"] * 4 + ["Icon_Money"] * 2
+FILLED, HORIZONTAL = 3, 0
+
+
+def ad_managers(button):
+    """The button of the managers that watched ads unlock: the next one's picture over a bar of
+    the ads watched, with the numbers of ads watched and needed; it opens the shop itself."""
+    path = "LeftButtons/T3AdManagerShopBtn"
+    opens(button, [])
+    button["components"].append({
+        "type": "T3AdManagerShopBtn", "ManagerSprites": AD_MANAGER_SPRITES,
+        "Manager": path + "/Manager", "Slider": path + "/Bar/Fill",
+        "Number1": path + "/Numbers/Number1", "Number2": path + "/Numbers/Number2"})
+    bar = obj("Bar", [ui_rect(84, 14, 0, 0), {"type": "Image", "sprite": "bar_bg",
+                                                 "imageType": SLICED, "color": DARK,
+                                                 "raycastTarget": False}], [
+        obj("Fill", [ui_rect(84, 14), {"type": "Image", "sprite": "bar_fill",
+                                       "color": colour(0.4, 0.85, 0.4), "raycastTarget": False,
+                                       "imageType": FILLED, "fillMethod": HORIZONTAL,
+                                       "fillAmount": 0}])])
+    numbers = obj("Numbers", [ui_rect(84, 22, 0, 0)], [
+        label("Number1", "0", 36, 22, 0, 16, x=-20),
+        label("Slash", "/", 10, 22, 0, 16),
+        label("Number2", "0", 36, 22, 0, 16, x=20)])
+    button["children"] = [picture("Manager", AD_MANAGER_SPRITES[0], 36, 36, 0, 26), bar,
+                          numbers] + button["children"]
 
 
 def missions_button():

@@ -18,6 +18,7 @@ WIDTH = 690          # the sections' width
 TOP_H = 56           # a section's title strip
 CONTENT = "Panel/ShopBg/ProductPanel"
 WINDOW_TOP = 1334 / 2 - 110  # the window's top, below the HUD's balance bars
+FILLED, HORIZONTAL = 3, 0    # a progress bar's image type and fill method
 
 
 def top_rect(width, height, y=0):
@@ -78,13 +79,13 @@ def product(n, width, height, x, y, icon, first_time=False):
     return obj("Product_%d" % n, image(width, height, x, y, "item_bg", image_type=1), children)
 
 
-def ad_buy_button(width, y):
+def ad_buy_button(width, y, price="Free"):
     """The buy button of an ad product: the ad icon or the ticket icon beside the price ("CostText"
     when an ad is watched, "CostText1" when a ticket is spent), the views left above it, the
     cool-down clock and the first chest's "FreeText" in its place."""
     side = -width / 2 + 26
     children = [
-        text("CostText", width - 60, 44, 18, 2, 26, WHITE, "Free"),
+        text("CostText", width - 60, 44, 18, 2, 26, WHITE, price),
         text("CostText1", width - 60, 44, 18, 2, 26, WHITE, "Free"),
         text("CountText", width, 28, 0, 42, 20, INK),
         text("TimeText", width - 10, 44, 0, 2, 26, WHITE),
@@ -99,9 +100,10 @@ def ad_buy_button(width, y):
 
 
 def product_grid(name, count, columns, width, height, icon, y, first_time_from=None,
-                 ad_path=None):
+                 ad_path=None, all_ad=False):
     """`count` rows laid out `columns` to a line from the top of a container at `y`; a row's
-    first-buy badge shows from row `first_time_from` on; `ad_path` makes row 1 an ad product."""
+    first-buy badge shows from row `first_time_from` on; `ad_path` makes row 1 an ad product,
+    `all_ad` every row."""
     gap = 10
     lines = (count + columns - 1) // columns
     box_h = lines * height + (lines - 1) * gap
@@ -112,8 +114,9 @@ def product_grid(name, count, columns, width, height, icon, y, first_time_from=N
         row_y = box_h / 2 - height / 2 - line * (height + gap)
         row = product(i + 1, width, height, x, row_y, icon,
                       first_time_from is not None and i + 1 >= first_time_from)
-        if ad_path and i == 0:
-            row["children"][2] = ad_buy_button(width - 20, -height / 2 + 38)
+        if (ad_path and i == 0) or all_ad:
+            row["children"][2] = ad_buy_button(width - 20, -height / 2 + 38,
+                                               "Watch" if all_ad else "Free")
         rows.append(row)
     return obj(name, [ui_rect(WIDTH - 20, box_h, 0, y)], rows), box_h
 
@@ -123,13 +126,13 @@ def explain(y, name="Bottom"):
 
 
 def grid_section(name, title_path, path, count, columns, icon, tile_h=220, first_time_from=None,
-                 ad=False, bottom=True, between=()):
+                 ad=False, bottom=True, between=(), all_ad=False):
     """A section of product rows: title, `between` parts, the grid and its explanation.
     `path` is the rows' container below the section (its names, one or more)."""
     names = path.split("/")
     grid, grid_h = product_grid(names[-1], count, columns, WIDTH // columns - 20, tile_h, icon, 0,
                                 first_time_from,
-                                CONTENT + "/" + name + "/" + path if ad else None)
+                                CONTENT + "/" + name + "/" + path if ad else None, all_ad)
     extra_h = sum(h for _, h in between)
     height = TOP_H + 20 + extra_h + grid_h + (50 if bottom else 0) + 20
     top = height / 2 - TOP_H - 10
@@ -220,6 +223,64 @@ def manager_section(name, rows_name, count, reward_image, reward_text, summary):
         obj(rows_name, [ui_rect(WIDTH - 20, rows_h, 0, top - 60 - rows_h / 2)], rows)])
 
 
+def ad_manager_row(name, reward_image, icon, y):
+    """A manager row of the market without purchases: its texts, its reward, the ads it needs
+    with the progress bar and the numbers of ads watched and needed, and the three buy states
+    (the money button, unused there, the ad button and hired)."""
+    state = obj("BuyState", [ui_rect(190, 60, 220, 0)], [
+        button("BuyButton", 180, 56, 0, 0, children=[text("Text", 170, 44, 0, 2, 24, WHITE)],
+               active=False),
+        button("AdButton", 180, 56, 0, 0, "adDiamondsNormal", [
+            obj("AdImage", image(40, 30, -60, 0, "red_dot", image_type=1, raycast=False),
+                [text("Text", 40, 28, 0, 0, 16, WHITE, "AD")]),
+            text("Text", 120, 44, 20, 2, 24, WHITE, "Watch")]),
+        obj("EMPLOYED", image(180, 56, 0, 0, "button_grey", image_type=1, raycast=False),
+            [text("EMPLOYED_TEXT", 170, 44, 0, 0, 24, WHITE)], active=False)])
+    bar = obj("Slider", image(140, 18, 180, -52, "bar_bg", colour(0.15, 0.16, 0.2, 0.6),
+                              raycast=False, image_type=1), [
+        obj("slider", [ui_rect(140, 18), {
+            "type": "Image", "sprite": "bar_fill", "color": GREEN, "raycastTarget": False,
+            "imageType": FILLED, "fillMethod": HORIZONTAL, "fillAmount": 0}])])
+    numbers = obj("NunberText", [ui_rect(80, 30, 292, -52)], [
+        text("Number1", 34, 28, -22, 0, 18, INK, "0"),
+        text("Slash", 12, 28, 0, 0, 18, INK, "/"),
+        text("Number2", 34, 28, 22, 0, 18, INK)])
+    bg = obj("BG", image(WIDTH - 20, 150, 0, 0, "item_bg", image_type=1), [
+        obj("ContentBg", [ui_rect(300, 120, -50, 0)], [
+            text("NameText", 300, 40, 0, 34, 24, INK),
+            text("ContentText", 300, 70, 0, -20, 17, INK)]),
+        obj(reward_image, image(64, 56, -265, 18, icon, raycast=False),
+            [text("OfflineReward", 130, 50, 0, -50, 15, INK)]),
+        text("CdText", 200, 28, 220, 48, 18, INK),
+        state, bar, numbers])
+    return obj(name, [ui_rect(WIDTH - 20, 150, 0, y)], [bg])
+
+
+def ad_managers_section(offline, income):
+    """"AllManager": every manager in one list, the offline ones first, unlocked by watched ads;
+    its title and the two summaries at the top."""
+    names = (["Offline_Manager_%d" % (k + 1) for k in range(offline)] +
+             ["Income_Manager_%d" % (k + 1) for k in range(income)])
+    count = len(names)
+    rows_h = count * 150 + (count - 1) * 10
+    height = TOP_H + 60 + rows_h + 30
+    top = height / 2 - TOP_H
+    rows = [ad_manager_row(name, "OfflineImage",
+                           "Icon_Money" if name.startswith("Income") else "Icon_Coin",
+                           rows_h / 2 - 75 - k * 160)
+            for k, name in enumerate(names)]
+    head = obj("Top", [ui_rect(WIDTH, TOP_H + 60, 0, height / 2 - (TOP_H + 60) / 2)], [
+        obj("Top", image(WIDTH, TOP_H, 0, 30, "title_bar", image_type=1),
+            [text("TicketsText", 420, TOP_H - 8, 0, 0, 30, INK)]),
+        obj("RewardBg", image(WIDTH - 40, 44, 0, -28, color=colour(0.15, 0.16, 0.2, 0.85),
+                              raycast=False), [
+            text("OfflineReward", 320, 40, -160, 0, 20, WHITE),
+            text("IncomeReward", 320, 40, 160, 0, 20, WHITE)])])
+    return obj("AllManager", image(WIDTH, height, 0, 0, "frame_panel", image_type=1), [
+        head, obj("AllManager", [ui_rect(WIDTH - 20, rows_h, 0, top - 60 - rows_h / 2)], rows)],
+        active=False)
+
+
 def sections():
     tickets_count = obj("TicketsCount", [ui_rect(WIDTH - 40, 40)], [
         obj("Icon", image(34, 34, -60, 0, "Icon_Ticket", raycast=False)),
@@ -227,12 +288,9 @@ def sections():
     done = obj("TicketsBuy", image(WIDTH, 90, 0, 0, "frame_panel", image_type=1), [
         obj("Bg", [ui_rect(WIDTH, 90)], [text("Text", WIDTH - 40, 60, 0, 0, 28, INK)])],
         active=False)
-    all_managers = obj("AllManager", image(WIDTH, 160, 0, 0, "frame_panel", image_type=1), [
-        obj("Top", image(WIDTH, TOP_H, 0, 52, "title_bar", image_type=1), [
-            obj("RewardBg", [ui_rect(WIDTH, TOP_H)], [
-                text("OfflineReward", 320, 40, -160, 0, 22, WHITE),
-                text("IncomeReward", 320, 40, 160, 0, 22, WHITE)])])], active=False)
-    ads_diamonds = section("AdsDiamonds", 120, "Top/DiamondsImage/Text", [], active=False)
+    all_managers = ad_managers_section(4, 2)
+    ads_diamonds = hidden(grid_section("AdsDiamonds", "Top/DiamondsImage/Text", "Product", 2, 2,
+                                       "Icon_Diamond", bottom=False, all_ad=True))
     return [pivoted_at_top(s) for s in [
         grid_section("Chest", "Top/Text", "Product/Product", 3, 3, "Img_Iconbg", ad=True),
         grid_section("Diamonds", "Top/DiamondsImage/Text", "Product", 7, 4, "Icon_Diamond",

@@ -333,6 +333,7 @@ struct ShopProbe : ShopOpener {
     bool IsSetUp() const override { return false; }
     void ChargeCost() override {}
     void PurchaseProduct(const std::string&, const std::string&) override {}
+    const std::vector<T3DirectorData>* T3DirectorDatas() const override { return nullptr; }
     static ShopOpener* Find() {
         static ShopProbe probe;
         return &probe;
