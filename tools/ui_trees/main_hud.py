@@ -172,7 +172,8 @@ def missions_button():
     name, panel, text, tint = MISSIONS
     button = not_built_button(name, panel, MISSIONS_W, MISSIONS_H, MISSIONS_Y, MISSIONS_X)
     return tasks_panel.open_button(tinted(button, "button_plain", tint,
-                                          [label("Label", text, MISSIONS_W, MISSIONS_H, 0, 30)]))
+                                          [label("Label", text, MISSIONS_W - 50, MISSIONS_H, 0, 30,
+                                                 x=22)]))
 
 
 def level_text():
