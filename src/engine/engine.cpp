@@ -105,6 +105,19 @@ const std::vector<std::size_t>& Engine::TypeIndexSlotsOf(const Component& compon
     return at->second;
 }
 
+// One cast per class met, not one per component: whether a component is a T depends on its
+// class alone.
+void Engine::FillTypeIndex(TypeIndex& index) const {
+    typeIndexSlots_.clear();
+    std::unordered_map<const std::type_info*, bool> classMatches;
+    for (Component* c : behaviours_) {
+        if (!c) continue;
+        const auto [at, added] = classMatches.try_emplace(&typeid(*c));
+        if (added) at->second = index.matches(*c);
+        if (at->second) index.members.push_back(c);
+    }
+}
+
 namespace {
 template <class Entries>
 auto FindEntry(Entries& entries, std::uint64_t creationOrder) {

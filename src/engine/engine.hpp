@@ -169,6 +169,8 @@ class Engine {
     };
     template <class T>
     const std::vector<Component*>& ComponentsOfType() const;
+    // Takes the components made so far into a new index.
+    void FillTypeIndex(TypeIndex& index) const;
     // The slots of the type indexes that a component of this one's class belongs to, worked out
     // once per class while the set of indexes stays.
     const std::vector<std::size_t>& TypeIndexSlotsOf(const Component& component);
@@ -212,9 +214,7 @@ const std::vector<Component*>& Engine::ComponentsOfType() const {
     TypeIndex& index = typeIndexes_[slot];
     if (!index.matches) {
         index.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-        typeIndexSlots_.clear();
-        for (Component* c : behaviours_)
-            if (c && index.matches(*c)) index.members.push_back(c);
+        FillTypeIndex(index);
     }
     return index.members;
 }

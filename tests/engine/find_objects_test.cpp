@@ -60,6 +60,25 @@ TEST(FindObjects, AnIndexMadeLaterFollowsAClassMetBefore) {
     EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{&after}));
 }
 
+// The first search for a type takes in every component made before it, of every class that is
+// one, however many of each class there are and in whatever order they were made.
+TEST(FindObjects, AFirstSearchTakesInEveryComponentOfEveryClassThatIsOne) {
+    Engine e;
+    std::vector<Marker*> markers;
+    std::vector<Special*> specials;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = GameObject::Create("mixed");
+        markers.push_back(&go.AddComponent<Marker>());
+        go.AddComponent<Other>();
+        Special& special = go.AddComponent<Special>();
+        markers.push_back(&special);
+        specials.push_back(&special);
+    }
+    EXPECT_EQ(FindObjectsOfType<Special>(), specials);
+    EXPECT_EQ(FindObjectsOfType<Marker>(), markers);
+    EXPECT_EQ(FindObjectsOfType<Other>().size(), 3u);
+}
+
 // A new engine starts without the components of the one before.
 TEST(FindObjects, AnEngineSeesOnlyItsOwnComponents) {
     {

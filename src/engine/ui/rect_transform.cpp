@@ -38,9 +38,17 @@ RectMask* RectTransform::rectMask() const {
     return rectMask_.get();
 }
 
+// As GetComponent<RectTransform>() on the parent, passing over its transform, which is never one:
+// the layout asks this for every rect on the way up, and a failed cast costs most of the search.
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    for (const auto& c : parent->gameObject().components()) {
+        if (c.get() == parent) continue;
+        if (auto* rect = dynamic_cast<RectTransform*>(c.get()); rect && !rect->IsDestroying())
+            return rect;
+    }
+    return nullptr;
 }
 
 Rect RectTransform::rect() const {
