@@ -10,7 +10,7 @@
 #include "framework/saturating.hpp"
 #include "game/wallet.hpp"
 #include "game/world_context.hpp"
-#include "progression/director_world.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
 
 namespace {
@@ -57,7 +57,7 @@ bool Director::MeasuredCondition(int& value) const {
     const std::string& type = directorData.employType;
     if (type == ManagerEmployType::Level) {
         if (directorData.isBuild != 1) return false;
-        const DirectorWorld* world = DirectorWorld::Current();
+        const DirectorWorld* world = DirectorManager::LiveWorld();
         value = world ? world->BuildingLevel(directorData.actOn) : 0;
         return true;
     }
@@ -74,7 +74,7 @@ bool Director::MeasuredCondition(int& value) const {
 
 void Director::UpdataGainState() {
     if (level < 0 || RowCount() == 0) return;
-    const DirectorWorld* world = DirectorWorld::Current();
+    const DirectorWorld* world = DirectorManager::LiveWorld();
     if (!world || !world->IsBuildingUnlocked(directorData.actOn)) return;
     int value = 0;
     if (!MeasuredCondition(value)) return;

@@ -30,10 +30,6 @@ void DirectorManager::Awake() {
     ReadTable();
 }
 
-void DirectorManager::OnDestroy() {
-    if (DirectorWorld::Current() == world_.get()) DirectorWorld::SetCurrent(nullptr);
-}
-
 void DirectorManager::ReadTable() {
     const auto table = DataManager::GetInstance().ReadObject<ManagerDataFile>(kManagerTable);
     DJD = {};
@@ -48,9 +44,7 @@ void DirectorManager::ReadTable() {
 }
 
 void DirectorManager::Init(std::unique_ptr<DirectorWorld> world) {
-    if (DirectorWorld::Current() == world_.get()) DirectorWorld::SetCurrent(nullptr);
     world_ = std::move(world);
-    DirectorWorld::SetCurrent(world_.get());
     directorDict.clear();
     for (const DirectorData& data : DJD.directorDatas)
         directorDict.insert_or_assign(data.id, Director(data));

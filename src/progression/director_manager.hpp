@@ -40,7 +40,6 @@ class DirectorManager : public engine::Cloneable<DirectorManager, SingleInstance
 
     // Reads the manager table and rebuilds the effect table from it.
     void Awake() override;
-    void OnDestroy() override;
     // The start of the world: the managers from the table and their saved state, the panel badge,
     // then the posts of the scene, all through `world`.
     void Init(std::unique_ptr<DirectorWorld> world);
@@ -91,6 +90,11 @@ class DirectorManager : public engine::Cloneable<DirectorManager, SingleInstance
     static engine::Sprite GetDirectorEffectSprite(std::string_view effectValue);
 
     DirectorWorld* World() { return world_.get(); }
+    // The world of the live manager root; null without one or before its set-up.
+    static DirectorWorld* LiveWorld() {
+        DirectorManager* root = Existing();
+        return root ? root->World() : nullptr;
+    }
 
   private:
     void SendUpgradeRecord(int id, int level);

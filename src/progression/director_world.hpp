@@ -32,11 +32,4 @@ class DirectorWorld {
     // The cards of a building's block, lent to the upgrade panel in display order; none when the
     // building has no block.
     virtual std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int build) = 0;
-
-    // The live one; null outside a world scene's set-up.
-    static DirectorWorld* Current() { return current_; }
-    static void SetCurrent(DirectorWorld* world) { current_ = world; }
-
-  private:
-    static inline DirectorWorld* current_ = nullptr;
 };

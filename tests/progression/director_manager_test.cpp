@@ -72,7 +72,6 @@ class DirectorCards : public ::testing::Test {
     void TearDown() override {
         World::SetLocator(nullptr);
         liveWorld = nullptr;
-        DirectorWorld::SetCurrent(nullptr);
         engine::PreferenceStore::SetCurrent(nullptr);
         GameGAEvent::Clear();
     }

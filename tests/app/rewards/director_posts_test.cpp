@@ -58,7 +58,6 @@ class DirectorPostsTest : public ::testing::Test {
             Manager(3, 12, "church_income"), Manager(5, 14, "cemetery_income")};
     }
     void TearDown() override {
-        DirectorWorld::SetCurrent(nullptr);
         DataCenter::Instance().gd.reset();
         DirecotEffectData::directorEffect.clear();
         engine::PreferenceStore::SetCurrent(nullptr);
