@@ -15,6 +15,7 @@
 #include "engine/preference_store.hpp"
 #include "framework/pref_keys.hpp"
 #include "progression/director_manager.hpp"
+#include "rewards/director_panel.hpp"
 #include "rewards/director_post.hpp"
 #include "rewards/director_scene_link.hpp"
 
@@ -25,6 +26,7 @@ DirectorData Manager(int id, int actOn, const char* effect) {
     d.id = id;
     d.actOn = actOn;
     d.employType = "event";
+    d.unlockCount = 10;
     d.modelName = "Director_" + std::to_string(id);
     for (int r = 0; r < 5; ++r) {
         DirectorUpgradeData& row = d.directorUpgradeData.emplace_back();
@@ -115,6 +117,26 @@ TEST_F(DirectorPostsTest, APostWritesItsLevelOnlyWhileTheBuildingIsOpenAndAnUpgr
     DirectorPosts::Find(5)->ShowDirector();
     EXPECT_FLOAT_EQ(Effect("cemetery_income"), 0.0f);
     EXPECT_EQ(DirectorPosts::Find(5)->npcState, NPCState::Noting);
+}
+
+TEST_F(DirectorPostsTest, TheBadgeLightsOnlyForAManagerOfThisWorldWhoCanBeHired) {
+    engine::GameObject& hud = engine::GameObject::Create("TestDirectorPlane");
+    DirectorPanel& panel = hud.AddComponent<DirectorPanel>();
+    managers->Init(std::make_unique<DirectorSceneLink>());
+    EXPECT_FALSE(panel.rewardStatus);
+
+    managers->AddDirectorCards(3, 10, "Chest");  // hireable, but not listed for this world
+    EXPECT_FALSE(panel.rewardStatus);
+    managers->AddDirectorCards(5, 9, "Chest");
+    EXPECT_FALSE(panel.rewardStatus) << "9 of 10 cards";
+    managers->AddDirectorCards(5, 1, "Chest");
+    EXPECT_TRUE(panel.rewardStatus);
+
+    Director& five = managers->directorDict.at(5);
+    five.Unlock();
+    managers->DirectorUnlock(5);
+    panel.ShowRedNode();
+    EXPECT_FALSE(panel.rewardStatus) << "hired, no cards for the next level";
 }
 
 }  // namespace
