@@ -335,6 +335,17 @@ def staff(name, kind, material, fields):
                [figure("Figure", material, "Animators/Staff")], tag=NPC_TAG)
 
 
+# A manager's post: the staff character that strolls and is tapped, on the tap tag of the posts; his
+# figure (a "Model/Director/" template standing on the manager figure below) comes with his card.
+DIRECTOR_TAG = "director"
+
+
+def director_post():
+    return obj("DirectorPost", [trigger_box((0.8, 1.8, 0.8)),
+                                {"type": "DirectorPost", "npcType": 5, "meetWeight": 1}],
+               tag=DIRECTOR_TAG)
+
+
 FLOWERS = [("Flower_1", "Flower_White"), ("Flower_2", "Flower_Yellow"),
            ("Flower_3", "Flower_Purple")]
 
@@ -396,6 +407,9 @@ def build_all():
         put("Prefabs/Vehicles/" + name, vehicle(name, material, length))
     for name, kind, material, fields in STAFF:
         put("Prefabs/Staff/" + name, staff(name, kind, material, fields))
+    put("Prefabs/Staff/DirectorPost", director_post())
+    put("Prefabs/Characters/ManagerFigure",
+        figure("ManagerFigure", "Staff_Director", "Animators/Staff"))
     for name, value in props().items():
         put("Prefabs/Props/" + name, value)
     for path, value in ad_plane.templates():

@@ -50,7 +50,8 @@ HANDBOOK_FILE = os.path.join("Asset", "Handbook.json")
 PLACEHOLDER_DIR = os.path.join("Asset", "Placeholders")
 PLACEHOLDER_SIZE = {"x": 128, "y": 128}
 # Template folders whose placeholders stand on a figure of tools/gen_actor_templates.py.
-PLACEHOLDER_FIGURES = {"Model/NewCustomer/": "Prefabs/Characters/Customer"}
+PLACEHOLDER_FIGURES = {"Model/NewCustomer/": "Prefabs/Characters/Customer",
+                       "Model/Director/": "Prefabs/Characters/ManagerFigure"}
 # Template folders whose placeholders carry a figure as their first child, named as the
 # placeholder: a relic holds its model (with the tap collider), which the book knows by name.
 PLACEHOLDER_FIRST_CHILD = {"Model/Jewel/": "Prefabs/Props/Relic"}

@@ -1508,7 +1508,8 @@ class World:
         for make in COMMON_VENUES + AREA_VENUES[self.kind]:
             objects.append(make(self))
         objects.append(ways(self))
-        objects += [effect_manager(), building_status(self), repair_points(self),
+        objects += [manager_posts(self), effect_manager(), building_status(self),
+                    repair_points(self),
                     play_canvas(self), level_up_show()]
         objects.append(world_pickups.scene_item_random_manager(self))
         registry = scene_registry(objects)
@@ -1600,6 +1601,35 @@ def scene_registry(objects):
                              % (field, fields[field], path))
         fields[field] = path
     return obj("GameSceneManager", [dict({"type": "GameSceneManager"}, **fields)])
+
+
+def manager_posts(world):
+    """The manager root with a post beside the building of each manager the world lists (the
+    post's own stroll points in its "Path"), the root's shared "Path" and the parent of copied
+    posts."""
+    with open(os.path.join(RESOURCES, "GameData", "managerdata.json"), encoding="utf-8") as f:
+        acts_on = {d["id"]: d["actOn"] for d in json.load(f)["directorDatas"]}
+    venue_of = {v[0]: name for name, v in world.layout["venues"].items() if v[0] is not None}
+    posts = []
+    for mid in world.tables["sceneSetting"]["directorIds"]:
+        venue = venue_of.get(acts_on.get(mid))
+        if venue is None:
+            continue  # no building of his in this world: a copy of the first post serves him
+        cx, cz, w, h = world.layout["venues"][venue][2]
+        x, z = cx - w / 2 - 1.5, cz - h / 2 - 1.5
+        stroll = obj("Path", children=[obj("Stop_%d" % k, position=vec(x + dx, 0, z))
+                                       for k, dx in enumerate((-1.5, 1.5))])
+        with open(os.path.join(RESOURCES, "Prefabs", "Staff", "DirectorPost.json")) as f:
+            post = json.load(f)
+        del post["//"]  # the template's note names its own generator
+        post["name"] = "DirectorPost_%d" % mid
+        next(c for c in post["components"] if c["type"] == "DirectorPost")["id"] = mid
+        post["position"] = vec(x, 0, z)
+        post["children"] = [stroll]
+        posts.append(post)
+    return obj("DirectorRoot", [{"type": "DirectorManager",
+                                 "specialBuild": "DirectorRoot/SpecialBuild"}],
+               [obj("Path"), obj("SpecialBuild")] + posts)
 
 
 def offline_clock():

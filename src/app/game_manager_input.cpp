@@ -21,6 +21,7 @@
 #include "game/layer.hpp"
 #include "game/rocker_panel.hpp"
 #include "progression/mission_mgr.hpp"
+#include "rewards/director_post.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
@@ -86,6 +87,12 @@ engine::GameObject* GameManager::TapHit(engine::Vector2 pos, int layerMask) cons
 bool GameManager::TapOnThings(engine::Vector2 pos) {
     engine::GameObject* tapped = TapHit(pos, kThingLayers);
     if (!tapped) return false;
+    if (tapped->CompareTag(Tag::DIRECTOR))
+        if (const DirectorPost* post = tapped->GetComponent<DirectorPost>()) {
+            LogicNodeMgr::Instance().Send(
+                GameEvents::SelectBuilding{post->directorData.actOn, 0, true});
+            return true;
+        }
     if (tapped->CompareTag(Tag::ACTOR)) {
         TapOnActor(*tapped);
         return true;

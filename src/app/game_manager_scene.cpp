@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@
 #include "framework/stored_number.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/shop_state.hpp"
-#include "progression/direcot_effect_data.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
+#include "rewards/director_scene_link.hpp"
 #include "rewards/hand_book_start.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
@@ -53,22 +55,11 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr int kFirstDeskData = 11011;
 constexpr int kFirstDressingRoomData = 13011;
-constexpr const char* kManagerTable = "GameData/managerdata";
 // The events the game controller listens to while its scene runs.
 constexpr std::uint32_t kListenedKeys[] = {GameEventKey::UpdateCamera, GameEventKey::ChangeWorld};
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
-}
-
-// The manager-card effect table of the world scene, from the shipped manager table; without the
-// table every effect reads as 0.
-void InitManagerEffects() {
-    const auto managers = DataManager::GetInstance().ReadObject<ManagerDataFile>(kManagerTable);
-    if (!managers)
-        Log::Error(std::string("GameManager::Awake-> no manager table ") + kManagerTable +
-                   "; every manager effect reads as 0");
-    DirecotEffectData::Init(managers ? managers->directorDatas : std::vector<DirectorData>{});
 }
 
 }  // namespace
@@ -99,7 +90,8 @@ void GameManager::Awake() {
     if (!G::dc.Load(world))
         Log::Error("GameManager::Awake-> the configuration of world " + std::to_string(world) +
                    " did not load");
-    InitManagerEffects();
+    // The manager root reads the manager table and rebuilds the effect table when it is made.
+    DirectorManager::Instance();
     if (PlayUI* hud = playUI.get()) canvasObj = &hud->transform().root().gameObject();
     engine::Time::set_targetFrameRate(kTargetFrameRate);
     context().newbieGuide = StartsAsNewPlayer(world);
@@ -232,6 +224,8 @@ void GameManager::InitGameData() {
     // The collection book before the spawner: it hands over the customer models, which the
     // customers a continued game spawns at once need.
     StartHandBook();
+    // The managers before the spawner, whose first draw reads their extra customers.
+    DirectorManager::Instance().Init(std::make_unique<DirectorSceneLink>());
     if (Factory* spawner = factory.get()) spawner->InitFactory();
     MissionMgr::Instance().InitMissions(world);
     if (PlayUI* hud = playUI.get()) hud->InitStartProgress();

@@ -260,8 +260,11 @@ bool BuildingBase::IsCanUpgrade(int limitId, int curLv, int& limitLv, int& manag
         return true;
     }
     const UnitUpgradeLimit& row = *found;
-    const int d = DirectorManager::Instance().GetDiretorLevel(row.managerId);
+    const DirectorManager& managers = DirectorManager::Instance();
     managerId = row.managerId;
+    // A manager the player cannot hire in this world never holds the unit back.
+    if (!managers.WorksInWorld(row.managerId)) return true;
+    const int d = managers.GetDiretorLevel(row.managerId);
     for (std::size_t i = 0; i < row.managerLv.size() && i < row.limitLv.size(); ++i) {
         if (d < row.managerLv[i]) {
             limitLv = row.managerLv[i];

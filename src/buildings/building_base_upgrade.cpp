@@ -232,8 +232,7 @@ bool BuildingBase::IsUnlock(int buildingID) {
 }
 
 void BuildingBase::ShowDirector() {
-    for (auto& [postId, post] : DirectorManager::Instance().directorPostDict)
-        if (post.actOn == GetBuildingID() && post.unlocked) post.ShowDirector();
+    DirectorManager::Instance().ShowDirectorsOf(GetBuildingID());
 }
 
 // ---- recount ----

@@ -42,6 +42,7 @@ class EffectTable {
     Map::const_iterator find(std::string_view key) const { return map_.find(key); }
     Map::const_iterator end() const { return map_.end(); }
     std::size_t size() const { return map_.size(); }
+    const Map& entries() const { return map_; }
 
   private:
     Map map_;

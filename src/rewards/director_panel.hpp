@@ -1,13 +1,25 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include <vector>
 
-// The HUD's manager panel. So far only the badge recompute and the openings, counted.
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "engine/transform.hpp"
+
+class Director;
+
+// The HUD's manager panel. So far only the HUD badge of managers ready to be hired or upgraded;
+// the cards, the arrows and the openings are counted or lend nothing.
 class DirectorPanel : public engine::Cloneable<DirectorPanel> {
   public:
-    int redNodeUpdates = 0;
+    bool rewardStatus = false;  // the badge flag
     int openings = 0;
 
-    void ShowRedNode() { ++redNodeUpdates; }
+    void Start() override;
     void ShowPanel(bool /*shift*/) { ++openings; }
+    // Recomputes the badge: lit while a manager of this world can be hired or upgraded.
+    void ShowRedNode();
+    void UpdataDirectorUI(const Director& /*director*/) {}
+    void ShowPointArrows(int /*id*/) {}
+    std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int /*build*/) { return {}; }
 };

@@ -142,7 +142,7 @@ void UpgradePanel::SetHeights(float body, float items) {
 void UpgradePanel::SetManagerTab(bool openOnManager) {
     for (const engine::Ref<engine::Transform>& card : managerCards)
         if (engine::Transform* c = card.get()) c->SetParent(managerCardHide.get(), false);
-    const DirectorManager* managers = DirectorManager::Existing();
+    DirectorManager* managers = DirectorManager::Existing();
     managerCards = managers ? managers->GetDirectorsUI(buildingViewBuffer.bID)
                             : std::vector<engine::Ref<engine::Transform>>{};
     std::erase_if(managerCards, [](const engine::Ref<engine::Transform>& c) { return !c; });

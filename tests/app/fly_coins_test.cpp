@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/wallet_fixture.hpp"
+#include "engine/preference_store.hpp"
 #include "framework/effect_components.hpp"
 #include "framework/pref_keys.hpp"
 #include "progression/director_manager.hpp"
@@ -134,6 +135,7 @@ TEST(GetReward, CurrenciesFlyAtLeastTenIconsFromTheCentreAndCreditOnArrival) {
 
 TEST(GetReward, ChestsOpenAndCardsGoToTheNamedManagerWithoutAFlight) {
     FlightScene s;
+    DirectorManager::Instance().Init(nullptr);  // the managers of the shipped table
     s.game.GetReward(ResourcesType::RareChest, 2, "mission_7");
     s.game.GetReward(ResourcesType::EpicCard, 3, "pass", 12);
     s.game.GetReward(ResourcesType::RareCard, 1, "pass");  // no card named: nothing
@@ -143,11 +145,8 @@ TEST(GetReward, ChestsOpenAndCardsGoToTheNamedManagerWithoutAFlight) {
     ASSERT_EQ(ChestCtrl::instance().openings.size(), 1u);
     EXPECT_EQ(ChestCtrl::instance().openings[0].type, ChestType::Rare);
     EXPECT_EQ(ChestCtrl::instance().openings[0].count, 2);
-    const auto& grants = DirectorManager::Instance().grants;
-    ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0].id, 12);
-    EXPECT_EQ(grants[0].count, 3);
-    EXPECT_EQ(grants[0].channel, "pass");
+    EXPECT_EQ(DirectorManager::Instance().GetDiretorCardCount(12), 3);
+    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::DirectorExp(12)), 3);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -178,6 +182,24 @@ engine::Transform& Card(const std::string& sprite, const std::string& text) {
     return card.transform();
 }
 
+// The manager panel as the upgrade panel reaches it: the cards it lends per building.
+class LentCards : public DirectorWorld {
+  public:
+    std::map<int, std::vector<engine::Ref<engine::Transform>>>& cards;
+    explicit LentCards(std::map<int, std::vector<engine::Ref<engine::Transform>>>& cards)
+        : cards(cards) {}
+    bool IsBuildingUnlocked(int) const override { return false; }
+    int BuildingLevel(int) const override { return 0; }
+    void SetUpPosts() override {}
+    void ShowDirector(const Director&) override {}
+    void UpdataDirectorUI(const Director&) override {}
+    void ShowRedNode() override {}
+    void ShowPointArrows(int) override {}
+    std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int build) override {
+        return cards[build];
+    }
+};
+
 float Height(const engine::Ref<engine::GameObject>& object) {
     return object->GetComponent<engine::RectTransform>()->sizeDelta().y;
 }
@@ -185,6 +207,8 @@ float Height(const engine::Ref<engine::GameObject>& object) {
 TEST(UpgradePanel, TheManagerTabShowsTheCardsTheManagersLend) {
     Scene s;
     DirectorManager& managers = DirectorManager::Instance();
+    std::map<int, std::vector<engine::Ref<engine::Transform>>> lent;
+    managers.Init(std::make_unique<LentCards>(lent));
     managers.openUI = true;
     s.Open(11, Scene::Units(11, 2));
     EXPECT_FALSE(s.panel->managerPanelBtn->gameObject().activeSelf()) << "no cards lent yet";
@@ -193,7 +217,7 @@ TEST(UpgradePanel, TheManagerTabShowsTheCardsTheManagersLend) {
 
     engine::Transform& parking = Card("gain_parking", "+10%");
     engine::Transform& hall = Card("gain_hall", "+5%");
-    managers.directorsUI[11] = {&parking, &hall};
+    lent[11] = {&parking, &hall};
     s.Open(11, Scene::Units(11, 2), 0);
     EXPECT_TRUE(s.panel->managerPanelBtn->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Height(s.panel->upgageUI), 638);
@@ -214,6 +238,7 @@ TEST(UpgradePanel, TheManagerTabShowsTheCardsTheManagersLend) {
     EXPECT_EQ(parking.parent(), s.panel->managerCardHide.get()) << "given back";
     EXPECT_FALSE(s.panel->managerPanelBtn->gameObject().activeSelf());
     EXPECT_TRUE(s.panel->itemObj->activeSelf());
+    managers.Init(nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/app.hpp"
@@ -220,6 +222,7 @@ TEST_F(BuildingModel, RefusedLevelUpsChangeNothing) {
              t.Config().idUnitModleDict.at(1001).upgradelimitId = 1;
              t.Config().idUnitUpgradeLimitDict.at(1).limitLv = {1, 2};
              t.Prefs().SetInt(PrefKeys::GuideOpenManager, 1);
+             DirectorManager::Instance().Init(nullptr);  // the limit's manager, not hired
              t.game.wallet().Put(ResourcesType::Money, 1'000'000);
          },
          [](BuildingBase& b) { b.UpgardeUnit(10011, CostStatus::Upgrade); }},
@@ -385,18 +388,39 @@ TEST_F(BuildingModel, MissingRowsAreLoggedAndSkipped) {
     EXPECT_FALSE(status.canUpgrade);
 }
 
+// The posts the building shows, as the managers ask for them.
+class ShownPosts : public DirectorWorld {
+  public:
+    std::vector<int>& shown;
+    explicit ShownPosts(std::vector<int>& shown) : shown(shown) {}
+    bool IsBuildingUnlocked(int) const override { return false; }
+    int BuildingLevel(int) const override { return 0; }
+    void SetUpPosts() override {}
+    void ShowDirector(const Director& d) override { shown.push_back(d.directorData.id); }
+    void UpdataDirectorUI(const Director&) override {}
+    void ShowRedNode() override {}
+    void ShowPointArrows(int) override {}
+    std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int) override { return {}; }
+};
+
 TEST_F(BuildingModel, ShowingABuildingOpensItAndItsManagers) {
-    DirectorManager::Instance().directorPostDict = {
-        {1, {10, true, 0}}, {2, {10, false, 0}}, {3, {11, true, 0}}};
+    DirectorManager& managers = DirectorManager::Instance();
+    managers.DJD = {};
+    for (auto [id, building, level] : {std::tuple{1, 10, 1}, {2, 10, 0}, {3, 11, 2}}) {
+        DirectorData& d = managers.DJD.directorDatas.emplace_back();
+        d.id = id;
+        d.actOn = building;
+        d.directorUpgradeData.resize(5);
+        Prefs().SetInt(PrefKeys::DirectorLevel(id), level);
+    }
+    std::vector<int> shown;
+    managers.Init(std::make_unique<ShownPosts>(shown));
     EXPECT_FALSE(BuildingBase::IsUnlock(10));
     StartLevelMissions();
     Parking().InitShowUnitBuilding();
     EXPECT_TRUE(BuildingBase::IsUnlock(10));
     EXPECT_EQ(Prefs().GetInt(PrefKeys::BuildingUnlock(1, 10)), 1);
-    const auto& posts = DirectorManager::Instance().directorPostDict;
-    EXPECT_EQ(posts.at(1).shownCount, 1);
-    EXPECT_EQ(posts.at(2).shownCount, 0) << "not hired";
-    EXPECT_EQ(posts.at(3).shownCount, 0) << "another building";
+    EXPECT_EQ(shown, std::vector<int>{1}) << "2 is not hired, 3 works for another building";
     EXPECT_EQ(MissionProgress(63), 1) << "the building's level is reported when it opens";
     EXPECT_EQ(MissionProgress(12), L::GetLevelByDataID(L::GetMaxLvDataIdInUnit(1001)))
         << "and its units' levels";
@@ -405,7 +429,8 @@ TEST_F(BuildingModel, ShowingABuildingOpensItAndItsManagers) {
     model.InitShowUnitBuilding();
     EXPECT_TRUE(BuildingBase::IsUnlock(17));
     EXPECT_FALSE(Prefs().HasKey(PrefKeys::BuildingUnlockRead(17))) << "17 to 21 open per world";
-    DirectorManager::Instance().directorPostDict.clear();
+    managers.Init(nullptr);
+    managers.directorDict.clear();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/object_pool_manager.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
@@ -323,6 +324,7 @@ TEST_F(BuildingClasses, RefusedLevelUpsLeaveTheVenueAlone) {
              limit.managerLv = {1};
              limit.limitLv = {0};
              t.Prefs().SetInt(PrefKeys::GuideOpenManager, 1);
+             DirectorManager::Instance().Init(nullptr);  // the limit's manager, not hired
              m.UpdateBuildingMessage();
          },
          true},

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the manager posts and the manager panel as content types.
+void RegisterDirectorTypes();
