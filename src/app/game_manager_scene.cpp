@@ -38,6 +38,7 @@
 #include "progression/direcot_effect_data.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/hand_book_start.hpp"
+#include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "ui/panel_status.hpp"
@@ -171,6 +172,7 @@ void GameManager::Start() {
         CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     if (!worldScene) return;
     App::Instance().SendLoadStartMessage();
+    if (RouletteManager* roulette = RouletteManager::Instance()) roulette->Init();
     PanelStatus::Clean();
     if (context().newbieGuide) FinishNewbieGuideStandIn();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the roulette and the chest stage available to scene content.
+void RegisterRewardsTypes();
