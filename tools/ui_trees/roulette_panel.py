@@ -9,6 +9,7 @@ from .reference_screen import colour, image, screen_root, text
 
 DARK = colour(0.2, 0.22, 0.26)
 WHEEL = 560
+SLICE = int(WHEEL * 0.7)  # a square whose corners stay on the wheel
 PLANE = "Plane"
 
 
@@ -31,15 +32,21 @@ def looks(prefix_x=0):
     ]
 
 
+def slice_image(color=None):
+    """A slice of the wheel: a radial fill from the top, clockwise, kept within the wheel."""
+    parts = image(SLICE, SLICE, 0, 0, None, color, raycast=False, image_type=3)
+    parts[1]["fillOrigin"] = 2
+    return parts
+
+
 def slot_template():
     return obj("Slot", [{"type": "RectTransform"}], [
-        obj("Rote", image(WHEEL, WHEEL, 0, 0, None, raycast=False, image_type=3)),
-        obj("ICON", image(64, 64, 0, WHEEL * 0.32, raycast=False), [
+        obj("Rote", slice_image()),
+        obj("ICON", image(56, 56, 0, WHEEL * 0.27, raycast=False), [
             obj("Who", image(40, 50, 0, 0, raycast=False), active=False)]),
-        text("NumberText", 120, 36, 0, WHEEL * 0.2, 26, DARK),
-        obj("Unlock", image(WHEEL, WHEEL, 0, 0, color=colour(0, 0, 0, 0), raycast=False), [
-            obj("Fill", image(WHEEL, WHEEL, 0, 0, None, colour(0.1, 0.1, 0.1, 0.55),
-                              raycast=False, image_type=3))]),
+        text("NumberText", 120, 36, 0, WHEEL * 0.18, 26, DARK),
+        obj("Unlock", image(SLICE, SLICE, 0, 0, color=colour(0, 0, 0, 0), raycast=False), [
+            obj("Fill", slice_image(colour(0.1, 0.1, 0.1, 0.55)))]),
     ], active=False)
 
 
@@ -80,7 +87,7 @@ def plane():
             text("SpinsText", 640, 44, 0, -240, 28, DARK),
             button("SpinButton", 260, 96, 0, -330, "button_green", looks()),
             button("ResetButton", 220, 80, 0, -440, "button_yellow",
-                   [text("Label", 200, 30, 0, 52, 22, DARK, "Reset")] + looks()),
+                   [text("Label", 200, 30, 0, 56, 22, DARK, "Reset wheel")] + looks()),
             obj("ResetText", [], [text("Text", 400, 50, 0, 100, 36, DARK, "Resetting")],
                 active=False),
             button("CloseButton", 70, 70, 310, 510, "button_yellow",
