@@ -115,7 +115,9 @@ bool RouletteManager::ReadTable() {
 }
 
 void RouletteManager::Init() {
+    initialised_ = true;
     OpenThisManager = AbData::Get(AbData::noroulette) == 0 && ReadTable();
+    if (!OpenThisManager) OpenUI = false;
     view.SetHudButton(OpenThisManager && OpenUI);
     if (!OpenThisManager) return;
     RedDotMgr::Instance().AddRedDotCallBack(RedDotTag::TurntableRewardTips,
@@ -145,9 +147,10 @@ void RouletteManager::Init() {
 }
 
 void RouletteManager::UnlockThisUI() {
-    if (!OpenThisManager) return;
+    // The HUD's gates replay before the roulette starts: the start shows the button then.
+    if (initialised_ && !OpenThisManager) return;
     OpenUI = true;
-    view.SetHudButton(true);
+    if (initialised_) view.SetHudButton(true);
 }
 
 void RouletteManager::Tick() {

@@ -58,6 +58,7 @@ class RouletteManager : public engine::Cloneable<RouletteManager, PanelHaviourHa
     // At the world scene's start: reads the table and the stored wheel, pays a prize left
     // ungranted, binds the buttons and starts the ten-frame tick.
     void Init();
+    // The HUD's feature gate opened the roulette; before Init it is kept for Init.
     void UnlockThisUI();
     // The next spin's and the next reset's price, and the buttons.
     void UpdatePlane();
@@ -94,4 +95,5 @@ class RouletteManager : public engine::Cloneable<RouletteManager, PanelHaviourHa
     bool ReadTable();
 
     std::shared_ptr<Timer> tick_;
+    bool initialised_ = false;  // Init has run
 };

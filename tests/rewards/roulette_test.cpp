@@ -200,7 +200,10 @@ struct RouletteWorld : RouletteTest {
 // next start and pays it once; the slot stays won and the spin counted. A prize whose pop-up
 // closed is not paid again.
 TEST_F(RouletteWorld, PrizeSurvivesAKillOnce) {
-    RouletteManager& first = Start("First");
+    RouletteManager& first = engine::GameObject::Create("First").AddComponent<RouletteManager>();
+    first.UnlockThisUI();  // the HUD's gates replay before the roulette starts
+    first.Init();
+    EXPECT_TRUE(first.OpenUI);
     ASSERT_EQ(first.costtype, RouletteManager::RoulettePay::Free);
     first.SpinClick();
     ASSERT_EQ(first.NowCostNumber, 1);
