@@ -223,7 +223,6 @@ void RouletteManager::SaveRouletteString() {
 
 void RouletteManager::Refresh() {
     UpdatePlane();
-    view.DrawSlots(*this, OneVisitorCharge());
 }
 
 void RouletteManager::UpdatePlane() {
@@ -273,6 +272,8 @@ void RouletteManager::UpdatePlane() {
         ucostnumber = pay ? row->second.CostNumber : 0;
     }
     view.DrawButtons(*this);
+    // The slices too: the won marks, and the "Income" amounts at the current price of a visit.
+    view.DrawSlots(*this, OneVisitorCharge());
 }
 
 void RouletteManager::SpinClick() {
@@ -331,6 +332,7 @@ void RouletteManager::Spin() {
             prizeId = slot.prizeId;
         }
     InRolette = true;
+    turningTo = position;
     ResetSpinTime = true;
     ++NowCostNumber;
     // The payment, the taken slot, the spin count and the prize owed are one commit: a game that
@@ -365,6 +367,7 @@ void RouletteManager::Spin() {
 
 void RouletteManager::ShowResult(int position, int prizeId) {
     InRolette = false;
+    turningTo = -1;
     view.MarkTaken(*this, position);
     auto thing = RJD.ThingsDic.find(prizeId);
     if (thing == RJD.ThingsDic.end()) return;

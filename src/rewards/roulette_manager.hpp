@@ -39,6 +39,7 @@ class RouletteManager : public engine::Cloneable<RouletteManager, PanelHaviourHa
     bool IsUpdateSpinOnce = false;  // a countdown runs
     bool RewardStatus = false;      // the badge: a free spin is ready
     int planeUpdates = 0;           // refreshes of the buttons (inspection)
+    int turningTo = -1;  // the slot the turning wheel stops at, stored won but not shown so yet
 
     RouletteView view;  // the panel's scene parts
 

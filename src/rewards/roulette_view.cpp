@@ -132,7 +132,7 @@ void RouletteView::DrawSlots(const RouletteManager& r, int visitorCharge) {
             rote->set_color(s.position % 2 == 0 ? kLightSlice : kDarkSlice);
         }
         if (engine::Transform* won = slot->transform().Find("Unlock")) {
-            won->gameObject().SetActive(s.taken);
+            won->gameObject().SetActive(s.taken && s.position != r.turningTo);
             if (engine::Image* fill = Child<engine::Image>(*slot, "Unlock/Fill")) {
                 SetRotation(fill->transform(), r.Angle * 0.5f);
                 fill->set_fillAmount(r.FillAmount);

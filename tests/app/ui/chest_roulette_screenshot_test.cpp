@@ -59,8 +59,16 @@ TEST(ChestRouletteScreenshot, TheWheelSpinsAndAChestRevealsItsItems) {
     Click(*session, kSpinX, kSpinY);
     EXPECT_TRUE(roulette->InRolette);
     EXPECT_EQ(roulette->NowCostNumber, 1);
+    int wonShown = 0;
+    for (const auto& slot : roulette->view.slots)
+        wonShown += slot->transform().Find("Unlock")->gameObject().activeSelf();
+    EXPECT_EQ(wonShown, 0) << "the won mark waits for the wheel to stop";
     Play(*session, 6.5);
     EXPECT_FALSE(roulette->InRolette);
+    wonShown = 0;
+    for (const auto& slot : roulette->view.slots)
+        wonShown += slot->transform().Find("Unlock")->gameObject().activeSelf();
+    EXPECT_EQ(wonShown, 1);
     ASSERT_TRUE(roulette->view.rewardBg && roulette->view.rewardBg->activeSelf());
     Keep(*session, offscreen, "roulette_prize.png");
     ASSERT_TRUE(roulette->PendingPrize());
