@@ -7,8 +7,11 @@ Income is what the customers pay at the venues of their visit and the tip each l
 vault, collected at once.  Play comes in sessions; between two the player is away and collects the
 offline payout when coming back.  Coins come from star rewards, repairs, missions (each batch's
 rewards once its planned minutes have been played), the daily login and, with ads, the coin ad;
-when a building level lacks coins the player exchanges diamonds at the world's coin price.  Chest
-contents are random and left out, so the model errs on the slow side.
+when a building level lacks coins the player exchanges diamonds at the world's coin price.  Each
+day the player also takes the roulette's spins that cost no diamonds (the ads player its ad
+spins too) and is paid the wheel's average coins and diamonds per spin.  Chest contents, the
+roulette's manager cards and its money prizes are random or left out, so the model errs on the
+slow side.
 
 The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
 (playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
@@ -124,8 +127,10 @@ AREA_UNITS = {17: [1701, 1801, 1902, 2001, 2102], 23: [2303], 24: [2501, 2601, 2
 class World:
     """The tables of one world, indexed."""
 
-    def __init__(self, world, wd, global_data, mission_rewards, area_groups, building_member):
+    def __init__(self, world, wd, global_data, mission_rewards, area_groups, building_member,
+                 roulette=None):
         self.world, self.wd = world, wd
+        self.roulette = roulette
         self.units = {d["id"]: d for d in wd["unitData"]}
         self.rows = {}
         for member, field in (("upgradeChargeTables", "chargeTables"),
@@ -504,6 +509,9 @@ class Player:
             if self.sessions % SESSIONS_PER_DAY == 0:
                 day = self.w.login[(self.sessions // SESSIONS_PER_DAY) % len(self.w.login)]
                 self.credit(day["name"], day["reward"])
+                coins, diamonds = roulette_day(self.w.roulette, self.w.world, self.star, self.ads)
+                self.coins += coins
+                self.diamonds += diamonds
             if self.ads:
                 coins = self.w.stars[self.star]["OneSumCoins"]
                 self.coins += ADS_PER_HOUR["ASumOfCoin"] * coins * SESSION_MINUTES // 60
@@ -533,6 +541,34 @@ class Player:
                 continue
             self.buy(best)
         return self
+
+
+def roulette_day(table, world, star, ads):
+    """(coins, diamonds) that one day's spins of the roulette pay on average at a star level: the
+    spins that cost no diamonds (ad spins only for the ads player), each worth the average prize
+    of a slot of the recipe's least coin and diamond slots."""
+    if not table:
+        return 0, 0
+    recipes = {(c["StartNumber"], c["WorldID"]): c for c in table["rouletteContents"]}
+    v = world
+    while v > 0 and (star, v) not in recipes:
+        v -= 1
+    if v == 0:
+        return 0, 0
+    costs = {c["id"]: c["CostType"] for c in table["rouletteExtractCost"]}
+    paid_by = ("Free", "WaitToFree", "ADS") if ads else ("Free", "WaitToFree")
+    spins = sum(1 for cid in table["rouletteOriginData"]["CostIds"] if costs[cid] in paid_by)
+    slots = table["rouletteOriginData"]["MaxNumber"]
+    pools = {a["Id"]: a for a in table["rouletteArrays"]}
+    things = {t["Id"]: t for t in table["rouletteThings"]}
+    per_spin = {"Coin": 0.0, "Diamond": 0.0}
+    for entry in recipes[(star, v)]["RouletteList"]:
+        pool = pools[entry["Arrayid"]]
+        if pool["RouletteDescribe"] not in per_spin:
+            continue
+        amounts = [things[t]["Number"] for t in pool["ThingIdList"]]
+        per_spin[pool["RouletteDescribe"]] += entry["MinNumber"] * sum(amounts) / len(amounts) / slots
+    return int(spins * per_spin["Coin"]), int(spins * per_spin["Diamond"])
 
 
 def play_world(w):

@@ -1952,6 +1952,140 @@ def make_global():
     return g
 
 
+# ---------------------------------------------------------------------------
+# The roulette ("GameData/RouletteData")
+# ---------------------------------------------------------------------------
+# A wheel of 8 slots, each won once, offers 8 spins a day-wheel: the first free, then free
+# after a wait (which an ad skips), an ad, and at last diamonds. Two resets a day (an ad, then
+# diamonds) draw a new wheel. A wheel is filled from a recipe of the world's star level: coins
+# and diamonds on every wheel, a manager card (rare or epic, one of the two at random), and the
+# rest worth a number of customers' pay ("Income"), so that the money prize keeps pace with the
+# venues. Worlds 2 and 3 have no recipes of their own: they draw world 1's recipe of their star
+# level. Prize amounts grow with the star level in two tiers (stars 0-2, 3-5).
+ROULETTE_SLOTS = 8
+# cost row id -> (kind, price; for WaitToFree the seconds of the wait)
+ROULETTE_COSTS = {1: ("Free", 0), 2: ("WaitToFree", 600), 3: ("ADS", 0), 4: ("WaitToFree", 1800),
+                  5: ("ADS", 0), 6: ("Diamond", 10), 7: ("Diamond", 20), 8: ("Diamond", 30),
+                  9: ("Diamond", 40)}
+ROULETTE_SPIN_COSTS = [1, 2, 3, 4, 5, 6, 7, 8]
+ROULETTE_RESET_COSTS = [3, 9]
+# Prizes by tier: (type, amounts, in-roulette weight, slot weight). The slot weight makes the big
+# prizes land less often.
+ROULETTE_TIERS = {
+    0: dict(Coin=[5, 10, 15], Diamond=[5, 10], Income=[10, 20, 30, 40], Cards=1),
+    1: dict(Coin=[15, 30, 45], Diamond=[10, 20], Income=[30, 60, 90, 120], Cards=2),
+}
+ROULETTE_SLOT_WEIGHT = [40, 25, 15, 10]    # by the amount's rank in its list
+ROULETTE_RARE_MANAGERS = [1, 2, 3, 5, 6]
+ROULETTE_EPIC_MANAGERS = [4, 7, 9]
+# Recipe entries: (pool kind, priority, least slots, slot bound); the last priority takes the
+# slots left.
+ROULETTE_RECIPE = [("Coin", 1, 2, 4), ("Diamond", 2, 1, 3), ("RareDirector", 3, 1, 2),
+                   ("EpicDirector", 3, 1, 2), ("Income", 4, 1, 1)]
+ROULETTE_STAR_LEVELS = range(0, 6)
+# The icon of each prize kind: the registry's currency and card pictures.
+ROULETTE_ICONS = dict(Money="Money", Coin="Coin", Diamond="Diamond", Income="Money",
+                      RareDirector="RareCard", EpicDirector="EpicCard")
+
+
+def make_roulette():
+    """The roulette table from the design above."""
+    things, arrays, contents = [], [], []
+    for tier, design in sorted(ROULETTE_TIERS.items()):
+        pools = {}
+        for kind in ("Coin", "Diamond", "Income"):
+            ids = []
+            for rank, amount in enumerate(design[kind]):
+                tid = 1001 + len(things)
+                things.append(dict(Id=tid, ThingTypeName=kind, Number=amount,
+                                   RouletteWeight=ROULETTE_SLOT_WEIGHT[rank],
+                                   InRouletteWeight=10))
+                ids.append(tid)
+            pools[kind] = ids
+        for kind, managers in (("RareDirector", ROULETTE_RARE_MANAGERS),
+                               ("EpicDirector", ROULETTE_EPIC_MANAGERS)):
+            ids = []
+            for manager in managers:
+                tid = 1001 + len(things)
+                things.append(dict(Id=tid, ThingTypeName="Director_%d" % manager,
+                                   Number=design["Cards"], RouletteWeight=10,
+                                   InRouletteWeight=10))
+                ids.append(tid)
+            pools[kind] = ids
+        pool_ids = {}
+        for kind, ids in pools.items():
+            pool_ids[kind] = 10 * (tier + 1) + len(pool_ids) + 1
+            arrays.append(dict(Id=pool_ids[kind], RouletteDescribe=kind, ThingIdList=ids))
+        for star in ROULETTE_STAR_LEVELS:
+            if (star >= 3) != (tier == 1):
+                continue
+            contents.append(dict(WorldID=1, StartNumber=star, RouletteList=[
+                dict(Arrayid=pool_ids[kind], Priority=pr, MinNumber=lo, MaxNumber=hi)
+                for kind, pr, lo, hi in ROULETTE_RECIPE]))
+    table = dict(
+        rouletteOriginData=dict(MaxNumber=ROULETTE_SLOTS, CostIds=ROULETTE_SPIN_COSTS,
+                                ResetCostId=ROULETTE_RESET_COSTS),
+        rouletteExtractCost=[dict(id=i, CostType=k, CostNumber=n)
+                             for i, (k, n) in sorted(ROULETTE_COSTS.items())],
+        rouletteArrays=arrays, rouletteThings=things, rouletteContents=contents,
+        thingIcons=[dict(ThingTypeName=k, IconName=v) for k, v in ROULETTE_ICONS.items()])
+    problems = roulette_problems(table)
+    if problems:
+        raise SystemExit("roulette table:\n  " + "\n  ".join(problems))
+    return table
+
+
+def roulette_problems(table):
+    """What the roulette's rules need of its table: unique keys, every cost row named, a spin
+    price per slot, and pools large enough for the slots their entries can fill."""
+    out = []
+    origin = table["rouletteOriginData"]
+    slots = origin["MaxNumber"]
+    for member, key in (("rouletteExtractCost", "id"), ("rouletteArrays", "Id"),
+                        ("rouletteThings", "Id")):
+        keys = [r[key] for r in table[member]]
+        if len(keys) != len(set(keys)):
+            out.append("%s: a key stands twice" % member)
+    recipes = [(c["StartNumber"], c["WorldID"]) for c in table["rouletteContents"]]
+    if len(recipes) != len(set(recipes)):
+        out.append("rouletteContents: a (star level, world) pair stands twice")
+    costs = {r["id"] for r in table["rouletteExtractCost"]}
+    for cid in origin["CostIds"] + origin["ResetCostId"]:
+        if cid not in costs:
+            out.append("cost row %d is missing" % cid)
+    if len(origin["CostIds"]) < slots:
+        out.append("CostIds is shorter than MaxNumber")
+    pools = {a["Id"]: a for a in table["rouletteArrays"]}
+    things = {t["Id"] for t in table["rouletteThings"]}
+    for content in table["rouletteContents"]:
+        entries = content["RouletteList"]
+        # One entry of each priority makes the wheel: the slots it needs at least and at most.
+        by_priority = {}
+        for e in entries:
+            by_priority.setdefault(e["Priority"], []).append(e["MinNumber"])
+        least = sum(min(v) for v in by_priority.values())
+        most_needed = sum(max(v) for v in by_priority.values())
+        for e in entries:
+            pool = pools.get(e["Arrayid"])
+            if pool is None:
+                out.append("recipe (%d, %d) names pool %d" % (content["StartNumber"],
+                                                               content["WorldID"], e["Arrayid"]))
+                continue
+            last = e["Priority"] == max(x["Priority"] for x in entries)
+            most = slots - least + e["MinNumber"] if last else \
+                e["MinNumber"] + max(0, e["MaxNumber"] - e["MinNumber"] - 1)
+            if len(pool["ThingIdList"]) < most:
+                out.append("pool %d holds %d prizes for up to %d slots" % (
+                    pool["Id"], len(pool["ThingIdList"]), most))
+            for tid in pool["ThingIdList"]:
+                if tid not in things:
+                    out.append("pool %d names prize %d" % (pool["Id"], tid))
+        if most_needed > slots:
+            out.append("recipe (%d, %d) needs more slots than the wheel has" % (
+                content["StartNumber"], content["WorldID"]))
+    return out
+
+
 def make_daily_login(with_tickets):
     days = [("Diamond", 20, 0), ("Coin", 5, 0), ("Ticket", 1, 20), ("FreeChest", 1, 0),
             ("Diamond", 40, 0), ("Ticket", 2, 20), ("RareChest", 1, 0)]
@@ -2249,6 +2383,8 @@ def build_all():
     files["T3Test/game_data"] = t3
     managers = make_managers()
     files["managerdata"] = managers
+    roulette = make_roulette()
+    files["RouletteData"] = roulette
     # A/B folder BTest (value 1): building tables and star sums of every world,
     # collection rewards, chests and manager diamond prices.
     files["BTest/game_data"] = ab_global_variant()
@@ -2256,7 +2392,7 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
-    figures = check_balance(g, worlds, missions["MissionData"])
+    figures = check_balance(g, worlds, missions["MissionData"], roulette)
     # What the game's playthrough test of world 1 compares with.
     files["BalanceFigures"] = dict(world1=figures[1])
     shop = make_shop(time_machine_customers(figures))
@@ -2300,7 +2436,7 @@ def mission_rewards(world, table):
     return out
 
 
-def check_balance(global_data, worlds, missions):
+def check_balance(global_data, worlds, missions, roulette):
     """Plays every world on the balance model; fails the run on a rule it breaks.  Gives the
     continuous player's figures by world."""
     members = {bid: BUILDINGS[bid][0] for bid in BUILDINGS}
@@ -2309,7 +2445,7 @@ def check_balance(global_data, worlds, missions):
         groups = {a["id"]: a["group"] for a in AREAS[world]}
         played.append((world, balance_model.World(world, wd, global_data,
                                                   mission_rewards(world, missions), groups,
-                                                  members)))
+                                                  members, roulette)))
     lines, problems, figures = balance_model.run(played)
     if BALANCE_REPORT:
         print("\n".join(lines))

@@ -1781,7 +1781,8 @@ def play_canvas(world):
     """The screen-space interface: the HUD's canvas with the world's dialogs (tools/ui_trees/
     play_canvas.py), and over it the trees its children list."""
     # The trees shown over the HUD, each included as a child of the play canvas.
-    children = [ui_trees.included(name) for name in ["ShopPanel", "ReturnGameUI", "Toast"]]
+    children = [ui_trees.included(name)
+                for name in ["ShopPanel", "ChestPanel", "ReturnGameUI", "Toast"]]
     return ui_trees.included("PlayCanvas", children=children)
 
 

@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "game/process_state.hpp"
 #include "game/time_manager.hpp"
 #include "game/world_context.hpp"
+#include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/notification_manager.hpp"
 #include "ui/panel_status.hpp"
@@ -160,6 +162,13 @@ void App::NotificationMsgs() {
         const int full = static_cast<int>(std::floor(vault->MaxOfflineGratuityTime())) +
                          data->offlineConfig.offlineMinSeconds;
         if (full > 0) after(texts.gratuityMaxTips, full);
+    }
+    // Counted from now: the roulette reads its clock only while a countdown shows.
+    const RouletteManager* roulette = RouletteManager::Instance();
+    if (roulette && roulette->OpenUI) {
+        const std::int64_t wait = roulette->NextSpinTime - RouletteManager::NowSeconds();
+        if (wait > 0)
+            after(texts.RouletteCDTips, static_cast<int>(std::min<std::int64_t>(wait, INT_MAX)));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/result_ui.hpp"
 #include "ui/review_ui.hpp"
@@ -93,6 +94,7 @@ GameManager::GameManager() {
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     ShopOpener::SetLocator(&LiveShop);
     AdOfferHooks::SetLocator(&LiveAdOffers);
+    PanelQueue::SetLocator([]() -> PanelQueue* { return &PanelStatus::AsQueue(); });
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

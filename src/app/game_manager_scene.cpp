@@ -40,6 +40,7 @@
 #include "progression/mission_mgr.hpp"
 #include "rewards/director_scene_link.hpp"
 #include "rewards/hand_book_start.hpp"
+#include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "ui/panel_status.hpp"
@@ -163,6 +164,7 @@ void GameManager::Start() {
         CallBack<>::Bind<&GameManager::DailyRefreshData>(*this);
     if (!worldScene) return;
     App::Instance().SendLoadStartMessage();
+    if (RouletteManager* roulette = RouletteManager::Instance()) roulette->Init();
     PanelStatus::Clean();
     if (context().newbieGuide) FinishNewbieGuideStandIn();
 }

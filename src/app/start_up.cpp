@@ -16,7 +16,7 @@
 #include "game/loading_screen.hpp"
 #include "game/service_types.hpp"
 #include "progression/progression_types.hpp"
-#include "rewards/director_types.hpp"
+#include "rewards/rewards_types.hpp"
 #include "sdk/my_torvik_sdk.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "shop/shop_types.hpp"
@@ -34,7 +34,7 @@ void StartUpGame() {
     RegisterAllActorTypes();
     RegisterBuildingComponentTypes();
     RegisterVenueTypes();
-    RegisterDirectorTypes();
+    RegisterRewardsTypes();
     RegisterUiTypes();
     RegisterShopTypes();
     RegisterAppTypes();

@@ -154,18 +154,11 @@ bool ShopPanel::RewardChest(const std::string& productId) {
         name.find("Rare") == std::string::npos && name.find("Epic") != std::string::npos
             ? ChestType::Epic
             : ChestType::Rare;
-    const int cost = WholeDiamonds(row->cost);
-    World* world = World::Current();
-    if (!world || world->wallet().diamonds() < cost) {
-        ToastManager::Show(
-            dialog::Localized(DataCenter::Instance().Ltext.uIToastData.Toast_NO_DIAMOND), 1,
-            ResourcesType::Diamond);
-        ShowShopPanel(ShopProductType::Diamonds, false);
-        return true;
-    }
-    world->wallet().UseDiamonds(cost, "shop_chest_buy");
-    ChestCtrl::instance().OpenChests(kind, 1, nullptr);
-    GameGAEvent::Event("Shop:Buy_Success:" + productId + ":" + WorldLog());
+    // The chest's offer pop-up charges the diamonds when the player opens it.
+    const std::string sold = "Shop:Buy_Success:" + productId + ":" + WorldLog();
+    ChestCtrl::instance().OpenChestHasTip(
+        kind, ResourcesUsed(ResourcesType::Diamond, WholeDiamonds(row->cost)),
+        CallBack<>([sold] { GameGAEvent::Event(sold); }));
     return true;
 }
 

@@ -142,3 +142,24 @@ void PanelStatus::SetIsPopUpShow(bool value) {
     }
     isPopUpShow = value;
 }
+
+namespace {
+
+class StatusQueue final : public PanelQueue {
+  public:
+    void ShowPanelQueue(PanelHaviourHandler& handler, std::function<void()> showAction) override {
+        PanelStatus::ShowPanelQueue(handler, std::move(showAction));
+    }
+    void ShowPopQueue(PanelHaviourHandler& handler) override { PanelStatus::ShowPopQueue(handler); }
+    void HidePanelInform(PanelHaviourHandler& handler, bool isPanel) override {
+        PanelStatus::HidePanelInform(handler, isPanel);
+    }
+    void SetPopUpShow(bool shown) override { PanelStatus::SetIsPopUpShow(shown); }
+};
+
+}  // namespace
+
+PanelQueue& PanelStatus::AsQueue() {
+    static StatusQueue queue;
+    return queue;
+}

@@ -7,6 +7,7 @@
 
 #include "engine/object.hpp"
 #include "framework/process_static.hpp"
+#include "game/panel_queue.hpp"
 
 class PanelHaviourHandler;
 
@@ -43,6 +44,9 @@ class PanelStatus {
     static void SetIsPopUpShow(bool value);
     // The building upgrade panel is on screen; written by that panel.
     static inline ProcessStatic<bool> IsUpgradePanelShow = false;
+
+    // The queue as code below the UI reaches it.
+    static PanelQueue& AsQueue();
 
     // ---- inspection ----
     static const std::optional<PanelHaviour>& CurrentPanel() { return curPanel; }

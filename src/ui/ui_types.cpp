@@ -10,6 +10,8 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
+#include "ui/chest/chest_item_show_ui.hpp"
+#include "ui/chest/chest_panel.hpp"
 #include "ui/feed_item.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
@@ -122,6 +124,8 @@ void RegisterUiTypes() {
     ReviewStarBtn::RegisterType();
     Toast::RegisterType();
     TipsPanel::RegisterType();
+    ChestPanel::RegisterType();
+    ChestItemShowUI::RegisterType();
     Ads_CoinUI::RegisterType();
     Ads_DiamondsUI::RegisterType();
     Ads_MoneyUI::RegisterType();

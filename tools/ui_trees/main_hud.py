@@ -9,6 +9,7 @@ from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 from . import ads_double, tasks_panel
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
+from .roulette_panel import OPEN as ROULETTE_OPEN
 from .settings_panel import OPEN as OPEN_SETTINGS
 
 SLICED = 1
@@ -127,6 +128,7 @@ def columns():
     shop["children"][0]["active"] = False
     # The HUD binds the bundle button to its pop-up (tools/ui_trees/offer_packs.py).
     opens(right[4], [])
+    opens(right[2], ROULETTE_OPEN)
     gift = right[5]
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))

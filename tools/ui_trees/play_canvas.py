@@ -69,7 +69,7 @@ def play_canvas():
                + offer_packs.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
-                  ui_trees.included("WorldMapPanel")]
+                  ui_trees.included("WorldMapPanel"), ui_trees.included("RoulettePanel")]
                + ads_pickups.popups() + main_hud.neighbours())
 
 

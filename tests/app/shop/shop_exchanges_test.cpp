@@ -58,8 +58,9 @@ class ShopExchanges : public ShopWorld {
 };
 
 // With too few diamonds every exchange refuses with the toast and pays nothing; with enough, the
-// money row pays the sum its window shows, the coin row its coins and the chest row its chest,
-// each for its diamonds.
+// money row pays the sum its window shows and the coin row its coins, each for its diamonds. The
+// chest row charges nothing itself: it offers its chest on the chest pop-up at its price in
+// diamonds, which the pop-up asks when the player opens it.
 TEST_F(ShopExchanges, PayForTheirDiamondsOrRefuse) {
     ChestCtrl::instance().openings.clear();
     wallet().Put(ResourcesType::Diamond, 20);
@@ -70,12 +71,8 @@ TEST_F(ShopExchanges, PayForTheirDiamondsOrRefuse) {
     Click("TimeMachinePlane/BGImage/BuyButton");
     EXPECT_TRUE(RefusedForDiamonds());
     EXPECT_FALSE(WindowShown("TimeMachinePlane"));
-    ToastManager::Clear();
-    Click("Chest/Product/Product/Product_3/BuyButton");
-    EXPECT_TRUE(RefusedForDiamonds());
     EXPECT_EQ(wallet().money(), money);
     EXPECT_EQ(wallet().diamonds(), 20);
-    EXPECT_TRUE(ChestCtrl::instance().openings.empty());
 
     wallet().Put(ResourcesType::Diamond, 1000);
     Click("Money/MoneyProduct/Product/Product_1/BuyButton");
@@ -94,11 +91,15 @@ TEST_F(ShopExchanges, PayForTheirDiamondsOrRefuse) {
     EXPECT_EQ(wallet().coins(), coins + 10);
     EXPECT_EQ(wallet().diamonds(), 960);
 
+    ChestCtrl::instance().offers.clear();
     Click("Chest/Product/Product/Product_3/BuyButton");
-    ASSERT_EQ(ChestCtrl::instance().openings.size(), 1u);
-    EXPECT_EQ(ChestCtrl::instance().openings[0].type, ChestType::Epic);
-    EXPECT_EQ(wallet().diamonds(), 560);
-    ChestCtrl::instance().openings.clear();
+    ASSERT_EQ(ChestCtrl::instance().offers.size(), 1u);
+    EXPECT_EQ(ChestCtrl::instance().offers[0].type, ChestType::Epic);
+    EXPECT_EQ(ChestCtrl::instance().offers[0].price.resourceType, ResourcesType::Diamond);
+    EXPECT_EQ(ChestCtrl::instance().offers[0].price.useValue, 400);
+    EXPECT_EQ(wallet().diamonds(), 960) << "nothing charged before the pop-up opens";
+    EXPECT_TRUE(ChestCtrl::instance().openings.empty());
+    ChestCtrl::instance().offers.clear();
 }
 
 }  // namespace

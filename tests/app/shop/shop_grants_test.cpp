@@ -52,19 +52,29 @@ TEST_F(ShopGrants, EachKindGrantsItsContentsOncePerOrder) {
         {"easter_pack", 400, 40, 0, PrefKeys::ProductEasterPack, 0, 0},
         {"special_director", 300, 0, 0, PrefKeys::ProductSpecialDirector, 0, 0},
     };
+    // What the chests of a pack paid, which their roll decides: left out of the balances.
+    const auto chestPaid = [](ChestItemType type) {
+        int paid = 0;
+        for (const auto& chest : ChestCtrl::instance().Queue())
+            for (const ChestItemVeiwModle& item : chest->chestViewModle.itemVeiwModles)
+                if (item.itemType == type) paid += item.count;
+        return paid;
+    };
+    const auto coins = [&] { return wallet().coins() - chestPaid(ChestItemType::Coin); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         prefs->DeleteAll();
         Restart();
-        const int money = wallet().money();
+        ChestCtrl::instance().SceneClosed();
+        const int money = wallet().money() - chestPaid(ChestItemType::Money);
         ASSERT_EQ(shop->RewardOrder(c.id, "A-1"), OrderGrant::Granted);
         EXPECT_EQ(wallet().diamonds(), c.diamonds);
-        EXPECT_EQ(wallet().coins(), c.coins);
+        EXPECT_EQ(coins(), c.coins);
         EXPECT_EQ(wallet().tickets(), c.tickets);
         if (c.flag) {
             EXPECT_TRUE(ShopState::IsOwned(c.flag));
         }
-        const int moneyGranted = wallet().money() - money;
+        const int moneyGranted = wallet().money() - chestPaid(ChestItemType::Money) - money;
 
         EXPECT_EQ(shop->RewardOrder(c.id, "A-1"), OrderGrant::AlreadyGranted) << "redelivered";
         EXPECT_EQ(wallet().diamonds(), c.diamonds);
@@ -72,9 +82,9 @@ TEST_F(ShopGrants, EachKindGrantsItsContentsOncePerOrder) {
 
         EXPECT_EQ(shop->RewardOrder(c.id, "A-2"), OrderGrant::Granted) << "another order";
         EXPECT_EQ(wallet().diamonds(), c.diamonds + c.againDiamonds);
-        EXPECT_EQ(wallet().coins(), c.coins);
+        EXPECT_EQ(coins(), c.coins);
         EXPECT_EQ(wallet().tickets(), c.tickets + c.againTickets);
-        EXPECT_EQ(wallet().money() - money, moneyGranted);
+        EXPECT_EQ(wallet().money() - chestPaid(ChestItemType::Money) - money, moneyGranted);
     }
 }
 

@@ -1,10 +1,14 @@
-#include "rewards/director_types.hpp"
+#include "rewards/rewards_types.hpp"
 
 #include "engine/scene_loader.hpp"
+#include "rewards/chest_open_ctrl.hpp"
 #include "rewards/director_panel.hpp"
 #include "rewards/director_post.hpp"
+#include "rewards/roulette_manager.hpp"
 
-void RegisterDirectorTypes() {
+void RegisterRewardsTypes() {
+    ChestOpenCtrl::RegisterType();
     DirectorPost::RegisterType();
     engine::ComponentRegistry::Register<DirectorPanel>("DirectorPanel");
+    RouletteManager::RegisterType();
 }

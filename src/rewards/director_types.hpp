@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the manager posts and the manager panel as content types.
-void RegisterDirectorTypes();
