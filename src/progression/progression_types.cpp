@@ -1,11 +1,11 @@
 #include "progression/progression_types.hpp"
 
-#include "progression/daily_login.hpp"
+#include "progression/mbutton_up.hpp"
 #include "progression/municipal_panel.hpp"
 #include "progression/red_dot.hpp"
 
 void RegisterProgressionTypes() {
-    DailyLogin::RegisterType();
+    MbuttonUp::RegisterType();
     MunicipalPanel::RegisterType();
     RedDot::RegisterType();
 }

@@ -10,6 +10,7 @@
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
+#include "ui/daily_login_panel.hpp"
 #include "ui/feed_item.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
@@ -27,6 +28,8 @@
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
+#include "ui/offline/offline_ctrl.hpp"
+#include "ui/offline/offline_panel.hpp"
 #include "ui/packs/manager_bundle.hpp"
 #include "ui/packs/newbie_pack_panel.hpp"
 #include "ui/packs/no_ads_skip.hpp"
@@ -65,6 +68,9 @@
 #include "ui/world_map/world_selecte_item.hpp"
 
 void RegisterUiTypes() {
+    DailyLogin::RegisterType();
+    OfllineCtrl::RegisterType();
+    OfflinePanel::RegisterType();
     BtnAni::RegisterType();
     DoublePgAni::RegisterType();
     ProfitAni::RegisterType();
