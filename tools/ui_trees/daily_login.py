@@ -44,8 +44,8 @@ def window():
     days = [slot("Day" + str(j + 1), 170, 190, -180 + 180 * (j % 3), 150 - 200 * (j // 3))
             for j in range(6)]
     return obj("Bg", image(620, 920, 0, 20, "frame_panel", image_type=1), [
-        text("TopText", 560, 70, 0, 400, 44, DARK),
-        obj("From_1_To_6_day", image(560, 400, 0, 150, color=colour(0, 0, 0, 0)), days),
+        text("TopText", 560, 60, 0, 418, 40, DARK),
+        obj("From_1_To_6_day", image(560, 400, 0, 130, color=colour(0, 0, 0, 0)), days),
         slot("Day7", 530, 170, 0, -170),
         obj("ClaimButton", image(220, 90, -130, -330, "button_green", image_type=1)
             + [{"type": "Button"}], [text("Label", 200, 80, 0, 4, 34, value="x1")],
