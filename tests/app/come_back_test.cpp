@@ -9,6 +9,7 @@
 #include "continued_world.hpp"
 #include "engine/json.hpp"
 #include "engine/resources.hpp"
+#include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/packed_date_time.hpp"
 #include "ui/daily_login_panel.hpp"
@@ -116,6 +117,30 @@ TEST_F(ComeBack, TheOfferOfOneAbsencePaysItsTipsOnce) {
     RunSeconds(1.5f);
     ctrl->OfflineBonus();
     EXPECT_EQ(vault->OfflineGiveGratuity(0), tips) << "no second offer added tips";
+}
+
+// x3 spends the star row's diamonds and pays three times the x1 money; without the diamonds it
+// spends nothing, pays nothing and the offer stays open.
+TEST_F(ComeBack, TripleSpendsTheDiamondsAndPaysThreeTimes) {
+    GameManager* game = ReturnAfterEightHours(2);
+    ASSERT_TRUE(game);
+    RunSeconds(2.0f);
+    OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
+    ASSERT_TRUE(offline && offline->isActive);
+    const int price = G::dc.gd->starLevelRelationConfig[0].OfflineTripleDiamonds;
+    game->wallet().UseDiamonds(game->wallet().diamonds(), "test");
+    const int money = game->wallet().money();
+    offline->TripleGainBtnOnClick();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(offline->isActive) << "too few diamonds: the offer stays";
+    EXPECT_EQ(game->wallet().money(), money);
+
+    game->wallet().AddDiamonds(price, "test");
+    offline->TripleGainBtnOnClick();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(offline->isActive);
+    EXPECT_EQ(game->wallet().diamonds(), 0);
+    EXPECT_GE(game->wallet().money() - money, 3 * offline->offlineBonus);
 }
 
 }  // namespace
