@@ -143,4 +143,17 @@ TEST_F(ComeBack, TripleSpendsTheDiamondsAndPaysThreeTimes) {
     EXPECT_GE(game->wallet().money() - money, 3 * offline->offlineBonus);
 }
 
+// During the newbie guide the check opens nothing and leaves the stamp alone.
+TEST_F(ComeBack, NoOfferDuringTheNewbieGuide) {
+    GameManager* game = ReturnAfterEightHours(2);
+    ASSERT_TRUE(game);
+    game->context().newbieGuide = true;
+    const std::string stamp = prefs->GetString(PrefKeys::OfflineTimestamp(1));
+    RunSeconds(2.0f);
+    OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
+    ASSERT_TRUE(offline);
+    EXPECT_FALSE(offline->isActive);
+    EXPECT_EQ(prefs->GetString(PrefKeys::OfflineTimestamp(1)), stamp);
+}
+
 }  // namespace
