@@ -80,12 +80,14 @@ CAPACITY_UNITS = {1201, 1401, 1402, 1404, 1901, 2002, 2003, 2101, 2301, 2302, 23
 NOT_SEEN_TO_PAY = CAPACITY_UNITS | {
     # A pallbearer trip is measured as a whole, most of it waiting for the body and the family.
     1503,
-    # The model collects every tip at once; the vault's size and offline time count only for
-    # the tips paid on coming back, which the model leaves out (the game reads no value of the
-    # offline time at all).
+    # The model collects every tip at once; the vault's size counts only for the tips paid on
+    # coming back, which the model leaves out, and its offline time only lengthens the absence
+    # that pays, which the continuous player never has.
     1601, 1602,
 }
 
+
+VAULT_OFFLINE_ITEM = 16021  # the vault's offline unit: its time raises the offline cap
 
 # Items every world opens for free at its start (in world 1 at the end or skip of the newbie
 # guide): the first reception desk and the first dressing room.
@@ -309,13 +311,21 @@ class Player:
             boost += min(1.0, ADS_PER_HOUR["Double"] * effective / 3600.0)
         return self.customers_per_minute() * (self.per_customer() + self.tip()) * boost / 60.0
 
+    def offline_cap(self):
+        """The longest absence that pays: the base cap and the vault's offline unit's time."""
+        vault = self.value(VAULT_OFFLINE_ITEM, "time") if self.level.get(VAULT_OFFLINE_ITEM) else 0
+        return self.w.wd["offlineConfig"]["offlineMaxSeconds"] + int(vault)
+
     def offline_pay(self, seconds):
+        """The money of the x1 claim of an absence, as the offline offer pays it."""
         cfg = self.w.wd["offlineConfig"]
-        counted = min(seconds, cfg["offlineMaxSeconds"])
-        if counted < cfg["offlineMinSeconds"]:
+        if seconds < cfg["offlineMinSeconds"]:
             return 0
+        counted = min(seconds, self.offline_cap())
         burials = int(counted / self.w.stars[self.star]["OfflineBurialTime"])
-        base_charge = sum(self.mean_charge(u) for u in PATH_UNITS + CEMETERY_UNITS[:1])
+        # One visitor's price as the game counts it: the services of the visit and the tip.
+        base_charge = sum(self.mean_charge(u) for u in PATH_UNITS + CEMETERY_UNITS[:1]) + \
+            int(self.tip())
         return min(cfg["offlineProfitMax"], math.floor(base_charge * burials))
 
     # ---- purchases ----
@@ -582,7 +592,10 @@ def playthrough_figures(w):
     p = Player(w, ads=False, sessions=False).play()
     first, last = START_INCOME_MINUTES
     income = (p.earned_at.get(last, 0.0) - p.earned_at.get(first, 0.0)) / (last - first)
-    return dict(startIncomeMinutes=list(START_INCOME_MINUTES),
+    start = Player(w, ads=False, sessions=False)
+    return dict(offlinePay8hAtStart=start.offline_pay(8 * 3600),
+                startItems=sorted(did for did, lv in start.level.items() if lv > 0),
+                startIncomeMinutes=list(START_INCOME_MINUTES),
                 startIncomePerMinute=round(income, 1),
                 starSeconds=[round(t) for _, t in sorted(p.star_times.items())],
                 customersPerHour=round(3600.0 * p.served / p.t, 1))

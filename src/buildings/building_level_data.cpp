@@ -385,7 +385,7 @@ int BuildingLevelData::GetUnlockCountByDataID(int dataID) {
 }
 
 float BuildingLevelData::OffLineMaxTime() {
-    return GetTime(4, GetLevelByDataID(16021));
+    return GetTimeByDataID(16021);
 }
 
 int BuildingLevelData::GetItemCost(DataType type, int tableId, int level) {

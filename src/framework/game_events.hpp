@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/math.hpp"
 #include "framework/callback.hpp"
@@ -84,6 +85,13 @@ struct SetForceSelecteUnitUI {
 struct UpdateUnitUI {
     static constexpr std::uint32_t kKey = GameEventKey::UpdateUnitUI;
     int index = 0;  // the tab's place in the panel's list
+};
+
+// The daily login has closed or has nothing to show: the offline-revenue check may run. `from`
+// is "DailyLogin" when the panel closed.
+struct OnlineFocus {
+    static constexpr std::uint32_t kKey = GameEventKey::OnlineFocus;
+    std::string from;
 };
 
 }  // namespace GameEvents

@@ -1,13 +1,13 @@
 #include "progression/progression_types.hpp"
 
-#include "progression/daily_login.hpp"
 #include "progression/director_manager.hpp"
+#include "progression/mbutton_up.hpp"
 #include "progression/municipal_panel.hpp"
 #include "progression/red_dot.hpp"
 
 void RegisterProgressionTypes() {
-    DailyLogin::RegisterType();
     DirectorManager::RegisterType();
+    MbuttonUp::RegisterType();
     MunicipalPanel::RegisterType();
     RedDot::RegisterType();
 }

@@ -12,6 +12,7 @@
 #include "ui/capacity_text.hpp"
 #include "ui/chest/chest_item_show_ui.hpp"
 #include "ui/chest/chest_panel.hpp"
+#include "ui/daily_login_panel.hpp"
 #include "ui/feed_item.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
@@ -29,6 +30,8 @@
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
+#include "ui/offline/offline_ctrl.hpp"
+#include "ui/offline/offline_panel.hpp"
 #include "ui/packs/manager_bundle.hpp"
 #include "ui/packs/newbie_pack_panel.hpp"
 #include "ui/packs/no_ads_skip.hpp"
@@ -68,6 +71,9 @@
 #include "ui/world_map/world_selecte_item.hpp"
 
 void RegisterUiTypes() {
+    DailyLogin::RegisterType();
+    OfllineCtrl::RegisterType();
+    OfflinePanel::RegisterType();
     BtnAni::RegisterType();
     DoublePgAni::RegisterType();
     ProfitAni::RegisterType();

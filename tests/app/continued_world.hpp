@@ -34,6 +34,7 @@ class ContinuedWorld : public WorldFixture {
         StartUpGame();
         prefs->SetInt(PrefKeys::World, world);
         prefs->SetInt(PrefKeys::NewbieGuide(world), 1);
+        prefs->SetInt(PrefKeys::DailyLoginRewardGainedDay, 0);  // the day's login is claimed
         for (const auto& [key, value] : saved)
             prefs->SetInt(key, value);
         engine::Logger::ClearConsole();

@@ -20,8 +20,11 @@ def fly_icons():
     """The hidden templates of the flying-icon pools."""
     def icon(name):
         components = [ui_rect(42, 42), {"type": "Image"}]
-        if name != "Municipal":
-            components.append({"type": "FlyCoin"})
+        if name == "Municipal":
+            # The "+N" label that rises over the municipal button.
+            return obj(name, components + [{"type": "MbuttonUp", "Targety": 60}],
+                       [main_hud.label("Text", "+1", 80, 36, 0, 26, x=40)], active=False)
+        components.append({"type": "FlyCoin"})
         return obj(name, components, active=False)
     return obj("FlyIcons", [ui_rect(0, 0)], [icon(name) for _, name in FLY_ICONS])
 
@@ -34,7 +37,7 @@ def hud_panels():
             return ui_trees.included(name)
         return obj(name, [ui_rect(556, 625), {"type": name}])
     return [panel(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
-        obj("DailyLogin", [ui_rect(556, 625), {"type": "DailyLogin"}], active=False)]
+        ui_trees.included("DailyLogin"), ui_trees.included("OfflinePanel")]
 
 
 def new_customer_button():

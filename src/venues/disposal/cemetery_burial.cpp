@@ -11,6 +11,7 @@
 #include "game/world.hpp"
 #include "progression/bp_mgr.hpp"
 #include "progression/direcot_effect_data.hpp"
+#include "progression/mbutton_up.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
@@ -151,6 +152,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::CompletedBury, 1);
     VisitTally::Finished(VisitTally::Burial);
     BPMgr::AddPassEx(1);
+    MbuttonUp::ShowFromPool(1, 0);
     if (head) {
         head->StandCry(false);
         head->HideFlower();

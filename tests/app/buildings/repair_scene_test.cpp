@@ -41,6 +41,7 @@ class RepairScene : public WorldFixture {
         engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         prefs->SetInt(PrefKeys::World, 1);
         prefs->SetInt(PrefKeys::NewbieGuide(1), 1);
+        prefs->SetInt(PrefKeys::DailyLoginRewardGainedDay, 0);  // the day's login is claimed
         DataCenter::Instance().Reset();
         ASSERT_TRUE(DataCenter::Instance().Load(1));
         const auto scene = engine::Resources::LoadText("Scenes/PlayScene");
