@@ -25,6 +25,7 @@
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/result_ui.hpp"
 #include "ui/review_ui.hpp"
@@ -79,6 +80,10 @@ WorldHud* LiveWorldHud() {
     return LiveHud();
 }
 
+GuidePrompt* LiveGuide() {
+    return NewbieGuide::Of(LiveHud());
+}
+
 AdOfferHooks* LiveAdOffers() {
     GameManager* game = GameManager::Existing();
     return game ? &game->adOffers() : nullptr;
@@ -93,6 +98,7 @@ GameManager::GameManager() {
     UpgradeCtrl::SetLocator(&LiveBuildingModels);
     ShopOpener::SetLocator(&LiveShop);
     AdOfferHooks::SetLocator(&LiveAdOffers);
+    GuidePrompt::SetLocator(&LiveGuide);
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

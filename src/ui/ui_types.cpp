@@ -11,6 +11,7 @@
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/feed_item.hpp"
+#include "ui/hand_guide.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
 #include "ui/item_box/button_click_change_image.hpp"
@@ -27,6 +28,7 @@
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/packs/manager_bundle.hpp"
 #include "ui/packs/newbie_pack_panel.hpp"
 #include "ui/packs/no_ads_skip.hpp"
@@ -134,6 +136,8 @@ void RegisterUiTypes() {
     ValentinePackPanel::RegisterType();
     EasterPackPanel::RegisterType();
     NewbiePackPanel::RegisterType();
+    NewbieGuide::RegisterType();
+    HandGuide::RegisterType();
     ResourcePackPanel::RegisterType();
     ManagerBundle::RegisterType();
     NoAdsSkip::RegisterType();

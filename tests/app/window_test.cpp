@@ -35,7 +35,9 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/return_game_ui.hpp"
 
 namespace game {
@@ -172,6 +174,11 @@ TEST_F(WindowGame, ThePlayersInputReachesTheGame) {
     for (int k = 0; k < 30 * 30 && !playing(); ++k)
         frame();
     ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+    // A new player in the window starts in the newbie guide, which holds the camera; this one
+    // skips it.
+    NewbieGuide* guide = NewbieGuide::Of(PlayUI::Current());
+    ASSERT_TRUE(guide && WorldContext::GuideRunning()) << "the window plays the guide";
+    guide->SkipGuide();
     for (int k = 0; k < 30; ++k)
         frame();
 
