@@ -344,9 +344,11 @@ engine::Routine NewbieGuide::NewbieGuide_() {
 // ---- worlds 2 and 3 ----
 
 engine::Routine NewbieGuide::NewbieGuide_2() {
-    auto arrived = std::make_shared<bool>(false);
-    CameraTo({-12.3f, 20, 9.7f}, 1, [arrived] { *arrived = true; });
-    co_await engine::WaitUntil{[arrived] { return *arrived; }};
+    // The go-on flag also waits for the camera (a waited condition captures only `this`).
+    m_bIsNextStep = false;
+    const engine::Ref<NewbieGuide> self(this);
+    CameraTo({-12.3f, 20, 9.7f}, 1, [self] { self->m_bIsNextStep = true; });
+    co_await engine::WaitUntil{[this] { return m_bIsNextStep; }};
     m_bIsNextStep = false;
     tallFinishStatus = TallFinishStatus::AutoNextStep;
     ShowTalls();

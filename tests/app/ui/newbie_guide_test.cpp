@@ -231,3 +231,33 @@ TEST(NewbieGuideSkip, GrantsTheFirstRoomsAndEndsTheGuide) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// In world 2 the guide is two talks; their next buttons end it, and the customers start coming.
+TEST(NewbieGuideWorld2, TwoTalksEndTheGuide) {
+    screenshot::WorldStart start{2, "newbie-guide-2", true, true};
+    GameSession* session = start.session();
+    ASSERT_TRUE(session) << start.error();
+    NewbieGuide* guide = NewbieGuide::Of(PlayUI::Current());
+    ASSERT_TRUE(guide && WorldContext::GuideRunning());
+    int taps = 0;
+    for (double t = 0; t < 60 && !guide->m_bIsFinish; t += 0.25) {
+        for (int k = 0; k < 7; ++k)
+            session->StepFrame(kFrame);
+        engine::GameObject& next = guide->closeBtn->gameObject();
+        if (!next.activeInHierarchy()) continue;
+        const engine::Vector3 p = next.transform().position();
+        screenshot::Click(*session, static_cast<int>(p.x), static_cast<int>(1334 - p.y));
+        ++taps;
+    }
+    EXPECT_TRUE(guide->m_bIsFinish);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::NewbieGuide(2)), 1);
+    EXPECT_FALSE(WorldContext::GuideRunning());
+    EXPECT_FALSE(World::Current()->taps().m_bIsLockMouse);
+}
+
+}  // namespace
+}  // namespace game
