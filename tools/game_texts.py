@@ -456,29 +456,29 @@ LOADING_TIPS = [
     ("Offline earnings wait for you in the vault.", "离线收益在金库中等你领取。"),
 ]
 
-GUIDE_W1 = [
+GUIDE_W1 = [  # one per talk of the world-1 script, in the order it shows them
     ("Welcome! I am the pastor of this town. Let me show you around.",
      "欢迎！我是这个小镇的牧师，让我带你四处看看。"),
     ("Here comes our first customer. A family brings their beloved one.",
      "我们的第一位客户来了。一家人送来了他们挚爱的亲人。"),
     ("They park their car, and the hearse drives on to the morgue.",
      "他们停好车，灵车继续开往化妆间。"),
-    ("Hire a receptionist so the family can be welcomed.", "雇佣一名接待员来迎接这家人。"),
+    ("The family goes to the reception. Hire a receptionist to welcome them.",
+     "家属前往接待处。雇佣一名接待员来迎接他们。"),
     ("Well done! The reception pays you for each visit.", "做得好！每次接待都会为你带来收入。"),
     ("Now open a dressing room in the morgue.", "现在在化妆间开放一个房间。"),
-    ("The family waits in the church while the body is prepared.", "遗体准备期间，家属在教堂等候。"),
+    ("The body is made up and laid in its coffin. The family waits in the church.",
+     "遗体已化妆并放入棺材，家属在教堂等候。"),
     ("Tap the coffin to speed up the procession.", "点击棺材加快送葬队伍。"),
     ("The pallbearers carry the coffin to the cemetery.", "抬棺人把棺材抬往墓园。"),
-    ("Every service earns money. Spend it on upgrades!", "每项服务都能赚钱，用它来升级吧！"),
+    ("Rest in peace. The burial pays as well.", "安息吧。安葬也会带来收入。"),
+    ("Every service earns money. Tap the new-customer button to call more customers!",
+     "每项服务都能赚钱。点击新客户按钮招揽更多客户！"),
     ("Complete missions to earn rewards and stars.", "完成任务可获得奖励和星星。"),
     ("The town is yours. Good luck!", "小镇交给你了，祝你好运！"),
 ]
-GUIDE_OTHER = [
+GUIDE_OTHER = [  # the two talks of the script of worlds 2 and 3
     ("A new town, a new beginning.", "新的城镇，新的开始。"),
-    ("Hire the first receptionist here too.", "这里也要雇佣第一名接待员。"),
-    ("The morgue needs a dressing room.", "化妆间需要一个房间。"),
-    ("Customers here pay more, but expect more.", "这里的客户付得更多，要求也更高。"),
-    ("Collect stars to open new areas.", "收集星星来开放新区域。"),
     ("You know the way. Go ahead!", "你已经熟悉了，继续吧！"),
 ]
 

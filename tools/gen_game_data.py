@@ -250,6 +250,18 @@ AREAS = {
              explain="Area_Port_Explain", bg="unlock_bg_port")],
 }
 
+# The talks of the newbie guide: (what the script does while it shows, ends by itself). World 1
+# follows the first customer; worlds 2 and 3 have two talks.
+GUIDE_TALKS_W1 = [
+    ("welcome", False), ("first customer arrives", True), ("car parks, hearse drives on", False),
+    ("hire a receptionist", False), ("first reception paid", True),
+    ("open a dressing room", False), ("body in its coffin", False),
+    ("tap the coffin", False), ("burial starts", True), ("burial ends", True),
+    ("new-customer button", False), ("first mission claimed", True), ("farewell", False),
+]
+GUIDE_TALKS_OTHER = [("new world", False), ("go ahead", False)]
+
+
 # Star-level thresholds as shares of the world's total progress points.
 STAR_SHARES = {1: [0.05, 0.16, 0.34, 0.58, 0.9],
                2: [0.05, 0.15, 0.32, 0.56, 0.9],
@@ -691,10 +703,10 @@ def make_origin(world):
                 portBartizanCount=1, portCarCount=1)
 
 
-def make_talls(world, count):
-    return [dict(id=i, desc="guide world %d talk %d" % (world, i),
-                 value="Guide_W%d_%02d" % (world, i), isAutoStip=(i % 3 == 0),
-                 duration=3.0) for i in range(1, count + 1)]
+def make_talls(world):
+    talks = GUIDE_TALKS_W1 if world == 1 else GUIDE_TALKS_OTHER
+    return [dict(id=i, desc=desc, value="Guide_W%d_%02d" % (world, i), isAutoStip=auto,
+                 duration=3.0) for i, (desc, auto) in enumerate(talks, 1)]
 
 
 def make_star_rewards(world):
@@ -809,7 +821,7 @@ def make_world_file(world):
                                    crematoriumDiamondCost=120, subsidiaryCrematoriumDiamondCost=150,
                                    PortDiamondCost=200)
     data["propmsg"] = dict(PROPS)
-    data["guideTalls"] = dict(worldId=world, talls=make_talls(world, 12 if world == 1 else 6))
+    data["guideTalls"] = dict(worldId=world, talls=make_talls(world))
     data["buildingModle"] = [dict(buildingID=bid, name=BUILDINGS[bid][1],
                                   LanguageId=BUILDINGS[bid][2]) for bid in w["buildings"]]
     data["unitModle"] = wu["unit_modle"]

@@ -25,6 +25,7 @@
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/result_ui.hpp"
@@ -80,6 +81,10 @@ WorldHud* LiveWorldHud() {
     return LiveHud();
 }
 
+GuidePrompt* LiveGuide() {
+    return NewbieGuide::Of(LiveHud());
+}
+
 AdOfferHooks* LiveAdOffers() {
     GameManager* game = GameManager::Existing();
     return game ? &game->adOffers() : nullptr;
@@ -95,6 +100,7 @@ GameManager::GameManager() {
     ShopOpener::SetLocator(&LiveShop);
     AdOfferHooks::SetLocator(&LiveAdOffers);
     PanelQueue::SetLocator([]() -> PanelQueue* { return &PanelStatus::AsQueue(); });
+    GuidePrompt::SetLocator(&LiveGuide);
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

@@ -193,7 +193,8 @@ class GameManager : public SingleInstance<GameManager>,
     bool worldScene = false;  // woke in its own world scene
     bool InItsWorldScene() const;
     void SendStartEvents();
-    void FinishNewbieGuideStandIn();
+    // A new player of a run that nobody follows (headless) skips the guide as its skip does.
+    void SkipUnfollowedGuide();
 
     // ---- tap and drag routing ----
     // The first hit of the ray from the main camera through `pos` on the layers of `layerMask`.

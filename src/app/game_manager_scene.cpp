@@ -43,6 +43,7 @@
 #include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
@@ -166,7 +167,7 @@ void GameManager::Start() {
     App::Instance().SendLoadStartMessage();
     if (RouletteManager* roulette = RouletteManager::Instance()) roulette->Init();
     PanelStatus::Clean();
-    if (context().newbieGuide) FinishNewbieGuideStandIn();
+    if (context().newbieGuide && !GuidePrompt::playerFollows) SkipUnfollowedGuide();
 }
 
 void GameManager::SendStartEvents() {
@@ -181,11 +182,15 @@ void GameManager::SendStartEvents() {
     }
 }
 
-void GameManager::FinishNewbieGuideStandIn() {
-    // Until the newbie guide exists a new player skips it at once: in world 1 the guide's skip
-    // grants the first reception desk and the first dressing room, then the guide ends as it ends
-    // for every world and the customers start coming.
+void GameManager::SkipUnfollowedGuide() {
+    // Nobody follows the guide in a headless run: a new player skips it at once, as the guide's
+    // skip button does: in world 1 the first reception desk and the first dressing room are
+    // granted, then the guide ends as it ends for every world and the customers start coming.
     engine::PreferenceStore& prefs = Store();
+    if (NewbieGuide* guide = NewbieGuide::Of(playUI.get())) {
+        guide->m_bIsFinish = true;
+        guide->CancelNewbeiGuide();
+    }
     if (context().worldId == 1 && m_upgradeCtrl) {
         if (BuildingBase* hall = m_upgradeCtrl->Model(GameDataID::Hall))
             hall->UpgardeUnit(kFirstDeskData, CostStatus::BuyFree);

@@ -15,6 +15,7 @@
 #include "engine/screen.hpp"
 #include "framework/g.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/layer.hpp"
 #include "sdk/analytics_log.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -90,7 +91,8 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
                 "resources folder)";
         return nullptr;
     }
-    StartUpGame();  // the engine's components included
+    StartUpGame();                                // the engine's components included
+    GuidePrompt::playerFollows = options.window;  // headless, nobody follows the newbie guide
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::DefaultDataFolder("funeral-idle") : options.dataDir;

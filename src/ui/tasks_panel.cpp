@@ -20,6 +20,7 @@
 #include "game/world.hpp"
 #include "game/world_context.hpp"
 #include "progression/mission_mgr.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
 
@@ -268,7 +269,9 @@ void TasksPanel::ShowPanel() {
                 SetActive(panel->getBtn, true);
             });
     }
-    // The guide's step count is kept by the guide itself; here the request is only consumed.
+    // The first opening after the guide asked for it reports one guide step.
+    if (NeedGuideLog)
+        if (NewbieGuide* newbieGuide = NewbieGuide::Of(PlayUI::Current())) newbieGuide->LogEvent();
     NeedGuideLog = false;
 
     if (PlayUI* hud = PlayUI::Current(); hud && openBtn) hud->BTNPerform(openBtn->transform(), 1);

@@ -14,6 +14,7 @@
 #include "ui/chest/chest_panel.hpp"
 #include "ui/daily_login_panel.hpp"
 #include "ui/feed_item.hpp"
+#include "ui/hand_guide.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
 #include "ui/item_box/button_click_change_image.hpp"
@@ -30,6 +31,7 @@
 #include "ui/layout/ui_scale.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/offline/offline_ctrl.hpp"
 #include "ui/offline/offline_panel.hpp"
 #include "ui/packs/manager_bundle.hpp"
@@ -145,6 +147,8 @@ void RegisterUiTypes() {
     ValentinePackPanel::RegisterType();
     EasterPackPanel::RegisterType();
     NewbiePackPanel::RegisterType();
+    NewbieGuide::RegisterType();
+    HandGuide::RegisterType();
     ResourcePackPanel::RegisterType();
     ManagerBundle::RegisterType();
     NoAdsSkip::RegisterType();

@@ -36,7 +36,10 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
+#include "game/world_context.hpp"
+#include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/return_game_ui.hpp"
 #include "ui/upgrade/unit_item.hpp"
 #include "ui/upgrade_panel.hpp"
@@ -151,8 +154,9 @@ class WindowGame : public ::testing::Test {
         fs::remove_all(data);
     }
 
-    // A new game of world 1 in a window of the display, played until the world scene runs and a
-    // second more.
+    // A new game of world 1 in a window of the display, played until the world scene runs, its
+    // newbie guide skipped (a new player in the window starts in it, and it holds the camera), and
+    // a second more.
     void OpenGame() {
         std::string error;
         auto opened = engine::WindowDriver::Open("test", 750, 1334, error);
@@ -168,6 +172,9 @@ class WindowGame : public ::testing::Test {
         for (int k = 0; k < 30 * 30 && !playing(); ++k)
             Frame();
         ASSERT_TRUE(playing()) << "world 1 plays within 30 s";
+        NewbieGuide* guide = NewbieGuide::Of(PlayUI::Current());
+        ASSERT_TRUE(guide && WorldContext::GuideRunning()) << "the window plays the guide";
+        guide->SkipGuide();
         for (int k = 0; k < 30; ++k)
             Frame();
     }

@@ -6,7 +6,7 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
-from . import ads_double, tasks_panel
+from . import ads_double, newbie_guide, tasks_panel
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .roulette_panel import OPEN as ROULETTE_OPEN
@@ -203,15 +203,26 @@ def world_tip():
                [label("Text", "A new world awaits!", 220, 56, 0, 20)], active=False)
 
 
+def hand_guide():
+    """The pointing overlay: the dark "Bg" (a tap on it closes the overlay) and on it the
+    transparent spot "PointHand" under the hand, the only other thing a tap reaches."""
+    spot = obj("PointHand", [ui_rect(200, 200), {"type": "Image", "color": colour(1, 1, 1, 0)},
+                             {"type": "Button"}], [picture("Hand", "hand", 80, 80, 30, -40)])
+    dark = obj("Bg", [ui_rect(3 * WIDTH, 3 * HEIGHT), {"type": "Image", "color": DARK},
+                      {"type": "Button"}], [spot], active=False)
+    return obj("HandGuide", [ui_rect(WIDTH, HEIGHT), {"type": "HandGuide"}], [dark])
+
+
 def neighbours():
-    """The manager panel's place (its first child is what a banner raises) and the guide's hand
-    layer with the review prompt; the play canvas lists them last, over the rest of the HUD."""
+    """The manager panel's place (its first child is what a banner raises), the newbie guide's
+    overlay and the guide's hand layer with the review prompt; the play canvas lists them last,
+    over the rest of the HUD."""
     plane = obj("DirectorPlane", [ui_rect(WIDTH, HEIGHT)],
                 [obj("Panel", [ui_rect(WIDTH, HEIGHT)], active=False)])
     additional = obj("Additional", [ui_rect(WIDTH, HEIGHT)], [
-        obj("HandGuide", [ui_rect(60, 60)], [picture("Hand", "hand", 60, 60)], active=False),
+        hand_guide(),
         review_ui()])
-    return [plane, additional]
+    return [plane, newbie_guide.overlay(), additional]
 
 
 def mouse_mask():
@@ -258,4 +269,5 @@ FIELDS = {
     "adsBtns": "Ads_Btn",
     "UpgradeBtn": "UpgradeBtn",
     "WordTip": "WordTip",
+    "newbieGuide": "NewbieGuide",
 }

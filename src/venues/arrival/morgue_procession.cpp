@@ -5,9 +5,11 @@
 
 #include "actors/actor_path.hpp"
 #include "engine/log.hpp"
+#include "engine/time.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/log.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/speed_manager.hpp"
 #include "game/world.hpp"
 #include "venues/arrival/church.hpp"
@@ -27,6 +29,7 @@ constexpr int kChurchToCemetery = 1;
 constexpr float kCoffinSlide = 0.3f;
 constexpr float kGatherPoll = 0.1f;
 constexpr float kTrailTime = 10;
+constexpr float kGuidePromptSeconds = 2;  // game time the coffin waits for the guide's tap
 const engine::Vector3 kInArmsPosition{0, 1.15f, 2.3f};
 const engine::Vector3 kInArmsAngles{-87, 0, 0};
 const engine::Vector3 kWorldRight{1, 0, 0};
@@ -160,7 +163,16 @@ engine::Routine Morgue::GuideProcessionPause(const engine::Ref<Actor>& corpse) {
     RunOnce(newbieGuideTipClickAddSpeed);
     co_await engine::WaitUntil{[] { return SpeedManager::ActorSpeed != 0; }};
     SpeedManager::ActorSpeed = 0;
-    // The guide's tap prompt over the coffin belongs here; the guide has none in the scene yet.
+    // The tap prompt over the coffin, until the player taps or kGuidePromptSeconds pass.
+    if (Actor* body = corpse.get(); body && GuidePrompt::Current()) {
+        GuidePrompt::Current()->ShowAddSpeedPrompt(body->transform().position());
+        for (float waited = 0; waited < kGuidePromptSeconds; waited += engine::Time::deltaTime()) {
+            const GuidePrompt* prompt = GuidePrompt::Current();
+            if (!prompt || !prompt->AddSpeedPromptShown()) break;
+            co_await engine::NextFrame{};
+        }
+        if (GuidePrompt* prompt = GuidePrompt::Current()) prompt->EndAddSpeedPrompt();
+    }
     if (Actor* body = corpse.get()) {
         Trail(body->transform());
         if (Actor* leader = body->relatedPerson.get()) {

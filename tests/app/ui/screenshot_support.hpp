@@ -17,6 +17,7 @@
 #include "engine/input/input.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "engine/video/video_driver.hpp"
+#include "game/guide_prompt.hpp"
 
 namespace game::screenshot {
 
@@ -59,7 +60,8 @@ inline engine::OffscreenDriver& InstallOffscreen() {
 // played until the world scene runs (at most 30 s); the folder goes with it.
 class WorldStart {
   public:
-    WorldStart(int world, const std::string& name, bool developer = false)
+    // `guided`: a person follows the newbie guide, as in the window (headless runs skip it).
+    WorldStart(int world, const std::string& name, bool developer = false, bool guided = false)
         : data_(std::filesystem::temp_directory_path() /
                 ("funeral-idle-" + name + "-" + std::to_string(getpid()) + "-" +
                  std::to_string(world))) {
@@ -70,6 +72,7 @@ class WorldStart {
         options.developer = developer;
         options.startTimeMs = 1'772'355'600'000;  // 2026-03-01
         session_ = GameSession::Open(options, error_);
+        GuidePrompt::playerFollows = guided;
         for (int k = 0; session_ && k < 30 * 30 && !Playing(); ++k)
             session_->StepFrame(1.0 / 30);
     }
