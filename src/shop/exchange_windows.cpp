@@ -53,12 +53,9 @@ void ExchangeWindow::HidePanel() {
 
 namespace {
 
-constexpr const char* kChannel = "shop_diamonds_exchange";
+using dialog::TextAt;
 
-engine::Text* TextAt(engine::Transform* base, std::string_view path) {
-    engine::Transform* found = base ? base->Find(path) : nullptr;
-    return found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
-}
+constexpr const char* kChannel = "shop_diamonds_exchange";
 
 engine::Button* ButtonAt(engine::Transform* base, std::string_view path) {
     engine::Transform* found = base ? base->Find(path) : nullptr;

@@ -21,12 +21,9 @@
 
 namespace {
 
-constexpr const char* kManagerRows = "AllManager/AllManager";
+using dialog::TextAt;
 
-engine::Text* TextAt(engine::Transform* base, std::string_view path) {
-    engine::Transform* found = base ? base->Find(path) : nullptr;
-    return found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
-}
+constexpr const char* kManagerRows = "AllManager/AllManager";
 
 void Show(engine::Transform* t, bool shown) {
     if (t) t->gameObject().SetActive(shown);
@@ -205,12 +202,7 @@ void ShopPanel::ReloadAllManagersLanguage() {
             engine::Transform* row = rows->Find(kind.rowPrefix + std::to_string(k + 1));
             if (!row) continue;
             const ManagerProductData& product = kind.products[k];
-            dialog::SetText(TextAt(row, "BG/ContentBg/NameText"),
-                            dialog::Localized(product.langueageId_Name));
-            dialog::SetText(TextAt(row, "BG/ContentBg/ContentText"),
-                            dialog::Localized(product.langueageId_Content));
-            dialog::SetText(TextAt(row, "BG/BuyState/EMPLOYED/EMPLOYED_TEXT"),
-                            dialog::Localized("ShopPanel_Employed"));
+            ManagerRowTexts(*row, product);
             dialog::SetText(TextAt(row, "BG/OfflineImage/OfflineReward"),
                             ManagerRewardText(product, kind.income));
             std::string cd = watch;

@@ -213,6 +213,8 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     void UpdateT3Button();
     // The row text of a manager's reward in its kind's template and colour.
     static std::string ManagerRewardText(const ManagerProductData& product, bool income);
+    // A manager row's name, description and hired caption.
+    static void ManagerRowTexts(engine::Transform& row, const ManagerProductData& product);
     void BuildAdChest(engine::Transform& row);
     void BuildAdDiamonds(engine::Transform& row);
     void BindAdButton(ShopAdButton& button, engine::Transform& row, const ShopAdRewardData& data,

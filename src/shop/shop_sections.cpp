@@ -18,10 +18,7 @@
 
 namespace {
 
-engine::Text* TextAt(engine::Transform* base, std::string_view path) {
-    engine::Transform* found = base ? (path.empty() ? base : base->Find(path)) : nullptr;
-    return found ? found->gameObject().GetComponent<engine::Text>() : nullptr;
-}
+using dialog::TextAt;
 
 engine::Button* ButtonOf(engine::Transform* t) {
     return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
@@ -330,6 +327,15 @@ void ShopPanel::BuildSpecialDirector() {
     BindPurchase(specialDirectorButton.get(), row);
 }
 
+void ShopPanel::ManagerRowTexts(engine::Transform& row, const ManagerProductData& product) {
+    dialog::SetText(TextAt(&row, "BG/ContentBg/NameText"),
+                    dialog::Localized(product.langueageId_Name));
+    dialog::SetText(TextAt(&row, "BG/ContentBg/ContentText"),
+                    dialog::Localized(product.langueageId_Content));
+    dialog::SetText(TextAt(&row, "BG/BuyState/EMPLOYED/EMPLOYED_TEXT"),
+                    dialog::Localized("ShopPanel_Employed"));
+}
+
 std::string ShopPanel::ManagerRewardText(const ManagerProductData& product, bool income) {
     const auto [part0, part1] = SplitOnce(
         dialog::Localized(income ? "ShopPanel_Income_Reward" : "ShopPanel_Offline_Reward"));
@@ -441,12 +447,7 @@ void ShopPanel::ReloadLanguage() {
                 Section(std::string(kind.rows) + "/Manager_" + std::to_string(k + 1));
             if (!row) continue;
             const ManagerProductData& product = (*kind.products)[k];
-            dialog::SetText(TextAt(row, "BG/ContentBg/NameText"),
-                            dialog::Localized(product.langueageId_Name));
-            dialog::SetText(TextAt(row, "BG/ContentBg/ContentText"),
-                            dialog::Localized(product.langueageId_Content));
-            dialog::SetText(TextAt(row, "BG/BuyState/EMPLOYED/EMPLOYED_TEXT"),
-                            dialog::Localized("ShopPanel_Employed"));
+            ManagerRowTexts(*row, product);
             dialog::SetText(TextAt(row, "BG/BuyState/BuyButtonWithDamond/Text (Legacy)"),
                             dialog::Localized("Button_Hire"));
             dialog::SetText(TextAt(row, kind.rewardPath), ManagerRewardText(product, kind.income));
