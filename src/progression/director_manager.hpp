@@ -97,6 +97,9 @@ class DirectorManager : public engine::Cloneable<DirectorManager, SingleInstance
     }
 
   private:
+    // The singleton's own hook, which a first acquisition runs; the world's set-up is the Init
+    // above.
+    using SingleInstance<DirectorManager>::Init;
     void SendUpgradeRecord(int id, int level);
 
     // Shared only so that the root stays copyable as content; a copy never runs the world's set-up.
