@@ -27,7 +27,6 @@ constexpr const char* kHudButton = "RightButtons/TurntableBtn";
 constexpr engine::Color kRed(1, 0, 0);
 constexpr engine::Color kLightSlice(239 / 255.f, 240 / 255.f, 1);
 constexpr engine::Color kDarkSlice(188 / 255.f, 193 / 255.f, 243 / 255.f);
-constexpr engine::Color kWonSlice(1, 235 / 255.f, 133 / 255.f);
 
 const UITextData& Texts() {
     return DataCenter::Instance().Ltext.uITextData;

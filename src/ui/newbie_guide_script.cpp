@@ -35,8 +35,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kCameraGrace = 1;     // a refused camera move goes on this much later
-constexpr float kFollowGlide = 0.5f;  // seconds of each follow glide (the camera's own)
+constexpr float kCameraGrace = 1;  // a refused camera move goes on this much later
 constexpr int kMorgueRoomTimeData = 13021;
 constexpr int kEmbalmingId = 13;
 constexpr float kFollowVisitorSeconds = 9;
