@@ -40,6 +40,8 @@ class WorldHud : public engine::Component {
     // Shows the controls held back until the newbie guide is over: the settings, map and star
     // buttons and the diamond bar.
     virtual void ShowMapControls() = 0;
+    // Shows the manager button (the manager feature opened outside the feature gate).
+    virtual void ShowManagerButton() = 0;
 
   private:
     static inline WorldHud* (*locator_)() = nullptr;

@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "data/data_center.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/log.hpp"
+#include "framework/pref_keys.hpp"
 #include "framework/resources_load_manager.hpp"
+#include "game/wallet.hpp"
 #include "game/world_context.hpp"
+#include "game/world_hud.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 
 namespace {
 
 constexpr const char* kManagerTable = "GameData/managerdata";
+constexpr int kMostFullLevelSteps = 100;
 
 const std::vector<int>& WorldDirectorIds() {
     static const std::vector<int> none;
@@ -28,6 +33,11 @@ void DirectorManager::RegisterType() {
 
 void DirectorManager::Awake() {
     ReadTable();
+}
+
+void DirectorManager::Start() {
+    if (engine::PreferenceStore::Current().GetInt(PrefKeys::OpenDirectorManager, 0) != 1) return;
+    if (WorldHud* hud = WorldHud::Current()) hud->ShowManagerButton();
 }
 
 void DirectorManager::ReadTable() {
@@ -221,6 +231,40 @@ int DirectorManager::GetDirectorCardNeedCount(int id) const {
 
 std::vector<engine::Ref<engine::Transform>> DirectorManager::GetDirectorsUI(int build) {
     return world_ ? world_->GetDirectorsUI(build) : std::vector<engine::Ref<engine::Transform>>{};
+}
+
+namespace {
+
+// A step the developer operation takes without the cards is given them first, so that the saved
+// card count never falls below 0 (which would load the manager as locked).
+void GiveMissingCards(Director& director, int need) {
+    if (director.exp < need) director.AddExp(need - director.exp);
+}
+
+}  // namespace
+
+void DirectorManager::GM_DIrectorFullLevel() {
+    Log::Debug("GM经理满级");
+    for (auto& [id, director] : directorDict) {
+        if (director.RowCount() == 0) continue;
+        // A hired manager keeps his level: he is raised from where he stands.
+        if (!director.IsUnlock()) {
+            GiveMissingCards(director, director.directorData.unlockCount);
+            director.Unlock();
+        }
+        const std::string channel = "direcotr_upgrade:" + std::to_string(id);
+        for (int step = 0; step < kMostFullLevelSteps && !director.IsFullLevel(); ++step) {
+            const DirectorUpgradeData& row = director.GetDirectorUpgradeData();
+            GiveMissingCards(director, row.needExp);
+            if (Wallet* wallet = Wallet::Current()) wallet->AddCoin(row.needCoin, channel);
+            director.UpGrade();
+        }
+        if (world_) {
+            world_->ShowDirector(director);
+            world_->UpdataDirectorUI(director);
+        }
+    }
+    if (world_) world_->ShowRedNode();
 }
 
 void DirectorManager::DirectorEffectAdd(std::string_view effect, float addValue) {

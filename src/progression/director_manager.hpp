@@ -40,6 +40,8 @@ class DirectorManager : public engine::Cloneable<DirectorManager, SingleInstance
 
     // Reads the manager table and rebuilds the effect table from it.
     void Awake() override;
+    // Shows the HUD's manager button when the preference "open_director_manager" is 1.
+    void Start() override;
     // The start of the world: the managers from the table and their saved state, the panel badge,
     // then the posts of the scene, all through `world`.
     void Init(std::unique_ptr<DirectorWorld> world);
@@ -79,6 +81,11 @@ class DirectorManager : public engine::Cloneable<DirectorManager, SingleInstance
 
     // The card views of a building's managers that the upgrade panel shows; none without a panel.
     std::vector<engine::Ref<engine::Transform>> GetDirectorsUI(int build);
+
+    // The developers' "all to full level": every manager hired and raised step by step to his last
+    // row, each step's coins (and any cards short) given first; his post then shows the last
+    // row's effects.
+    void GM_DIrectorFullLevel();
 
     // Sets `effect` to `value`, adding the key when it is missing: a write replaces, never adds.
     static void DirectorEffect(std::string_view effect, float value) {

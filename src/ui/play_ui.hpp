@@ -200,6 +200,7 @@ class PlayUI : public WorldHud {
     // The newbie guide brings back the offers, the new-customer button and its hand.
     void NewbieGuideShowUI();
     void ShowMapControls() override;
+    void ShowManagerButton() override;
 
     template <class V>
     void Fields(V& v) {

@@ -138,6 +138,10 @@ void PlayUI::ShowMapControls() {
     hud_parts::SetShown(hud_parts::BarOf(diamondsText), true);
 }
 
+void PlayUI::ShowManagerButton() {
+    hud_parts::SetShown(managerButton, true);
+}
+
 namespace {
 
 // Sets the lower edge inset of the rect, keeping its horizontal offsets.

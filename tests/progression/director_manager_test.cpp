@@ -216,6 +216,27 @@ TEST_F(DirectorCards, AnUpgradeSpendsItsRowAndStopsAtFullLevel) {
     EXPECT_EQ(four.level, 5) << "the step itself never passes the last row";
 }
 
+// The developers' "all to full level": a new manager is hired and a hired one raised from his own
+// level, each step's coins given and spent; a step short of cards is given them, so no saved card
+// count falls below 0 (a reload would lock the manager); each post then shows the last row.
+TEST_F(DirectorCards, AllToFullLevelRaisesEveryManagerFromWhereHeStands) {
+    Save(2, 0, 0);
+    Save(3, 3, 100);  // rows 2 and 3 take 30 + 40 cards; from level 1 it would take 110
+    DirectorManager& root = Start({Manager(2, 11, "event", 0, 10), Manager(3, 12, "level", 2, 10)});
+    root.GM_DIrectorFullLevel();
+    for (int id : {2, 3}) {
+        const Director& d = root.directorDict.at(id);
+        EXPECT_EQ(d.directorState, DirectorState::FullLevel) << id;
+        EXPECT_EQ(prefs->GetInt(PrefKeys::DirectorLevel(id)), 5) << id;
+        EXPECT_EQ(Director(d.directorData).directorState, DirectorState::FullLevel) << id;
+    }
+    EXPECT_EQ(prefs->GetInt(PrefKeys::DirectorExp(2)), 0) << "the cards short were given";
+    EXPECT_EQ(prefs->GetInt(PrefKeys::DirectorExp(3)), 30) << "raised from level 3";
+    EXPECT_EQ(world.wallet().coins(), 0) << "each step's coins given, then spent";
+    EXPECT_EQ(Recorded().shown, (std::vector<int>{2, 3}));
+    EXPECT_EQ(Recorded().redrawn, (std::vector<int>{2, 3}));
+}
+
 TEST_F(DirectorCards, CardsOfAnotherWorldsManagerStillCountAndReportProgress) {
     DirectorManager& root = Start({Manager(17, 27, "event", 0, 10)});
     EXPECT_FALSE(root.WorksInWorld(17)) << "no world configuration loaded";

@@ -28,6 +28,7 @@ class TestHud : public engine::Cloneable<TestHud, WorldHud> {
     void NewCustomerPerform() override {}
     void NewCustomerClose() override {}
     void ShowMapControls() override {}
+    void ShowManagerButton() override {}
 };
 
 // The HUD canvas with the shipped toast, and the refusal texts under their own keys.

@@ -188,6 +188,18 @@ TEST(FeatureGate, TheReplayAtWorldStartRebuildsWhatPlayOpened) {
     EXPECT_EQ(restarted.UnlockedOffers(), std::vector<int>{11}) << "the last row only";
 }
 
+// The stored switch "open_director_manager" of 1 shows the manager button when the manager root
+// starts, whatever the gate says; another value leaves the button as the gate has it.
+TEST(FeatureGate, TheStoredManagerSwitchShowsTheManagerButtonWhenTheManagerRootStarts) {
+    for (int stored : {0, 2, 1}) {
+        GateScene s;
+        s.Prefs().SetInt(PrefKeys::OpenDirectorManager, stored);
+        DirectorManager::Instance();
+        s.engine.StepFrame(0.02f);
+        EXPECT_EQ(s.managerButton.gameObject().activeSelf(), stored == 1) << stored;
+    }
+}
+
 TEST(FeatureGate, TheDevelopersOpeningOpensEveryRowButTheBattlePassWithoutMarkingTheBundle) {
     GateScene s;
     engine::GameObject& bundle = s.Button("ManagerBundle").gameObject();
