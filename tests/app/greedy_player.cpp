@@ -10,11 +10,14 @@
 #include "buildings/restore_point.hpp"
 #include "data/data_center.hpp"
 #include "engine/engine.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/selectable.hpp"
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
+#include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -92,6 +95,22 @@ void DismissWhatBlocks(const UpgradePanel* upgrade) {
     const bool otherPanel = current && current->show && current->panelHaviourHandler &&
                             current->panelHaviourHandler.get() != upgrade;
     if (!PanelStatus::PopUps().empty() || otherPanel) PanelStatus::HideCurPlane();
+}
+
+// The detail pop-up's gate of a hired manager: the button shows only once his building has the
+// level that the current and the next row ask, or the stars of all worlds that an "all_star" row
+// asks.
+bool UpgradeButtonShows(const Director& director) {
+    const DirectorUpgradeData& row = director.Row(director.level - 1);
+    const DirectorUpgradeData& next = director.Row(director.level);
+    if (row.needBuildLevel != 0 || row.needLevelType == ManagerEmployType::Level) {
+        const int level = BuildingLevelData::GetLevelByID(director.directorData.actOn, 1);
+        return level >= row.needBuildLevel && level >= next.needBuildLevel;
+    }
+    if (row.needLevelType == ManagerEmployType::AllStar)
+        return engine::PreferenceStore::Current().GetInt(PrefKeys::StarAll, 0) >=
+               row.needLevelCount;
+    return true;
 }
 
 }  // namespace
@@ -180,7 +199,10 @@ void GreedyPlayer::ClaimMissions(TasksPanel& panel) {
 void GreedyPlayer::Shop(GameManager& game) {
     while (roundPurchases_ < kMostPurchasesPerRound) {
         std::optional<Choice> next = NextBuildingLevel(game);
-        if (!next) next = NextCheapest(game);
+        if (!next) {
+            TrainManagers();
+            next = NextCheapest(game);
+        }
         if (!next) break;
         if (next->kind == Choice::Kind::Dialog) {
             const int moneyBefore = game.wallet().money();
@@ -249,6 +271,26 @@ void GreedyPlayer::Close() {
     if (panel->m_bIsShow && PanelStatus::PopUps().empty() && current &&
         current->panelHaviourHandler.get() == panel)
         PanelStatus::HideCurPlane();
+}
+
+// What the detail pop-up's button does for a manager who can be hired (the hire, then its
+// bookkeeping) or upgraded, with the payment the pop-up records for the analytics.
+void GreedyPlayer::TrainManagers() {
+    DirectorManager* root = DirectorManager::Existing();
+    if (!root) return;
+    for (auto& [id, director] : root->directorDict) {
+        if (!root->WorksInWorld(id)) continue;
+        if (director.IsCanUnlock()) {
+            root->msg = {0, director.directorData.unlockCount, 0, 0};
+            director.Unlock();
+            root->DirectorUnlock(id);
+        }
+        while (director.IsCanUpGrade() && UpgradeButtonShows(director)) {
+            const DirectorUpgradeData& row = director.GetDirectorUpgradeData();
+            root->msg = {row.needCoin, row.needExp, 0, 0};
+            if (!root->DirectorUpgrade(id)) break;
+        }
+    }
 }
 
 std::optional<GreedyPlayer::Choice> GreedyPlayer::NextBuildingLevel(GameManager& game) const {

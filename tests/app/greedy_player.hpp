@@ -16,7 +16,10 @@ class UpgradePanel;
 // item or level on the upgrade panel (opened by the event a tap on the venue sends, the unit's tab
 // tapped, then its buy or level-up button), the area's countdown through its unlock dialog, a
 // repair through the repair dialog. A unit a manager holds back is left, as the panel leaves it,
-// and a unit the panel offers for an ad is not bought. Whatever keeps the upgrade panel from
+// and a unit the panel offers for an ad is not bought. Once no building level is to be bought it
+// hires every manager of the world whose cards allow it and upgrades those whose cards and coins
+// allow it while the detail pop-up's gate shows the button, through the manager root's operations
+// that the pop-up's button runs. Whatever keeps the upgrade panel from
 // showing (the review prompt, a chest) the back key closes, and last it closes the upgrade panel.
 class GreedyPlayer {
   public:
@@ -43,6 +46,7 @@ class GreedyPlayer {
     void AwaitPanel();
     void AwaitLevel();
     void Close();
+    static void TrainManagers();
     std::optional<Choice> NextBuildingLevel(GameManager& game) const;
     std::optional<Choice> NextCheapest(GameManager& game) const;
     bool BuyUnit(UpgradePanel& panel, int dataId);

@@ -3,6 +3,7 @@
 // or ads), whose figures the table generator writes to GameData/BalanceFigures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "framework/g.hpp"
 #include "framework/resources_channel.hpp"
 #include "greedy_player.hpp"
+#include "progression/direcot_effect_data.hpp"
+#include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/visit_tally.hpp"
@@ -152,6 +155,31 @@ TEST_F(World1Playthrough, ATapOfTheNewCustomerButtonCountsForItsMission) {
     EXPECT_EQ(mission->m_conditionType, MissionConditionType::ClickNewCustomer);
     EXPECT_GE(mission->progressValue, 1);
     EXPECT_NE(mission->m_missionState, MissionState::NotUnLock);
+}
+
+// The third batch's missions give the parking lot's manager his hire's cards (after a little over
+// an hour of play): the greedy player hires him through the manager root, his post writes his
+// bonus into the effect table, and the hire is reported.
+TEST_F(World1Playthrough, TheGreedyPlayerHiresAManagerOnceTheCardsAllow) {
+    constexpr int kParkingManager = 1;
+    auto level = [] {
+        const DirectorManager* root = DirectorManager::Existing();
+        return root ? root->GetDiretorLevel(kParkingManager) : 0;
+    };
+    double played = 0;
+    Play([&](GameManager&, double seconds) {
+        played = seconds;
+        return seconds < 7200 && level() == 0;
+    });
+    const DirectorManager* root = DirectorManager::Existing();
+    ASSERT_TRUE(root);
+    ASSERT_EQ(level(), 1) << "not hired after " << played << " s, holding "
+                          << root->GetDiretorCardCount(kParkingManager) << " cards";
+    EXPECT_FLOAT_EQ(DirecotEffectData::Effect(DirecotEffectData::parkinglotIncome), 0.05f);
+    const auto& sent = GameGAEvent::SentEvents();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& e) {
+        return e.text.find("unlock_director:1:1") != std::string::npos;
+    }));
 }
 
 // The balance model and the game agree within 25 % on the start income and on the play time to
