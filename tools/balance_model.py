@@ -11,7 +11,12 @@ when a building level lacks coins the player exchanges diamonds at the world's c
 day the player also takes the roulette's spins that cost no diamonds (the ads player its ad
 spins too) and is paid the wheel's average coins and diamonds per spin.  Chest contents, the
 roulette's manager cards and its money prizes are random or left out, so the model errs on the
-slow side.
+slow side.  The managers of the world that the missions' card rewards allow are hired, and
+upgraded with the coins left once the building levels the coins allow are bought, while the
+detail pop-up's gate allows it (as the game's playthrough player does); a hired
+manager whose building is open writes his level's effects into an effect table, which the income,
+the tips, the service times, the arrivals and the unit prices read as the game's venues read it.
+Each world starts with no manager hired.
 
 The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
 (playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
@@ -87,6 +92,52 @@ NOT_SEEN_TO_PAY = CAPACITY_UNITS | {
 }
 
 
+# The manager effects, as the game's readers apply them.  Income: a unit's charge c pays
+# trunc((own + 1 + venue-wide + "all_module_income") x c).
+INCOME_KEYS = {
+    1001: ("parking_income", "parking_all_income"),
+    1101: ("reception_income", "reception_all_income"),
+    1105: ("reception_flower_income", "reception_all_income"),
+    1202: ("church_income", "church_all_income"),
+    1301: ("morgue_income", "morgue_all_income"),
+    1504: ("stafflounge_income", "staffLounge_all_income"),
+    1403: ("cemetery_income", "cemetery_all_income"),
+    1406: ("electric_vehicle_income", None),
+    1701: ("memorial_income", "memorial_all_income"),
+    1801: ("cremator_income", "cremation_all_income"),
+    1902: ("crematorIdle_income", "cremationIdle_all_income"),
+    2001: ("boneash_income", "boneAsh_all_income"),
+    2102: ("buggy_income", "whiteCar_all_income"),
+    2303: ("cemetery_income", "cemetery_all_income"),
+    2501: ("salute_income", None),
+    2601: ("bartizan_income", None),
+    2702: ("carriage_income", None),
+}
+VAULT_KEYS = ("vault_income", "vault_all_income")
+ALL_INCOME = "all_module_income"
+# Service timers that run (1 + value) times as fast, and durations shortened by (1 - value).
+TIMER_KEYS = {1407: "cemetery_efficiency", 1408: "cemetery_efficiency",
+              2305: "cemetery_efficiency", 2306: "cemetery_efficiency",
+              1702: "memorial_efficiency", 1802: "cremator_furnace_efficiency",
+              1803: "cremator_Ash_efficiency", 2402: "createship_speed",
+              2502: "salute_efficiency", 2602: "bartizan_efficiency"}
+SHORTENED_KEYS = {1404: "cemetery_efficiency", 1804: "cremator_cooling_efficiency"}
+NEW_CUSTOMER = "reception_new_customer"    # share of spawns that bring one more customer
+COST_REDUCTION = "upgrade_cost_reduction"  # a unit bought with money costs trunc((1 - v) x price)
+# Effects the model has no measure for: walking and carrying speeds (the visit's travel and the
+# pallbearers' trip are measured as wholes) and the relic drops it leaves out.
+UNMODELLED_KEYS = {"stafflounge_move_speed", "customer_walk_speed_addition",
+                   "morgue_jewel_drop", "morgue_jewel_income", "church_pianoplayer_income"}
+MODELLED_KEYS = ({k for pair in INCOME_KEYS.values() for k in pair if k} | set(VAULT_KEYS) |
+                 {ALL_INCOME, NEW_CUSTOMER, COST_REDUCTION} | set(TIMER_KEYS.values()) |
+                 set(SHORTENED_KEYS.values()) | UNMODELLED_KEYS)
+
+
+def effect_value(units):
+    """A configured bonus (in 1/10000) as the game writes it: rounded to 4 decimals."""
+    return round(units * 0.0001, 4)
+
+
 VAULT_OFFLINE_ITEM = 16021  # the vault's offline unit: its time raises the offline cap
 
 # Items every world opens for free at its start (in world 1 at the end or skip of the newbie
@@ -130,9 +181,13 @@ class World:
     """The tables of one world, indexed."""
 
     def __init__(self, world, wd, global_data, mission_rewards, area_groups, building_member,
-                 roulette=None):
+                 roulette=None, managers=None):
         self.world, self.wd = world, wd
         self.roulette = roulette
+        listed = wd.get("sceneSetting", {}).get("directorIds", [])
+        # The managers who work in this world, in table order (the order their posts write in).
+        self.managers = [d for d in (managers or {}).get("directorDatas", [])
+                         if d["id"] in listed and d["directorUpgradeData"]]
         self.units = {d["id"]: d for d in wd["unitData"]}
         self.rows = {}
         for member, field in (("upgradeChargeTables", "chargeTables"),
@@ -147,7 +202,7 @@ class World:
         self.stars = wd["starLevelRelationConfig"]
         self.coin_price = global_data["diamondsValue"]["coin"]
         self.login = global_data["dailyLoginData"][0]["dailyReward"]
-        self.mission_rewards = mission_rewards      # [(minute, coins, diamonds, money)]
+        self.mission_rewards = mission_rewards      # [(minute, coins, diamonds, money, cards)]
         events = {e["id"]: e for e in wd["repairEventTable"]["repairEvents"]}
         self.repairs = [events[eid] for p in wd["repairTable"]["repairPoints"]
                         for eid in p["repairEventsId"]]
@@ -183,6 +238,9 @@ class Player:
         self.earned = 0.0                  # money the customers paid
         self.served = 0.0                  # customers served
         self.earned_at = {}                # minute of START_INCOME_MINUTES -> earned by then
+        self.cards = {}                    # manager id -> cards held
+        self.manager_level = {}            # manager id -> level (absent: not hired)
+        self.effects = {}                  # the effect table of the hired managers at their posts
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
                 self.set_building(bid, 1)
@@ -198,7 +256,10 @@ class Player:
         return dict(zip(row["unitDataIDList"], row["maxLevel"]))
 
     def set_building(self, bid, level):
+        opened = bid not in self.building
         self.building[bid] = level
+        if opened:
+            self.update_effects()
         for did in self.caps(bid):
             self.level.setdefault(did, 0)
         self.open_free_items()
@@ -226,11 +287,12 @@ class Player:
 
     def mean_charge(self, unit):
         items = self.opened(unit)
-        return sum(self.value(d, "charge") for d in items) / len(items) if items else 0.0
+        return sum(self.income(unit, self.value(d, "charge")) for d in items) / len(items) \
+            if items else 0.0
 
     def seconds(self, unit):
         did = unit * 10 + 1
-        return self.value(did, "time") if did in self.w.rows else 0.0
+        return self.timed(unit, self.value(did, "time")) if did in self.w.rows else 0.0
 
     def count(self, unit, origin):
         did = unit * 10 + 1
@@ -240,15 +302,93 @@ class Player:
     def points(self):
         return self.pts
 
+    # ---- managers ----
+
+    def update_effects(self):
+        """The effect table as the posts write it: each hired manager whose building is open
+        writes his level's row, later managers of the table over earlier ones."""
+        table = {}
+        for d in self.w.managers:
+            lv = self.manager_level.get(d["id"], 0)
+            if lv > 0 and d["actOn"] in self.building:
+                row = d["directorUpgradeData"][lv - 1]
+                for key, units in zip(row["effect"], row["effectValues"]):
+                    table[key] = effect_value(units)
+        self.effects = table
+
+    def effect(self, key):
+        return self.effects.get(key, 0.0)
+
+    def upgrade_gate_open(self, d, lv):
+        """The detail pop-up's gate of a manager at level lv: his building's level for the
+        current and the next row, or the stars of an "all_star" row (this world's: the model
+        plays each world on its own)."""
+        rows = d["directorUpgradeData"]
+        row, nxt = rows[lv - 1], rows[lv]      # asked only below full level
+        if row["needBuildLevel"] != 0 or row["needLevelType"] == "level":
+            b = self.building.get(d["actOn"], 0)
+            return b >= row["needBuildLevel"] and b >= nxt["needBuildLevel"]
+        if row["needLevelType"] == "all_star":
+            return self.star >= row["needLevelCount"]
+        return True
+
+    def train_managers(self):
+        """Hires every manager whose cards allow it; upgrades those whose cards and coins allow
+        it while the gate is open."""
+        changed = False
+        for d in self.w.managers:
+            mid, rows = d["id"], d["directorUpgradeData"]
+            if mid not in self.manager_level and self.cards.get(mid, 0) > 0 and \
+                    self.cards[mid] >= d["unlockCount"]:
+                self.cards[mid] -= d["unlockCount"]
+                self.manager_level[mid] = 1
+                changed = True
+            while 0 < self.manager_level.get(mid, 0) < len(rows):
+                lv = self.manager_level[mid]
+                row = rows[lv - 1]
+                if self.cards.get(mid, 0) < row["needExp"] or self.coins < row["needCoin"] \
+                        or not self.upgrade_gate_open(d, lv):
+                    break
+                self.cards[mid] -= row["needExp"]
+                self.coins -= row["needCoin"]
+                self.manager_level[mid] = lv + 1
+                changed = True
+        if changed:
+            self.update_effects()
+
+    def income(self, unit, charge):
+        """What a charge of a unit pays with the manager effects."""
+        keys = INCOME_KEYS.get(unit)
+        if not keys:
+            return charge
+        own, wide = keys
+        factor = self.effect(own) + 1.0 + (self.effect(wide) if wide else 0.0) + \
+            self.effect(ALL_INCOME)
+        return math.trunc(factor * charge)
+
+    def timed(self, unit, seconds):
+        """A service time with the manager effects on its timer."""
+        if unit in TIMER_KEYS:
+            return seconds / (1.0 + self.effect(TIMER_KEYS[unit]))
+        if unit in SHORTENED_KEYS:
+            return seconds * (1.0 - self.effect(SHORTENED_KEYS[unit]))
+        return seconds
+
+    def price(self, cost):
+        """A unit bought with money, with the manager's cost reduction."""
+        return max(0, math.trunc((1.0 - self.effect(COST_REDUCTION)) * cost))
+
     # ---- rates ----
 
     def arrivals_per_minute(self):
+        extra = math.ceil(10 * self.effect(NEW_CUSTOMER) - 1e-9) / 10.0
         return arrivals_limit(self.seconds(1103), self.w.stars[self.star]["SpawnTime"],
-                              self.seconds(1104))
+                              self.seconds(1104)) * (1.0 + min(1.0, extra))
 
     def desks_per_minute(self):
         """Customers a minute the open reception desks serve, each at its own service time."""
-        times = [self.value(d, "time") for d in self.opened(1102)] or [self.seconds(1102)]
+        times = [self.timed(1102, self.value(d, "time")) for d in self.opened(1102)] or \
+            [self.seconds(1102)]
         return sum(60.0 / t for t in times)
 
     def services_per_minute(self):
@@ -273,7 +413,7 @@ class Player:
     def service_seconds(self, unit):
         """A customer's service time at a unit: the mean of its open items' times (a customer
         takes whichever desk is free), its first item's while none is open."""
-        times = [self.value(d, "time") for d in self.opened(unit)]
+        times = [self.timed(unit, self.value(d, "time")) for d in self.opened(unit)]
         return sum(times) / len(times) if times else self.seconds(unit)
 
     def customers_per_minute(self):
@@ -299,8 +439,10 @@ class Player:
         """The tip a customer leaves in the tip vault on leaving, which the player collects
         whenever it holds something: it grows with the square root of the progress points."""
         control = self.w.wd["userControl"]
-        return control["gratuityCoefficientA"] * math.sqrt(self.points()) + \
-            control["gratuityCoefficientB"]
+        own, wide = VAULT_KEYS
+        factor = self.effect(own) + 1.0 + self.effect(wide) + self.effect(ALL_INCOME)
+        return (control["gratuityCoefficientA"] * math.sqrt(self.points()) +
+                control["gratuityCoefficientB"]) * factor
 
     def income_per_second(self, with_ads=None):
         ads = self.ads if with_ads is None else with_ads
@@ -336,9 +478,9 @@ class Player:
         for did, lv in self.level.items():
             if lv == 0:
                 if self.buyable(did):
-                    out.append((self.w.units[did]["unlockCost"], "item", did))
+                    out.append((self.price(self.w.units[did]["unlockCost"]), "item", did))
             elif lv < self.caps(did // 1000).get(did, 0):
-                out.append((self.w.rows[did][lv - 1]["upgradeCost"], "level", did))
+                out.append((self.price(self.w.rows[did][lv - 1]["upgradeCost"]), "level", did))
         for a, group in self.w.areas:
             if a["id"] not in self.open_areas and a["id"] not in self.building_areas \
                     and self.star >= a["needStar"]:
@@ -496,10 +638,12 @@ class Player:
                 self.earned_at[m] = self.earned
         while self.next_reward < len(self.w.mission_rewards) and \
                 self.w.mission_rewards[self.next_reward][0] * 60.0 <= self.t + 1e-9:
-            _, coins, diamonds, money = self.w.mission_rewards[self.next_reward]
+            _, coins, diamonds, money, cards = self.w.mission_rewards[self.next_reward]
             self.coins += coins
             self.diamonds += diamonds
             self.money += money
+            for mid, count in cards.items():
+                self.cards[mid] = self.cards.get(mid, 0) + count
             self.next_reward += 1
         for aid, at in list(self.building_areas.items()):
             if at <= self.t + 1e-9:
@@ -533,6 +677,7 @@ class Player:
                 self.dead_end = "not complete after %d h" % limit_hours
                 return self
             self.buy_buildings()
+            self.train_managers()
             options = self.money_options()
             if not options:
                 if self.building_areas or self.next_reward < len(self.w.mission_rewards) \
@@ -639,6 +784,11 @@ def world_problems(world, plain, ads, previous_hours):
         if p.longest_wait > LONGEST_WAIT_LIMIT_MIN * 60:
             problems.append("%s: the %s player waits %.1f min between purchases (%s)"
                             % (where, name, p.longest_wait / 60, p.longest_wait_for))
+    unknown = sorted({k for d in plain.w.managers for row in d["directorUpgradeData"]
+                      for k in row["effect"]} - MODELLED_KEYS)
+    if unknown:
+        problems.append("%s: manager effects the model does not know: %s"
+                        % (where, " ".join(unknown)))
     lo, hi = WORLD_HOURS[world]
     if not lo <= hours(plain.t) <= hi:
         problems.append("%s: completes in %.1f h, %d-%d h wanted" % (where, hours(plain.t), lo,

@@ -2404,7 +2404,7 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
-    figures = check_balance(g, worlds, missions["MissionData"], roulette)
+    figures = check_balance(g, worlds, missions["MissionData"], roulette, managers)
     # What the game's playthrough test of world 1 compares with.
     files["BalanceFigures"] = dict(world1=figures[1])
     shop = make_shop(time_machine_customers(figures))
@@ -2433,8 +2433,9 @@ def build_all():
 
 
 def mission_rewards(world, table):
-    """(minute, coins, diamonds, money) of each batch of the world: what its missions and the
-    batch pay, due once the batches so far have had their planned minutes."""
+    """(minute, coins, diamonds, money, manager cards by manager id) of each batch of the world:
+    what its missions and the batch pay, due once the batches so far have had their planned
+    minutes."""
     by_id = {m["id"]: m for m in table["missions"]}
     batches = {b["id"]: b for b in table["batchMissionGroup"]["batchMissions"]}
     wm = next(w for w in table["worldMissions"] if w["id"] == world)
@@ -2444,11 +2445,15 @@ def mission_rewards(world, table):
         rows = [by_id[mid] for mid in batches[bid]["missionIds"]] + [batches[bid]]
         paid = {k: sum(r["rewardValue"] for r in rows if r["rewardTypeStr"] == k)
                 for k in ("Coin", "Diamond", "Money")}
-        out.append((minute, paid["Coin"], paid["Diamond"], paid["Money"]))
+        cards = {}
+        for r in rows:
+            if r["rewardTypeStr"] in CARD_REWARDS and r.get("rewardId"):
+                cards[r["rewardId"]] = cards.get(r["rewardId"], 0) + r["rewardValue"]
+        out.append((minute, paid["Coin"], paid["Diamond"], paid["Money"], cards))
     return out
 
 
-def check_balance(global_data, worlds, missions, roulette):
+def check_balance(global_data, worlds, missions, roulette, managers):
     """Plays every world on the balance model; fails the run on a rule it breaks.  Gives the
     continuous player's figures by world."""
     members = {bid: BUILDINGS[bid][0] for bid in BUILDINGS}
@@ -2457,7 +2462,7 @@ def check_balance(global_data, worlds, missions, roulette):
         groups = {a["id"]: a["group"] for a in AREAS[world]}
         played.append((world, balance_model.World(world, wd, global_data,
                                                   mission_rewards(world, missions), groups,
-                                                  members, roulette)))
+                                                  members, roulette, managers)))
     lines, problems, figures = balance_model.run(played)
     if BALANCE_REPORT:
         print("\n".join(lines))
