@@ -247,6 +247,45 @@ TEST(HeadlessGame, TheDailyRefreshRunsWhenTheDayChangesInAWorld) {
     fs::remove_all(dir);
 }
 
+// A hired income manager raises his venue's income by his bonus, as the --report shows it: with the
+// parking lot's manager at level 1 (+5 %) each parking charge of 24 pays trunc(1.05 x 24) = 25,
+// while the same customers pay every other venue as much as without him.
+TEST(HeadlessGame, AHiredIncomeManagerRaisesHisVenuesIncomeByHisBonus) {
+    const fs::path dir = TempFolder("manager-income");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "base";
+    RunExecutable(base, "--seconds 20", dir / "base.json");
+    constexpr int kParkingCharge = 24;  // the parking item's charge at level 26
+    std::map<bool, json> reports;
+    for (const bool hired : {false, true}) {
+        const fs::path data = dir / (hired ? "hired" : "none");
+        fs::copy(base, data, fs::copy_options::recursive);
+        {
+            auto save = OpenSave(data);
+            ASSERT_TRUE(save);
+            save->SetInt(PrefKeys::UnitLevel(1, 1001, 10011), 26);
+            if (hired) save->SetInt(PrefKeys::DirectorLevel(1), 1);
+            save->Commit();
+        }
+        reports[hired] = RunExecutable(
+            data, "--start-time 2026-03-01T09:10:00Z --seed 3 --seconds 600", dir / "report.json");
+        ASSERT_TRUE(reports[hired].is_object());
+    }
+    const json& none = reports[false];
+    const json& hired = reports[true];
+    const long long parked = none["served"].value("parking", 0LL);
+    ASSERT_GT(parked, 0);
+    EXPECT_EQ(hired["served"], none["served"]) << "the manager changes no customer's visit";
+    EXPECT_EQ(none["income"].value("parking", 0LL), parked * kParkingCharge);
+    EXPECT_EQ(hired["income"].value("parking", 0LL), parked * 25);
+    json othersNone = none["income"], othersHired = hired["income"];
+    othersNone.erase("parking");
+    othersHired.erase("parking");
+    EXPECT_EQ(othersHired, othersNone);
+    fs::remove_all(dir);
+}
+
 // Frames longer than the engine's catch-up allows (8 fixed steps, a third of a second) play all of
 // their time, and every fixed step of it.
 TEST(HeadlessGame, SlowFrameRatesPlayEveryFixedStepOfTheirTime) {
