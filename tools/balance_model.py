@@ -13,10 +13,10 @@ spins too) and is paid the wheel's average coins and diamonds per spin.  Chest c
 roulette's manager cards and its money prizes are random or left out, so the model errs on the
 slow side.  The managers of the world that the missions' card rewards allow are hired, and
 upgraded with the coins left once the building levels the coins allow are bought, while the
-detail pop-up's gate allows it (as the game's playthrough player does); a hired
-manager whose building is open writes his level's effects into an effect table, which the income,
-the tips, the service times, the arrivals and the unit prices read as the game's venues read it.
-Each world starts with no manager hired.
+detail pop-up's gate allows it (as the game's playthrough player does); a hired manager whose
+building is open writes his level's effects into an effect table, which the income, the tips, the
+service times, the arrivals and the unit prices read as the game's venues read it.  Each world
+starts with no manager hired.
 
 The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
 (playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
