@@ -17,6 +17,7 @@ SLICED, FILLED, HORIZONTAL = 1, 3, 0
 ROW_W, ROW_H, ROW_GAP = 620, 180, 10  # a row and the gap below it: 190 per level
 LIST_H = 700
 VIEW = 150  # a reward view
+LOCK_PREMIUM = 1  # the badge of the premium track not bought
 
 W = "Root/Window/"
 ROW = W + "RowScroll/Content/PassItem"
@@ -118,7 +119,9 @@ def window():
             text("Text", 380, 34, 0, 0, 22, WHITE)]),
         text("NextLevel", 90, 60, 270, 410, 40, DARK),
         button("BuyPremiumBtn", 300, 70, 0, 330, "button_yellow",
-               [text("Text", 280, 60, 0, 2, 28, DARK, "Unlock premium")]),
+               [text("Text", 280, 60, 0, 2, 28, DARK, "Unlock premium"),
+                obj("RedDot", image(26, 26, 142, 27, "red_dot", raycast=False)
+                    + [{"type": "RedDot", "redDotTag": LOCK_PREMIUM}])]),
         text("FreeTitle", 200, 40, -190, 270, 28, DARK, "Free"),
         text("PremiumTitle", 200, 40, 190, 270, 28, DARK, "Premium"),
         row_list(),

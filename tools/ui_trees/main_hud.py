@@ -142,13 +142,20 @@ def columns():
             obj("RightButtons", [ui_rect(BUTTON, HEIGHT, RIGHT_X)], right)]
 
 
+BATTLE_PASS_REWARD_TIPS = 2  # the badge of rewards to claim
+
+
 def battle_pass(button):
-    """The battle pass's button: it opens the pass panel and shows the season's time left."""
+    """The battle pass's button: it opens the pass panel and shows the season's time left, with
+    the badge of rewards to claim."""
     path = "RightButtons/PassShowBtn"
     opens(button, BATTLE_PASS_OPEN)
     button["components"].append({"type": "BattlePassShow", "txtTime": path + "/Time",
                                  "showPanelBtn": path})
-    button["children"].append(label("Time", "", BUTTON + 24, 24, BUTTON / 2 + 4, 18))
+    button["children"].append(label("Time", "", BUTTON, 24, BUTTON / 2 + 4, 18))
+    button["children"].append(obj("RedDot", [ui_rect(26, 26, BUTTON / 2 - 8, BUTTON / 2 - 8), {
+        "type": "Image", "sprite": "red_dot", "raycastTarget": False},
+        {"type": "RedDot", "redDotTag": BATTLE_PASS_REWARD_TIPS}]))
 
 
 # The pictures of the managers that watched ads unlock, in the shop's order of them: the offline

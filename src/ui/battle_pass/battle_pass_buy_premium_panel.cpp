@@ -80,6 +80,10 @@ void BattlePassBuyPremiumPanel::UpdateCostShow(const std::string& cost) {
 }
 
 void BattlePassBuyPremiumPanel::ShowPanel() {
+    // The price record is shared with the catalogue's row: the store's localized price, once
+    // it has come, shows from here on.
+    if (cacheData)
+        if (const ChargeProducts* charge = cacheData->FindCharge()) UpdateCostShow(charge->money);
     gameObject().SetActive(true);
     if (PanelQueue* queue = PanelQueue::Current()) queue->ShowPopQueue(*this);
 }

@@ -14,6 +14,7 @@
 #include "framework/pref_keys.hpp"
 #include "game/world.hpp"
 #include "progression/bp_mgr.hpp"
+#include "progression/red_dot.hpp"
 #include "ui/battle_pass/battle_pass_panel.hpp"
 
 namespace game {
@@ -43,6 +44,13 @@ void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* 
 
 bool Shown(const engine::GameObject* object) {
     return object && object->activeInHierarchy();
+}
+
+// The HUD button's badge of rewards to claim shows.
+bool BadgeShown(const BattlePassPanel& panel) {
+    engine::Transform* dot = panel.m_cBattlePassShow->transform().Find("RedDot");
+    RedDot* badge = dot ? dot->gameObject().GetComponent<RedDot>() : nullptr;
+    return badge && badge->m_cCanvasGroup && badge->m_cCanvasGroup->alpha() > 0;
 }
 
 // The gate opens the pass; the HUD's button shows it and a tap opens the panel.
@@ -81,8 +89,11 @@ TEST(BattlePassScreenshot, TheClaimPaysAndPremiumComesFromTheShop) {
     pass.OpenBattlePass();
     pass.AddPassEx(kTopLevels + 20);  // level 5, 20 towards level 6
     ASSERT_EQ(pass.UnlockLevel(), 5);
+    Play(*session, 0.5);
+    Keep(*session, offscreen, "battle_pass_hud.png");
     BattlePassPanel* panel = OpenByTheHud(*session);
     ASSERT_TRUE(panel && Shown(panel->root.get()));
+    EXPECT_TRUE(BadgeShown(*panel)) << "rewards to claim";
     Keep(*session, offscreen, "battle_pass.png");
     EXPECT_GT(Brightness(At(offscreen.frame(), 375, 200)), 500) << "the panel's window";
     auto* rows = panel->m_cItemParent->gameObject().GetComponent<engine::RectTransform>();
@@ -104,6 +115,7 @@ TEST(BattlePassScreenshot, TheClaimPaysAndPremiumComesFromTheShop) {
     EXPECT_GE(world.wallet().coins() - coins, 9);
     EXPECT_FALSE(pass.IsHasReward());
     EXPECT_EQ(pass.GetBPPremiumRewards().size(), 6u) << "premium waits for its purchase";
+    EXPECT_FALSE(BadgeShown(*panel)) << "nothing left to claim";
 
     const std::string cards = PrefKeys::DirectorExp(2);
     const int before = engine::PreferenceStore::Current().GetInt(cards);
