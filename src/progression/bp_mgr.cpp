@@ -1,7 +1,9 @@
 #include "progression/bp_mgr.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "data/ab_test.hpp"
@@ -17,6 +19,11 @@ constexpr int kSeasonModule = 1;
 
 engine::PreferenceStore& Store() {
     return engine::PreferenceStore::Current();
+}
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 std::string ClaimKey(int tag, const char* track) {
@@ -192,20 +199,24 @@ void BPMgr::AddPassEx(int ex) {
     }
     if (!m_bIsOpenPass || !m_cModuleData) return;
     if (m_bIsMaxLevel) ex = 0;
-    m_iCurEx += ex;
-    m_iAllEx += ex;
+    // Summed wide, so that a large gift of experience neither wraps nor loses what the top level
+    // hands back.
+    std::int64_t cur = static_cast<std::int64_t>(m_iCurEx) + ex;
+    std::int64_t all = static_cast<std::int64_t>(m_iAllEx) + ex;
     bool gained = false;
     for (int lv = m_iCurLevel + 1; lv <= GetMaxLevel(); ++lv) {
         const int need = GetUnlockLvEx(lv);
-        if (m_iCurEx < need) break;
+        if (cur < need) break;
         AddPassLevel(1);
-        m_iCurEx -= need;
+        cur -= need;
         gained = true;
     }
     if (m_bIsMaxLevel) {
-        if (gained) m_iAllEx -= m_iCurEx;
-        m_iCurEx = m_cCacheCurLevel ? m_cCacheCurLevel->lvEx : 0;
+        if (gained) all -= cur;
+        cur = m_cCacheCurLevel ? m_cCacheCurLevel->lvEx : 0;
     }
+    m_iCurEx = ClampToInt(cur);
+    m_iAllEx = ClampToInt(all);
     UpdateExProgressCallback(m_iCurEx, GetUnlockLvEx(m_iCurLevel + 1));
     Store().SetInt(CURRENT_EX, m_iCurEx);
     Store().SetInt(CURRENT_ALL_EX, m_iAllEx);

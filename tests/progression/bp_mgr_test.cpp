@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST(BPMgr, OneCallRaisesSeveralLevelsAndTheTopLevelKeepsNoSurplus) {
     EXPECT_EQ(m.m_iCurEx, 5);
     EXPECT_EQ(s.prefs->GetInt(BPMgr::CURRENT_ALL_EX), 35);
 
-    m.AddPassEx(1000);
+    m.AddPassEx(std::numeric_limits<int>::max());
     EXPECT_EQ(m.UnlockLevel(), 3);
     EXPECT_TRUE(m.m_bIsMaxLevel);
     EXPECT_EQ(m.m_iAllEx, 60) << "the sum of the requirements paid";
