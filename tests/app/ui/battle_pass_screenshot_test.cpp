@@ -26,8 +26,6 @@ using screenshot::Click;
 
 constexpr int kHudPassX = 693, kHudPassY = 557;     // the HUD's pass button
 constexpr int kClaimX = 245, kClaimY = 957;         // the claim pop-up's claim button
-constexpr int kPremiumX = 375, kPremiumY = 337;     // the panel's premium button
-constexpr int kBuyX = 375, kBuyY = 957;             // the premium offer's buy button
 constexpr int kTopLevels = 40 + 50 + 60 + 70 + 80;  // the shipped table's levels 1 to 5
 
 void Play(GameSession& session, double seconds) {
