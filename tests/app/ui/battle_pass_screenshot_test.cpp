@@ -114,6 +114,8 @@ TEST(BattlePassScreenshot, TheClaimPaysAndPremiumComesFromTheShop) {
     EXPECT_FALSE(pass.IsHasReward());
     EXPECT_EQ(pass.GetBPPremiumRewards().size(), 6u) << "premium waits for its purchase";
     EXPECT_FALSE(BadgeShown(*panel)) << "nothing left to claim";
+    panel->m_lstBattlePassItems[2]->btnGetRewardNormal->onClick.Invoke();
+    EXPECT_FALSE(Shown(&panel->getRewardPanel->gameObject())) << "a row's claim, nothing pending";
 
     const std::string cards = PrefKeys::DirectorExp(2);
     const int before = engine::PreferenceStore::Current().GetInt(cards);
