@@ -9,14 +9,17 @@ offline payout when coming back.  Coins come from star rewards, repairs, mission
 rewards once its planned minutes have been played), the daily login and, with ads, the coin ad;
 when a building level lacks coins the player exchanges diamonds at the world's coin price.  Each
 day the player also takes the roulette's spins that cost no diamonds (the ads player its ad
-spins too) and is paid the wheel's average coins and diamonds per spin.  Chest contents, the
-roulette's manager cards and its money prizes are random or left out, so the model errs on the
-slow side.  The managers of the world that the missions' card rewards allow are hired, and
-upgraded with the coins left once the building levels the coins allow are bought, while the
-detail pop-up's gate allows it (as the game's playthrough player does); a hired manager whose
-building is open writes his level's effects into an effect table, which the income, the tips, the
-service times, the arrivals and the unit prices read as the game's venues read it.  Each world
-starts with no manager hired.
+spins too) and is paid the wheel's average coins and diamonds per spin.  In world 1 the battle
+pass opens when the progress points reach the gate's sum; each burial in the first cemetery then
+earns a point of pass experience, and the coins and diamonds of the normal track are claimed as
+each level is reached, while the season's hours (play and time away) last.  Chest contents, the
+roulette's manager cards and its money prizes, the pass's chests and cards and its premium track
+are random, bought or left out, so the model errs on the slow side.  The managers of the world
+that the missions' card rewards allow are hired, and upgraded with the coins left once the
+building levels the coins allow are bought, while the detail pop-up's gate allows it (as the
+game's playthrough player does); a hired manager whose building is open writes his level's
+effects into an effect table, which the income, the tips, the service times, the arrivals and the
+unit prices read as the game's venues read it.  Each world starts with no manager hired.
 
 The continuous player plays on without sessions, offline pay, daily logins or ads: its figures
 (playthrough_figures()) are what the game's own playthrough test of world 1 compares with.
@@ -181,13 +184,20 @@ class World:
     """The tables of one world, indexed."""
 
     def __init__(self, world, wd, global_data, mission_rewards, area_groups, building_member,
-                 roulette=None, managers=None):
+                 roulette=None, managers=None, battle_pass=None):
         self.world, self.wd = world, wd
         self.roulette = roulette
         listed = wd.get("sceneSetting", {}).get("directorIds", [])
         # The managers who work in this world, in table order (the order their posts write in).
         self.managers = [d for d in (managers or {}).get("directorDatas", [])
                          if d["id"] in listed and d["directorUpgradeData"]]
+        self.pass_levels, self.pass_rewards, self.pass_hours = [], {}, 0.0
+        if battle_pass:
+            module = next(m for m in battle_pass["dataModules"] if m["id"] == 1)
+            self.pass_levels = module["bPLevels"]
+            self.pass_rewards = {r["id"]: r for r in module["rewardItems"]}
+            self.pass_hours = module["hours"]
+        self.pass_gate = wd["sumValueUnlockSetting"]["battlePassSumValue"]
         self.units = {d["id"]: d for d in wd["unitData"]}
         self.rows = {}
         for member, field in (("upgradeChargeTables", "chargeTables"),
@@ -241,6 +251,8 @@ class Player:
         self.cards = {}                    # manager id -> cards held
         self.manager_level = {}            # manager id -> level (absent: not hired)
         self.effects = {}                  # the effect table of the hired managers at their posts
+        self.pass_open_at = None           # seconds of play and away when the pass opened
+        self.pass_ex, self.pass_level = 0.0, -1
         for bid in w.buildings:
             if not any(bid in group for _, group in w.areas):
                 self.set_building(bid, 1)
@@ -621,6 +633,8 @@ class Player:
             self.money += rate * step
             self.earned += rate * step
             self.served += self.customers_per_minute() * step / 60.0
+            if self.pass_running():
+                self.pass_ex += self.buried_share() * self.customers_per_minute() * step / 60.0
             self.t += step
             self.timed_sources()
 
@@ -632,7 +646,42 @@ class Player:
             times.append(self.w.mission_rewards[self.next_reward][0] * 60.0)
         return max(self.t + 1e-6, min(times)) if times else math.inf
 
+    # ---- the battle pass (session player only) ----
+
+    def wall_seconds(self):
+        return self.t + self.sessions * AWAY_HOURS * 3600.0
+
+    def pass_running(self):
+        return self.pass_open_at is not None and \
+            self.wall_seconds() - self.pass_open_at < self.w.pass_hours * 3600.0
+
+    def buried_share(self):
+        """The share of the customers buried in the first cemetery."""
+        return 1.0 - sum(AREA_SHARE[group[0]] for a, group in self.w.areas
+                         if a["id"] in self.open_areas)
+
+    def pass_claims(self):
+        """Opens the season at the gate's sum, then claims the normal rewards of the levels the
+        experience has reached."""
+        if not self.in_sessions or not self.w.pass_levels:
+            return
+        if self.pass_open_at is None:
+            if self.w.pass_gate < 0 or self.points() < self.w.pass_gate:
+                return
+            self.pass_open_at = self.wall_seconds()
+        need = sum(row["lvEx"] for row in self.w.pass_levels[:self.pass_level + 1])
+        while self.pass_level + 1 < len(self.w.pass_levels):
+            row = self.w.pass_levels[self.pass_level + 1]
+            if self.pass_level >= 0 and need + row["lvEx"] > self.pass_ex:
+                break
+            need += row["lvEx"]
+            self.pass_level += 1
+            reward = self.w.pass_rewards.get(row["normalRewards"][0])
+            if reward and row.get("useReward", 1) == 1:
+                self.credit(reward["rewardType"], reward["rewardCount"])
+
     def timed_sources(self):
+        self.pass_claims()
         for m in START_INCOME_MINUTES:
             if m not in self.earned_at and self.t + 1e-9 >= m * 60.0:
                 self.earned_at[m] = self.earned

@@ -2098,6 +2098,107 @@ def roulette_problems(table):
     return out
 
 
+# ---------------------------------------------------------------------------
+# The battle pass ("GameData/battle_pass_data")
+# ---------------------------------------------------------------------------
+# One season (module 1) of 14 days on the wall clock, opened once per installation by the HUD's
+# feature gate and shared by the three worlds. A burial earns one point of pass experience.
+# Levels run from 0 (where the season starts, nothing to earn) to 29; reaching level L from L - 1
+# takes 30 + 10 x L points, about 5,200 burials in all, so a player who buries some 150 customers
+# an hour of play reaches the top level only late in the season. A level can be bought with
+# diamonds: the full step from level L costs 10 + 2 x L, less the share of it already earned.
+# Every level, the starting one included, pays a normal reward and a premium one (the premium
+# track is the store's premium-pass product): coins and diamonds by turns on the normal track,
+# with a free chest every fifth level and a rare chest at 15 and 25; on the premium track more
+# diamonds and coins, a manager card every fifth level (a named rare manager, an epic one at 10
+# and 20) and an epic chest at the top. A card reward names its manager in `specialId`.
+BP_SEASON_HOURS = 14 * 24
+BP_LEVELS = 30
+
+
+def bp_level_ex(level):
+    return 0 if level == 0 else 30 + 10 * level
+
+
+def bp_normal_reward(level):
+    if level in (15, 25):
+        return ("RareChest", 1, 0)
+    if level > 0 and level % 5 == 0:
+        return ("FreeChest", 1, 0)
+    if level % 2 == 0:
+        return ("Coin", 3 + level // 6, 0)
+    return ("Diamond", 10 + level // 3, 0)
+
+
+def bp_premium_reward(level):
+    if level == BP_LEVELS - 1:
+        return ("EpicChest", 1, 0)
+    if level in (10, 20):
+        return ("EpicCard", 1, ROULETTE_EPIC_MANAGERS[level // 10 - 1])
+    if level > 0 and level % 5 == 0:
+        return ("RareCard", 2, ROULETTE_RARE_MANAGERS[(level // 5) % len(ROULETTE_RARE_MANAGERS)])
+    if level % 2 == 0:
+        return ("Diamond", 20 + level, 0)
+    return ("Coin", 8 + level // 4, 0)
+
+
+def make_battle_pass():
+    """The battle-pass table from the design above."""
+    levels, rewards = [], []
+    for lv in range(BP_LEVELS):
+        row = dict(level=lv, lvEx=bp_level_ex(lv), skipLvCost=10 + 2 * lv)
+        for track, make, base in (("normalRewards", bp_normal_reward, 1000),
+                                  ("premiumRewards", bp_premium_reward, 2000)):
+            kind, count, special = make(lv)
+            rewards.append(dict(id=base + lv, rewardType=kind, rewardCount=count,
+                                specialId=special))
+            row[track] = [base + lv]
+        levels.append(row)
+    table = dict(dataModules=[dict(id=1, hours=float(BP_SEASON_HOURS), bPLevels=levels,
+                                   rewardItems=rewards)])
+    problems = battle_pass_problems(table)
+    if problems:
+        raise SystemExit("battle pass table:\n  " + "\n  ".join(problems))
+    return table
+
+
+BP_REWARD_TYPES = {"Money", "Diamond", "Coin", "Ticket", "FreeChest", "RareChest", "EpicChest",
+                   "RareCard", "EpicCard"}
+
+
+def battle_pass_problems(table):
+    """What the pass's rules need of its table: module 1, level rows numbered by their index
+    from a start of 0 experience, a positive requirement on every later row, reward rows of a
+    payable type for every id a level names, and card rewards that name a manager of their
+    quality."""
+    out = []
+    modules = {m["id"]: m for m in table["dataModules"]}
+    if 1 not in modules:
+        return ["no module 1"]
+    module = modules[1]
+    if module["hours"] <= 0:
+        out.append("the season has no hours")
+    levels = module["bPLevels"]
+    rewards = {r["id"]: r for r in module["rewardItems"]}
+    if len(rewards) != len(module["rewardItems"]):
+        out.append("a reward id stands twice")
+    for i, row in enumerate(levels):
+        if row["level"] != i:
+            out.append("row %d holds level %d" % (i, row["level"]))
+        if (row["lvEx"] != 0) if i == 0 else (row["lvEx"] <= 0):
+            out.append("level %d needs %d experience" % (i, row["lvEx"]))
+        for track in ("normalRewards", "premiumRewards"):
+            if not row[track] or row[track][0] not in rewards:
+                out.append("level %d: %s names no reward" % (i, track))
+    cards = {"RareCard": ROULETTE_RARE_MANAGERS, "EpicCard": ROULETTE_EPIC_MANAGERS}
+    for r in module["rewardItems"]:
+        if r["rewardType"] not in BP_REWARD_TYPES or r["rewardCount"] <= 0:
+            out.append("reward %d: %d of %s" % (r["id"], r["rewardCount"], r["rewardType"]))
+        if r["rewardType"] in cards and r["specialId"] not in cards[r["rewardType"]]:
+            out.append("reward %d names no %s manager" % (r["id"], r["rewardType"]))
+    return out
+
+
 def make_daily_login(with_tickets):
     days = [("Diamond", 20, 0), ("Coin", 5, 0), ("Ticket", 1, 20), ("FreeChest", 1, 0),
             ("Diamond", 40, 0), ("Ticket", 2, 20), ("RareChest", 1, 0)]
@@ -2397,6 +2498,8 @@ def build_all():
     files["managerdata"] = managers
     roulette = make_roulette()
     files["RouletteData"] = roulette
+    battle_pass = make_battle_pass()
+    files["battle_pass_data"] = battle_pass
     # A/B folder BTest (value 1): building tables and star sums of every world,
     # collection rewards, chests and manager diamond prices.
     files["BTest/game_data"] = ab_global_variant()
@@ -2404,7 +2507,7 @@ def build_all():
         files["BTest/game_scene_data_%d" % world] = ab_building_variant(world, worlds[world])
     missions = make_mission_files(worlds, managers)
     files.update(missions)
-    figures = check_balance(g, worlds, missions["MissionData"], roulette, managers)
+    figures = check_balance(g, worlds, missions["MissionData"], roulette, managers, battle_pass)
     # What the game's playthrough test of world 1 compares with.
     files["BalanceFigures"] = dict(world1=figures[1])
     shop = make_shop(time_machine_customers(figures))
@@ -2453,16 +2556,18 @@ def mission_rewards(world, table):
     return out
 
 
-def check_balance(global_data, worlds, missions, roulette, managers):
+def check_balance(global_data, worlds, missions, roulette, managers, battle_pass):
     """Plays every world on the balance model; fails the run on a rule it breaks.  Gives the
     continuous player's figures by world."""
     members = {bid: BUILDINGS[bid][0] for bid in BUILDINGS}
+    # The pass's season opens in world 1; what is left of it after world 1 is not counted.
     played = []
     for world, wd in sorted(worlds.items()):
         groups = {a["id"]: a["group"] for a in AREAS[world]}
         played.append((world, balance_model.World(world, wd, global_data,
                                                   mission_rewards(world, missions), groups,
-                                                  members, roulette, managers)))
+                                                  members, roulette, managers,
+                                                  battle_pass if world == 1 else None)))
     lines, problems, figures = balance_model.run(played)
     if BALANCE_REPORT:
         print("\n".join(lines))

@@ -284,7 +284,8 @@ bool ShopPanel::RewardPurchase(const std::string& id) {
     }
     GrantOfflineDirector(id);
     GrantIncomeDirector(id);
-    if (IsPack(d.premiumPass, id) && !BPMgr::IsUnlockPremium()) BPMgr::UnlockPremium();
+    if (IsPack(d.premiumPass, id) && !BPMgr::Instance().IsUnlockPremiumPass())
+        BPMgr::Instance().UnlockPremium();
     if (IsPack(d.noadsAndOfflineDirector, id) && !IsBoughtNoadsAndOfflineDirector()) {
         ShopState::SetOwned(PrefKeys::ProductNoadsAndOfflineDirector);
         ShopState::SetOwned(PrefKeys::ProductNoAds);

@@ -143,7 +143,7 @@ void PlayUI::OpenFeature(std::size_t row) {
             if (ads) ads->UnlockAds(kSpecialEventOffer);
             break;
         case kBattlePassRow:
-            BPMgr::OpenBattlePass();
+            BPMgr::Instance().OpenBattlePass();
             break;
         case 13:
             if (ads) ads->UnlockAds(kSpecialEvent2Offer);

@@ -8,6 +8,7 @@
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/animations/ui_curve_animation.hpp"
 #include "ui/animations/x2_head_ani.hpp"
+#include "ui/battle_pass/battle_pass_types.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/capacity_text.hpp"
 #include "ui/chest/chest_item_show_ui.hpp"
@@ -153,4 +154,5 @@ void RegisterUiTypes() {
     ManagerBundle::RegisterType();
     NoAdsSkip::RegisterType();
     T3AdManagerShopBtn::RegisterType();
+    RegisterBattlePassTypes();
 }

@@ -11,7 +11,6 @@
 #include "engine/preference_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "framework/pref_keys.hpp"
-#include "progression/bp_mgr.hpp"
 #include "sdk/analytics_client.hpp"
 #include "sdk/sdk_manager.hpp"
 #include "ui/panel_status.hpp"
@@ -22,14 +21,12 @@ namespace {
 // Statics of several folders that a second game in one process once inherited from the first.
 TEST(StartUp, ResetGameStaticsPutsBackTheStaticsOfEveryFolder) {
     GM::cancelStars = true;
-    BPMgr::passEx = 40;
     BuildingLevelData::idLevelDict[12] = 5;
     PanelStatus::IsUpgradePanelShow = true;
     Cemetery::VIPnumber = 3;
 
     ResetGameStatics();
     EXPECT_FALSE(GM::cancelStars);
-    EXPECT_EQ(BPMgr::passEx, 0);
     EXPECT_TRUE(BuildingLevelData::idLevelDict.empty());
     EXPECT_FALSE(PanelStatus::IsUpgradePanelShow);
     EXPECT_EQ(Cemetery::VIPnumber, 0);

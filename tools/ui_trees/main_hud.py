@@ -7,6 +7,7 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
 from . import ads_double, newbie_guide, tasks_panel
+from .battle_pass_panel import OPEN as BATTLE_PASS_OPEN
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .roulette_panel import OPEN as ROULETTE_OPEN
@@ -129,6 +130,7 @@ def columns():
     # The HUD binds the bundle button to its pop-up (tools/ui_trees/offer_packs.py).
     opens(right[4], [])
     opens(right[2], ROULETTE_OPEN)
+    battle_pass(right[3])
     gift = right[5]
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))
@@ -138,6 +140,22 @@ def columns():
         picture("Hand", "hand", 60, 60)], active=False))
     return [obj("LeftButtons", [ui_rect(BUTTON, HEIGHT, LEFT_X)], left),
             obj("RightButtons", [ui_rect(BUTTON, HEIGHT, RIGHT_X)], right)]
+
+
+BATTLE_PASS_REWARD_TIPS = 2  # the badge of rewards to claim
+
+
+def battle_pass(button):
+    """The battle pass's button: it opens the pass panel and shows the season's time left, with
+    the badge of rewards to claim."""
+    path = "RightButtons/PassShowBtn"
+    opens(button, BATTLE_PASS_OPEN)
+    button["components"].append({"type": "BattlePassShow", "txtTime": path + "/Time",
+                                 "showPanelBtn": path})
+    button["children"].append(label("Time", "", BUTTON, 24, BUTTON / 2 + 4, 18))
+    button["children"].append(obj("RedDot", [ui_rect(26, 26, BUTTON / 2 - 8, BUTTON / 2 - 8), {
+        "type": "Image", "sprite": "red_dot", "raycastTarget": False},
+        {"type": "RedDot", "redDotTag": BATTLE_PASS_REWARD_TIPS}]))
 
 
 # The pictures of the managers that watched ads unlock, in the shop's order of them: the offline

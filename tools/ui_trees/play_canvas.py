@@ -72,7 +72,8 @@ def play_canvas():
                + offer_packs.windows()
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
-                  ui_trees.included("WorldMapPanel"), ui_trees.included("RoulettePanel")]
+                  ui_trees.included("WorldMapPanel"), ui_trees.included("RoulettePanel"),
+                  ui_trees.included("BattlePassPanel")]
                + ads_pickups.popups() + main_hud.neighbours())
 
 

@@ -327,7 +327,7 @@ void OfflinePanel::CloseAni() {
     isActive = false;
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::CompletedBury,
                                                  NumberOfBurials);
-    BPMgr::AddPassEx(NumberOfBurials);
+    BPMgr::Instance().AddPassEx(NumberOfBurials);
     if (engine::Button* gain = gainBtn.get()) gain->interactable = true;
     SetLocked(false);
     const PlayUI* hud = PlayUI::Current();

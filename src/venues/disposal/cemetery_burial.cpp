@@ -151,7 +151,7 @@ engine::Routine Cemetery::Bury(Row row, int index, bool vip) {
     row->used[index] = true;
     MissionMgr::Instance().UpdateMissionProgress(MissionConditionType::CompletedBury, 1);
     VisitTally::Finished(VisitTally::Burial);
-    BPMgr::AddPassEx(1);
+    BPMgr::Instance().AddPassEx(1);
     MbuttonUp::ShowFromPool(1, 0);
     if (head) {
         head->StandCry(false);

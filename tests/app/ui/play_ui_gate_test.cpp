@@ -64,7 +64,6 @@ struct GateScene : WalletScene {
         m.battlePassId = 113, s.battlePassSumValue = -5;
         m.SpecialEven2AdId = 114;
         DataCenter::Instance().gd = std::move(data);
-        BPMgr::passOpenings = 0;
         HandBookCtrl::Instance().modelHandOvers = 0;
         DirectorManager::Instance().openUI = false;
         hud.managerButton = &managerButton;
@@ -110,7 +109,7 @@ struct GateScene : WalletScene {
         if (collection.activeSelf()) rows.insert(7);
         for (int offer : UnlockedOffers())
             rows.insert(offer == 10 ? 12 : offer == 11 ? 14 : 0);
-        if (BPMgr::passOpenings > 0) rows.insert(13);
+        if (Prefs().GetInt(BPMgr::BATTLE_PASS_TAG) == 1) rows.insert(13);
         rows.erase(0);
         return rows;
     }
@@ -150,7 +149,7 @@ TEST(FeatureGate, AnOpenedFeatureIsNotOpenedAgainByLaterMatches) {
     s.Opened();
     EXPECT_EQ(s.noMoneyAds.count, 1) << "event 213 is queued once";
     EXPECT_EQ(HandBookCtrl::Instance().modelHandOvers, 1) << "the collection book opens once";
-    EXPECT_EQ(BPMgr::passOpenings, 1) << "the battle pass opens once";
+    EXPECT_EQ(s.Prefs().GetInt(BPMgr::BATTLE_PASS_TAG), 1) << "the battle pass opened";
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Collction(1)), 1);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/random.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/speed_manager.hpp"
-#include "progression/bp_mgr.hpp"
 #include "progression/direcot_effect_data.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/factory.hpp"
@@ -71,7 +70,6 @@ struct CemeteryScene : WalletScene {
     static void Reset() {
         CemeteryList::ResetSettings();
         Cemetery::VIPnumber = 0;
-        BPMgr::passEx = 0;
         SpeedManager::serviceSpeed = 1;
         DirecotEffectData::directorEffect.clear();
     }

@@ -247,6 +247,15 @@ TEST(Cemetery, EachBurialPaysOnceAndAFullRowClosesUntilItsReset) {
     CemeteryScene s;
     Cemetery& cemetery = s.MakeCemetery(1, 3);
     cemetery.InitCemetery(1, 2, 100, 10, 0, 2, 2, 100);
+    BPMgr& pass = BPMgr::Instance();  // a running season whose first level needs 100 burials
+    pass.m_cModuleData = BPDataModule{};
+    BPLevel next;
+    next.level = 1;
+    next.lvEx = 100;
+    pass.m_cModuleData->bPLevels = {BPLevel{}, next};
+    pass.m_cModuleData->Init();
+    pass.m_bIsOpenPass = pass.m_bIsEnalePass = true;
+    pass.m_iCurLevel = 0;
     const int before = s.game.wallet().money();
     std::vector<engine::Ref<Actor>> leaders;
     for (int i = 0; i < 3; ++i) {
@@ -261,7 +270,7 @@ TEST(Cemetery, EachBurialPaysOnceAndAFullRowClosesUntilItsReset) {
 
     EXPECT_EQ(s.game.wallet().money() - before, 200) << "two burials";
     EXPECT_EQ(s.Paid("cemetery"), 2);
-    EXPECT_EQ(BPMgr::passEx, 2);
+    EXPECT_EQ(pass.m_iAllEx, 2) << "a pass point per burial";
     EXPECT_EQ(row.state, CemeteryListState::Resetting);
     EXPECT_EQ(cemetery.capacityUse, 1);
     ASSERT_EQ(cemetery.actors.size(), 1u) << "the third waits for the reset";

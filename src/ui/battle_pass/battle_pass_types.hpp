@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the battle-pass panels' component types for scene content.
+void RegisterBattlePassTypes();
