@@ -44,8 +44,8 @@ def bar(name, width, height, x, y):
                [obj("Bar", fill, [text("Text", width, height, 0, 0, 20)])])
 
 
-def red_node(x, y, children=()):
-    return obj("RedNode", image(26, 26, x, y, "red_dot", raycast=False), list(children),
+def red_node(x, y, children=(), width=26):
+    return obj("RedNode", image(width, 26, x, y, "red_dot", raycast=False), list(children),
                active=False)
 
 
@@ -144,7 +144,7 @@ def care_state():
                                    raycast=False), active=False)]),
         obj("LevelImage", image(76, 32, -60, 130, "button_yellow", raycast=False,
                                 image_type=SLICED), [text("Text", 76, 32, 0, 0, 20)]),
-        red_node(90, 130, [text("Text", 60, 26, 0, 0, 16)]),
+        red_node(70, 130, [text("Text", 70, 26, 0, 0, 18)], 76),
         obj("State", image(200, 40, 0, -110, color=colour(0, 0, 0, 0), raycast=False), [
             bar("BarBg", 190, 26, 0, 0),
             text("MaxText", 190, 40, 0, 0, 30, colour(0.85, 0.55, 0.1), "MAX")]),
@@ -208,15 +208,15 @@ def tips():
 
 
 CARD_SPRITES = {
-    "rareSprite": "button_plain", "epicSprite": "button_yellow",
+    "rareSprite": "bar_bg", "epicSprite": "bar_bg",
     "rareCardSprite": "card_rare", "epicCardSprite": "card_epic",
-    "rareLevelSprite": "button_plain", "epicLevelSprite": "button_yellow",
+    "rareLevelSprite": "button_green", "epicLevelSprite": "button_yellow",
     "cardRareBgSprite": "frame_panel", "cardRareSprite": "frame_panel",
     "cardEpicBgSpirte": "frame_panel", "cardEpicSprite": "frame_panel",
 }
 W = "Panel/BG/ManagerBg/"
 FIELDS = dict(CARD_SPRITES, **{
-    "ashingMaterial": {"name": "UI_Ashing", "color": colour(0.45, 0.45, 0.45)},
+    "ashingMaterial": {"color": colour(0.45, 0.45, 0.45)},
     "TopText": W + "Title/TopText", "TipsTopText": W + "Bottom/TipsTopText",
     "TipsText": W + "Bottom/TipsText", "pointArrows": "PointArrows",
 })
