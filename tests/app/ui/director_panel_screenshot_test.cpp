@@ -7,6 +7,7 @@
 
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
+#include "data/language_manager.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/video/offscreen_driver.hpp"
@@ -80,6 +81,31 @@ TEST(DirectorPanelScreenshot, TheHudButtonOpensThePanelAndTheDetailHiresAManager
     EXPECT_EQ(managers->Find(1)->directorState, DirectorState::Unlock);
     Play(*session, 1.5);
     Keep(*session, offscreen, "director_hired.png");
+    auto text = [](engine::Transform* base, const char* path) {
+        return base->Find(path)->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(care, "EffectBg/GainBgImage/GainText"), "+5%");
+    EXPECT_EQ(text(care, "EffectBg/GainBgImage/UpImage/UpGainText"), "+5%") << "0.05 to 0.10";
+    EXPECT_EQ(text(&card->transform(), "GainBgImage/Text"), "+5.0%");
+
+    // The parking lot is below the next level's building level: the gate replaces the button,
+    // its words in the order of the player's language.
+    EXPECT_FALSE(care->Find("UpgradeState/ClickButton")->gameObject().activeSelf());
+    const struct {
+        SystemLanguage language;
+        const char* gate;
+    } gates[] = {{SystemLanguage::English, "Need\nParking lot Level2"},
+                 {SystemLanguage::Japanese, "Parking lot\nLevel2Need"},
+                 {SystemLanguage::ChineseTraditional, "Need\nParking lotLevel2"}};
+    LanguageManager& languages = LanguageManager::Instance();
+    const SystemLanguage before = languages.NowLanguageType;
+    for (const auto& [language, gate] : gates) {
+        languages.NowLanguageType = language;
+        panel->ShowCareState(1);
+        EXPECT_EQ(text(care, "UpgradeState/NeedBuildLevel/NeedBuildLevelText"), gate);
+        EXPECT_TRUE(care->Find("UpgradeState/NeedBuildLevel")->gameObject().activeSelf());
+    }
+    languages.NowLanguageType = before;
 }
 
 }  // namespace
