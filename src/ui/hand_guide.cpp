@@ -72,6 +72,8 @@ bool HandGuide::HandleEvent(std::uint32_t key, const EventPayload&) {
     return true;
 }
 
+// The waits capture `this` alone: the routine ends with its component, and a wait's condition
+// that holds a handle is not copied safely through the wait by this compiler.
 engine::Routine HandGuide::ShowDirector() {
     const engine::Ref<HandGuide> self(this);
     PlayUI* hud = PlayUI::Current();
@@ -105,7 +107,7 @@ engine::Routine HandGuide::ShowDirector() {
                       }
                   },
                   {1500, 2668});
-    co_await engine::WaitUntil{[self] { return self && self->step_ == 0; }};
+    co_await engine::WaitUntil{[this] { return step_ == 0; }};
     co_await engine::NextFrame{};
 
     engine::Transform* panelObject = hud->directorPanel.get();
@@ -125,7 +127,7 @@ engine::Routine HandGuide::ShowDirector() {
                       if (HandGuide* live = self.get()) live->step_ = 1;
                   },
                   {});
-    co_await engine::WaitUntil{[self] { return self && self->step_ == 1; }};
+    co_await engine::WaitUntil{[this] { return step_ == 1; }};
     co_await engine::WaitForSeconds{0.1f};
 
     engine::GameObject* card = nullptr;
@@ -144,7 +146,7 @@ engine::Routine HandGuide::ShowDirector() {
                       if (HandGuide* live = self.get()) live->step_ = 2;
                   },
                   {});
-    co_await engine::WaitUntil{[self] { return self && self->step_ == 2; }};
+    co_await engine::WaitUntil{[this] { return step_ == 2; }};
     co_await engine::WaitForSeconds{0.3f};
 
     if (!panelRef) co_return;
