@@ -10,8 +10,10 @@
 #include "data/language_manager.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/wallet.hpp"
 #include "progression/director_manager.hpp"
 #include "rewards/director_panel.hpp"
 #include "rewards/manager_module.hpp"
@@ -106,6 +108,25 @@ TEST(DirectorPanelScreenshot, TheHudButtonOpensThePanelAndTheDetailHiresAManager
         EXPECT_TRUE(care->Find("UpgradeState/NeedBuildLevel")->gameObject().activeSelf());
     }
     languages.NowLanguageType = before;
+
+    // A manager short of cards: his button offers the missing 3 for 3 x 15 diamonds; with 20
+    // diamonds held nothing is spent and the top-up stays open.
+    EXPECT_EQ(managers->GetDirectorsUI(10).size(), 1u) << "the parking lot's card, lent";
+    ASSERT_TRUE(managers->AddDirectorCards(2, 2, "test"));
+    panel->ShowCareState(2);
+    Tap(*session, *care->Find("UpgradeState/ClickButton"));
+    engine::Transform* topUp = panel->TopUp();
+    ASSERT_TRUE(topUp->gameObject().activeInHierarchy());
+    EXPECT_EQ(text(topUp, "NeedBg/NeedBlackImage/CareImage/Text"), "3");
+    EXPECT_FALSE(topUp->Find("NeedBg/NeedBlackImage/CoinImage")->gameObject().activeSelf());
+    EXPECT_EQ(text(topUp, "ClickButton/Text"), "45");
+    Play(*session, 0.5);
+    Keep(*session, offscreen, "director_top_up.png");
+    const int diamonds = Wallet::Current()->diamonds();
+    topUp->Find("ClickButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Wallet::Current()->diamonds(), diamonds);
+    EXPECT_EQ(managers->Find(2)->directorState, DirectorState::HoldButLock);
+    EXPECT_TRUE(topUp->gameObject().activeInHierarchy());
 }
 
 }  // namespace
