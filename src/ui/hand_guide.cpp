@@ -12,6 +12,7 @@
 #include "framework/listener_keys.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/world.hpp"
 #include "game/world_context.hpp"
 #include "progression/director_manager.hpp"
@@ -64,8 +65,10 @@ void HandGuide::Start() {
 
 bool HandGuide::HandleEvent(std::uint32_t key, const EventPayload&) {
     if (key != GameEventKey::TaskCloseOnClick && key != GameEventKey::HideUpgradePanel) return true;
+    // Like the newbie guide, the tutorial waits for a person: a headless run never starts it.
     engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
-    if (prefs.GetInt(PrefKeys::GuideOpenManager, -1) != 0 || WorldContext::CurrentWorld() != 1)
+    if (!GuidePrompt::playerFollows || prefs.GetInt(PrefKeys::GuideOpenManager, -1) != 0 ||
+        WorldContext::CurrentWorld() != 1)
         return true;
     prefs.SetInt(PrefKeys::GuideOpenManager, 1);
     StartCoroutine(ShowDirector());

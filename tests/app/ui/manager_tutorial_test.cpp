@@ -1,6 +1,6 @@
 // The guide hand's manager tutorial in a new game: once the manager feature is unlocked in world
-// 1, closing the upgrade panel starts it, once; its four taps open the manager panel and hire the
-// first manager. In world 2 it never starts.
+// 1, closing the upgrade panel starts it, once, when a person plays; its four taps open the
+// manager panel and hire the first manager. In world 2 it never starts.
 #include <gtest/gtest.h>
 
 #include "app/ui/screenshot_support.hpp"
@@ -8,6 +8,7 @@
 #include "framework/game_events.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/guide_prompt.hpp"
 #include "progression/director_manager.hpp"
 #include "rewards/director_panel.hpp"
 #include "ui/hand_guide.hpp"
@@ -37,6 +38,11 @@ TEST(ManagerTutorial, FourTapsOpenThePanelAndHireTheFirstManagerOnce) {
     DirectorManager* managers = DirectorManager::Existing();
     ASSERT_TRUE(guide && panel && managers);
     Play(*session, 1.5);  // the loading screen closes
+    engine::PreferenceStore::Current().SetInt(PrefKeys::GuideOpenManager, 0);
+    CloseUpgradePanel();
+    EXPECT_EQ(Stage(), 0) << "a headless run has nobody to follow it";
+    GuidePrompt::playerFollows = true;  // from here a person plays
+    engine::PreferenceStore::Current().DeleteKey(PrefKeys::GuideOpenManager);
     CloseUpgradePanel();
     EXPECT_EQ(Stage(), -1) << "the manager feature is not unlocked yet";
 
@@ -57,14 +63,17 @@ TEST(ManagerTutorial, FourTapsOpenThePanelAndHireTheFirstManagerOnce) {
     CloseUpgradePanel();
     Play(*session, 1.2);
     EXPECT_FALSE(guide->bg->activeSelf()) << "it runs once";
+    GuidePrompt::playerFollows = false;
 }
 
 TEST(ManagerTutorial, NeverStartsInWorldTwo) {
     screenshot::WorldStart start(2, "tutorial", true);
     ASSERT_TRUE(start.session()) << start.error();
+    GuidePrompt::playerFollows = true;
     engine::PreferenceStore::Current().SetInt(PrefKeys::GuideOpenManager, 0);
     CloseUpgradePanel();
     EXPECT_EQ(Stage(), 0);
+    GuidePrompt::playerFollows = false;
 }
 
 }  // namespace
