@@ -282,6 +282,14 @@ Tip_Director|Managers make your business more efficient.|经理让你的生意�
 """
 
 
+# Texts the code asks for by key where no record names them: the hint under each block of the
+# manager panel.
+CODE_TEXTS = {
+    "342": ("Collect cards in chests and the shop to hire and level up managers.",
+            "在宝箱和商店中收集卡牌，雇佣并升级经理。"),
+}
+
+
 def _parse(block):
     out = []
     for line in block.splitlines():
@@ -691,6 +699,7 @@ def texts_for(keys, extra):
     """English and Chinese packs for the keys: lists of (key, text).  extra: texts made by the
     generator (key -> (English, Chinese))."""
     table = dict(BATCH_TEXTS)
+    table.update(CODE_TEXTS)
     table.update(extra)
     for block in (UI_BUTTONS, UI_TEXTS, UI_TOASTS, NEW_FEEDS, START_TEXTS):
         for k, en, zh in _parse(block):

@@ -2454,6 +2454,7 @@ def make_language_files(record_keys, shop, extra_texts):
     text_data = game_texts.language_text_record()
     keys = set(record_keys)
     keys.update(game_texts.keys_of_language_text(text_data))
+    keys.update(game_texts.CODE_TEXTS)
     for lst in ("offlineDirector", "salesDirector"):
         for p in shop["shopData"][lst]:
             keys.update([p["langueageId_Name"], p["langueageId_Content"]])

@@ -82,6 +82,10 @@ std::string GainStep(float current, float next) {
     return "+" + Shortest(tenths * 0.1) + "%";
 }
 
+std::string Gain(float value) {
+    return "+" + Shortest(static_cast<double>(value) * 100.0) + "%";
+}
+
 std::string CardGain(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "+%.1f%%", static_cast<double>(value) * 100.0);

@@ -29,6 +29,8 @@ namespace DirectorTexts {
 
 // The step to the next level's bonus in per cent with one decimal, "+5%" for 0.10 → 0.15.
 std::string GainStep(float current, float next);
+// A bonus in per cent in its shortest form, "+5%" for 0.05.
+std::string Gain(float value);
 // A bonus as the card shows it: "+" + value × 100 formatted "0.0" + "%".
 std::string CardGain(float value);
 // The building-level gate of a hire condition or an upgrade, in the word order of `language`.

@@ -20,7 +20,6 @@
 #include "game/panel_haviour_handler.hpp"
 #include "game/shop_opener.hpp"
 #include "game/world.hpp"
-#include "rewards/director_panel.hpp"
 #include "ui/animations/x2_head_ani.hpp"
 #include "ui/build_unlock_panel.hpp"
 #include "ui/hud_parts.hpp"
@@ -124,13 +123,8 @@ void PlayUI::BindStartButtons() {
     if (engine::Button* button = starBtn.get())
         button->onClick.AddListener(
             [] { LogicNodeMgr::Instance().SendEventNow(GameEventKey::ShowStarRewardPanel); });
-    // The manager panel and the manager bundle open through their own panels; while the scene has
-    // none the buttons' content says so.
-    if (engine::Button* button = managerButton.get())
-        button->onClick.AddListener([] {
-            if (DirectorPanel* panel = engine::FindObjectOfType<DirectorPanel>())
-                panel->ShowPanel(true);
-        });
+    // The manager bundle opens through its own panel (the manager panel's button is bound in
+    // content).
     if (engine::Button* button = managerBundle.get())
         button->onClick.AddListener([self = engine::Ref<PlayUI>(this)] {
             engine::Transform* bundle = self ? self->transform().Find("Manager_Bundle") : nullptr;

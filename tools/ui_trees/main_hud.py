@@ -6,8 +6,11 @@ wires them to the HUD component; the play canvas lists `parts()` among its child
 
 from scene_parts import TEXT_CENTRE, not_built_button, obj, ui_button, ui_rect
 
+import ui_trees
+
 from . import ads_double, newbie_guide, tasks_panel
 from .battle_pass_panel import OPEN as BATTLE_PASS_OPEN
+from .director_panel import OPEN as DIRECTOR_OPEN
 from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .roulette_panel import OPEN as ROULETTE_OPEN
@@ -56,6 +59,7 @@ RIGHT = [
 MISSIONS = ("TaskOpenBtn", "missions", "Missions", colour(0.3, 0.72, 0.52))
 MISSIONS_W, MISSIONS_H, MISSIONS_X, MISSIONS_Y = 180, 84, -WIDTH / 2 + 110, -HEIGHT / 2 + 90
 OFFERS_Y = -280  # the offer buttons' group, at the right above the lower edge
+MANAGER_REWARD_TIPS = 5  # RedDotTag.ManagerRewardTips
 
 
 def label(name, text, width, height, y=0, size=22, color=WHITE, x=0):
@@ -119,6 +123,11 @@ def columns():
     left = [feature_button("LeftButtons/" + name, panel, text, tint, 0, y, shown)
             for name, panel, text, tint, y, shown in LEFT]
     opens(left[0], OPEN_SETTINGS)
+    manager = opens(left[2], DIRECTOR_OPEN)
+    manager["children"].insert(0, obj("RedDot", [
+        ui_rect(26, 26, BUTTON / 2 - 8, BUTTON / 2 - 8),
+        {"type": "Image", "sprite": "red_dot", "raycastTarget": False},
+        {"type": "RedDot", "redDotTag": MANAGER_REWARD_TIPS}]))
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
     opens(right[0], [])  # the world map binds its button itself
@@ -235,8 +244,7 @@ def neighbours():
     """The manager panel's place (its first child is what a banner raises), the newbie guide's
     overlay and the guide's hand layer with the review prompt; the play canvas lists them last,
     over the rest of the HUD."""
-    plane = obj("DirectorPlane", [ui_rect(WIDTH, HEIGHT)],
-                [obj("Panel", [ui_rect(WIDTH, HEIGHT)], active=False)])
+    plane = ui_trees.included("DirectorPlane")
     additional = obj("Additional", [ui_rect(WIDTH, HEIGHT)], [
         hand_guide(),
         review_ui()])
