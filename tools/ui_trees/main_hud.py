@@ -133,7 +133,7 @@ def columns():
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))
     ad_managers(left[4])
-    municipal = right[1]
+    municipal = opens(right[1], [])  # the municipal panel binds its button itself
     municipal["children"].append(obj("FirstGuide", [ui_rect(60, 60, -70, 0)], [
         picture("Hand", "hand", 60, 60)], active=False))
     return [obj("LeftButtons", [ui_rect(BUTTON, HEIGHT, LEFT_X)], left),
