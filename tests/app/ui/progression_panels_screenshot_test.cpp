@@ -10,6 +10,7 @@
 #include "app/ui/screenshot_support.hpp"
 #include "data/data_center.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
@@ -102,7 +103,15 @@ TEST(ProgressionPanelsScreenshot, TheMunicipalRewardsAreClaimedInTrackOrder) {
     EXPECT_TRUE(panel->isCanGetReward) << "the badge's predicate";
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud && hud->municipalShowBtn);
+    engine::Transform* badge = hud->municipalShowBtn->Find("RedDot");
+    ASSERT_TRUE(badge);
+    auto badgeAlpha = [badge] {
+        const auto* group = badge->gameObject().GetComponent<engine::CanvasGroup>();
+        return group ? group->alpha() : -1.0f;
+    };
     hud->municipalShowBtn->gameObject().SetActive(true);  // as its feature gate opens it
+    Play(*session, 0.1);
+    EXPECT_EQ(badgeAlpha(), 1.0f);
     Click(*session, kHudMunicipalX, kHudMunicipalY);
     Play(*session, 2.0);
     ASSERT_TRUE(panel->isShowStatus);
@@ -121,6 +130,7 @@ TEST(ProgressionPanelsScreenshot, TheMunicipalRewardsAreClaimedInTrackOrder) {
     EXPECT_FALSE(panel->isCanGetReward);
     EXPECT_FALSE(panel->getRewardBtn->interactable);
     EXPECT_EQ(panel->getRewardCount, 2);
+    EXPECT_EQ(badgeAlpha(), 0.0f);
     Play(*session, 1.0);
     Keep(*session, offscreen, "municipal_claimed.png");
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::FirstMunicipalGetReward, 0), 1);
