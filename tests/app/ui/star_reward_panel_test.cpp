@@ -114,6 +114,7 @@ TEST_F(StarRewardPanelTest, PreviewThenClaimByClosing) {
 // claimable in its turn; star 2's chest opens through the chest queue in between.
 TEST_F(StarRewardPanelTest, TwoQuickRisesAreClaimedInTurn) {
     const int coins = wallet().coins();
+    const std::size_t chests = ChestCtrl::instance().openings.size();
     RiseTo(1);
     RiseTo(2);
     Play(*session, 0.5);
@@ -125,7 +126,7 @@ TEST_F(StarRewardPanelTest, TwoQuickRisesAreClaimedInTurn) {
     EXPECT_EQ(panel->curStar, 2);
     EXPECT_TRUE(panel->isCanGetReward);
     panel->claimBtn->onClick.Invoke();
-    EXPECT_EQ(ChestCtrl::instance().openings.size(), 1u);
+    EXPECT_EQ(ChestCtrl::instance().openings.size(), chests + 1);
     EXPECT_TRUE(PanelStatus::IsPopUpShow()) << "kept for the chest panel";
     Play(*session, 3.0);
     EXPECT_TRUE(Claimed(1));
