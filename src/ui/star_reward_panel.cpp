@@ -75,7 +75,8 @@ bool BlocksTheOffer() {
     return PanelStatus::IsPopUpShow() || PanelStatus::IsUpgradePanelShow;
 }
 
-bool AdsOff() {
+// The A/B value "starreward" at 1 switches the pop-up off.
+bool SwitchedOff() {
     return AbData::Get(AbData::starReward) == 1;
 }
 
@@ -176,7 +177,7 @@ void StarRewardPanel::OfferWaiting() {
 }
 
 engine::Routine StarRewardPanel::ShowStarPanel() {
-    while (!AdsOff()) {
+    while (!SwitchedOff()) {
         co_await engine::WaitForSeconds{kPollSeconds};
         if (!isStartShow) break;
         if (BlocksTheOffer()) continue;
@@ -192,9 +193,14 @@ engine::Routine StarRewardPanel::ShowStarPanel() {
 }
 
 void StarRewardPanel::ShowPanel() {
-    if (AdsOff()) return;
     const auto& current = PanelStatus::CurrentPanel();
-    if (!current || current->panelHaviourHandler.get() != this) {
+    const bool itsTurn = current && current->panelHaviourHandler.get() == this;
+    if (SwitchedOff()) {
+        // Switched off while it waited in the queue: its turn passes to the next panel.
+        if (itsTurn) PanelStatus::HidePanelInform(*this, true);
+        return;
+    }
+    if (!itsTurn) {
         PanelStatus::ShowPanelQueue(*this, nullptr);
         return;
     }
