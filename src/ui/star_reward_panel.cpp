@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "buildings/dialog_support.hpp"
 #include "data/ab_test.hpp"
@@ -60,7 +61,7 @@ bool IsCard(ResourcesType type) {
 }
 
 // The star table names no manager for a card: the card goes to the first manager of its quality
-// in this world whose cards can still be gained.
+// in this world whose cards can still be gained, else to the first of its quality in this world.
 std::optional<int> CardManager(ResourcesType type) {
     DirectorManager* managers = DirectorManager::Existing();
     if (!managers) return std::nullopt;
@@ -68,6 +69,8 @@ std::optional<int> CardManager(ResourcesType type) {
         type == ResourcesType::EpicCard ? DirectorQuality::Epic : DirectorQuality::Rare;
     for (int id : managers->GetGainDirector(quality))
         if (managers->WorksInWorld(id)) return id;
+    for (const auto& [id, director] : managers->directorDict)
+        if (managers->WorksInWorld(id) && managers->GetDirectorQuality(id) == quality) return id;
     return std::nullopt;
 }
 
@@ -205,6 +208,7 @@ void StarRewardPanel::ShowPanel() {
         return;
     }
     PanelStatus::SetIsPopUpShow(true);
+    shown_ = true;
     Init();
     SetActive(mask, true);
     if (engine::GameObject* window = panelObj.get()) {
@@ -342,7 +346,8 @@ void StarRewardPanel::HidePanel(bool closepopup, bool upgarde) {
     }
     if (World* world = World::Current()) world->taps().BanMouseClick(kCloseSeconds);
     if (upgarde) PointAtOpenedArea();
-    PanelStatus::HidePanelInform(*this, true);
+    // A second tap while the window shrinks has nothing left to report.
+    if (std::exchange(shown_, false)) PanelStatus::HidePanelInform(*this, true);
     // A level reached while this one was shown, or behind it, is offered next.
     OfferWaiting();
 }

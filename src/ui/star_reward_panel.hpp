@@ -102,4 +102,5 @@ class StarRewardPanel : public engine::Cloneable<StarRewardPanel, PanelHaviourHa
     engine::Routine ShowStarPanel();
 
     bool polling_ = false;  // ShowStarPanel runs
+    bool shown_ = false;    // on screen, its closing not reported yet
 };

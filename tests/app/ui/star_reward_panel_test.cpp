@@ -12,6 +12,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/world.hpp"
+#include "progression/director_manager.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/star_reward_panel.hpp"
@@ -133,6 +134,31 @@ TEST_F(StarRewardPanelTest, TwoQuickRisesAreClaimedInTurn) {
     EXPECT_TRUE(Claimed(2));
     EXPECT_GE(wallet().coins(),
               coins + Reward(1, ResourcesType::Coin) + Reward(2, ResourcesType::Coin));
+}
+
+// The star table names no manager for a card reward: the cards go to a manager of the card's
+// quality who works in this world, instead of being lost.
+TEST_F(StarRewardPanelTest, ACardRewardGoesToAManagerOfThisWorld) {
+    DirectorManager& managers = DirectorManager::Instance();
+    auto worldCards = [&managers] {
+        int sum = 0;
+        for (const auto& [id, director] : managers.directorDict)
+            if (managers.WorksInWorld(id)) sum += managers.GetDiretorCardCount(id);
+        return sum;
+    };
+    StarReward& row = DataCenter::Instance().gd->starRewardDic.at(1);
+    ResourcesReward card;
+    card.resourceType = ResourcesType::RareCard;
+    card.rewardValue = 2;
+    row.starRewards = {card};
+    const int before = worldCards();
+    RiseTo(1);
+    Play(*session, 0.5);
+    ASSERT_TRUE(Open());
+    panel->claimBtn->onClick.Invoke();
+    Play(*session, 1.0);
+    EXPECT_TRUE(Claimed(1));
+    EXPECT_EQ(worldCards(), before + 2);
 }
 
 // With the A/B value "starreward" at 1 neither a star rise nor the star bar shows anything.
