@@ -134,6 +134,15 @@ TEST(ProgressionPanelsScreenshot, TheMunicipalRewardsAreClaimedInTrackOrder) {
     Play(*session, 1.0);
     Keep(*session, offscreen, "municipal_claimed.png");
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt(PrefKeys::FirstMunicipalGetReward, 0), 1);
+
+    // The mayor's lines rotate: a line typed out stays its duration, then the next is typed.
+    const MayorUI* mayor = panel->mayorUI.get();
+    ASSERT_TRUE(mayor && !mayor->mayorData.talls.empty());
+    for (int k = 0; k < 6 * 30 && !mayor->isTallFinish; ++k)
+        session->StepFrame(1.0 / 30);
+    ASSERT_TRUE(mayor->isTallFinish) << "the first line is typed out";
+    Play(*session, mayor->mayorData.talls.front().duration + 0.2);
+    EXPECT_FALSE(mayor->isTallFinish) << "the next line is being typed";
 }
 
 }  // namespace
