@@ -111,6 +111,19 @@ TEST_F(StarRewardPanelTest, PreviewThenClaimByClosing) {
     EXPECT_FALSE(panel->isCanGetReward);
 }
 
+// The x2 button pays the level twice once its rewarded ad has played.
+TEST_F(StarRewardPanelTest, TheAdClaimPaysTwice) {
+    const int diamonds = wallet().diamonds();
+    RiseTo(1);
+    Play(*session, 0.5);
+    ASSERT_TRUE(Open());
+    panel->adsClaimBtn->onClick.Invoke();
+    Play(*session, 3.0);
+    EXPECT_TRUE(Claimed(1));
+    EXPECT_EQ(wallet().diamonds(), diamonds + 2 * Reward(1, ResourcesType::Diamond));
+    EXPECT_FALSE(Open());
+}
+
 // Two levels reached before the first pop-up could show: both are offered, lowest first, each
 // claimable in its turn; star 2's chest opens through the chest queue in between.
 TEST_F(StarRewardPanelTest, TwoQuickRisesAreClaimedInTurn) {
