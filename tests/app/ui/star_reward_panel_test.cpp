@@ -11,11 +11,16 @@
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
 #include "rewards/chest_ctrl.hpp"
+#include "ui/build_unlock_panel.hpp"
+#include "ui/hand_guide.hpp"
 #include "ui/panel_status.hpp"
+#include "ui/play_ui.hpp"
 #include "ui/star_reward_panel.hpp"
+#include "venues/disposal/crematorium.hpp"
 
 namespace game {
 namespace {
@@ -147,6 +152,29 @@ TEST_F(StarRewardPanelTest, TwoQuickRisesAreClaimedInTurn) {
     EXPECT_TRUE(Claimed(2));
     EXPECT_GE(wallet().coins(),
               coins + Reward(1, ResourcesType::Coin) + Reward(2, ResourcesType::Coin));
+}
+
+// Claiming the level the crematorium needs turns to it and points the hand at the spot whose tap
+// opens its unlock dialog.
+TEST_F(StarRewardPanelTest, TheLevelTheCrematoriumNeedsPointsAtItsUnlock) {
+    const Crematorium* area = GameSceneManager::Existing()->crematorium.get();
+    ASSERT_TRUE(area && !Crematorium::IsUnlock());
+    const int need = area->sceneModuleUnlockData.needStar;
+    for (int star = 1; star < need; ++star)
+        Prefs().SetInt(PrefKeys::SceneStarReward(1, star), 1);
+    RiseTo(need);
+    Play(*session, 0.5);
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(panel->curStar, need);
+    panel->claimBtn->onClick.Invoke();
+    const HandGuide* guide = PlayUI::Current()->handGuide->gameObject().GetComponent<HandGuide>();
+    ASSERT_TRUE(guide && guide->bg && guide->bg->activeSelf()) << "the hand points";
+    const BuildUnlockPanel* dialog = PlayUI::Current()->buildUnlockPanel.get();
+    ASSERT_TRUE(dialog);
+    Play(*session, 1.0);
+    guide->onclickButton->onClick.Invoke();
+    EXPECT_TRUE(dialog->gameObject().activeSelf()) << "the unlock dialog opens";
+    EXPECT_FALSE(guide->bg->activeSelf());
 }
 
 // The star table names no manager for a card reward: the cards go to a manager of the card's
