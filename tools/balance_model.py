@@ -607,6 +607,8 @@ class Player:
         while self.star < 5 and points >= self.w.stars[self.star]["LevelUpgradeRange"]:
             self.star += 1
             self.star_times[self.star] = self.t
+            # The star pop-up offers each level reached in turn; the player claims it at once, x1
+            # (its chests' contents are left out, as all chests are).
             for r in self.w.wd["starRewards"][self.star - 1]["starRewards"]:
                 self.credit(r["resourceTypeStr"], r["rewardValue"])
             income = self.income_per_second(with_ads=False) * 60

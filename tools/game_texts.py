@@ -55,8 +55,8 @@ Text_TasksPanel_RewardTitle|Rewards|奖励
 Text_HandBook_MoreReward|Collect more for rewards|收集更多可获得奖励
 Text_TasksPanel_Title|Missions|任务
 Text_StarRewardPanel_Title|Star reward|星级奖励
-Text_StarRewardPanel_TipsName|Reach the next star to claim|达到下一星级即可领取
-Text_StarRewardPanel_TipsName2|All stars reached|已达到全部星级
+Text_StarRewardPanel_TipsName|Your star reward is ready|星级奖励可以领取了
+Text_StarRewardPanel_TipsName2|Reach this star to claim it|达到该星级即可领取
 Text_RepairPanel_Renovate|Renovate|修缮
 Text_UnlockNeed|Unlock needs|解锁需要
 Text_CrematoriumUnlockPanel_TopTitle|Crematorium|火葬场

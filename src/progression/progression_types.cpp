@@ -2,12 +2,10 @@
 
 #include "progression/director_manager.hpp"
 #include "progression/mbutton_up.hpp"
-#include "progression/municipal_panel.hpp"
 #include "progression/red_dot.hpp"
 
 void RegisterProgressionTypes() {
     DirectorManager::RegisterType();
     MbuttonUp::RegisterType();
-    MunicipalPanel::RegisterType();
     RedDot::RegisterType();
 }

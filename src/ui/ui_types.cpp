@@ -30,6 +30,9 @@
 #include "ui/layout/ui_order.hpp"
 #include "ui/layout/ui_pop.hpp"
 #include "ui/layout/ui_scale.hpp"
+#include "ui/municipal/mayor_ui.hpp"
+#include "ui/municipal/municipal_panel.hpp"
+#include "ui/municipal/municipal_reward_tip.hpp"
 #include "ui/new_feeds_ctrl.hpp"
 #include "ui/new_setting.hpp"
 #include "ui/newbie_guide.hpp"
@@ -53,6 +56,7 @@
 #include "ui/safe_area_all.hpp"
 #include "ui/scene_canvas.hpp"
 #include "ui/settings_ui.hpp"
+#include "ui/star_reward_panel.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/tips_panel.hpp"
 #include "ui/toast.hpp"
@@ -155,4 +159,8 @@ void RegisterUiTypes() {
     NoAdsSkip::RegisterType();
     T3AdManagerShopBtn::RegisterType();
     RegisterBattlePassTypes();
+    StarRewardPanel::RegisterType();
+    MunicipalPanel::RegisterType();
+    MunicipalRewardTip::RegisterType();
+    MayorUI::RegisterType();
 }

@@ -2,7 +2,7 @@
 
 // The saved game of a player in world 3 with all of it open: past the guide, every area unlocked
 // (crematorium, second cemetery, port), every building and unit at its top level and the star
-// level at its top, so the spawner sends customers at its top rate.
+// level at its top with its rewards claimed, so the spawner sends customers at its top rate.
 
 #include <memory>
 
@@ -38,6 +38,12 @@ inline void SaveAllAtMaximum() {
     }
 }
 
+// The rewards of every star level of `world` claimed, as a player at the top has claimed them.
+inline void SaveStarRewardsClaimed(engine::PreferenceStore& prefs, int world) {
+    for (int star = 1; star <= PrefKeys::SceneStarTop; ++star)
+        prefs.SetInt(PrefKeys::SceneStarReward(world, star), 1);
+}
+
 // Writes the opened world 3 into `prefs`, the current store. Needs world 3's configuration loaded.
 inline void SaveOpenedWorld3(engine::PreferenceStore& prefs) {
     prefs.SetInt(PrefKeys::World, kOpenedWorld);
@@ -46,6 +52,7 @@ inline void SaveOpenedWorld3(engine::PreferenceStore& prefs) {
     prefs.SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
     prefs.SetInt(PrefKeys::PortUnlock, 1);
     prefs.SetInt(PrefKeys::SceneStar(kOpenedWorld), PrefKeys::SceneStarTop);
+    SaveStarRewardsClaimed(prefs, kOpenedWorld);
     DirecotEffectData::Init({});
     BuildingLevelData::InitUnitLevel(kOpenedWorld);
     SaveAllAtMaximum();

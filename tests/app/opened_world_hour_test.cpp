@@ -35,6 +35,7 @@ class OpenedWorldHour : public WorldFixture, public ::testing::WithParamInterfac
         prefs->SetInt(PrefKeys::SubsidiaryCemeteryUnlock, 1);
         prefs->SetInt(PrefKeys::PortUnlock, 1);
         prefs->SetInt(PrefKeys::SceneStar(world), PrefKeys::SceneStarTop);
+        bench::SaveStarRewardsClaimed(*prefs, world);
         DirecotEffectData::Init({});
         BuildingLevelData::InitUnitLevel(world);
         bench::SaveAllAtMaximum();

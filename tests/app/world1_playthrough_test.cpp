@@ -22,6 +22,7 @@
 #include "engine/json.hpp"
 #include "engine/resources.hpp"
 #include "framework/g.hpp"
+#include "framework/pref_keys.hpp"
 #include "framework/resources_channel.hpp"
 #include "greedy_player.hpp"
 #include "progression/direcot_effect_data.hpp"
@@ -213,6 +214,8 @@ TEST_F(World1Balance, StartIncomeAndTheFirstTwoStarsAgreeWithTheBalanceModel) {
                     expected);
         EXPECT_NEAR(starSeconds[star], expected, kAgreement * expected) << "star " << star;
     }
+    // As the model credits it, the first star's reward was claimed on its pop-up.
+    EXPECT_EQ(prefs->GetInt(PrefKeys::SceneStarReward(1, 1), 0), 1);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ def star_bar():
         fill, stars, icon,
         obj("Start", [ui_rect(0, 0, left, FILL_Y)]), obj("End", [ui_rect(0, 0, right, FILL_Y)]),
         marker])
-    return obj("StarProgress", [ui_rect(380, 84, BAR_X, BAR_Y)], [plate])
+    # A tap on the bar opens the star-reward pop-up.
+    return obj("StarProgress", [ui_rect(380, 84, BAR_X, BAR_Y), {"type": "Button"}], [plate])
 
 
 def star_flight():
@@ -129,6 +130,7 @@ PLAY_UI_FIELDS = {
     "StarEffect": "StarFx", "star_on": "star_lit", "star_off": "star_unlit",
     "Star_progress": BAR + "/progressbg/progress", "move": BAR + "/Move",
     "start": BAR + "/Start", "end": BAR + "/End", "starProgressButton": "StarProgress",
+    "starBtn": "StarProgress",
     "starpos": ["HudEffects/StarPos"],
     "experienceTicketsButton": "ExperienceTicketsButton",
     "experienceTicketsSurplusTimeText": "ExperienceTicketsButton/Time",

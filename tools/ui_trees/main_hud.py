@@ -144,9 +144,13 @@ def columns():
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))
     ad_managers(left[4])
-    municipal = right[1]
+    municipal = opens(right[1], [])  # the municipal panel binds its button itself
     municipal["children"].append(obj("FirstGuide", [ui_rect(60, 60, -70, 0)], [
         picture("Hand", "hand", 60, 60)], active=False))
+    # The badge of a claimable municipal reward (RedDotTag MunicipalRewardTips).
+    badge = picture("RedDot", "red_dot", 26, 26, BUTTON / 2 - 8, BUTTON / 2 - 8)
+    badge["components"].append({"type": "RedDot", "redDotTag": 4})
+    municipal["children"].append(badge)
     return [obj("LeftButtons", [ui_rect(BUTTON, HEIGHT, LEFT_X)], left),
             obj("RightButtons", [ui_rect(BUTTON, HEIGHT, RIGHT_X)], right)]
 

@@ -32,11 +32,7 @@ def fly_icons():
 def hud_panels():
     """The HUD's panels that the venues and the missions keep up to date: the missions panel,
     the building-upgrade panel and the municipal panel; and the daily login's, hidden."""
-    def panel(name):
-        if name in ("UpgradePanel", "TasksPanel"):
-            return ui_trees.included(name)
-        return obj(name, [ui_rect(556, 625), {"type": name}])
-    return [panel(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
+    return [ui_trees.included(name) for name in ["TasksPanel", "UpgradePanel", "MunicipalPanel"]] + [
         ui_trees.included("DailyLogin"), ui_trees.included("OfflinePanel")]
 
 
@@ -73,7 +69,7 @@ def play_canvas():
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
                   ui_trees.included("WorldMapPanel"), ui_trees.included("RoulettePanel"),
-                  ui_trees.included("BattlePassPanel")]
+                  ui_trees.included("BattlePassPanel"), ui_trees.included("StarRewardPanel")]
                + ads_pickups.popups() + main_hud.neighbours())
 
 

@@ -65,6 +65,8 @@ TEST_F(RepairScene, EachRowHasAPointAndATapOpensTheDialog) {
     game.m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
     RepairCtrl::Instance().IninValue();
     prefs->SetInt(PrefKeys::SceneStar(1), 5);
+    for (int star = 1; star <= 5; ++star)  // claimed, so no star reward pop-up comes first
+        prefs->SetInt(PrefKeys::SceneStarReward(1, star), 1);
     RunFixedSteps(20);  // the points start and check their first events
 
     std::vector<RestorePoint*> points = engine::FindObjectsOfType<RestorePoint>();
