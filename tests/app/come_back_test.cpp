@@ -105,6 +105,26 @@ TEST_F(ComeBack, TheDayLoginComesFirstThenTheOfflineOfferPaysWhatTheModelExpects
         << "stamping resumed";
 }
 
+// Without an absence to pay, the bundle offer follows the daily login's close at once.
+TEST_F(ComeBack, TheBundleOfferFollowsTheDailyLoginWhenNoOfflineOfferWaits) {
+    prefs->SetInt(PrefKeys::LoginCount, 2);
+    GameManager* game = ReturnAfterEightHours();
+    ASSERT_TRUE(game);
+    prefs->SetString(PrefKeys::OfflineTimestamp(1), std::to_string(clock.UtcMilliseconds()));
+    PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud);
+    hud->isShowmanagerBundle = true;
+    RunSeconds(1.5f);
+    DailyLogin* login = engine::FindObjectOfType<DailyLogin>();
+    ASSERT_TRUE(login && login->panel && login->panel->activeSelf());
+    login->closeButton->onClick.Invoke();
+    RunSeconds(2.0f);
+    OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
+    ASSERT_TRUE(offline);
+    EXPECT_FALSE(offline->isActive);
+    EXPECT_FALSE(hud->isShowmanagerBundle);
+}
+
 // Nobody plays a headless run: the day's login closes itself as its close button does, claiming
 // the day's slot at x1, and the offline offer that follows is taken at x1, so the offline clock
 // runs on.
