@@ -22,7 +22,8 @@ game's code relies on is the structure, and that is fixed here:
                                   (a relic's model, the tap collider on the prop layer, which a
                                   relic carries as its first child) and "Note1" .. "Note4" (a
                                   note's kind is the digit at position 4 of its name; the tap
-                                  collider is two levels down, under "Body")
+                                  collider is two levels down, under "Body"); the chest
+                                  panel's 3D stage "ChestOpenCtrl" (tools/chest_stage.py)
 
     python3 tools/gen_actor_templates.py            # write the files
     python3 tools/gen_actor_templates.py --check    # fail when they are stale
@@ -37,6 +38,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ad_plane  # noqa: E402
+import chest_stage  # noqa: E402
 import generated_files  # noqa: E402
 from scene_parts import NOTE_KINDS  # noqa: E402
 
@@ -413,6 +415,8 @@ def build_all():
     for name, value in props().items():
         put("Prefabs/Props/" + name, value)
     for path, value in ad_plane.templates():
+        put(path, value)
+    for path, value in chest_stage.templates():
         put(path, value)
     return files
 

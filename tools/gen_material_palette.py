@@ -129,6 +129,9 @@ PALETTE = [
     (r"Bartizan_Platform" + LEVEL, Ramp((0.4, 0.37, 0.33), (0.55, 0.51, 0.45))),
     (r"Arrow", (0.3, 0.22, 0.15)),
     (r"Barrow", (0.6, 0.62, 0.6)),
+    (r"Chest(?:Wood|Lid)_\d", (0.55, 0.36, 0.2)),  # the chest stage: the box and its lid
+    (r"ChestBand", (0.78, 0.74, 0.62)),
+    (r"ChestClasp", (0.95, 0.85, 0.35)),
     (r"Relic", (0.86, 0.72, 0.4)),
     (r"Flower_White", (0.97, 0.97, 0.94)),
     (r"Flower_Yellow", (0.97, 0.85, 0.3)),

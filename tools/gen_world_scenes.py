@@ -1510,7 +1510,7 @@ class World:
         objects.append(ways(self))
         objects += [manager_posts(self), effect_manager(), building_status(self),
                     repair_points(self),
-                    play_canvas(self), level_up_show()]
+                    play_canvas(self), level_up_show(), chest_stage()]
         objects.append(world_pickups.scene_item_random_manager(self))
         registry = scene_registry(objects)
         registry["children"] = [ad_plane.ads_object(self.number)]
@@ -1645,6 +1645,12 @@ def controller(world):
               "settingsUI": "PlayCanvas/SettingsUI"}
     fields.update({field: "PlayCanvas/FlyIcons/" + name for field, name in FLY_ICONS})
     return obj("GameManager", [fields])
+
+
+def chest_stage():
+    """The chest panel's 3D stage, far to the east of every map, out of the world camera's
+    view (tools/chest_stage.py)."""
+    return prefab("Prefabs/Props/ChestOpenCtrl", "ChestOpenCtrl", position=vec(3000, 0, 0))
 
 
 def camera_rig(world):

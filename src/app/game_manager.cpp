@@ -21,6 +21,7 @@
 #include "framework/saturating.hpp"
 #include "framework/scenes.hpp"
 #include "game/camera_manager.hpp"
+#include "game/follow_up_offers.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
@@ -101,6 +102,10 @@ GameManager::GameManager() {
     AdOfferHooks::SetLocator(&LiveAdOffers);
     PanelQueue::SetLocator([]() -> PanelQueue* { return &PanelStatus::AsQueue(); });
     GuidePrompt::SetLocator(&LiveGuide);
+    FollowUpOffers::SetRunner([] {
+        if (GameManager* game = GameManager::Existing())
+            game->ads().ShowShopNoadsAndManagerProduct();
+    });
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

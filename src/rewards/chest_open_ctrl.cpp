@@ -18,8 +18,11 @@ void ChestOpenCtrl::ShowChest(ChestType type) {
     Close();
 }
 
-void ChestOpenCtrl::Fire(const char* trigger) {
-    if (engine::Animator* animator = curAnimator.get()) animator->SetTrigger(trigger);
+void ChestOpenCtrl::Fire(const char* trigger, const char* other) {
+    engine::Animator* animator = curAnimator.get();
+    if (!animator) return;
+    animator->ResetTrigger(other);
+    animator->SetTrigger(trigger);
 }
 
 void ChestOpenCtrl::ShowCamera() {

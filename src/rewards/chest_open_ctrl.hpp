@@ -30,11 +30,13 @@ class ChestOpenCtrl : public engine::Cloneable<ChestOpenCtrl> {
     void Start() override { HideCamera(); }
     // Shows the camera and the model of `type` alone, closed.
     void ShowChest(ChestType type);
-    void Open() { Fire("Open"); }
-    void Close() { Fire("Close"); }
+    void Open() { Fire("Open", "Close"); }
+    void Close() { Fire("Close", "Open"); }
     void ShowCamera();
     void HideCamera();
 
   private:
-    void Fire(const char* trigger);
+    // Fires `trigger` and drops a pending `other`, which would undo it on the next step (a
+    // "Close" fired at a chest that is closed already waits for a state to leave).
+    void Fire(const char* trigger, const char* other);
 };

@@ -19,6 +19,7 @@
 #include "framework/resources_channel.hpp"
 #include "framework/ui_effect.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/shop_state.hpp"
 #include "game/time_manager.hpp"
 #include "game/world.hpp"
@@ -335,6 +336,13 @@ void DailyLogin::ShowPanel() {
         }
     }
     PanelStatus::SetIsPopUpShow(true);
+    if (!GuidePrompt::playerFollows) CloseUnattended();
+}
+
+void DailyLogin::CloseUnattended() {
+    if (engine::Button* close = closeButton.get()) close->onClick.Invoke();
+    // A slot that could not be paid leaves the panel open for a person to close again.
+    if (!DailyLoginTrack::ClaimedOn(today_)) HidePanelUIAnimation();
 }
 
 void DailyLogin::HidePanel() {

@@ -74,5 +74,8 @@ class DailyLogin : public engine::Cloneable<DailyLogin, PanelHaviourHandler> {
     void ReceivedUIUpdata(int slot);
     void SetIcon(const DailyLoginItemUI& slot, engine::Image* icon) const;
     void EndClose();
+    // Nobody plays (a headless run): closes the panel as its close button does, claiming
+    // today's slot at x1, so the run goes on.
+    void CloseUnattended();
     void SendOnlineFocus(const std::string& from);
 };

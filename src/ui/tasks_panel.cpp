@@ -1,5 +1,6 @@
 #include "ui/tasks_panel.hpp"
 
+#include <optional>
 #include <string>
 
 #include "buildings/dialog_support.hpp"
@@ -166,12 +167,20 @@ bool TasksPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {
                 UpdateStatus();
             break;
         case K::NewbieGuideFinish:
+            guidePointing_ = false;
             SetEnabled(openBtn, true);
             SetEnabled(closeBtn, true);
             for (std::size_t i = 0; i < normalTaskList.size() && i < 3; ++i)
                 if (TaskItem* row = normalTaskList[i].get()) row->IsEnable = true;
             break;
         case K::TaskPanelGuide:
+            // The guide's last step, over the open panel: from now on the hand leads from row
+            // to row until a go button ends the guide.
+            if (guide && IsOpen()) {
+                guidePointing_ = true;
+                PointGuideAtNextRow();
+                break;
+            }
             SetActive(taskGuide, true);
             if (!normalTaskList.empty() && normalTaskList[0]) normalTaskList[0]->IsEnable = true;
             break;
@@ -186,6 +195,7 @@ bool TasksPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {
                 hand->transform().set_position(normalTaskList[0]->GetPosition());
                 hand->transform().set_localEulerAngles(engine::Vector3::Zero());
             }
+            if (guidePointing_) PointGuideAtNextRow();
             break;
         case K::TaskPanelOpen:
             if (!IsOpen()) PanelStatus::ShowPanelQueue(*this, nullptr);
@@ -256,16 +266,7 @@ void TasksPanel::ShowPanel() {
             .OnComplete([self, guide] {
                 TasksPanel* panel = self.get();
                 if (!panel || !guide) return;
-                for (const engine::Ref<TaskItem>& row : panel->normalTaskList) {
-                    if (!row || row->CurState() != MissionState::HasFinishedButNoGetRewards)
-                        continue;
-                    if (engine::GameObject* hand = panel->taskGuide.get()) {
-                        hand->transform().set_position(row->GetPosition());
-                        hand->transform().set_localEulerAngles(engine::Vector3::Zero());
-                        hand->SetActive(true);
-                    }
-                    break;
-                }
+                panel->PointGuideAtNextRow();
                 SetActive(panel->getBtn, true);
             });
     }
@@ -329,6 +330,36 @@ void TasksPanel::PointGuide(engine::Vector3 worldPosition) {
         clicks -= hide;  // one hand, one hide
         clicks += hide;
     }
+}
+
+void TasksPanel::PointGuideAtNextRow() {
+    engine::GameObject* hand = taskGuide.get();
+    if (!hand) return;
+    auto live = [](const TaskItem& row, bool claim) {
+        if (!row.gameObject().activeSelf() || !row.getRewardsBtn ||
+            !row.getRewardsBtn->interactable)
+            return false;
+        return claim ? row.CurState() == MissionState::HasFinishedButNoGetRewards
+                     : row.HasTaskGuide() && row.CurState() == MissionState::HasAccepedButNoFinish;
+    };
+    std::optional<engine::Vector3> at;
+    for (bool claim : {true, false}) {
+        for (const engine::Ref<TaskItem>& ref : normalTaskList) {
+            TaskItem* row = ref.get();
+            if (!row || !live(*row, claim)) continue;
+            row->IsEnable = true;
+            at = row->GetPosition();
+            break;
+        }
+        if (at) break;
+    }
+    const BatchTaskItem* batch = batchTaskItem.get();
+    if (!at && batch && batch->ButtonsLive() && batch->getRewardsBtn)
+        at = batch->getRewardsBtn->transform().position();
+    hand->SetActive(at.has_value());
+    if (!at) return;
+    hand->transform().set_position(*at);
+    hand->transform().set_localEulerAngles(engine::Vector3::Zero());
 }
 
 void TasksPanel::ClickHideTaskGuide() {
@@ -420,6 +451,7 @@ void TasksPanel::SetPanelByBatchMission(bool isInit) {
 }
 
 engine::Routine TasksPanel::ChangeBatch() {
+    if (guidePointing_) SetActive(taskGuide, false);
     if (engine::LayoutGroup* grid = layoutGroup.get()) grid->set_enabled(false);
     const std::size_t count = batchMission->missionIds.size();
     CloneRows(count);
@@ -448,6 +480,7 @@ engine::Routine TasksPanel::ChangeBatch() {
         batch->UpdateTask("", 0, batchMission->m_missionState, false);
     }
     if (engine::LayoutGroup* grid = layoutGroup.get()) grid->set_enabled(true);
+    if (guidePointing_ && WorldContext::GuideRunning()) PointGuideAtNextRow();
 }
 
 engine::Routine TasksPanel::HideLastBatch() {

@@ -95,10 +95,15 @@ class TasksPanel : public engine::Cloneable<TasksPanel, PanelHaviourHandler>,
     bool IsOpen() const;
 
   private:
+    bool guidePointing_ = false;  // the guide's last step: the hand leads to a go button
+
     void SetTexts();
     void CloneRows(std::size_t count);
     void FillRows();
     void PointGuide(engine::Vector3 worldPosition);
+    // Under the newbie guide: the hand on the next thing to tap, the first claim, else the first
+    // go button (that row taking taps), else the batch's claim; hidden when nothing waits.
+    void PointGuideAtNextRow();
     void ShowOpenButton(bool clickable);
     void LockWorld(bool locked);
     engine::Routine ChangeBatch();

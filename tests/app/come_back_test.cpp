@@ -43,6 +43,8 @@ std::optional<ModelStart> ReadModelStart() {
 
 class ComeBack : public ContinuedWorld {
   protected:
+    ComeBack() { personPlays = true; }  // in the window, but for the headless case
+
     // World 1, last played 8 hours ago, on the third day since the install with day 0 claimed.
     GameManager* ReturnAfterEightHours(int lastLoginDay = 0) {
         if (const std::optional<ModelStart> start = ReadModelStart())
@@ -63,8 +65,12 @@ TEST_F(ComeBack, TheDayLoginComesFirstThenTheOfflineOfferPaysWhatTheModelExpects
     const std::optional<ModelStart> model = ReadModelStart();
     ASSERT_TRUE(model) << "GameData/BalanceFigures has no offline figure";
     const double* expected = &model->offlinePay8h;
+    prefs->SetInt(PrefKeys::LoginCount, 2);  // the bundle offer may follow from this launch on
     GameManager* game = ReturnAfterEightHours();
     ASSERT_TRUE(game);
+    PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud);
+    hud->isShowmanagerBundle = true;
     RunSeconds(1.5f);
     DailyLogin* login = engine::FindObjectOfType<DailyLogin>();
     OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
@@ -82,6 +88,7 @@ TEST_F(ComeBack, TheDayLoginComesFirstThenTheOfflineOfferPaysWhatTheModelExpects
     EXPECT_FALSE(login->panel->activeSelf());
 
     ASSERT_TRUE(offline->isActive) << "the offline offer opens once the daily login closed";
+    EXPECT_TRUE(hud->isShowmanagerBundle) << "the bundle offer waits for the offline offer";
     std::printf("offline offer: game %d, model %.0f\n", offline->offlineBonus, *expected);
     EXPECT_NEAR(offline->offlineBonus, *expected, kAgreement * *expected);
     EXPECT_GT(offline->NumberOfBurials, 0);
@@ -91,7 +98,53 @@ TEST_F(ComeBack, TheDayLoginComesFirstThenTheOfflineOfferPaysWhatTheModelExpects
     offline->gainBtn->onClick.Invoke();
     RunSeconds(2.0f);
     EXPECT_FALSE(offline->isActive);
+    EXPECT_FALSE(hud->isShowmanagerBundle) << "the bundle offer follows the offline offer";
     EXPECT_GE(game->wallet().money() - money, offline->offlineBonus);
+    EXPECT_EQ(prefs->GetString(PrefKeys::OfflineTimestamp(1)),
+              std::to_string(clock.UtcMilliseconds()))
+        << "stamping resumed";
+}
+
+// Without an absence to pay, the bundle offer follows the daily login's close at once.
+TEST_F(ComeBack, TheBundleOfferFollowsTheDailyLoginWhenNoOfflineOfferWaits) {
+    prefs->SetInt(PrefKeys::LoginCount, 2);
+    GameManager* game = ReturnAfterEightHours();
+    ASSERT_TRUE(game);
+    prefs->SetString(PrefKeys::OfflineTimestamp(1), std::to_string(clock.UtcMilliseconds()));
+    PlayUI* hud = PlayUI::Current();
+    ASSERT_TRUE(hud);
+    hud->isShowmanagerBundle = true;
+    RunSeconds(1.5f);
+    DailyLogin* login = engine::FindObjectOfType<DailyLogin>();
+    ASSERT_TRUE(login && login->panel && login->panel->activeSelf());
+    login->closeButton->onClick.Invoke();
+    RunSeconds(2.0f);
+    OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
+    ASSERT_TRUE(offline);
+    EXPECT_FALSE(offline->isActive);
+    EXPECT_FALSE(hud->isShowmanagerBundle);
+}
+
+// Nobody plays a headless run: the day's login closes itself as its close button does, claiming
+// the day's slot at x1, and the offline offer that follows is taken at x1, so the offline clock
+// runs on.
+TEST_F(ComeBack, HeadlessTheDayLoginAndTheOfflineOfferAreTakenAtX1) {
+    personPlays = false;
+    GameManager* game = ReturnAfterEightHours();
+    ASSERT_TRUE(game);
+    const int wealth = game->wallet().coins() + game->wallet().diamonds();
+    const int money = game->wallet().money();
+    RunSeconds(4.0f);
+    DailyLogin* login = engine::FindObjectOfType<DailyLogin>();
+    OfflinePanel* offline = engine::FindObjectOfType<OfflinePanel>();
+    ASSERT_TRUE(login && offline);
+    EXPECT_FALSE(login->panel->activeSelf());
+    EXPECT_EQ(prefs->GetInt(PrefKeys::DailyLoginReward(1)), 1);
+    EXPECT_EQ(prefs->GetInt(PrefKeys::DailyLoginRewardGainedCount), 2);
+    EXPECT_GT(game->wallet().coins() + game->wallet().diamonds(), wealth) << "day 1 paid at x1";
+    EXPECT_FALSE(offline->isActive);
+    EXPECT_GT(offline->offlineBonus, 0);
+    EXPECT_GE(game->wallet().money() - money, offline->offlineBonus) << "the offer paid at x1";
     EXPECT_EQ(prefs->GetString(PrefKeys::OfflineTimestamp(1)),
               std::to_string(clock.UtcMilliseconds()))
         << "stamping resumed";

@@ -12,6 +12,7 @@
 #include "engine/resources.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/scenes.hpp"
+#include "game/guide_prompt.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "world_fixture.hpp"
 
@@ -19,6 +20,8 @@
 // before (its newbie guide done): the controller reads the configuration and starts the world.
 class ContinuedWorld : public WorldFixture {
   protected:
+    bool personPlays = false;  // as in the window; a headless run has nobody
+
     void TearDown() override {
         DataCenter::Instance().Reset();
         GameGAEvent::Clear();
@@ -32,6 +35,7 @@ class ContinuedWorld : public WorldFixture {
         engine::Resources::SetRoot(FUNERAL_RESOURCES_DIR);
         engine::RegisterEngineComponents();
         StartUpGame();
+        GuidePrompt::playerFollows = personPlays;
         prefs->SetInt(PrefKeys::World, world);
         prefs->SetInt(PrefKeys::NewbieGuide(world), 1);
         prefs->SetInt(PrefKeys::DailyLoginRewardGainedDay, 0);  // the day's login is claimed

@@ -280,8 +280,11 @@ TEST(HeadlessGame, AHiredIncomeManagerRaisesHisVenuesIncomeByHisBonus) {
     EXPECT_EQ(none["income"].value("parking", 0LL), parked * kParkingCharge);
     EXPECT_EQ(hired["income"].value("parking", 0LL), parked * 25);
     json othersNone = none["income"], othersHired = hired["income"];
-    othersNone.erase("parking");
-    othersHired.erase("parking");
+    // The offline pay taken at the return follows the income per minute, which he raises too.
+    for (const char* raised : {"parking", "offline_reward_X1"}) {
+        othersNone.erase(raised);
+        othersHired.erase(raised);
+    }
     EXPECT_EQ(othersHired, othersNone);
     fs::remove_all(dir);
 }

@@ -10,7 +10,15 @@ from .reference_screen import colour, image, screen_root, text
 DARK = colour(0.2, 0.22, 0.26)
 GRID_CELLS = 6
 GRID_COLUMNS = 3
-CELL_W, CELL_H = 180, 220
+CELL_W, CELL_H, CELL_GAP = 180, 200, 16
+# The reveal's places, top to bottom, laid out so that nothing overlaps: the chest (the stage
+# camera draws the 3D chest there, over the UI, so it stays clear of the large card that each item
+# pops up on in the middle), the count of items left, the grid and the next / OK button. A chest
+# of 3 items or fewer drops its one grid row by LOW_GRID_SHIFT.
+CARD_Y, CHEST_Y, COUNT_Y, BUTTON_Y = 0, 300, -85, -590
+CHEST_SIZE = 220
+LOW_GRID_SHIFT = 150
+GRID_Y = COUNT_Y - 30 - 4 - CELL_H / 2  # the first row, just under the count
 
 
 def button(name, width, height, x, y, caption, sprite="button_green", children=()):
@@ -18,9 +26,10 @@ def button(name, width, height, x, y, caption, sprite="button_green", children=(
                [text("Text", width - 20, height - 10, 0, 4, 32, value=caption)] + list(children))
 
 
-def item_cell(path, x, y, width=CELL_W, height=CELL_H, active=False):
+def item_cell(path, x, y, width=CELL_W, height=CELL_H):
     """One item at `path` from the panel's root: its background, picture, count, the manager's
-    name, level and card progress, and the NEW mark."""
+    name, level and card progress, and the NEW mark. Active in the tree, so that it takes its
+    laid-out place when the reveal first shows; the panel hides it until it holds an item."""
     parts = dict(bg="", icon="Icon", addCount="Count/Text", showCountObj="Count", desText="Name",
                  lvText="Level/Text", lvObj="Level", progressText="Progress/Text",
                  progress="Progress/Bar", progressObj="Progress", newUnlcokObj="New",
@@ -41,7 +50,7 @@ def item_cell(path, x, y, width=CELL_W, height=CELL_H, active=False):
             text("Text", width * 0.9, 22, 0, 0, 18)]),
         obj("New", image(64, 30, width * 0.34, height * 0.4, color=colour(0.92, 0.3, 0.3),
                          raycast=False), [text("Text", 64, 30, 0, 0, 18)]),
-    ], active=active)
+    ])
 
 
 def reveal():
@@ -49,15 +58,21 @@ def reveal():
     for i in range(GRID_CELLS):
         col, row = i % GRID_COLUMNS, i // GRID_COLUMNS
         cells.append(item_cell("Reveal/Grid/Cell_%d" % i, (col - 1) * (CELL_W + 20),
-                               -row * (CELL_H + 20)))
+                               -row * (CELL_H + CELL_GAP)))
+    assert GRID_Y - (CELL_H + CELL_GAP) - CELL_H / 2 > BUTTON_Y + 45, "grid over the button"
+    assert GRID_Y - LOW_GRID_SHIFT - CELL_H / 2 > BUTTON_Y + 45, "low row over the button"
+    assert CHEST_Y - CHEST_SIZE / 2 > CARD_Y + 180, "chest over the card"
+    # The chest's place is see-through: the 3D chest of the stage shows there.
     return obj("Reveal", image(3 * 750, 3 * 1334, color=colour(0, 0, 0, 0.75)), [
-        obj("Chest", image(260, 260, 0, 40, raycast=False)),
-        text("CountText", 120, 60, 0, -120, 44),
-        item_cell("Reveal/Card", 0, 330, 300, 360),
-        obj("Grid", image(600, 480, 0, -330, color=colour(0, 0, 0, 0), raycast=False), cells),
-        button("NextButton", 260, 90, 0, -560, "Next"),
+        obj("Chest", image(CHEST_SIZE, CHEST_SIZE, 0, CHEST_Y, color=colour(1, 1, 1, 0),
+                           raycast=False)),
+        text("CountText", 120, 60, 0, COUNT_Y, 44),
+        item_cell("Reveal/Card", 0, CARD_Y, 300, 360),
+        obj("Grid", image(600, 2 * CELL_H + CELL_GAP, 0, GRID_Y, color=colour(0, 0, 0, 0),
+                          raycast=False), cells),
+        button("NextButton", 260, 90, 0, BUTTON_Y, "Next"),
         button("SkipButton", 160, 70, 260, 580, "Skip", "button_yellow"),
-        button("CloseButton", 260, 90, 0, -560, "OK"),
+        button("CloseButton", 260, 90, 0, BUTTON_Y, "OK"),
     ], active=False)
 
 

@@ -160,8 +160,10 @@ def tasks_panel():
         obj("NotMission", [ui_rect(ROW_W, 200, 0, 60)],
             [label("Text", ROW_W, 80, 0, 0, 30, PALE)], active=False),
         batch_item(),
-        obj("GetBtn", image(170, 72, 0, 0, color=colour(0, 0, 0, 0)) + [{"type": "Button"}],
-            active=False),
+        # Shown under the guide while the hand points at a claim; it catches no tap, so the
+        # tap reaches the row's own button under the hand.
+        obj("GetBtn", image(170, 72, 0, 0, color=colour(0, 0, 0, 0), raycast=False)
+            + [{"type": "Button"}], active=False),
         picture("TaskGuide", 64, 64, 0, 0, "hand", active=False),
     ])
     fields = {

@@ -1,5 +1,9 @@
 #include "engine/video/frame_painter.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/camera.hpp"
 #include "engine/log.hpp"
 #include "engine/screen.hpp"
 
@@ -13,6 +17,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer)
 
 FramePainter::~FramePainter() {
     if (worldTexture_) SDL_DestroyTexture(worldTexture_);
+    if (overlayTexture_) SDL_DestroyTexture(overlayTexture_);
 }
 
 void FramePainter::Paint() {
@@ -44,6 +49,36 @@ void FramePainter::Paint() {
         SDL_UpdateTexture(worldTexture_, nullptr, raster_.pixels(), width * 4);
     if (worldTexture_) SDL_RenderCopy(renderer_, worldTexture_, nullptr, nullptr);
     canvases_.Paint(height);
+    PaintOverlayCameras(width, height);
+}
+
+void FramePainter::PaintOverlayCameras(int width, int height) {
+    std::vector<Camera*> overlays;
+    const Camera* main = Camera::main();
+    for (Camera* camera : Camera::allCameras())
+        if (camera != main && camera->gameObject().activeInHierarchy()) overlays.push_back(camera);
+    if (overlays.empty()) return;
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (overlayRaster_.width() != width || overlayRaster_.height() != height || !overlayTexture_) {
+        overlayRaster_.Resize(width, height);
+        if (overlayTexture_) SDL_DestroyTexture(overlayTexture_);
+        overlayTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!overlayTexture_) {
+            LogError(std::string("FramePainter: no texture for the overlay cameras: ") +
+                     SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(overlayTexture_, SDL_BLENDMODE_BLEND);
+    }
+    // Each camera clears only the depth: what it sees lands over the picture, the rest stays.
+    for (const Camera* camera : overlays) {
+        overlayRaster_.Clear(0);
+        world_.Draw(*camera, overlayRaster_);
+        SDL_UpdateTexture(overlayTexture_, nullptr, overlayRaster_.pixels(), width * 4);
+        SDL_RenderCopy(renderer_, overlayTexture_, nullptr, nullptr);
+    }
 }
 
 }  // namespace engine

@@ -261,8 +261,9 @@ void ChestPanel::ShowPanelReveal() {
     }
     if (chestIcon)
         chestIcon->sprite = ResourcesLoadManager::Instance().GetSprite(kChestSprites[index]).name;
-    if (showItem) showItem->gameObject().SetActive(false);
+    // Shown first: the large card and the grid cells take their laid-out places as they wake.
     Show(panelUI, true);
+    if (showItem) showItem->gameObject().SetActive(false);
     LayOutGrid();
     if (ChestOpenCtrl* stage = ChestOpenCtrl::Existing())
         stage->ShowChest(curChestViewModle.chestType);

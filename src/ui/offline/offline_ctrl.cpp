@@ -11,6 +11,7 @@
 #include "framework/game_events.hpp"
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
+#include "game/follow_up_offers.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/process_state.hpp"
 #include "game/shop_state.hpp"
@@ -71,10 +72,13 @@ void OfllineCtrl::Tick() {
     }
 }
 
-bool OfllineCtrl::HandleEvent(std::uint32_t key, const EventPayload& /*payload*/) {
+bool OfllineCtrl::HandleEvent(std::uint32_t key, const EventPayload& payload) {
     if (key != GameEventKey::OnlineFocus) return true;
     FocusOnce = false;
     OfflineBonus();
+    // The daily login closed and no offline offer waits: the HUD's bundle offers may follow.
+    const auto* focus = payload.As<GameEvents::OnlineFocus>();
+    if (focus && focus->from == "DailyLogin" && IsStartChange) FollowUpOffers::Show();
     return true;
 }
 

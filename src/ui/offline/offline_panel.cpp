@@ -17,7 +17,9 @@
 #include "framework/stored_number.hpp"
 #include "framework/world_controller.hpp"
 #include "game/camera_manager.hpp"
+#include "game/follow_up_offers.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/shop_opener.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
@@ -256,8 +258,12 @@ void OfflinePanel::Open() {
                 if (!r || !r->adGainBtn || !r->gainBtn) return;
                 engine::tweens::Scale(r->adGainBtn->transform(), 1.0f, kOpenStep);
                 engine::tweens::Scale(r->gainBtn->transform(), 1.0f, kOpenStep).OnComplete([self] {
-                    if (OfflinePanel* s = self.get())
-                        if (engine::Button* gain = s->gainBtn.get()) gain->interactable = true;
+                    OfflinePanel* s = self.get();
+                    if (!s) return;
+                    if (engine::Button* gain = s->gainBtn.get()) gain->interactable = true;
+                    // Nobody plays a headless run: the offer is taken at x1, as the back key
+                    // takes it, so the offline clock runs on.
+                    if (!GuidePrompt::playerFollows) s->GainBtnOnClick();
                 });
             });
         });
@@ -352,6 +358,7 @@ void OfflinePanel::CloseAni() {
             dialog::SetActive(p->panel, false);
             PanelStatus::SetIsPopUpShow(false);
             EffectManager::Instance().OFFlineMoneyShow();
+            FollowUpOffers::Show();
         });
     }
 }

@@ -71,6 +71,8 @@ class TaskItem : public engine::Cloneable<TaskItem, TaskItemBase> {
 
     void RewardBtnStatus(bool enable);
     void GetRewardBtnOnClick();
+    // The mission has a go button (it is still to be done where the camera can show it).
+    bool HasTaskGuide() const { return m_bHasTaksGuide; }
 
   private:
     void ReloadLanguage();

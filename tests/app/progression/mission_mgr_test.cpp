@@ -333,3 +333,33 @@ TEST(MissionMgr, KindLookupsAndCameraRequests) {
         }
     }
 }
+
+namespace {
+
+struct CameraProbe : IEventListener {
+    std::vector<GameEvents::UpdateCamera> asked;
+    bool HandleEvent(std::uint32_t, const EventPayload& payload) override {
+        if (const auto* look = payload.As<GameEvents::UpdateCamera>()) asked.push_back(*look);
+        return true;
+    }
+};
+
+}  // namespace
+
+// A go tap (event 110) asks for the camera of its mission's kind; a kind without a go button and an
+// id outside the table ask for nothing.
+TEST(MissionMgr, GoRequestSendsTheCameraOfItsMissionsKind) {
+    MissionScene s;
+    s.Start();
+    CameraProbe probe;
+    LogicNodeMgr::Instance().AttachListener(GameEventKey::UpdateCamera, &probe);
+    for (int id : {201, 999, 102})
+        LogicNodeMgr::Instance().Send(GameEvents::MissionGuide{id});
+    for (int k = 0; k < 4; ++k)
+        s.Frame();
+    ASSERT_EQ(probe.asked.size(), 1u) << "UseMoney and an unknown id move nothing";
+    EXPECT_EQ(probe.asked[0].buildingId, 10);
+    EXPECT_EQ(probe.asked[0].unitKey, 10);
+    EXPECT_EQ(probe.asked[0].view, 1);
+    LogicNodeMgr::Instance().DetachListener(GameEventKey::UpdateCamera, &probe);
+}

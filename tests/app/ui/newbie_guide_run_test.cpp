@@ -1,9 +1,11 @@
 // A new player of world 1 who does what the newbie guide shows, tap by tap on the screen, from
-// the first talk to the missions step: the first customer followed from arrival to burial, the
-// first receptionist and dressing room bought under the guide, the coffin's tap prompt and the
-// new-customer button.
+// the first talk to its end: the first customer followed from arrival to burial, the first
+// receptionist and dressing room bought under the guide, the coffin's tap prompt, the
+// new-customer button, and in the missions panel the claims the hand points at until the go
+// button of a mission ends the guide.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -12,10 +14,12 @@
 #include "engine/camera.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/video/offscreen_driver.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/layer.hpp"
 #include "game/speed_manager.hpp"
 #include "game/world.hpp"
+#include "progression/mission_mgr.hpp"
 #include "ui/newbie_guide.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/tasks_panel.hpp"
@@ -26,8 +30,9 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 30;
-constexpr double kMostSeconds = 600;  // of game time for the guide up to its missions step
+constexpr double kMostSeconds = 600;  // of game time for the whole guide
 constexpr int kMissionsTalk = 12;     // the talk that follows the first claimed mission
+constexpr int kFirstMission = 1001;   // the first mission of world 1, claimed under the guide
 
 bool Shows(const engine::GameObject* object) {
     return object && object->activeInHierarchy();
@@ -62,7 +67,14 @@ engine::Vector3 VenueNear(engine::Vector3 point) {
     return best;
 }
 
-TEST(NewbieGuideRun, ScriptedTapsTakeANewPlayerToTheMissionsStep) {
+// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
+void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
+    offscreen.Present(session.engine());
+    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
+        offscreen.WriteFrame(std::string(dir) + "/" + name);
+}
+
+TEST(NewbieGuideRun, ScriptedTapsTakeANewPlayerThroughTheWholeGuide) {
     screenshot::WorldStart start{1, "newbie-guide-run", false, true};
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
@@ -83,9 +95,15 @@ TEST(NewbieGuideRun, ScriptedTapsTakeANewPlayerToTheMissionsStep) {
         return f && !f->newbieGuideAddCarCallBack && guide->tallId == kMissionsTalk &&
                Shows(missions->taskGuide.get());
     };
-    for (; t < kMostSeconds && !atMissions(); t += 0.25) {
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    const auto finished = [&] { return prefs.GetInt(PrefKeys::NewbieGuide(1)) == 1; };
+    bool reachedMissions = false, keptPanel = false;
+    engine::OffscreenDriver* offscreen = nullptr;
+    for (; t < kMostSeconds && !finished(); t += 0.25) {
+        reachedMissions = reachedMissions || atMissions();
         for (int k = 0; k < 7; ++k)
             session->StepFrame(kFrame);
+        if (finished()) break;
         if (Shows(&guide->closeBtn->gameObject())) {
             act("next of talk " + std::to_string(guide->showTallId), guide->closeBtn->transform());
         } else if (Shows(&guide->stipTallBtn->gameObject())) {
@@ -103,17 +121,35 @@ TEST(NewbieGuideRun, ScriptedTapsTakeANewPlayerToTheMissionsStep) {
         } else if (!missions->IsOpen() && missions->openBtn &&
                    Shows(&missions->openBtn->gameObject()) && missions->openBtn->interactable) {
             act("the missions button", missions->openBtn->transform());
+        } else if (missions->IsOpen() && Shows(missions->taskGuide.get())) {
+            if (!keptPanel) {  // the hand on the first claim, drawn once to look at
+                offscreen = &screenshot::InstallOffscreen();
+                Keep(*session, *offscreen, "guide_missions.png");
+                keptPanel = true;
+            }
+            act("the missions hand", missions->taskGuide->transform());
         }
     }
-    ASSERT_TRUE(atMissions()) << "the guide reaches its missions step; the last tap was " << last
-                              << ", talk " << guide->tallId;
-    EXPECT_TRUE(WorldContext::GuideRunning());
+    ASSERT_TRUE(reachedMissions) << "the guide reaches its missions step; the last tap was " << last
+                                 << ", talk " << guide->tallId;
+    ASSERT_TRUE(finished()) << "the guide ends by taps; the last tap was " << last << ", talk "
+                            << guide->tallId;
+    for (int k = 0; k < 30; ++k)
+        session->StepFrame(kFrame);
+    if (offscreen) Keep(*session, *offscreen, "guide_finished.png");
+    EXPECT_FALSE(WorldContext::GuideRunning());
+    EXPECT_TRUE(guide->m_bIsFinish);
+    EXPECT_FALSE(World::Current()->taps().m_bIsLockMouse) << "world taps are free again";
+    EXPECT_EQ(prefs.GetInt(PrefKeys::Start(1)), 1) << "level 1's progression start, logged once";
     EXPECT_GE(BuildingLevelData::GetLevelByDataID(11011), 1) << "the first receptionist, bought";
     EXPECT_GE(BuildingLevelData::GetLevelByDataID(13011), 1) << "the first dressing room, bought";
     EXPECT_EQ(SpeedManager::ActorSpeed, 1) << "the burial gave the actors their speed back";
-    EXPECT_GE(engine::PreferenceStore::Current().GetInt(PrefKeys::NewbieGuideStep(1, 11)), 1)
-        << "the steps so far reported";
-    EXPECT_NE(engine::PreferenceStore::Current().GetInt(PrefKeys::NewbieGuide(1)), 1);
+    EXPECT_GE(prefs.GetInt(PrefKeys::NewbieGuideStep(1, 11)), 1) << "the steps reported";
+    EXPECT_EQ(MissionMgr::Instance().GetMission(kFirstMission)->m_missionState,
+              MissionState::HasGotRewards);
+    EXPECT_FALSE(missions->IsOpen()) << "the go button closed the missions panel";
+    EXPECT_TRUE(missions->openBtn->interactable);
+    EXPECT_TRUE(missions->closeBtn->interactable);
 }
 
 }  // namespace
