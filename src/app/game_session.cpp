@@ -10,6 +10,7 @@
 #include "app/start_up.hpp"
 #include "app/world_lock.hpp"
 #include "data/data_center.hpp"
+#include "devtools/gm.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/screen.hpp"
@@ -91,7 +92,8 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
                 "resources folder)";
         return nullptr;
     }
-    StartUpGame();                                // the engine's components included
+    StartUpGame();  // the engine's components included
+    GM::developer = options.developer;
     GuidePrompt::playerFollows = options.window;  // headless, nobody follows the newbie guide
 
     const std::filesystem::path dataDir =

@@ -3,6 +3,7 @@
 #include "game/ads_ctrl.hpp"
 #include "game/ads_plane.hpp"
 #include "game/camera_manager.hpp"
+#include "game/free_camera.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
 #include "game/scene_item_random_manager.hpp"
@@ -15,6 +16,7 @@ void RegisterServiceTypes() {
     AdsSceneInteraction::RegisterType();
     adsplane::RegisterType();
     CameraManager::RegisterType();
+    FreeCamera::RegisterType();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();
     SceneItemRandomManager::RegisterType();
