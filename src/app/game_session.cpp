@@ -27,7 +27,8 @@ namespace game {
 namespace {
 
 constexpr const char* kStartScene = "StartScene";
-constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
+constexpr const char* kDemoScene = "DemoScene";  // the developer movers, behind --developer --demo
+constexpr int kFramesPerActorCount = 30;         // live actors are counted twice a second at 60 fps
 
 RunBalances Balances(const GameManager& game) {
     return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(),
@@ -129,7 +130,7 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
         [&held](const std::string& scene, const std::string& reason) {
             held.Refuse("the scene \"" + scene + "\" " + reason);
         });
-    engine.scenes().LoadScene(kStartScene);
+    engine.scenes().LoadScene(options.developer && options.demo ? kDemoScene : kStartScene);
     return session;
 }
 

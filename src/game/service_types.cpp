@@ -3,6 +3,7 @@
 #include "game/ads_ctrl.hpp"
 #include "game/ads_plane.hpp"
 #include "game/camera_manager.hpp"
+#include "game/demo/demo_views.hpp"
 #include "game/free_camera.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
@@ -17,6 +18,7 @@ void RegisterServiceTypes() {
     adsplane::RegisterType();
     CameraManager::RegisterType();
     FreeCamera::RegisterType();
+    RegisterDemoTypes();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();
     SceneItemRandomManager::RegisterType();
