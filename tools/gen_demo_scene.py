@@ -32,6 +32,18 @@ def figure(name, components, x, z, material="Flower_White"):
                position=vec(x, 0, z))
 
 
+def authoring_row():
+    """Posts set out in a row and numbered by the authoring tools; those named "DemoPostB" are
+    moved under "DemoLevel"."""
+    posts = [obj("DemoPost" + kind, [{"type": "MeshRenderer", "material": "Grass"}],
+                 scale=vec(0.3, 1, 0.3)) for kind in ("A", "B", "A", "B")]
+    return obj("DemoRow", [
+        {"type": "ChildeInterval", "startPos": vec(-3, 0, 8), "interval": vec(2, 0, 0),
+         "isStart": True},
+        {"type": "TransferChildren", "transferTarget": "DemoLevel", "childName": "DemoPostB",
+         "isStart": True}], posts)
+
+
 def content():
     camera = obj("DemoCamera", [
         {"type": "Camera", "fieldOfView": 50},
@@ -63,6 +75,7 @@ def content():
         obj("DemoParkingLot", [{"type": "MeshRenderer", "material": "Grass"}],
             position=vec(6, 0.01, -4), scale=vec(4, 1, 3)),
         obj("DemoLevel", [{"type": "LevelManager", "parkingLot": "DemoParkingLot"}]),
+        authoring_row(),
         canvas,
     ]}
 
