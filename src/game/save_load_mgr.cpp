@@ -392,7 +392,8 @@ class Import {
     // Everything staged, in one commit.
     void Write() const {
         engine::PreferenceStore& prefs = Prefs();
-        for (const auto& [key, value] : writes_)
+        for (const auto& write : writes_) {
+            const std::string& key = write.first;
             std::visit(
                 [&prefs, &key](const auto& v) {
                     using V = std::decay_t<decltype(v)>;
@@ -403,7 +404,8 @@ class Import {
                     else
                         prefs.SetString(key, v);
                 },
-                value);
+                write.second);
+        }
         prefs.Commit();
     }
 
