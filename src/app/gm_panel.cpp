@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app.hpp"
 #include "app/game_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/data_center.hpp"
@@ -23,6 +24,8 @@
 #include "game/time_manager.hpp"
 #include "game/toast_manager.hpp"
 #include "ui/play_ui.hpp"
+#include "venues/arrival/factory.hpp"
+#include "venues/arrival/vault.hpp"
 
 namespace {
 
@@ -342,6 +345,40 @@ void GMPanel::ShowLog() {
 
 void GMPanel::TextPanelEnable() {
     if (engine::GameObject* stats = textPanel.get()) stats->SetActive(!stats->activeSelf());
+}
+
+void GMPanel::LoadWorld(int world, const char* scene) {
+    Prefs().SetInt(PrefKeys::World, world);
+    if (GameManager* game = Game()) game->LoadScene(scene);
+}
+void GMPanel::LoadScene1() {
+    LoadWorld(1, "PlayScene");
+}
+void GMPanel::LoadScene2() {
+    LoadWorld(2, "PlayScene_2");
+}
+void GMPanel::LoadScene3() {
+    LoadWorld(3, "PlayScene_3");
+}
+
+void GMPanel::ResetData() {
+    Prefs().DeleteAll();
+    if (App::IsInitialized()) App::Instance().AppResetStart();
+    if (GameManager* game = Game()) game->ReloadLevel();
+}
+
+void GMPanel::ShowOrHideUI() {
+    m_bIsShowUI = !m_bIsShowUI;
+    ShowWorldUI(m_bIsShowUI);
+}
+
+void GMPanel::AddVisitor() {
+    if (Factory* factory = engine::FindObjectOfType<Factory>())
+        factory->VisitorCrossTheThreshold(false);
+}
+
+void GMPanel::AddTips() {
+    if (Vault* vault = engine::FindObjectOfType<Vault>()) vault->VisitorGiveGratuity();
 }
 
 void AddGMPanel(engine::Transform& canvas) {

@@ -101,6 +101,13 @@ class GMPanel : public engine::Cloneable<GMPanel> {
         m("LoadData", &GMPanel::LoadData);
         m("ShowLog", &GMPanel::ShowLog);
         m("TextPanelEnable", &GMPanel::TextPanelEnable);
+        m("LoadScene1", &GMPanel::LoadScene1);
+        m("LoadScene2", &GMPanel::LoadScene2);
+        m("LoadScene3", &GMPanel::LoadScene3);
+        m("ResetData", &GMPanel::ResetData);
+        m("ShowOrHideUI", &GMPanel::ShowOrHideUI);
+        m("AddVisitor", &GMPanel::AddVisitor);
+        m("AddTips", &GMPanel::AddTips);
     }
     static void RegisterType();
 
@@ -143,6 +150,14 @@ class GMPanel : public engine::Cloneable<GMPanel> {
     void LoadData();
     void ShowLog();
     void TextPanelEnable();
+    void LoadScene1();
+    void LoadScene2();
+    void LoadScene3();
+    // Deletes the saved game, restarts the play-time clock and reloads the world.
+    void ResetData();
+    void ShowOrHideUI();
+    void AddVisitor();
+    void AddTips();
 
     // The statistics texts of the statistics page.
     void UpdateTimeText();
@@ -153,6 +168,7 @@ class GMPanel : public engine::Cloneable<GMPanel> {
   private:
     static engine::Routine InitLater(engine::Ref<GMPanel> self);
     void SetSpeed(float scale);
+    void LoadWorld(int world, const char* scene);
     void Relabel();
 };
 

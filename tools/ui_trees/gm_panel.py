@@ -37,6 +37,10 @@ FUNCTIONS = [
     ("OpenFreeCameraRock", "隐藏自由視角的控件", "SetFreeCameraRock"),
     ("SaveButton", "导出存档", "SaveData"), ("LoadButton", "导入存档", "LoadData"),
     ("showLogBtn", "日志", "ShowLog"), ("textPanelBtn", "统计", "TextPanelEnable"),
+    ("scene_1", "世界1", "LoadScene1"), ("scene_2", "世界2", "LoadScene2"),
+    ("scene_3", "世界3", "LoadScene3"), ("resetData", "清除存档", "ResetData"),
+    ("showOrHideUIBtn", "显示/隐藏UI", "ShowOrHideUI"), ("addVisitor", "来一位客户", "AddVisitor"),
+    ("addTipsBtn", "一笔小费", "AddTips"),
 ]
 AB_COUNT = 34
 

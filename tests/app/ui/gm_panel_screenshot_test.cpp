@@ -76,6 +76,9 @@ TEST(GMPanelScreen, OpensOverTheWorldAndItsButtonsAct) {
     EXPECT_EQ(panel->levelText->text(), "Level:2");
 
     Click(*session, kFunctionTabX, kTabY);
+    offscreen.Present(session->engine());
+    EXPECT_TRUE(offscreen.WriteFrame(std::filesystem::temp_directory_path() /
+                                     "funeral-idle-gm-functions.png"));
     Click(*session, kLeftX, kRow1);  // fakeShop
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt("open_fake_shop"), 1);
     EXPECT_TRUE(GM::FakeShop());
