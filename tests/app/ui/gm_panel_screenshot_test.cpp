@@ -14,6 +14,9 @@
 #include "engine/preference_store.hpp"
 #include "engine/video/offscreen_driver.hpp"
 #include "game/free_camera.hpp"
+#include "game/toast_manager.hpp"
+#include "sdk/bridge/pub_sdk_default.hpp"
+#include "shop/shop_panel.hpp"
 
 namespace game {
 namespace {
@@ -83,6 +86,22 @@ TEST(GMPanelScreen, OpensOverTheWorldAndItsButtonsAct) {
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt("open_fake_shop"), 1);
     EXPECT_TRUE(GM::FakeShop());
     EXPECT_EQ(panel->fakeShopText->text(), "假货商店√");
+    // The fake shop: a purchase asks the shop's own confirmation, no store charge; its buy
+    // button grants the product.
+    ShopPanel* shop = engine::FindObjectOfType<ShopPanel>(true);
+    ASSERT_TRUE(shop);
+    ASSERT_FALSE(shop->Data().diamondsDatas.empty());
+    const DiamondsData& pack = shop->Data().diamondsDatas[0];
+    const std::size_t charges = PubSDKDefault::CountRequests("Charge");
+    const int diamonds = engine::FindObjectOfType<GameManager>()->wallet().diamonds();
+    shop->PurchaseProduct(pack.productName, pack.productId);
+    engine::Transform* confirm = shop->transform().Find("BuyPanel");
+    ASSERT_TRUE(confirm && confirm->gameObject().activeSelf());
+    EXPECT_EQ(PubSDKDefault::CountRequests("Charge"), charges);
+    confirm->GetChild(1)->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(confirm->gameObject().activeSelf());
+    EXPECT_GT(engine::FindObjectOfType<GameManager>()->wallet().diamonds(), diamonds);
+
     Click(*session, kRightX, kRow2);  // fpsBtn
     EXPECT_TRUE(panel->fPSCounter->gameObject().activeSelf());
     Click(*session, kLeftX, kRow3);  // OpenFreeCamera
@@ -98,6 +117,18 @@ TEST(GMPanelScreen, OpensOverTheWorldAndItsButtonsAct) {
     const int after = (before + 1) % 7;
     EXPECT_EQ(AbData::Get("building_upgrade"), after);
     EXPECT_EQ(LabelOf(panel->abButton[0]), "bui_" + std::to_string(after));
+
+    // The ad-need values act only in the no-purchase variant: a toast says so, and the value
+    // changes all the same; the other buttons cycle without one.
+    ASSERT_FALSE(GM::gmIsMonetizatioin);
+    ToastManager::Clear();
+    const int need = AbData::Get("diamond_ad_need");
+    panel->SetABTest(31);
+    ASSERT_EQ(ToastManager::ShownToasts().size(), 1u);
+    EXPECT_EQ(ToastManager::ShownToasts()[0].text, "需要开启T3无内购，才能生效！");
+    EXPECT_EQ(AbData::Get("diamond_ad_need"), (need + 1) % 5);
+    panel->SetABTest(13);
+    EXPECT_EQ(ToastManager::ShownToasts().size(), 1u);
 
     // Only a stored 1 turns the fake shop off; any other value turns it on.
     engine::PreferenceStore::Current().SetInt("open_fake_shop", 5);
