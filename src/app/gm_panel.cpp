@@ -24,6 +24,7 @@
 #include "game/time_manager.hpp"
 #include "game/toast_manager.hpp"
 #include "ui/play_ui.hpp"
+#include "ui/scene_canvas.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/vault.hpp"
 
@@ -57,6 +58,8 @@ void Activate(const engine::Ref<engine::GameObject>& object, bool on) {
 
 // The HUD and the world's timer boards shown or hidden together.
 void ShowWorldUI(bool show) {
+    if (SceneCanvas* boards = engine::FindObjectOfType<SceneCanvas>())
+        boards->ShowOrHideTimeBulletinBoard(show);
     if (GameManager* game = Game())
         if (PlayUI* hud = game->playUI.get()) hud->ShowOrHideUI(show);
 }
