@@ -74,7 +74,7 @@ profile: setup
 # Every generator of resources/, each after those whose files it reads (the tables first, the
 # material palette last), then each one's check that its files are current.
 GENERATORS = gen_game_data gen_asset_registry gen_sprites gen_level_models gen_actor_templates \
-	gen_ui gen_world_scenes gen_start_scene gen_material_palette
+	gen_ui gen_world_scenes gen_start_scene gen_demo_scene gen_material_palette
 
 content:
 	@for g in $(GENERATORS); do echo "== tools/$$g.py"; python3 tools/$$g.py || exit 1; done

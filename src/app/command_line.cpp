@@ -31,7 +31,10 @@ const char* const kHelp =
     "                      needed)\n"
     "  --world N           start in world N (1 to 3), as the world switch does; a world the\n"
     "                      saved game's stars have not opened is refused\n"
-    "  --developer         developer switch: --world starts a locked world too\n"
+    "  --developer         developer switch: --world starts a locked world too, and a world\n"
+    "                      scene carries the developer panel (the GM button)\n"
+    "  --demo              with --developer: play the demo scene of the developer movers\n"
+    "                      instead of the game\n"
     "  --seconds N         game time to play (default 60; a window plays until closed)\n"
     "  --fps N             frames per second of game time (default 60)\n"
     "  --seed N            seed of the random source (default 1)\n"
@@ -112,6 +115,10 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             options.developer = true;
             continue;
         }
+        if (arg == "--demo") {
+            options.demo = true;
+            continue;
+        }
         const bool takesValue = arg == "--world" || arg == "--seconds" || arg == "--fps" ||
                                 arg == "--seed" || arg == "--data-dir" || arg == "--start-time" ||
                                 arg == "--report" || arg == "--size" || arg == "--screenshot";
@@ -160,6 +167,10 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
             err << arg << " needs " << wanted << ", not \"" << value << "\"\n";
             return 2;
         }
+    }
+    if (options.demo && !options.developer) {
+        err << "--demo needs the developer switch --developer\n";
+        return 2;
     }
     const RunOutcome outcome = RunGame(options);
     if (!outcome.error.empty()) {

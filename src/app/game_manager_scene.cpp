@@ -6,6 +6,7 @@
 
 #include "app/app.hpp"
 #include "app/game_manager.hpp"
+#include "app/gm_panel.hpp"
 #include "app/prepare_loading.hpp"
 #include "app/switchmaploading.hpp"
 #include "app/world_progress.hpp"
@@ -141,6 +142,7 @@ void GameManager::Start() {
         if (!factory) factory = registry->factory;
     if (worldScene) {
         InitGameData();
+        if (PlayUI* hud = playUI.get()) AddGMPanel(hud->transform());
         if (PlayUI* hud = playUI.get()) {
             hud->UpdateUI(curLevel, wallet().money(), wallet().diamonds());
             hud->UpdateTickets(wallet().tickets());

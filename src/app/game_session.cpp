@@ -10,6 +10,7 @@
 #include "app/start_up.hpp"
 #include "app/world_lock.hpp"
 #include "data/data_center.hpp"
+#include "devtools/gm.hpp"
 #include "engine/game_object.hpp"
 #include "engine/resources.hpp"
 #include "engine/screen.hpp"
@@ -26,7 +27,8 @@ namespace game {
 namespace {
 
 constexpr const char* kStartScene = "StartScene";
-constexpr int kFramesPerActorCount = 30;  // live actors are counted twice a second at 60 fps
+constexpr const char* kDemoScene = "DemoScene";  // the developer movers, behind --developer --demo
+constexpr int kFramesPerActorCount = 30;         // live actors are counted twice a second at 60 fps
 
 RunBalances Balances(const GameManager& game) {
     return {game.wallet().money(), game.wallet().diamonds(), game.wallet().coins(),
@@ -91,7 +93,8 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
                 "resources folder)";
         return nullptr;
     }
-    StartUpGame();                                // the engine's components included
+    StartUpGame();  // the engine's components included
+    GM::developer = options.developer;
     GuidePrompt::playerFollows = options.window;  // headless, nobody follows the newbie guide
 
     const std::filesystem::path dataDir =
@@ -127,7 +130,7 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::s
         [&held](const std::string& scene, const std::string& reason) {
             held.Refuse("the scene \"" + scene + "\" " + reason);
         });
-    engine.scenes().LoadScene(kStartScene);
+    engine.scenes().LoadScene(options.developer && options.demo ? kDemoScene : kStartScene);
     return session;
 }
 

@@ -19,6 +19,7 @@ struct RunOptions {
     std::filesystem::path dataDir;  // empty: the player's data folder
     int world = 0;                  // 0: the stored world (world 1 for a new player)
     bool developer = false;         // a world the stars have not opened may be started too
+    bool demo = false;              // with `developer`: the demo scene instead of the game
     int fps = 60;                   // frames per second of game time
     // The wall-clock time (UTC milliseconds) at which the run begins; the clock then moves with
     // the game time played. Empty: now.

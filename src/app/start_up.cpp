@@ -10,6 +10,7 @@
 #include "buildings/lock/unlock_manager.hpp"
 #include "data/ab_test.hpp"
 #include "data/game_data.hpp"
+#include "devtools/devtools_types.hpp"
 #include "framework/effect_manager.hpp"
 #include "framework/media_types.hpp"
 #include "framework/process_static.hpp"
@@ -38,6 +39,7 @@ void StartUpGame() {
     RegisterUiTypes();
     RegisterShopTypes();
     RegisterAppTypes();
+    RegisterDevtoolsTypes();
     MyTorvikSDK::RegisterType();
 
     EffectManager::showIncomeOnHud = ShowIncomeOnHud;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/singleton_auto_mono.hpp"
@@ -20,9 +20,10 @@ class SaveLoadMgr : public SingletonAutoMono<SaveLoadMgr> {
     // Writes the three kinds of file, then shows a toast; a file that cannot be written ends the
     // export there, with an error and no toast.
     void SaveData();
-    // Reads the files back into the store and reloads the scene. A missing or short
-    // "Resouce.txt" writes nothing; a missing missions or build file, and an entry that does not
-    // read, are logged and skipped.
+    // Reads the files back into the store in one commit and reloads the scene. A missing
+    // "Resouce.txt", or one of another line count than the export's, writes nothing; a line that
+    // names a key the export never writes is refused; a missing missions or build file, and a
+    // value that does not read, are logged and skipped.
     void LoadData();
 
     // The files' folder: the saved game's own; empty (logged) when the store lives in memory.
@@ -31,21 +32,6 @@ class SaveLoadMgr : public SingletonAutoMono<SaveLoadMgr> {
     std::string ResourceText() const;
     std::string BuildText() const;
 
-    // The entry readers, one line each. "key:value" pieces separated by ",": the value as an
-    // integer, or as text (cut at its first ":").
-    static void NumberIntLoad(std::string_view line);
-    static void NumberStringLoad(std::string_view line);
-    // Line 14: each world's wheel, whose text holds "," of its own, so each runs up to the next
-    // world's key.
-    void WheelLoad(std::string_view line) const;
-    // Line 2: diamonds, coins, tickets, then each world's money.
-    void ResouceLoad(std::string_view line) const;
-    // Line 3: each world's float sum of its units.
-    void MapSumOfAllLoad(std::string_view line) const;
-    // Line 10: "id:level:experience" per manager.
-    static void DirectorSaveLoad(std::string_view line);
-    // Line 11: the first login's stamp, the claims made, the day claimed and the seven slots.
-    static void SevenDayLoad(std::string_view line);
-    // Line 12: the battle pass's start stamp as text, the rest as integers.
-    static void BattlePassLoad(std::string_view line);
+    // Every key the export files name in "key:value" entries: an import writes no other.
+    std::set<std::string> ExportKeys() const;
 };

@@ -3,6 +3,8 @@
 #include "game/ads_ctrl.hpp"
 #include "game/ads_plane.hpp"
 #include "game/camera_manager.hpp"
+#include "game/demo/demo_views.hpp"
+#include "game/free_camera.hpp"
 #include "game/offline_revenue.hpp"
 #include "game/rocker_panel.hpp"
 #include "game/scene_item_random_manager.hpp"
@@ -15,6 +17,8 @@ void RegisterServiceTypes() {
     AdsSceneInteraction::RegisterType();
     adsplane::RegisterType();
     CameraManager::RegisterType();
+    FreeCamera::RegisterType();
+    RegisterDemoTypes();
     OfflineRevenue::RegisterType();
     RockerPanel::RegisterType();
     SceneItemRandomManager::RegisterType();

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "data/ab_test.hpp"
+#include "devtools/gm.hpp"
+#include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/log.hpp"
 #include "framework/pref_keys.hpp"
 #include "framework/stored_number.hpp"
@@ -167,8 +171,40 @@ std::string ShopPanel::GetProductTypeName(const std::string& productId) const {
 // ---- starting a purchase ----
 
 void ShopPanel::PurchaseProduct(const std::string& productName, const std::string& productId) {
+    if (GM::FakeShop()) {
+        ShowBuyPanel(productName, productId);
+        return;
+    }
     MyTorvikSDK::Instance().Charge(productId, productName, 0);
     GameGAEvent::Event("Shop:Click:" + productId);
+}
+
+void ShopPanel::ShowBuyPanel(const std::string& productName, const std::string& productId) {
+    engine::Transform* window = transform().Find("BuyPanel");
+    if (!window || window->childCount() < 3) {
+        Log::Error("ShopPanel::ShowBuyPanel-> no BuyPanel with a name, a buy and a cancel");
+        return;
+    }
+    engine::Text* name = window->GetChild(0)->gameObject().GetComponent<engine::Text>();
+    engine::Button* buy = window->GetChild(1)->gameObject().GetComponent<engine::Button>();
+    engine::Button* cancel = window->GetChild(2)->gameObject().GetComponent<engine::Button>();
+    if (!name || !buy || !cancel) {
+        Log::Error("ShopPanel::ShowBuyPanel-> the BuyPanel lacks its text or buttons");
+        return;
+    }
+    const engine::Ref<engine::GameObject> shown(&window->gameObject());
+    const engine::Ref<ShopPanel> self(this);
+    cancel->onClick.RemoveAllListeners();
+    cancel->onClick.AddListener([shown] {
+        if (engine::GameObject* live = shown.get()) live->SetActive(false);
+    });
+    buy->onClick.RemoveAllListeners();
+    buy->onClick.AddListener([shown, self, productId] {
+        if (engine::GameObject* live = shown.get()) live->SetActive(false);
+        if (ShopPanel* shop = self.get()) shop->RewardPurchase(productId);
+    });
+    name->set_text("buy\n" + productName);
+    window->gameObject().SetActive(true);
 }
 
 void ShopPanel::PurchaseProductExperienceTickets() {

@@ -160,6 +160,9 @@ class ShopPanel : public SingletonMono<ShopPanel, PanelHaviourHandler>, public S
     void ShowTimeMachinePanel(const TimeMachineData& row, const std::string& icon);
     void HideTimeMachinePanel();
     void ShowBuyCoinPanel(const ProductBaseData& row, const std::string& icon);
+    // The developers' fake shop: the "BuyPanel" beside the panel asks to buy the product, and its
+    // buy button grants it without a charge.
+    void ShowBuyPanel(const std::string& productName, const std::string& productId);
     void HideBuyCoinPanel();
     // Pays a coin row; false for an id no coin row holds.
     bool RewardCoin(const std::string& productId, engine::Button* from);

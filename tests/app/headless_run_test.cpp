@@ -445,6 +445,7 @@ TEST(HeadlessGame, TheCommandLineRefusesWhatItCannotRunAndNamesIt) {
          {"--developer", "--world", "2", "--fps", "10", "--seconds", "20"},
          0,
          "world 2"},
+        {"demo without the developer switch", {"--demo", "--seconds", "0.5"}, 2, "--developer"},
         {"report written", {"--seconds", "0.5", "--report", report}, 0, ""},
         {"report into no folder",
          {"--seconds", "0.5", "--report", reportInNoFolder},

@@ -321,8 +321,8 @@ TEST(GeneratedContent, EveryGeneratorsFilesAreCurrent) {
     // In the order they are run: the tables first, then what is made from them.
     for (const char* generator :
          {"gen_game_data.py", "gen_asset_registry.py", "gen_sprites.py", "gen_level_models.py",
-          "gen_actor_templates.py", "gen_world_scenes.py", "gen_start_scene.py", "gen_ui.py",
-          "gen_material_palette.py"}) {
+          "gen_actor_templates.py", "gen_world_scenes.py", "gen_start_scene.py",
+          "gen_demo_scene.py", "gen_ui.py", "gen_material_palette.py"}) {
         const std::string command = "python3 \"" + (tools / generator).string() + "\" --check";
         EXPECT_EQ(std::system(command.c_str()), kErrorFree) << generator;
     }

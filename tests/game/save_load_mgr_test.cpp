@@ -163,4 +163,40 @@ TEST_F(SaveLoadMgrTest, AShortOrDamagedExportWritesNothingOrSkipsWhatDoesNotRead
     EXPECT_EQ(prefs_->GetInt(PrefKeys::BuildingLevel(1, 11)), 6) << "no build file, levels kept";
 }
 
+TEST_F(SaveLoadMgrTest, AnImportWritesOnlyTheExportsKeysAndOnlyAWholeFile) {
+    mgr_.SaveData();
+    const std::vector<std::string> lines = Lines("Resouce.txt");
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            text += (k ? "\n" : "") + parts[k];
+        return text;
+    };
+    prefs_->SetInt(PrefKeys::Diamond, 5);
+    prefs_->Commit();
+
+    std::vector<std::string> eighteen = lines;
+    eighteen.push_back("Diamond:9");
+    Write("Resouce.txt", joined(eighteen));
+    mgr_.LoadData();
+    EXPECT_EQ(prefs_->GetInt(PrefKeys::Diamond), 5) << "18 lines are refused before any write";
+    EXPECT_FALSE(prefs_->HasKey(PrefKeys::BuildingLevel(1, 10)));
+
+    // Line 5 (the products) names a key of the saved game the export never writes, and line 17
+    // (the guides) a made-up one: both lines refused, every other line written.
+    std::vector<std::string> foreign = lines;
+    foreign[1] = "7,0,0,0,0,0";
+    foreign[4] = "product_no_ads:1,Level:40";
+    foreign[16] = "RouletteGuide:1,cheat:1";
+    Write("Resouce.txt", joined(foreign) + "\n");  // an editor's last line feed is fine
+    mgr_.LoadData();
+    EXPECT_EQ(prefs_->GetInt(PrefKeys::Diamond), 7);
+    EXPECT_FALSE(prefs_->HasKey(PrefKeys::ProductNoAds)) << "the whole line refused";
+    EXPECT_FALSE(prefs_->HasKey("Level"));
+    EXPECT_FALSE(prefs_->HasKey("cheat"));
+    EXPECT_FALSE(prefs_->HasKey(PrefKeys::RouletteGuide));
+    EXPECT_EQ(prefs_->GetInt(PrefKeys::BuildingLevel(1, 10)), 1) << "the build file read";
+    EXPECT_FALSE(prefs_->HasPendingChanges()) << "written in one commit";
+}
+
 }  // namespace

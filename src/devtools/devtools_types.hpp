@@ -1,0 +1,4 @@
+#pragma once
+
+// Files the developer components under their content names.
+void RegisterDevtoolsTypes();
