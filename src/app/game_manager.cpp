@@ -25,6 +25,7 @@
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/hand_book/hand_book_ctrl.hpp"
 #include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -81,6 +82,11 @@ WorldHud* LiveWorldHud() {
     return LiveHud();
 }
 
+HandBook* LiveHandBook() {
+    PlayUI* hud = LiveHud();
+    return hud ? hud->handBookCtrl.get() : nullptr;
+}
+
 GuidePrompt* LiveGuide() {
     return NewbieGuide::Of(LiveHud());
 }
@@ -101,6 +107,7 @@ GameManager::GameManager() {
     AdOfferHooks::SetLocator(&LiveAdOffers);
     PanelQueue::SetLocator([]() -> PanelQueue* { return &PanelStatus::AsQueue(); });
     GuidePrompt::SetLocator(&LiveGuide);
+    HandBook::SetLocator(&LiveHandBook);
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

@@ -11,6 +11,7 @@ from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .roulette_panel import OPEN as ROULETTE_OPEN
 from .settings_panel import OPEN as OPEN_SETTINGS
+from .hand_book import OPEN as OPEN_BOOK
 
 SLICED = 1
 WHITE = colour(1, 1, 1)
@@ -118,6 +119,7 @@ def columns():
     left = [feature_button("LeftButtons/" + name, panel, text, tint, 0, y, shown)
             for name, panel, text, tint, y, shown in LEFT]
     opens(left[0], OPEN_SETTINGS)
+    opens(left[3], OPEN_BOOK)
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
     opens(right[0], [])  # the world map binds its button itself
