@@ -123,8 +123,8 @@ def marker_template():
     ], active=False)
 
 
-def track_view(name, kind, active):
-    """A track: the bar with its fill and markers between its start and end, in a scroll view."""
+def track_view(name, active):
+    """A track: the bar with its fill, the markers' parent, in a scroll view."""
     width = MOST_REWARDS * MARKER
     content = T + name + "/Content"
     bar = obj("Bar", image(width, 20, 0, 0, "bar_bg", raycast=False, image_type=1), [
@@ -135,11 +135,7 @@ def track_view(name, kind, active):
                       {"type": "ScrollRect", "content": content, "horizontal": True,
                        "vertical": False}], [
         obj("Content", [{"type": "RectTransform", "sizeDelta": {"x": width, "y": 200}}], [
-            bar,
-            obj("Start" + kind, [{"type": "RectTransform", "anchoredPosition":
-                                  {"x": -width / 2, "y": 20}}]),
-            obj("End" + kind, [{"type": "RectTransform", "anchoredPosition":
-                                {"x": width / 2 - MARKER / 2, "y": 20}}])])],
+            bar])],
         scale=TRACK_SCALE, active=active)
 
 
@@ -154,10 +150,6 @@ def track():
             active=False)])
     fields = {"type": "RewardCtrl", "GetBtn": t + "Buttons", "GetText": t + "GetText",
               "rewardItem": t + "Marker",
-              "StartTransC": t + "CustomerTrack/Content/StartC",
-              "EndTransC": t + "CustomerTrack/Content/EndC",
-              "StartTransR": t + "RelicsTrack/Content/StartR",
-              "EndTransR": t + "RelicsTrack/Content/EndR",
               "CustomerView": t + "CustomerTrack", "RelicsView": t + "RelicsTrack",
               "CustomerProgress": t + "CustomerTrack/Content/Bar",
               "CustomerParent": t + "CustomerTrack/Content/Bar/Fill",
@@ -170,8 +162,8 @@ def track():
     return obj("Track", [{"type": "RectTransform", "sizeDelta": {"x": 660, "y": 300},
                           "anchoredPosition": {"x": 0, "y": -470}}], [
         obj("TypeIcon", image(60, 60, -300, 40, raycast=False)),
-        track_view("CustomerTrack", "C", True),
-        track_view("RelicsTrack", "R", False),
+        track_view("CustomerTrack", True),
+        track_view("RelicsTrack", False),
         obj("Buttons", [{"type": "RectTransform", "anchoredPosition": {"x": 0, "y": -100}}],
             [claim, double], active=False),
         text("GetText", 600, 60, 0, -100, 30, DARK, "Collect more for rewards"),

@@ -1,7 +1,7 @@
 #include "ui/hand_book/hand_book_ctrl.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "actors/actor.hpp"
 #include "buildings/building_level_data.hpp"
@@ -58,6 +58,12 @@ CameraManager* Camera() {
 TapRouter* Taps() {
     World* world = World::Current();
     return world ? &world->taps() : nullptr;
+}
+
+std::optional<std::size_t> PoolIndex(const Factory& factory, const engine::GameObject& model) {
+    for (std::size_t i = 0; i < factory.variant.size(); ++i)
+        if (factory.variant[i].get() == &model) return i;
+    return std::nullopt;
 }
 
 bool Matches(const Collectionmsg& row, const std::string& type, int level) {
@@ -209,19 +215,30 @@ void HandBookCtrl::TestConditions(const std::string& unlocktype, int unlocklevel
         if (Matches(relic, unlocktype, unlocklevel)) GetJewel(relic.model);
 }
 
+// While the feature is closed a waiting kind's model stands in the spawner's pool as a kind seen
+// already, so that its customers have their figures; when the feature opens it turns new there.
 void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
+    Factory* factory = Spawner();
     if (!FeatureOpen()) {
-        if (obj) NewAdd.emplace_back(obj);
+        if (!obj) return;
+        NewAdd.emplace_back(obj);
+        if (factory && !PoolIndex(*factory, *obj)) factory->InitVisitor({engine::Ref(obj)});
         return;
     }
-    Factory* factory = Spawner();
     if (obj) {
         if (factory) factory->AddNewVisitorModel(*obj);
         return;
     }
-    for (const engine::Ref<engine::GameObject>& waiting : NewAdd)
-        if (engine::GameObject* model = waiting.get(); model && factory)
+    for (const engine::Ref<engine::GameObject>& waiting : NewAdd) {
+        engine::GameObject* model = waiting.get();
+        if (!model || !factory) continue;
+        if (const std::optional<std::size_t> at = PoolIndex(*factory, *model)) {
+            factory->variantCame.resize(factory->variant.size(), true);
+            factory->variantCame[*at] = false;
+        } else {
             factory->AddNewVisitorModel(*model);
+        }
+    }
     NewAdd.clear();
 }
 
@@ -235,7 +252,7 @@ void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
                                   [&](const auto& held) { return held.get() == model; }))
             models.emplace_back(model);
     }
-    if (!FeatureOpen()) return;
+    // Also while the feature is closed: the kinds collected in another world keep their figures.
     if (Factory* factory = Spawner()) factory->InitVisitor(models);
 }
 

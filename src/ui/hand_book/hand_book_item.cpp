@@ -75,12 +75,14 @@ void HandBookItem::UpdateView(int tagID, const std::string& icon, const std::str
 
 void HandBookItem::WriteCondition() {
     const bool star = NowCondition == "Star";
+    // An entry of the start has no condition to show.
+    const bool building = !star && NowCondition != G::Collection_Init;
     std::string text;
-    if (!star) text = Text(G::GetBuilingUnitIdHandBook(NowCondition));
+    if (building) text = Text(G::GetBuilingUnitIdHandBook(NowCondition));
     if (static_cast<int>(LanguageManager::Instance().NowLanguageType) != kTraditionalChinese)
         text += " ";
     text += Text(DataCenter::Instance().Ltext.uITextData.Text_lv) + NowConditionValue;
-    Show(ConditionText, !star);
+    Show(ConditionText, building);
     Write(ConditionText, text);
     Show(StarIcon, star);
     Show(ConditionTextStar, star);

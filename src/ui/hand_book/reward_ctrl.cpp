@@ -120,12 +120,12 @@ void RewardCtrl::UpdateView() {
         return;
     }
     const auto build = [&](const std::string& kind, const engine::Ref<engine::Image>& fill,
-                           const engine::Ref<engine::Transform>& start,
-                           const engine::Ref<engine::Transform>& end,
                            std::vector<engine::Ref<RewardItem>>& markers) {
         const std::vector<CollectionRewards>& rows = collection::Rewards(kind);
-        const engine::Vector3 from = start ? start->position() : engine::Vector3();
-        const engine::Vector3 to = end ? end->position() : from;
+        // Marker k stands at k / N of the bar, which spans N markers.
+        const float width = static_cast<float>(rows.size()) * kMarkerWidth;
+        const engine::Vector2 from(-width / 2, kMarkerLift),
+            to(width / 2 - kMarkerWidth / 2, kMarkerLift);
         for (std::size_t k = markers.size() + 1; k <= rows.size(); ++k) {
             const CollectionRewards& row = rows[k - 1];
             engine::GameObject& copy = engine::Instantiate(
@@ -133,7 +133,8 @@ void RewardCtrl::UpdateView() {
             copy.set_name(kind + "_" + std::to_string(k));
             const float at =
                 std::clamp(static_cast<float>(k) / static_cast<float>(rows.size()), 0.f, 1.f);
-            copy.transform().set_position(from + (to - from) * at);
+            if (auto* rect = copy.GetComponent<engine::RectTransform>())
+                rect->set_anchoredPosition(from + (to - from) * at);
             RewardItem* marker = copy.GetComponent<RewardItem>();
             if (!marker) continue;
             marker->UpdateView(static_cast<int>(k), row.rewardTypeStr,
@@ -143,8 +144,8 @@ void RewardCtrl::UpdateView() {
             markers.emplace_back(marker);
         }
     };
-    build(kCustomer, CustomerParent, StartTransC, EndTransC, rewardItems_Customer);
-    build(kRelics, RelicsParent, StartTransR, EndTransR, rewardItems_Relics);
+    build(kCustomer, CustomerParent, rewardItems_Customer);
+    build(kRelics, RelicsParent, rewardItems_Relics);
 }
 
 void RewardCtrl::InitProgress() {

@@ -22,10 +22,10 @@ class RewardCtrl : public engine::Cloneable<RewardCtrl, engine::Component> {
   public:
     static constexpr const char* iconPath = "RewardIcon";
     static constexpr float kMarkerWidth = 134, kBarHeight = 20, kScrollSeconds = 0.3f;
+    static constexpr float kMarkerLift = 20;  // the markers' height over the bar's centre
 
     engine::Ref<engine::GameObject> GetBtn, GetText;
-    engine::Ref<RewardItem> rewardItem;  // the marker template
-    engine::Ref<engine::Transform> StartTransC, EndTransC, StartTransR, EndTransR;
+    engine::Ref<RewardItem> rewardItem;                           // the marker template
     engine::Ref<engine::GameObject> CustomerView, RelicsView;     // each with its scroll view
     engine::Ref<engine::Image> CustomerProgress, RelicsProgress;  // the bars' backgrounds
     engine::Ref<engine::Image> CustomerParent, RelicsParent;      // the fills, the markers' parent
@@ -44,10 +44,6 @@ class RewardCtrl : public engine::Cloneable<RewardCtrl, engine::Component> {
         v("GetBtn", GetBtn);
         v("GetText", GetText);
         v("rewardItem", rewardItem);
-        v("StartTransC", StartTransC);
-        v("EndTransC", EndTransC);
-        v("StartTransR", StartTransR);
-        v("EndTransR", EndTransR);
         v("CustomerView", CustomerView);
         v("RelicsView", RelicsView);
         v("CustomerProgress", CustomerProgress);
