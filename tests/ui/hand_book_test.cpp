@@ -59,8 +59,8 @@ CollectionRewards Reward(int id, int condition, const std::string& type, int val
 }
 
 // Customers 1 to 3 shown in the order 2, 3, 1; relics 1 to 8, the eighth of the second's model.
-// The customer track: 5 diamonds at 1, a rare chest at 2, 7 coins at 3; the relic track: 20
-// diamonds at 2, 10 coins at 4.
+// The customer track: 5 diamonds at 1, a rare chest at 2, 7 coins at 3; the relic track: an epic
+// card that names no manager at 2, 10 coins at 4.
 struct BookScene {
     std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::OpenInMemory();
     engine::Engine engine;
@@ -91,7 +91,7 @@ struct BookScene {
                 Entry(id, "relic_", id, id == 8 ? "R2" : "R" + std::to_string(id)));
         gd->collectionCustomerRewards = {Reward(1, 1, "Diamond", 5), Reward(2, 2, "RareChest", 1),
                                          Reward(3, 3, "Coin", 7)};
-        gd->collectionRelicsRewards = {Reward(1, 2, "Diamond", 20), Reward(2, 4, "Coin", 10)};
+        gd->collectionRelicsRewards = {Reward(1, 2, "EpicCard", 1), Reward(2, 4, "Coin", 10)};
         DataCenter::Instance().gd = std::move(gd);
         world_->context().newbieGuide = false;
         world_->Wire(controller, ads, rewards);
@@ -305,6 +305,11 @@ TEST(HandBookTrack, RewardsAreClaimedInOrderAndTheAdClaimDoublesThemAChestTwice)
     s.track->ClaimClick();
     EXPECT_EQ(collection::ClaimedCount("Customer"), 2);
     EXPECT_TRUE(s.track->GetBtn->activeSelf());
+    s.book->NewUnlock("Relics", 1);
+    s.book->NewUnlock("Relics", 2);
+    s.track->ListSwitch("Relics");
+    s.track->ClaimClick();
+    EXPECT_EQ(collection::ClaimedCount("Relics"), 0) << "a card for no manager is not given";
 }
 
 TEST(HandBookTrack, TheBookOpensOnTheTabWithARewardWaitingTheRelicsWhenBoth) {
