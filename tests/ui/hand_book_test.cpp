@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor.hpp"
 #include "data/data_center.hpp"
 #include "engine/builtin_components.hpp"
+#include "engine/camera.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
 #include "engine/preference_store.hpp"
@@ -15,6 +17,7 @@
 #include "framework/pref_keys.hpp"
 #include "framework/process_static.hpp"
 #include "framework/test_world_controller.hpp"
+#include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "game/world.hpp"
 #include "rewards/chest_ctrl.hpp"
@@ -216,6 +219,43 @@ TEST(HandBook, NoticesShowOneAtATimeAndWaitBehindPanels) {
     s.book->showfirsttip();
     EXPECT_TRUE(s.book->showTips[0]->gameObject().activeSelf());
     EXPECT_EQ(s.book->showTips[0]->ID, 3);
+}
+
+// The first customer of a new kind: the camera closes in on it, gives the taps back once it is
+// there, then follows it until a gesture releases it; a kind held already is not followed.
+TEST(HandBook, TheCameraFollowsANewKindsFirstCustomerUntilAGestureReleasesIt) {
+    BookScene s;
+    s.Build();
+    engine::GameObject& root = engine::GameObject::Create("CameraRoot");
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.transform().SetParent(&root.transform());
+    eye.AddComponent<engine::Camera>();
+    CameraManager& cam = eye.AddComponent<CameraManager>();
+    cam.minBoundary = cam.maxBoundary = engine::Vector4(-1000, 1000, -1000, 1000);
+    s.world->cameraManager() = &cam;
+    engine::GameObject& who = engine::GameObject::Create("Visitor");
+    who.transform().set_position({30, 0, 30});
+    Actor& actor = who.AddComponent<Actor>();
+    s.Run(0.1f);
+
+    s.book->NewVisitorAppear(actor, "Customer_01");
+    EXPECT_TRUE(s.panel->textGet("Customer", 1));
+    s.Run(3);
+    TapRouter& taps = s.world->taps();
+    EXPECT_FALSE(taps.m_bIsLockMouse) << "the close-in ended at its aim";
+    EXPECT_NEAR(root.transform().position().x, 30 - 12, 0.5f) << "following";
+    EXPECT_NEAR(root.transform().position().z, 30 + 12, 0.5f);
+
+    taps.m_bIsUnFollow = true;
+    who.transform().set_position({60, 0, 60});
+    s.Run(1);
+    EXPECT_NEAR(root.transform().position().x, 18, 0.5f) << "released";
+
+    taps.m_bIsUnFollow = false;
+    s.book->NewVisitorAppear(actor, "Customer_01");
+    s.Run(1);
+    EXPECT_FALSE(taps.m_bIsUnFollow) << "a kind held already: no follow";
+    EXPECT_NEAR(root.transform().position().x, 18, 0.5f);
 }
 
 TEST(HandBook, TheListsComeFromTheStoreTheGridsFollowTheOrderAndScrollByRows) {

@@ -1,6 +1,7 @@
 #include "ui/hand_book/hand_book_ctrl.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "actors/actor.hpp"
@@ -93,17 +94,18 @@ engine::Routine FollowNewCustomer(engine::Ref<Actor> who) {
                                      (p.z - f.z) * 20 * 0.05f);
         return p + offset - engine::Vector3(3, 0, 3);
     };
-    // Closes in until the camera reaches its aim.
+    // Closes in until the camera reaches its aim, or gets no nearer to it (held by its bounds).
+    float last = std::numeric_limits<float>::max();
     while (true) {
         cam = Camera();
         taps = Taps();
         Actor* actor = who.get();
         if (!cam || !taps || !actor || !cam->cameraRoot || taps->m_bIsUnFollow) break;
         const engine::Vector3 target = aim(*cam, *actor);
-        if (engine::Vector3::Distance(cam->cameraRoot->position(), target) <= kAimReached) break;
-        const engine::Vector3 before = cam->cameraRoot->position();
+        const float distance = engine::Vector3::Distance(cam->cameraRoot->position(), target);
+        if (distance <= kAimReached || distance >= last) break;
+        last = distance;
         cam->MoveToTarget(target, 0);
-        if (cam->cameraRoot->position() == before) break;  // the camera does not move now
         co_await engine::NextFrame{};
     }
     if ((taps = Taps()) && !WorldContext::GuideRunning()) taps->m_bIsLockMouse = false;
