@@ -1924,10 +1924,13 @@ def make_global():
         for i, (ut, ul) in enumerate([("Init", 0), ("Init", 0), ("13", 2), ("Star", 1),
                                       ("13", 3), ("Star", 2), ("16", 3), ("Star", 3),
                                       ("18", 2), ("Star", 4)])]
+    # A card reward names the manager whose cards it gives (directorId).
     g["collectionRelicsRewards"] = [
-        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
-        for i, (c, t, v) in enumerate([(2, "Diamond", 20), (4, "Coin", 10), (6, "FreeChest", 1),
-                                       (8, "Diamond", 50), (10, "RareChest", 1)])]
+        dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v, **more)
+        for i, (c, t, v, more) in enumerate([(2, "Diamond", 20, {}), (4, "Coin", 10, {}),
+                                             (6, "FreeChest", 1, {}),
+                                             (8, "EpicCard", 1, {"directorId": 4}),
+                                             (10, "RareChest", 1, {})])]
     g["collectionCustomerRewards"] = [
         dict(RewardId=i + 1, conditionValue=c, rewardTypeStr=t, rewardValue=v)
         for i, (c, t, v) in enumerate([(2, "Diamond", 20), (4, "Coin", 10), (6, "FreeChest", 1),

@@ -26,6 +26,7 @@
 #include "game/time_manager.hpp"
 #include "game/world_hud.hpp"
 #include "shop/shop_panel.hpp"
+#include "ui/hand_book/hand_book_ctrl.hpp"
 #include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -82,6 +83,11 @@ WorldHud* LiveWorldHud() {
     return LiveHud();
 }
 
+HandBook* LiveHandBook() {
+    PlayUI* hud = LiveHud();
+    return hud ? hud->handBookCtrl.get() : nullptr;
+}
+
 GuidePrompt* LiveGuide() {
     return NewbieGuide::Of(LiveHud());
 }
@@ -106,6 +112,7 @@ GameManager::GameManager() {
         if (GameManager* game = GameManager::Existing())
             game->ads().ShowShopNoadsAndManagerProduct();
     });
+    HandBook::SetLocator(&LiveHandBook);
     GameSceneManager::prepareVenues = &SceneRegistry::PrepareVenues;
     wallet().SetListener(this);
     taps().SetTargets(this);

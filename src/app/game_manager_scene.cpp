@@ -40,10 +40,10 @@
 #include "progression/director_manager.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/director_scene_link.hpp"
-#include "rewards/hand_book_start.hpp"
 #include "rewards/roulette_manager.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "sdk/my_torvik_sdk.hpp"
+#include "ui/hand_book/hand_book_ctrl.hpp"
 #include "ui/newbie_guide.hpp"
 #include "ui/panel_status.hpp"
 #include "ui/play_ui.hpp"
@@ -232,7 +232,8 @@ void GameManager::InitGameData() {
     wallet().LoadBalances();
     // The collection book before the spawner: it hands over the customer models, which the
     // customers a continued game spawns at once need.
-    StartHandBook();
+    if (PlayUI* hud = playUI.get())
+        if (HandBookCtrl* book = hud->handBookCtrl.get()) book->Init();
     // The managers before the spawner, whose first draw reads their extra customers.
     DirectorManager::Instance().Init(std::make_unique<DirectorSceneLink>());
     if (Factory* spawner = factory.get()) spawner->InitFactory();

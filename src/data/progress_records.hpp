@@ -251,12 +251,14 @@ struct CollectionRewards {
     int conditionValue = 0;
     std::string rewardTypeStr;
     int rewardValue = 0;
+    int directorId = 0;  // the manager whose cards a card reward gives; 0 for other rewards
     template <class V>
     void Fields(V& v) {
         v("RewardId", RewardId);
         v("conditionValue", conditionValue);
         v("rewardTypeStr", rewardTypeStr);
         v("rewardValue", rewardValue);
+        v("directorId", directorId);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "ui/ads_pickup_ui.hpp"
 #include "ui/animations/star_ui_ani.hpp"
 #include "ui/daily_login_panel.hpp"
+#include "ui/hand_book/hand_book_ctrl.hpp"
 #include "ui/packs/newbie_pack_panel.hpp"
 #include "ui/packs/seasonal_pack_panel.hpp"
 #include "ui/resource_pack_panel.hpp"
@@ -186,6 +187,7 @@ class PlayUI : public WorldHud {
     engine::Ref<engine::GameObject> adsBtns;  // the group of ad-offer buttons
     engine::Ref<engine::GameObject> CollectionBtn;
     engine::Ref<engine::RectTransform> handBookPanel;  // the collection book's panel
+    engine::Ref<HandBookCtrl> handBookCtrl;            // the collection book
     engine::Ref<engine::RectTransform> newbieGuide;    // the newbie guide's overlay
     engine::Ref<engine::Transform> handGuide;          // the guide's hand layer
     bool m_bIShowOrHideUI = true;                      // the HUD is shown
@@ -237,6 +239,7 @@ class PlayUI : public WorldHud {
         v("adsBtns", adsBtns);
         v("CollectionBtn", CollectionBtn);
         v("handBookPanel", handBookPanel);
+        v("handBookCtrl", handBookCtrl);
         v("newbieGuide", newbieGuide);
         v("WordTip", WordTip);
         v("tipText", tipText);

@@ -17,13 +17,13 @@
 #include "game/world.hpp"
 #include "progression/bp_mgr.hpp"
 #include "progression/director_manager.hpp"
-#include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/roulette_manager.hpp"
 #include "ui/hud_parts.hpp"
 #include "ui/packs/t3_ad_manager_shop_btn.hpp"
 #include "ui/play_ui.hpp"
 #include "ui/scene_canvas.hpp"
+#include "venues/hand_book.hpp"
 
 namespace {
 
@@ -195,7 +195,7 @@ void PlayUI::OpenShopFeature(bool developer) {
 void PlayUI::OpenCollectionFeature() {
     hud_parts::SetShown(CollectionBtn, true);
     Prefs().SetInt(PrefKeys::Collction(WorldContext::CurrentWorld()), 1);
-    HandBookCtrl::Instance().AddNewVisitorModel();
+    if (HandBook* book = HandBook::Current()) book->AddNewVisitorModel(nullptr);
 }
 
 void PlayUI::OpenMunicipalFeature() {

@@ -20,11 +20,12 @@
 #include "framework/stored_star.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
-#include "progression/hand_book_ctrl.hpp"
+#include "rewards/collection_track.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "ui/play_ui.hpp"
 #include "venues/arrival/factory.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/hand_book.hpp"
 
 namespace {
 
@@ -123,7 +124,8 @@ bool PlayUI::upgradeStar(int world) {
             spawner->UpdateSpecialEvebCarCount(star);
         }
     if (ResourcePackPanel* pack = resourcePackPanel.get()) pack->Init();
-    HandBookCtrl::Instance().TestConditions("Star", StoredStar(1) + StoredStar(2));
+    if (HandBook* book = HandBook::Current())
+        book->TestConditions("Star", collection::StarsOfAllWorlds());
     DirectorManager::Instance().UpdataAllDirectorState();
     if (star != kStarImages) {
         starFill = 0;

@@ -15,6 +15,7 @@
 #include "ui/chest/chest_panel.hpp"
 #include "ui/daily_login_panel.hpp"
 #include "ui/feed_item.hpp"
+#include "ui/hand_book/hand_book_types.hpp"
 #include "ui/hand_guide.hpp"
 #include "ui/icons.hpp"
 #include "ui/item_box/box_mask.hpp"
@@ -79,6 +80,7 @@
 
 void RegisterUiTypes() {
     DailyLogin::RegisterType();
+    RegisterHandBookTypes();
     OfllineCtrl::RegisterType();
     OfflinePanel::RegisterType();
     BtnAni::RegisterType();

@@ -15,6 +15,7 @@ from .reference_screen import HEIGHT, WIDTH, colour
 from .review_prompt import review_ui
 from .roulette_panel import OPEN as ROULETTE_OPEN
 from .settings_panel import OPEN as OPEN_SETTINGS
+from .hand_book import OPEN as OPEN_BOOK
 
 SLICED = 1
 WHITE = colour(1, 1, 1)
@@ -128,6 +129,7 @@ def columns():
         ui_rect(26, 26, BUTTON / 2 - 8, BUTTON / 2 - 8),
         {"type": "Image", "sprite": "red_dot", "raycastTarget": False},
         {"type": "RedDot", "redDotTag": MANAGER_REWARD_TIPS}]))
+    opens(left[3], OPEN_BOOK)
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
     opens(right[0], [])  # the world map binds its button itself

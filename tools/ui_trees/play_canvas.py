@@ -60,6 +60,7 @@ def play_canvas():
                               {"type": "PlayUI", "adsCtrl": "AdsCtrl", "feedsCtrl": "NewFeeds",
                                "buildUnlockPanel": "BuildUnlockPanel",
                                "newGuest": "NewGuest", "handGuideImage": "HandGuide",
+                               "handBookCtrl": "HandBookPanel",
                                **main_hud.FIELDS, **hud_star_offers.PLAY_UI_FIELDS,
                                **ads_pickups.PLAY_UI_FIELDS, **offer_packs.PLAY_UI_FIELDS}],
                main_hud.parts() + new_customer_button()
@@ -69,7 +70,8 @@ def play_canvas():
                + [world_dialogs.repair_dialog(), world_dialogs.exchange_dialog(),
                   world_dialogs.unlock_dialog(), ui_trees.included("SettingsUI"),
                   ui_trees.included("WorldMapPanel"), ui_trees.included("RoulettePanel"),
-                  ui_trees.included("BattlePassPanel"), ui_trees.included("StarRewardPanel")]
+                  ui_trees.included("BattlePassPanel"), ui_trees.included("StarRewardPanel"),
+                  ui_trees.included("HandBookPanel")]
                + ads_pickups.popups() + main_hud.neighbours())
 
 

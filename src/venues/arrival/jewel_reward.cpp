@@ -7,11 +7,11 @@
 #include "framework/resources_channel.hpp"
 #include "framework/resources_load_manager.hpp"
 #include "game/world.hpp"
-#include "progression/hand_book_ctrl.hpp"
 #include "sdk/game_ga_event.hpp"
 #include "venues/arrival/jewel.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/pickup_rules.hpp"
+#include "venues/hand_book.hpp"
 
 namespace {
 
@@ -24,8 +24,8 @@ void CollectInBook(const engine::GameObject& relic) {
         return;
     }
     const std::string model = relic.transform().GetChild(0)->gameObject().name();
-    const int id = HandBookPanel::GetID(model);
-    HandBookCtrl::Instance().NewUnlock(kBookSection, id);
+    const int id = RelicIdOfModel(model);
+    if (HandBook* book = HandBook::Current()) book->NewUnlock(kBookSection, id);
     if (const GameData* gd = DataCenter::Instance().gd.get())
         if (auto row = gd->collectionRelicsDict.find(id); row != gd->collectionRelicsDict.end()) {
             GameGAEvent::Event(WorldContext::CurrentWorld(), "ShowJewel:" + row->second.Name);

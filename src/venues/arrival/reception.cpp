@@ -26,11 +26,20 @@
 #include "venues/arrival/morgue.hpp"
 #include "venues/arrival/parking_lot.hpp"
 #include "venues/arrival/scene_venue.hpp"
+#include "venues/hand_book.hpp"
 #include "venues/service_bar.hpp"
 #include "venues/visit_tally.hpp"
 #include "venues/visitor_charge.hpp"
 
 namespace {
+
+// The name of a customer's model as the collection book knows it: without the copy's suffix.
+std::string ModelName(const engine::Transform& model) {
+    std::string name = model.gameObject().name();
+    constexpr std::string_view kCopy = "(Clone)";
+    if (name.ends_with(kCopy)) name.erase(name.size() - kCopy.size());
+    return name;
+}
 
 // The HUD's news-feed line of a visitor who left angry: the price of one visit, lost.
 void PostAngryLeaveLine() {
@@ -133,8 +142,12 @@ bool Reception::ApplyIntoReception(engine::Transform& seat, Actor& actor) {
         std::erase_if(queue, [](const engine::Ref<Actor>& a) { return !a; });
     const int index = ChooseQueue();
 
-    if (engine::Transform* model = actor.actorModel.characterModel.get())
+    if (engine::Transform* model = actor.actorModel.characterModel.get()) {
         model->gameObject().SetActive(true);
+        if (actor.isNewVisitor)
+            if (HandBook* book = HandBook::Current())
+                book->NewVisitorAppear(actor, ModelName(*model));
+    }
     engine::Vector3 right = engine::Vector3::Right(), forward = engine::Vector3::Forward();
     if (const engine::GameObject* direction = pathDirection.get()) {
         right = direction->transform().right();

@@ -9,7 +9,7 @@
 #include "framework/audio_manager.hpp"
 #include "framework/g.hpp"
 #include "framework/timer.hpp"
-#include "progression/hand_book_ctrl.hpp"
+#include "venues/hand_book.hpp"
 #include "venues/scene_registry.hpp"
 
 namespace BuildingClassSteps {
@@ -61,9 +61,9 @@ void ShowNewLevel(int buildingId, const char* handBookName) {
             venue->UpgradeScene(BuildingLevelData::GetLevelByID(buildingId, 1), false);
         }),
         Timer::TimerMode::Once, true);
-    if (handBookName)
-        HandBookCtrl::Instance().TestConditions(std::to_string(G::GetBuilingId(handBookName)),
-                                                BuildingLevelData::GetLevelByID(buildingId, 1));
+    if (HandBook* book = HandBook::Current(); book && handBookName)
+        book->TestConditions(std::to_string(G::GetBuilingId(handBookName)),
+                             BuildingLevelData::GetLevelByID(buildingId, 1));
 }
 
 std::vector<int> Items(const BuildingBase& model, int unitID) {

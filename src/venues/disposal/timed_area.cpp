@@ -30,8 +30,8 @@
 #include "game/time_manager.hpp"
 #include "game/toast_manager.hpp"
 #include "game/world.hpp"
-#include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
+#include "venues/hand_book.hpp"
 
 namespace timed_area {
 
@@ -67,9 +67,9 @@ void ShowLooks(const Looks& looks, UnlockState state) {
 }
 
 void ReportOpen(const std::vector<int>& bookIds, MissionConditionType mission) {
-    for (int id : bookIds)
-        HandBookCtrl::Instance().TestConditions(std::to_string(id),
-                                                BuildingLevelData::GetLevelByID(id, 1));
+    if (HandBook* book = HandBook::Current())
+        for (int id : bookIds)
+            book->TestConditions(std::to_string(id), BuildingLevelData::GetLevelByID(id, 1));
     Timer::FrameTimer(
         2, CallBack<>([mission] { MissionMgr::Instance().UpdateMissionProgress(mission, 1); }),
         Timer::TimerMode::Once, true);

@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
+#include "app/recording_hand_book.hpp"
 #include "app/wallet_fixture.hpp"
 #include "data/data_center.hpp"
 #include "engine/ui/selectable.hpp"
 #include "progression/bp_mgr.hpp"
 #include "progression/director_manager.hpp"
-#include "progression/hand_book_ctrl.hpp"
 
 namespace {
 
@@ -27,6 +27,7 @@ struct GateScene : WalletScene {
     engine::Button& managerButton = Button("ManagerButton");
     engine::Button& shopButton = Button("ShopButton");
     engine::GameObject& collection = engine::GameObject::Create("CollectionBtn");
+    RecordingHandBook book;
 
     GateScene() {
         auto data = std::make_unique<GameData>();
@@ -64,7 +65,6 @@ struct GateScene : WalletScene {
         m.battlePassId = 113, s.battlePassSumValue = -5;
         m.SpecialEven2AdId = 114;
         DataCenter::Instance().gd = std::move(data);
-        HandBookCtrl::Instance().modelHandOvers = 0;
         DirectorManager::Instance().openUI = false;
         hud.managerButton = &managerButton;
         hud.shopButton = &shopButton;
@@ -148,7 +148,7 @@ TEST(FeatureGate, AnOpenedFeatureIsNotOpenedAgainByLaterMatches) {
     s.hud.MissionCompletUpdataUI(113, -1);
     s.Opened();
     EXPECT_EQ(s.noMoneyAds.count, 1) << "event 213 is queued once";
-    EXPECT_EQ(HandBookCtrl::Instance().modelHandOvers, 1) << "the collection book opens once";
+    EXPECT_EQ(s.book.modelHandOvers, 1) << "the collection book opens once";
     EXPECT_EQ(s.Prefs().GetInt(BPMgr::BATTLE_PASS_TAG), 1) << "the battle pass opened";
     EXPECT_EQ(s.Prefs().GetInt(PrefKeys::Collction(1)), 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recording_hand_book.hpp"
 #include "app/start_up.hpp"
 #include "app/venues/arrival/world_scene_pickups.hpp"
 #include "app/wallet_fixture.hpp"
@@ -17,8 +18,7 @@
 #include "framework/resources_load_manager.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/direcot_effect_data.hpp"
-#include "progression/hand_book_ctrl.hpp"
-#include "rewards/hand_book_start.hpp"
+#include "ui/hand_book/hand_book_ctrl.hpp"
 #include "venues/arrival/objects_show_or_hide.hpp"
 #include "venues/arrival/pickup_rules.hpp"
 #include "venues/arrival/prop.hpp"
@@ -185,6 +185,7 @@ TEST(Jewel, ARoomOutsideTheSixOrALevelPastTheTableDropsNothingAndSaysSo) {
 
 TEST(Jewel, ATappedRelicPaysCollectsAndFreesASpotOfTheRoomItsHolderNames) {
     RelicScene s;
+    RecordingHandBook book;
     s.Drop(13013);  // room index 2, under "RelicsRoom_3"
     ASSERT_EQ(s.jewel.number, 1);
     engine::GameObject& relic = *s.jewel.Jewelobj.get();
@@ -205,9 +206,9 @@ TEST(Jewel, ATappedRelicPaysCollectsAndFreesASpotOfTheRoomItsHolderNames) {
     EXPECT_EQ(s.jewel.number, 0);
     ASSERT_EQ(s.FreeSpots(2), std::size_t(kSpotsPerRoom));
     EXPECT_FLOAT_EQ(s.jewel.showtrans[2].back().x, landed.x);
-    ASSERT_EQ(HandBookCtrl::Instance().unlocks.size(), 1u);
-    EXPECT_EQ(HandBookCtrl::Instance().unlocks[0].section, "Relics");
-    EXPECT_EQ(HandBookCtrl::Instance().unlocks[0].id, kRelicId);
+    ASSERT_EQ(book.unlocks.size(), 1u);
+    EXPECT_EQ(book.unlocks[0].section, "Relics");
+    EXPECT_EQ(book.unlocks[0].id, kRelicId);
     int reported = 0;
     for (const GameGAEvent::Sent& sent : GameGAEvent::SentEvents())
         reported += sent.kind == "Design" && sent.text == "World_1:ShowJewel:Ring" ? 1 : 0;
@@ -240,6 +241,7 @@ TEST(Jewel, ARelicUnderAHolderOfAnotherNameIsRefusedWithALogLine) {
 
 TEST(Jewel, TheWorldSceneTakesEachRoomsRelicBackToThatRoomsSpots) {
     WorldScenePickups s;
+    RecordingHandBook book;
     Jewel* jewel = s.Find<Jewel>("Morgue/Relics");
     ASSERT_TRUE(jewel);
     s.registry.jewel = jewel;
@@ -267,12 +269,12 @@ TEST(Jewel, TheWorldSceneTakesEachRoomsRelicBackToThatRoomsSpots) {
         relics[room]->transform().GetChild(0)->gameObject().GetComponent<Prop>()->TriggerEffect();
         EXPECT_EQ(jewel->showtrans[room].size(), 3u) << "room " << room;
     }
-    EXPECT_EQ(HandBookCtrl::Instance().unlocks.size(), std::size_t(Jewel::kRooms));
-    EXPECT_GT(HandBookCtrl::Instance().unlocks[0].id, 0) << "the book knows the model's name";
+    EXPECT_EQ(book.unlocks.size(), std::size_t(Jewel::kRooms));
+    EXPECT_GT(book.unlocks[0].id, 0) << "the book knows the model's name";
     EXPECT_EQ(data_test::CountConsole("Jewel"), 0) << data_test::ConsoleText();
 }
 
-TEST(Jewel, TheBooksStartHandsTheSceneTheRelicsItOpensWith) {
+TEST(Jewel, TheBooksUnlockTestsHandTheSceneTheRelicsItOpensWith) {
     WorldScenePickups s;
     Jewel* jewel = s.Find<Jewel>("Morgue/Relics");
     ASSERT_TRUE(jewel);
@@ -295,7 +297,7 @@ TEST(Jewel, TheBooksStartHandsTheSceneTheRelicsItOpensWith) {
     BuildingLevelData::idLevelDict[13] = 2;
     ASSERT_TRUE(jewel->Getjewels.empty());
 
-    StartHandBook();
+    engine::GameObject::Create("Book").AddComponent<HandBookCtrl>().initmodel();
     const ResourcesLoadManager& assets = ResourcesLoadManager::Instance();
     ASSERT_EQ(jewel->Getjewels,
               (std::vector<engine::Prefab>{assets.GetGameobject("Model/Jewel/Relic_01"),

@@ -9,6 +9,7 @@
 #include "actors/npc.hpp"
 #include "app/buildings/building_world_fixture.hpp"
 #include "app/progression/mission_fixture.hpp"
+#include "app/recording_hand_book.hpp"
 #include "buildings/building_level_data.hpp"
 #include "buildings/upgrade_tips.hpp"
 #include "buildings/venue_table.hpp"
@@ -20,7 +21,6 @@
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
 #include "progression/director_manager.hpp"
-#include "progression/hand_book_ctrl.hpp"
 #include "progression/mission_mgr.hpp"
 #include "venues/arrival/memorial.hpp"
 #include "venues/arrival/morgue.hpp"
@@ -410,6 +410,7 @@ TEST_F(BuildingClasses, BuyingTheRowOfTheRateGroupRaisesTheReviewFlag) {
 }
 
 TEST_F(BuildingClasses, BuildingLevelUpShowsTheNewSceneAfterAMomentAndTellsTheBook) {
+    RecordingHandBook book;
     const struct {
         int building;
         std::function<SceneBuildBase*(BuildingClasses&)> venue;
@@ -428,7 +429,7 @@ TEST_F(BuildingClasses, BuildingLevelUpShowsTheNewSceneAfterAMomentAndTellsTheBo
         SCOPED_TRACE(std::to_string(c.building) + " with " + std::to_string(c.coins) + " coins");
         L::ClearLevelData(1);
         L::InitUnitLevel(1);
-        HandBookCtrl::Instance().checks.clear();
+        book.checks.clear();
         game.wallet().Put(ResourcesType::Coin, c.coins);
         SceneBuildBase& venue = *c.venue(*this);
         venue.scnenCurLevel = 1;
@@ -440,7 +441,7 @@ TEST_F(BuildingClasses, BuildingLevelUpShowsTheNewSceneAfterAMomentAndTellsTheBo
         EXPECT_EQ(venue.scnenCurLevel, 1);
         StepSeconds(0.2f);
         EXPECT_EQ(venue.scnenCurLevel, level);
-        const auto& checks = HandBookCtrl::Instance().checks;
+        const auto& checks = book.checks;
         ASSERT_EQ(checks.size(), c.bookType ? 1u : 0u);
         if (c.bookType) {
             EXPECT_EQ(checks[0].unlockType, c.bookType);
