@@ -29,7 +29,6 @@ constexpr engine::Color kEpicText(1, 247 / 255.f, 94 / 255.f);
 constexpr engine::Color kRareText(204 / 255.f, 247 / 255.f, 1);
 constexpr const char* kButton = "UpgradeState/ClickButton";
 constexpr const char* kGate = "UpgradeState/NeedBuildLevel";
-constexpr const char* kDiamondChannel = "direcotr_upgrade_cost_diamonds:";
 
 int CoinsHeld() {
     const Wallet* wallet = Wallet::Current();

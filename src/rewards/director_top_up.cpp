@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/data_center.hpp"
+#include "framework/resources_channel.hpp"
 #include "game/shop_opener.hpp"
 #include "game/toast_manager.hpp"
 #include "game/wallet.hpp"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kDiamondChannel = "direcotr_upgrade_cost_diamonds:";
+constexpr const char* kDiamondChannel = ResourcesChannel::DirecotrUpgradeCostDiamonds;
 
 }  // namespace
 
