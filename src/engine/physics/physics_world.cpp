@@ -164,7 +164,7 @@ bool PhysicsWorld::TakeVolumes() {
         Member& m = members_[i];
         if (!layersAsTaken || !m.shapeTaken) TakeLayerAndTrigger(i, c);
         if (m.shapeTaken && m.transform->WorldChangeTick() <= m.shapeTakenAt) continue;
-        const physics::WorldShape shape = c.ShapeInWorld();
+        const physics::WorldShape shape = c.ShapeWith(*m.transform);
         const bool moved = !m.shapeTaken || !physics::SameBits(shape, shapes_[i]);
         m.shapeTaken = true;
         m.shapeTakenAt = now;
