@@ -17,9 +17,10 @@ class ContactMovers {
     // The live mover on the object of `other`, or nullptr.
     Mover* Of(engine::Collider& other) {
         for (const Entry& e : entries_)
-            if (e.collider.get() == &other) return Live(e.mover.get());
+            if (e.key == &other && e.collider.get() == &other) return Live(e.mover.get());
         Mover* mover = other.gameObject().template GetComponent<Mover>();
-        entries_.push_back({engine::Ref<engine::Collider>(other), engine::Ref<Mover>(mover)});
+        entries_.push_back(
+            {&other, engine::Ref<engine::Collider>(other), engine::Ref<Mover>(mover)});
         return mover;
     }
 
@@ -33,6 +34,9 @@ class ContactMovers {
 
   private:
     struct Entry {
+        // The collider's address as the contact began, compared before the handle is asked, so
+        // that the search reads no other contact's handle; never followed.
+        const engine::Collider* key;
         engine::Ref<engine::Collider> collider;
         engine::Ref<Mover> mover;
     };

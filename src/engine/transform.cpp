@@ -1,6 +1,9 @@
 #include "engine/transform.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -16,7 +19,13 @@ Vector3 SafeInverseScale(Vector3 s) {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(p) : p;
+    if (!parent_) return p;
+    // A point that lands on the transform's own place (a collider's centre at the origin, say)
+    // is its world position: the kept one, worked out by this same walk up the parents.
+    if (std::bit_cast<std::array<std::uint32_t, 3>>(p) ==
+        std::bit_cast<std::array<std::uint32_t, 3>>(localPosition_))
+        return position();
+    return parent_->TransformPoint(p);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -52,6 +52,8 @@ TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveIt) {
     c.set_localPosition({1, 0, 0});
     std::uint64_t tick = c.WorldChangeTick();
     const auto expectMoved = [&](Vector3 position, Vector3 forward, float scale) {
+        // Its own place as a local point, before the world position is read again.
+        ExpectNear(c.TransformPoint({0, 0, 0}), position);
         ExpectNear(c.position(), position);
         ExpectNear(c.forward(), forward);
         ExpectNear(c.lossyScale(), {scale, scale, scale});

@@ -19,7 +19,7 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
         v("size", size_);
     }
 
-    physics::WorldShape ShapeInWorld() const override;
+    physics::WorldShape ShapeWith(const Transform& t) const override;
 
   private:
     Vector3 size_ = Vector3::One();

@@ -33,7 +33,7 @@ class CapsuleCollider : public Cloneable<CapsuleCollider, Collider> {
         v("direction", direction_);
     }
 
-    physics::WorldShape ShapeInWorld() const override;
+    physics::WorldShape ShapeWith(const Transform& t) const override;
 
   private:
     float radius_ = 0.5f;

@@ -38,21 +38,18 @@ void Collider::ShapeChanged() {
     if (worldIndex_ >= 0) world_->ShapeChanged(static_cast<std::size_t>(worldIndex_));
 }
 
-physics::WorldShape BoxCollider::ShapeInWorld() const {
-    const Transform& t = transform();
+physics::WorldShape BoxCollider::ShapeWith(const Transform& t) const {
     Vector3 half = Vector3::Scale(size_, Abs(t.lossyScale())) * 0.5f;
     return physics::WorldShape::Box(t.TransformPoint(center_), t.rotation(), half);
 }
 
-physics::WorldShape SphereCollider::ShapeInWorld() const {
-    const Transform& t = transform();
+physics::WorldShape SphereCollider::ShapeWith(const Transform& t) const {
     Vector3 s = Abs(t.lossyScale());
     return physics::WorldShape::Sphere(t.TransformPoint(center_),
                                        radius_ * std::max({s.x, s.y, s.z}));
 }
 
-physics::WorldShape CapsuleCollider::ShapeInWorld() const {
-    const Transform& t = transform();
+physics::WorldShape CapsuleCollider::ShapeWith(const Transform& t) const {
     Vector3 s = Abs(t.lossyScale());
     const int axis = std::clamp(direction_, 0, 2);
     const float along = axis == 0 ? s.x : axis == 1 ? s.y : s.z;

@@ -26,7 +26,10 @@ class Collider : public Component {
     void set_center(Vector3 value);
 
     // The volume in world space, from the transform as it is now.
-    virtual physics::WorldShape ShapeInWorld() const = 0;
+    physics::WorldShape ShapeInWorld() const { return ShapeWith(transform()); }
+    // The same from `t`, which is this collider's transform: the physics world hands over the one
+    // it keeps, so that taking the volume does not read the object.
+    virtual physics::WorldShape ShapeWith(const Transform& t) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

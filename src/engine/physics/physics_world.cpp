@@ -149,6 +149,10 @@ bool PhysicsWorld::TakeVolumes() {
     if (!dirty_ && takenAtClock_ == Transform::ChangeClock() &&
         takenAtLayers_ == GameObject::LayerChanges())
         return false;
+    // While no object's layer changed, only a collider whose volume is to be taken afresh (one
+    // that joined, or was reshaped or had its trigger flag set since) can have a layer or flag
+    // other than the ones taken: the others' objects are not read.
+    const bool layersAsTaken = takenAtLayers_ == GameObject::LayerChanges();
     takenAtClock_ = Transform::ChangeClock();
     takenAtLayers_ = GameObject::LayerChanges();
     const std::uint64_t now = Transform::ChangeClock();
@@ -157,10 +161,10 @@ bool PhysicsWorld::TakeVolumes() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         if (i + kPrefetchAhead < colliders_.size()) PrefetchCollider(i + kPrefetchAhead);
         const Collider& c = *colliders_[i];
-        TakeLayerAndTrigger(i, c);
         Member& m = members_[i];
+        if (!layersAsTaken || !m.shapeTaken) TakeLayerAndTrigger(i, c);
         if (m.shapeTaken && m.transform->WorldChangeTick() <= m.shapeTakenAt) continue;
-        const physics::WorldShape shape = c.ShapeInWorld();
+        const physics::WorldShape shape = c.ShapeWith(*m.transform);
         const bool moved = !m.shapeTaken || !physics::SameBits(shape, shapes_[i]);
         m.shapeTaken = true;
         m.shapeTakenAt = now;

@@ -19,7 +19,7 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
         v("radius", radius_);
     }
 
-    physics::WorldShape ShapeInWorld() const override;
+    physics::WorldShape ShapeWith(const Transform& t) const override;
 
   private:
     float radius_ = 0.5f;

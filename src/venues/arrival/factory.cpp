@@ -100,12 +100,18 @@ void Factory::Update() {
     if (GM::developerKeys) RunDeveloperKeys();
     RunBurst();
     FollowWorshipper();
-    std::erase_if(actorList, [](const engine::Ref<Actor>& a) { return !a; });
-    // Indexed: a callback may make actors, which appends to the list.
+    // One pass over the handles: the gone ones are dropped as the walk meets them, the live ones
+    // closed up in their order before their step. Indexed: a callback may make actors, which
+    // appends to the list; one that walks the list meets each live actor once.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < actorList.size(); ++i) {
         Actor* actor = actorList[i].get();
-        if (actor && actor->gameObject().activeInHierarchy()) actor->AcotrUpdate();
+        if (!actor) continue;
+        if (kept != i) actorList[kept] = std::move(actorList[i]);
+        ++kept;
+        if (actor->gameObject().activeInHierarchy()) actor->AcotrUpdate();
     }
+    actorList.resize(kept);
 }
 
 void Factory::FixedUpdate() {
