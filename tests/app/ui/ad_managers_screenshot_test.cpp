@@ -2,7 +2,6 @@
 // next manager that watched ads unlock, and the shop's list of those managers it opens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/ui/screenshot_support.hpp"
@@ -19,19 +18,15 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kButtonX = 57, kButtonY = 1007;  // the button's middle, on its bar
 constexpr int kFilledX = 22, kEmptyX = 90;     // the bar's filled and empty ends at 3 of 10
 constexpr int kFaceX = 57, kFaceY = 1045;      // the button's blue face below the bar
-
-void Seconds(GameSession& session, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds * 30); ++k)
-        session.StepFrame(1.0 / 30);
-}
 
 TEST(AdManagersScreenshot, TheHudButtonShowsTheNextManagersAdsAndOpensTheirList) {
     screenshot::WorldStart start{1, "ad-managers"};
@@ -44,7 +39,7 @@ TEST(AdManagersScreenshot, TheHudButtonShowsTheNextManagersAdsAndOpensTheirList)
     session->engine().scenes().LoadScene(Scenes::GetSceneName(1));
     for (int k = 0; k < 30 * 30 && !screenshot::WorldStart::Playing(); ++k)
         session->StepFrame(1.0 / 30);
-    Seconds(*session, 6);  // past the toasts of the world's start
+    Play(*session, 6);  // past the toasts of the world's start
     ShopPanel* shop = ShopPanel::Instance();
     ASSERT_TRUE(shop);
     ASSERT_NE(shop->T3DirectorDatas(), nullptr);
@@ -56,12 +51,10 @@ TEST(AdManagersScreenshot, TheHudButtonShowsTheNextManagersAdsAndOpensTheirList)
     button->UpdateWindow();
     EXPECT_EQ(button->Number1->text(), "3");
     EXPECT_EQ(button->Number2->text(), "10");
-    Seconds(*session, 0.2f);
+    Play(*session, 0.2);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-ad-managers-button.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    Shot(*session, offscreen, "funeral-idle-ad-managers-button.png");
     const Rgb filled = At(offscreen.frame(), kFilledX, kButtonY);
     const Rgb empty = At(offscreen.frame(), kEmptyX, kButtonY);
     EXPECT_GT(filled.g, filled.r + 40) << "the green filled part of the bar";
@@ -70,18 +63,14 @@ TEST(AdManagersScreenshot, TheHudButtonShowsTheNextManagersAdsAndOpensTheirList)
     EXPECT_GT(face.b, face.r + 60) << "the button's blue face";
 
     screenshot::Click(*session, kFaceX, kFaceY);
-    Seconds(*session, 0.5f);
+    Play(*session, 0.5);
     ASSERT_TRUE(shop->PanelRoot()->activeInHierarchy()) << "the button opens the shop";
-    offscreen.Present(session->engine());
-    const fs::path list = fs::temp_directory_path() / "funeral-idle-ad-managers-shop.png";
-    EXPECT_TRUE(offscreen.WriteFrame(list)) << "left for a look at " << list;
+    Shot(*session, offscreen, "funeral-idle-ad-managers-shop.png");
 
     // The diamonds tab scrolls to the rows that pay diamonds for ads.
     shop->ShowShopPanel(ShopProductType::Diamonds, false);
-    Seconds(*session, 0.5f);
-    offscreen.Present(session->engine());
-    const fs::path rows = fs::temp_directory_path() / "funeral-idle-ad-managers-diamonds.png";
-    EXPECT_TRUE(offscreen.WriteFrame(rows)) << "left for a look at " << rows;
+    Play(*session, 0.5);
+    Shot(*session, offscreen, "funeral-idle-ad-managers-diamonds.png");
     ASSERT_EQ(shop->adsDiamondsButtons.size(), 2u);
     EXPECT_TRUE(shop->adsDiamondsButtons[0].button->gameObject().activeInHierarchy());
     AbData::abDataDic[AbData::monetizatioin] = 0;

@@ -4,7 +4,6 @@
 // full row of pips and the countdown after the claim.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -26,9 +25,10 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
 constexpr int kButtonX = 693, kButtonY = 947;  // the HUD button, its yellow face
@@ -36,24 +36,12 @@ constexpr int kWatchX = 375, kWatchY = 887;    // the panel's watch button
 constexpr int kWindowX = 120, kWindowY = 560;  // the panel's light frame
 constexpr int kClaimX = 375, kClaimY = 797;    // the claim button in the pips' place
 
-void Seconds(GameSession& session, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds * 30); ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-Rgb Shot(engine::OffscreenDriver& offscreen, GameSession& session, const char* name, int x, int y) {
-    offscreen.Present(session.engine());
-    const fs::path picture = fs::temp_directory_path() / name;
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
-    return At(offscreen.frame(), x, y);
-}
-
 TEST(AdsDoubleScreenshot, TheOpenFeatureShowsTheButtonWhosePanelOpensAndStartsTheDoubleIncome) {
     screenshot::WorldStart start(1, "ads-double");
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
-    Seconds(*session, 6);  // past the toasts of the world's start
+    Play(*session, 6);  // past the toasts of the world's start
 
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud && hud->adsCtrl);
@@ -64,17 +52,17 @@ TEST(AdsDoubleScreenshot, TheOpenFeatureShowsTheButtonWhosePanelOpensAndStartsTh
     // The feature opens; no-ads is owned, so the watch button is free and pays at once.
     ads.X2BtnProgressComplete = true;
     engine::PreferenceStore::Current().SetInt(PrefKeys::ProductNoAds, 1);
-    Seconds(*session, 1);
+    Play(*session, 1);
     ASSERT_TRUE(offer.Btn_Show->gameObject().activeInHierarchy());
     EXPECT_TRUE(offer.Btn_HandAni->activeSelf()) << "the hint of the first double-income ad";
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    const Rgb face =
-        Shot(offscreen, *session, "funeral-idle-ads-double-button.png", kButtonX, kButtonY);
+    Shot(*session, offscreen, "funeral-idle-ads-double-button.png");
+    const Rgb face = At(offscreen.frame(), kButtonX, kButtonY);
     EXPECT_GT(face.r + face.g, 2 * face.b + 150) << "the yellow face of the x2 button";
 
     Click(*session, kButtonX, kButtonY);
-    Seconds(*session, 1);  // the window grows in
+    Play(*session, 1);  // the window grows in
     ASSERT_TRUE(offer.Ads_UI);
     EXPECT_TRUE(offer.Ads_UI->gameObject().activeSelf()) << "the click opens the panel";
     EXPECT_EQ(offer.Title->text(), "Double income");
@@ -83,12 +71,12 @@ TEST(AdsDoubleScreenshot, TheOpenFeatureShowsTheButtonWhosePanelOpensAndStartsTh
     EXPECT_EQ(offer.Diamons->text(), "10");
     EXPECT_TRUE(offer.BtnTextFree->activeSelf()) << "no-ads makes the watch free";
     EXPECT_TRUE(offer.UI_HandAni->activeSelf());
-    const Rgb frame =
-        Shot(offscreen, *session, "funeral-idle-ads-double-panel.png", kWindowX, kWindowY);
+    Shot(*session, offscreen, "funeral-idle-ads-double-panel.png");
+    const Rgb frame = At(offscreen.frame(), kWindowX, kWindowY);
     EXPECT_GT(frame.r + frame.g + frame.b, 600) << "the panel's light frame";
 
     Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 1);
+    Play(*session, 1);
     EXPECT_TRUE(offer.IsEffective) << "the watch button starts the double income";
     EXPECT_TRUE(ads.IsADSDouble);
     EXPECT_TRUE(offer.Ads_UI->gameObject().activeSelf()) << "the panel stays for another ad";
@@ -100,26 +88,26 @@ TEST(AdsDoubleScreenshot, TheOpenFeatureShowsTheButtonWhosePanelOpensAndStartsTh
     for (const engine::Ref<engine::Image>& pip : offer.UnitAdsNumber)
         lit += pip->transform().GetChild(0)->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(lit, 1);
-    Shot(offscreen, *session, "funeral-idle-ads-double-running.png", 0, 0);
+    Shot(*session, offscreen, "funeral-idle-ads-double-running.png");
 
     // Four more ads fill the row: the claim button takes its place and claims the diamonds.
     for (int ad = 0; ad < 4; ++ad)
         Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 0.5f);
+    Play(*session, 0.5);
     ASSERT_TRUE(offer.UI_GetDiamnodsBtn->gameObject().activeSelf());
-    const Rgb claim =
-        Shot(offscreen, *session, "funeral-idle-ads-double-claim.png", kClaimX, kClaimY);
+    Shot(*session, offscreen, "funeral-idle-ads-double-claim.png");
+    const Rgb claim = At(offscreen.frame(), kClaimX, kClaimY);
     EXPECT_GT(claim.r + claim.g, 2 * claim.b + 150) << "the yellow claim button";
     Click(*session, kClaimX, kClaimY);
-    Seconds(*session, 1);
+    Play(*session, 1);
     EXPECT_TRUE(offer.UI_DiamnodsUnlockTimeObj->activeSelf()) << "the countdown to the next row";
     EXPECT_FALSE(offer.UI_GetDiamnodsBtn->gameObject().activeSelf());
-    Shot(offscreen, *session, "funeral-idle-ads-double-countdown.png", 0, 0);
+    Shot(*session, offscreen, "funeral-idle-ads-double-countdown.png");
 
     Click(*session, kWatchX, kWatchY + 95);  // the decline
-    Seconds(*session, 1);
+    Play(*session, 1);
     EXPECT_FALSE(offer.Ads_UI->gameObject().activeSelf()) << "declined, the panel closes";
-    Shot(offscreen, *session, "funeral-idle-ads-double-closed.png", 0, 0);
+    Shot(*session, offscreen, "funeral-idle-ads-double-closed.png");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // its watch button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -24,33 +23,22 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
 constexpr int kButtonX = 540, kButtonY = 385;  // the first offer button, its orange face
 constexpr int kWatchX = 375, kWatchY = 827;    // the panel's watch button
 constexpr int kWindowX = 120, kWindowY = 700;  // the panel's light frame
 
-void Seconds(GameSession& session, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds * 30); ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-Rgb Shot(engine::OffscreenDriver& offscreen, GameSession& session, const char* name, int x, int y) {
-    offscreen.Present(session.engine());
-    const fs::path picture = fs::temp_directory_path() / name;
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
-    return At(offscreen.frame(), x, y);
-}
-
 TEST(AdOffersScreenshot, AReadyBoostShowsItsButtonWhosePanelOpensAndStartsTheBoost) {
     screenshot::WorldStart start(1, "ad-offers");
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
-    Seconds(*session, 6);  // past the toasts of the world's start
+    Play(*session, 6);  // past the toasts of the world's start
 
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud && hud->adsCtrl);
@@ -65,29 +53,29 @@ TEST(AdOffersScreenshot, AReadyBoostShowsItsButtonWhosePanelOpensAndStartsTheBoo
     ads.vipBtnProgressComplete = true;
     speed->timer = speed->restime - 0.1f;
     engine::PreferenceStore::Current().SetInt(PrefKeys::ProductNoAds, 1);
-    Seconds(*session, 1);
+    Play(*session, 1);
     ASSERT_EQ(ads.ShowItemList.size(), 1u);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    const Rgb face =
-        Shot(offscreen, *session, "funeral-idle-ad-offer-button.png", kButtonX, kButtonY);
+    Shot(*session, offscreen, "funeral-idle-ad-offer-button.png");
+    const Rgb face = At(offscreen.frame(), kButtonX, kButtonY);
     EXPECT_GT(face.r, face.b + 80) << "the orange face of the speed boost's button";
 
     Click(*session, kButtonX, kButtonY);
-    Seconds(*session, 1);  // the window grows in
+    Play(*session, 1);  // the window grows in
     ASSERT_TRUE(speed->Ads_UI);
     EXPECT_TRUE(speed->Ads_UI->gameObject().activeSelf()) << "the click opens the panel";
     EXPECT_EQ(speed->UI_AdsTitle->text(), "Speed up");
     EXPECT_TRUE(speed->BtnTextFree->activeSelf()) << "no-ads makes the watch free";
-    const Rgb frame =
-        Shot(offscreen, *session, "funeral-idle-ad-offer-panel.png", kWindowX, kWindowY);
+    Shot(*session, offscreen, "funeral-idle-ad-offer-panel.png");
+    const Rgb frame = At(offscreen.frame(), kWindowX, kWindowY);
     EXPECT_GT(frame.r + frame.g + frame.b, 600) << "the panel's light frame";
 
     Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 1);
+    Play(*session, 1);
     EXPECT_TRUE(speed->IsEffective) << "the watch button starts the boost";
     EXPECT_TRUE(speed->UI_EffectTimerObj->activeSelf()) << "its clock runs";
-    Shot(offscreen, *session, "funeral-idle-ad-offer-running.png", 0, 0);
+    Shot(*session, offscreen, "funeral-idle-ad-offer-running.png");
     EXPECT_FALSE(speed->Ads_UI->gameObject().activeSelf()) << "the panel has closed";
 
     // In Chinese the next boost's panel reads in Chinese.
@@ -95,15 +83,15 @@ TEST(AdOffersScreenshot, AReadyBoostShowsItsButtonWhosePanelOpensAndStartsTheBoo
     AdsEfficient* discount = ads.adsEfficients[1].get();
     ASSERT_TRUE(discount);
     discount->timer = discount->restime - 0.1f;
-    Seconds(*session, 1);
+    Play(*session, 1);
     Click(*session, kButtonX, kButtonY);
-    Seconds(*session, 1);
+    Play(*session, 1);
     EXPECT_TRUE(discount->Ads_UI->gameObject().activeSelf()) << "its button took the top place";
     const std::string title = discount->UI_AdsTitle->text();
     EXPECT_EQ(title, LanguageManager::Instance().GetNewLanguage(
                          DataCenter::Instance().Ltext.uITextData.Ads_DiscountTitle));
     EXPECT_NE(title.find('\xe6'), std::string::npos) << "in Chinese characters: " << title;
-    Shot(offscreen, *session, "funeral-idle-ad-offer-panel-zh.png", 0, 0);
+    Shot(*session, offscreen, "funeral-idle-ad-offer-panel-zh.png");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // balances, premium bought through the shop, and the level skip bought and refused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/game_session.hpp"
@@ -23,22 +22,12 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Keep;
+using screenshot::Play;
 
 constexpr int kHudPassX = 693, kHudPassY = 557;     // the HUD's pass button
 constexpr int kClaimX = 245, kClaimY = 957;         // the claim pop-up's claim button
 constexpr int kTopLevels = 40 + 50 + 60 + 70 + 80;  // the shipped table's levels 1 to 5
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
-}
 
 bool Shown(const engine::GameObject* object) {
     return object && object->activeInHierarchy();

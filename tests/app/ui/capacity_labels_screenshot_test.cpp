@@ -2,7 +2,6 @@
 // read use over capacity, and an offscreen picture shows the parking lot's over its venue.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -18,6 +17,8 @@
 
 namespace game {
 namespace {
+
+using screenshot::Shot;
 
 TEST(CapacityLabelsScreenshot, TheVenuesCountTheirPlacesOverTheWorld) {
     screenshot::WorldStart start(1, "capacity-labels");
@@ -52,10 +53,7 @@ TEST(CapacityLabelsScreenshot, TheVenuesCountTheirPlacesOverTheWorld) {
     camera->SetCameraPos(parking.transform().position());
     session->StepFrame(1.0 / 30);
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
-    const std::filesystem::path picture =
-        std::filesystem::temp_directory_path() / "funeral-idle-capacity-labels.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    Shot(*session, offscreen, "funeral-idle-capacity-labels.png");
 
     const engine::Camera* eye = engine::Camera::main();
     ASSERT_TRUE(eye);

@@ -2,8 +2,6 @@
 // revealed over the world, drawn offscreen as the player would see them, with the player's taps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
 #include "engine/video/offscreen_driver.hpp"
@@ -17,22 +15,12 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Keep;
+using screenshot::Play;
 
 constexpr int kHudRouletteX = 693, kHudRouletteY = 437;  // the HUD's roulette button
 constexpr int kSpinX = 375, kSpinY = 997;                // the spin button
 constexpr int kWheelX = 375, kWheelY = 567;              // the wheel's centre
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
-}
 
 TEST(ChestRouletteScreenshot, TheWheelSpinsAndAChestRevealsItsItems) {
     ChestCtrl::instance().SceneClosed();  // the queue outlives the sessions of this process

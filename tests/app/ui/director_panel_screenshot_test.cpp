@@ -3,8 +3,6 @@
 // them, with the player's taps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
 #include "data/language_manager.hpp"
@@ -24,20 +22,10 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Keep;
+using screenshot::Play;
 
 constexpr int kHudManagerX = 57, kHudManagerY = 767;  // the HUD's manager button
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
-}
 
 // A tap at the centre of a UI part, on the 750 x 1334 screen.
 void Tap(GameSession& session, engine::Transform& part) {

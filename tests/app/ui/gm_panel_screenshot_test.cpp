@@ -2,7 +2,6 @@
 // tabs and buttons; without the switch none of the developer tools is there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_session.hpp"
@@ -24,6 +23,8 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Play;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the panel's layout puts its parts.
 constexpr int kGmButtonX = 700, kGmButtonY = 997;
@@ -31,11 +32,6 @@ constexpr int kTabY = 107, kFunctionTabX = 285, kAbTabX = 465;
 constexpr int kLeftX = 135, kMiddleX = 375, kRightX = 615;
 constexpr int kRow0 = 307, kRow1 = 391, kRow2 = 475, kRow3 = 559;
 constexpr int kAbRow0 = 277;  // the A/B page's first row
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
 
 GMPanel* Panel() {
     return engine::FindObjectOfType<GMPanel>(true);
@@ -63,9 +59,7 @@ TEST(GMPanelScreen, OpensOverTheWorldAndItsButtonsAct) {
     EXPECT_EQ(LabelOf(panel->abButton[0]),
               "building-" + std::to_string(AbData::Get("building_upgrade")));
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
-    const auto picture = std::filesystem::temp_directory_path() / "funeral-idle-gm-panel.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    Shot(*session, offscreen, "funeral-idle-gm-panel.png");
     EXPECT_GT(Brightness(At(offscreen.frame(), kLeftX - 90, kRow0 - 25)), 600)
         << "the first button";
     EXPECT_LT(Brightness(At(offscreen.frame(), 375, 1250)), 300) << "the world dimmed";
@@ -79,9 +73,7 @@ TEST(GMPanelScreen, OpensOverTheWorldAndItsButtonsAct) {
     EXPECT_EQ(panel->levelText->text(), "Level:2");
 
     Click(*session, kFunctionTabX, kTabY);
-    offscreen.Present(session->engine());
-    EXPECT_TRUE(offscreen.WriteFrame(std::filesystem::temp_directory_path() /
-                                     "funeral-idle-gm-functions.png"));
+    Shot(*session, offscreen, "funeral-idle-gm-functions.png");
     Click(*session, kLeftX, kRow1);  // fakeShop
     EXPECT_EQ(engine::PreferenceStore::Current().GetInt("open_fake_shop"), 1);
     EXPECT_TRUE(GM::FakeShop());

@@ -2,8 +2,6 @@
 // waiting, drawn offscreen as the player would see it; a tap on the claim button pays it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -21,21 +19,11 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Keep;
+using screenshot::Play;
 
 constexpr int kHudBookX = 57, kHudBookY = 887;  // the HUD's collection button
 constexpr int kClaimX = 255, kClaimY = 1237;    // the track's x1 claim button
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
-}
 
 TEST(HandBookScreenshot, TheHudButtonOpensTheBookOnTheWaitingTrackAndAClaimPays) {
     screenshot::WorldStart start(1, "handbook");

@@ -8,13 +8,10 @@
 namespace game {
 namespace {
 
+using screenshot::Play;
+
 // The shop button in the left column of the 750 x 1334 screen, from the top left.
 constexpr int kShopX = 57, kShopY = 647;
-
-void Seconds(GameSession& session, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds * 30); ++k)
-        session.StepFrame(1.0 / 30);
-}
 
 TEST(HudShopButton, ATapOpensTheShopInEveryWorld) {
     for (int world = 1; world <= 3; ++world) {
@@ -24,7 +21,7 @@ TEST(HudShopButton, ATapOpensTheShopInEveryWorld) {
         GameSession* session = start.session();
         ASSERT_TRUE(session) << start.error();
         ASSERT_TRUE(screenshot::WorldStart::Playing()) << "the world plays within 30 s";
-        Seconds(*session, 6);  // past the toasts of the world's start
+        Play(*session, 6);  // past the toasts of the world's start
         PlayUI* hud = PlayUI::Current();
         ASSERT_TRUE(hud && hud->shopButton);
         hud->shopButton->gameObject().SetActive(true);  // as the feature gate opens it
@@ -33,7 +30,7 @@ TEST(HudShopButton, ATapOpensTheShopInEveryWorld) {
         EXPECT_FALSE(shop->PanelRoot()->activeInHierarchy());
 
         screenshot::Click(*session, kShopX, kShopY);
-        Seconds(*session, 0.5f);
+        Play(*session, 0.5);
         EXPECT_TRUE(shop->PanelRoot()->activeInHierarchy()) << "the tap opens the shop";
     }
 }

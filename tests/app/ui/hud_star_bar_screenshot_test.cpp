@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,10 +24,11 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
 constexpr int kStarY = 119;                          // the row of stars
@@ -43,8 +43,7 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
-    for (int k = 0; k < 6 * 30; ++k)
-        session->StepFrame(1.0 / 30);  // past the toasts of the world's start
+    Play(*session, 6);  // past the toasts of the world's start
 
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud);
@@ -55,14 +54,11 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
     // The ad-offer controller shows the bar once the newbie guide is over.
     ASSERT_TRUE(hud->starProgressButton);
     hud->starProgressButton->SetActive(true);
-    for (int k = 0; k < 2 * 30; ++k)
-        session->StepFrame(1.0 / 30);
+    Play(*session, 2);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-star-bar.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-star-bar.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     ASSERT_EQ(frame.height, 1334);
 
@@ -83,8 +79,7 @@ TEST(HudStarBarScreenshot, TheStarBarAndTheTicketOfferShowAndTheOfferOpensOnACli
         engine::GameObject::Find("PlayCanvas/ExperienceTicketsPanel");
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->activeSelf()) << "the click opens the offer's window";
-    offscreen.Present(session->engine());
-    EXPECT_TRUE(offscreen.WriteFrame(fs::temp_directory_path() / "funeral-idle-ticket-offer.png"));
+    Shot(*session, offscreen, "funeral-idle-ticket-offer.png");
     const Rgb frameColour = At(offscreen.frame(), kWindowX, kWindowY);
     EXPECT_GT(frameColour.r + frameColour.g + frameColour.b, 600) << "the window's light frame";
     Click(*session, kCloseX, kCloseY);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,10 +25,11 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 using screenshot::WorldStart;
 
 TEST(MainHud, EveryWorldStartsWithTheHudObjectsTheCodeLooksFor) {
@@ -71,14 +71,11 @@ constexpr int kMissionsX = 110, kMissionsY = 1243;  // the missions button, at i
 TEST(MainHud, TenMinutesIntoWorldOneTheBalancesShowAlongTheTop) {
     WorldStart start(1, "hud", true);
     ASSERT_TRUE(start.session()) << start.error();
-    for (int k = 0; k < 600 * 30; ++k)
-        start.session()->StepFrame(1.0 / 30);
+    Play(*start.session(), 600);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(start.session()->engine());
+    Shot(*start.session(), offscreen, "funeral-idle-main-hud.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-main-hud.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     ASSERT_EQ(frame.height, 1334);
 

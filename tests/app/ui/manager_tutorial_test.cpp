@@ -16,10 +16,7 @@
 namespace game {
 namespace {
 
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
+using screenshot::Play;
 
 int Stage() {
     return engine::PreferenceStore::Current().GetInt(PrefKeys::GuideOpenManager, -1);

@@ -5,7 +5,6 @@
 // button of a mission ends the guide.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -28,6 +27,8 @@
 
 namespace game {
 namespace {
+
+using screenshot::Keep;
 
 constexpr double kFrame = 1.0 / 30;
 constexpr double kMostSeconds = 600;  // of game time for the whole guide
@@ -65,13 +66,6 @@ engine::Vector3 VenueNear(engine::Vector3 point) {
         if (d < bestDistance) bestDistance = d, best = s;
     }
     return best;
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
 }
 
 TEST(NewbieGuideRun, ScriptedTapsTakeANewPlayerThroughTheWholeGuide) {

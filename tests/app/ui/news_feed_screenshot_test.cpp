@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,10 +20,10 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the top line: the
 // rows of its message (one line or two), and a row of its background below the texts; the
@@ -60,10 +59,8 @@ TEST(NewsFeedScreenshot, LinesShowUnderTheTopBarAfterSomeMinutesOfPlay) {
         EXPECT_FALSE(engine::Logger::ConsoleContains(fault, engine::LogLevel::Warning)) << fault;
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-news-feed.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-news-feed.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     ASSERT_EQ(frame.height, 1334);
 

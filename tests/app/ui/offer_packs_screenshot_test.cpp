@@ -1,7 +1,6 @@
 // The HUD's bundle pop-up and new-player packs over world 1, drawn offscreen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_session.hpp"
@@ -15,9 +14,9 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Shot;
 
 constexpr int kBuyX = 290, kBuyY = 985;      // the bundle's green buy button, below its price
 constexpr int kFrameX = 100, kFrameY = 667;  // the window's light frame, left of its boxes
@@ -40,10 +39,8 @@ TEST(OfferPacksScreenshot, TheBundleAndTheNewPlayerPacksShowOverTheDimmedWorld) 
     ASSERT_TRUE(bundle->gameObject().activeInHierarchy());
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-manager-bundle.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-manager-bundle.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     const screenshot::Rgb buy = At(frame, kBuyX, kBuyY);
     EXPECT_GT(buy.g, buy.r + 30) << "the green buy button";
     EXPECT_GT(Brightness(At(frame, kFrameX, kFrameY)), 600) << "the window's light frame";
@@ -54,9 +51,7 @@ TEST(OfferPacksScreenshot, TheBundleAndTheNewPlayerPacksShowOverTheDimmedWorld) 
     newbie->QueuePanel();
     for (int k = 0; k < 10; ++k)
         session->StepFrame(1.0 / 30);
-    offscreen.Present(session->engine());
-    const fs::path packs = fs::temp_directory_path() / "funeral-idle-newbie-packs.png";
-    EXPECT_TRUE(offscreen.WriteFrame(packs)) << "left for a look at " << packs;
+    Shot(*session, offscreen, "funeral-idle-newbie-packs.png");
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // player sees them, and claimed with the player's taps on their buttons.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -29,22 +27,12 @@ namespace {
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Click;
+using screenshot::Keep;
+using screenshot::Play;
 
 constexpr int kStarClaimX = 255, kStarClaimY = 917;        // the pop-up's claim button
 constexpr int kHudMunicipalX = 693, kHudMunicipalY = 317;  // the HUD's municipal button
 constexpr int kMunicipalClaimX = 525, kMunicipalClaimY = 857;
-
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
-
-// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
-void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
-        offscreen.WriteFrame(std::string(dir) + "/" + name);
-}
 
 // Lets the loading bar end (game time stands still meanwhile), then closes whatever the start
 // shows (the daily login).

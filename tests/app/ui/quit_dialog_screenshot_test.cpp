@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,10 +25,10 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen, one pixel each, from the top left, where the layout puts the
 // parts.
@@ -65,10 +64,8 @@ TEST(QuitDialogScreenshot, TheToastAndTheQuitDialogShowWhereTheLayoutPutsThem) {
     PanelStatus::HideCurPlane();  // nothing is open: the quit dialog
     for (int k = 0; k < 9; ++k)
         session->StepFrame(1.0 / 30);  // past the toast's fade-in
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-quit-dialog.png");
     const engine::PixelImage after = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-quit-dialog.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(after.width, 750);
     ASSERT_EQ(after.height, 1334);
 

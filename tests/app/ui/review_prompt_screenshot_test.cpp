@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -24,10 +23,10 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kStarsY = 617, kStarX0 = 179, kStarStep = 98;  // the stars' centres
@@ -102,10 +101,8 @@ TEST_F(ReviewPrompt, ShowsTheQuestionAndStarsAndRatesThroughTheSdksInAppReview) 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     Click(*session, StarX(2), kStarsY);
     EXPECT_EQ(Prompt()->NowStar, 3);
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-review-prompt.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-review-prompt.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
 
     for (int i = 0; i < 5; ++i) {

@@ -5,7 +5,6 @@
 // watched pays nothing and stays offered.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -29,9 +28,11 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
+using screenshot::Click;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left where the layout puts the parts.
 constexpr int kWatchX = 375, kWatchY = 832;    // the watch button
@@ -46,20 +47,11 @@ void Press(GameSession& session, engine::Vector2 point) {
     session.StepFrame(1.0 / 30);
 }
 
-void Click(GameSession& session, int x, int y) {
-    Press(session, {static_cast<float>(x), 1334.0f - static_cast<float>(y)});
-}
-
 // A tap on the scene object, where the main camera shows it.
 void Tap(GameSession& session, const engine::GameObject& object) {
     const engine::Vector3 p =
         engine::Camera::main()->WorldToScreenPoint(object.transform().position());
     Press(session, {p.x, p.y});
-}
-
-void Seconds(GameSession& session, float seconds) {
-    for (int k = 0; k < static_cast<int>(seconds * 30); ++k)
-        session.StepFrame(1.0 / 30);
 }
 
 // Grows the next pickup of the rule `configId` at once and puts it at `at`, in the middle of the
@@ -71,16 +63,10 @@ Pickup* GrowAt(GameSession& session, int configId, engine::Vector3 at) {
     if (!rule) return nullptr;
     spawner.isStartGrowAdsItems = true;
     rule->timer = rule->curDuration - 0.01f;
-    Seconds(session, 0.2f);
+    Play(session, 0.2);
     Pickup* pickup = engine::FindObjectOfType<Pickup>();
     if (pickup) pickup->transform().set_position(at);
     return pickup;
-}
-
-void Picture(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
-    offscreen.Present(session.engine());
-    const fs::path picture = fs::temp_directory_path() / name;
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
 }
 
 std::string MoneyText(int amount) {
@@ -94,7 +80,7 @@ TEST(ScenePickupsScreenshot, ATappedMoneyPileOffersItsSumAndTheWatchButtonPaysIt
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
-    Seconds(*session, 6);  // past the toasts of the world's start
+    Play(*session, 6);  // past the toasts of the world's start
 
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud && hud->ads_MoneyUI && hud->ads_CoinUI && hud->ads_DiamondsUI);
@@ -108,14 +94,14 @@ TEST(ScenePickupsScreenshot, ATappedMoneyPileOffersItsSumAndTheWatchButtonPaysIt
     ASSERT_TRUE(pile);
     ASSERT_EQ(rule->curCount, 1);
     const engine::Ref<PileOfMoney> pileRef(pile);
-    Seconds(*session, 0.1f);
+    Play(*session, 0.1);
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    Picture(*session, offscreen, "funeral-idle-scene-pickup-lying.png");
+    Shot(*session, offscreen, "funeral-idle-scene-pickup-lying.png");
     engine::PreferenceStore::Current().SetInt(PrefKeys::ProductNoAds, 1);
     PubSDKDefault::ResetDesk();
 
     Tap(*session, pile->gameObject());
-    Seconds(*session, 0.5f);  // the window grows in
+    Play(*session, 0.5);  // the window grows in
     ASSERT_TRUE(popUp.panelObj->activeSelf()) << "the tap opens the money pop-up";
     EXPECT_TRUE(popUp.maskObj->activeSelf());
     const std::optional<int> first = pickup_amount::Money();
@@ -124,7 +110,7 @@ TEST(ScenePickupsScreenshot, ATappedMoneyPileOffersItsSumAndTheWatchButtonPaysIt
     EXPECT_EQ(popUp.UI_AdsTitle->text(), "Money delivery");
     EXPECT_TRUE(popUp.BtnTextFree->activeSelf()) << "no-ads makes the watch free";
     EXPECT_FALSE(popUp.BtnTextGet->activeSelf());
-    Picture(*session, offscreen, "funeral-idle-scene-pickup.png");
+    Shot(*session, offscreen, "funeral-idle-scene-pickup.png");
     const Rgb frame = At(offscreen.frame(), kWindowX, kWindowY);
     EXPECT_GT(frame.r + frame.g + frame.b, 600) << "the window's light frame";
 
@@ -137,9 +123,9 @@ TEST(ScenePickupsScreenshot, ATappedMoneyPileOffersItsSumAndTheWatchButtonPaysIt
     const std::optional<int> second = pickup_amount::Money();
     ASSERT_TRUE(second);
     ASSERT_NE(*second, *first);
-    Seconds(*session, 0.5f);
+    Play(*session, 0.5);
     Tap(*session, pile->gameObject());
-    Seconds(*session, 0.5f);
+    Play(*session, 0.5);
     ASSERT_TRUE(popUp.panelObj->activeSelf()) << "the pile can be tapped again";
     EXPECT_EQ(popUp.getCountText->text(), MoneyText(*second)) << "the sum is computed anew";
 
@@ -147,7 +133,7 @@ TEST(ScenePickupsScreenshot, ATappedMoneyPileOffersItsSumAndTheWatchButtonPaysIt
     hud->adsCtrl->IsADSDouble = true;
     GameGAEvent::Clear();
     Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 3);  // the flight lands
+    Play(*session, 3);  // the flight lands
     EXPECT_FALSE(popUp.panelObj->activeSelf()) << "paid, the pop-up closes";
     EXPECT_FALSE(pileRef) << "the pile is taken away";
     EXPECT_EQ(rule->curCount, 0);
@@ -162,7 +148,7 @@ TEST(ScenePickupsScreenshot, ABagOfCoinsWhoseVideoIsNotWatchedPaysNothingAndStay
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ASSERT_TRUE(screenshot::WorldStart::Playing()) << "world 1 plays within 30 s";
-    Seconds(*session, 6);
+    Play(*session, 6);
 
     PlayUI* hud = PlayUI::Current();
     ASSERT_TRUE(hud && hud->ads_CoinUI);
@@ -182,12 +168,12 @@ TEST(ScenePickupsScreenshot, ABagOfCoinsWhoseVideoIsNotWatchedPaysNothingAndStay
     PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::NotWatched);
 
     Tap(*session, bag->gameObject());
-    Seconds(*session, 0.5f);
+    Play(*session, 0.5);
     ASSERT_TRUE(popUp.panelObj->activeSelf()) << "the tap opens the coin pop-up";
     EXPECT_EQ(popUp.getCountText->text(), "+" + std::to_string(*offered));
     EXPECT_TRUE(popUp.BtnTextGet->activeSelf()) << "without no-ads or a ticket: watch an ad";
     Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 3);
+    Play(*session, 3);
     EXPECT_EQ(PubSDKDefault::CountRequests("RewardAdShow"), 1u);
     EXPECT_EQ(world->wallet().coins(), coins) << "an unwatched video pays nothing";
     EXPECT_EQ(hud->coinBarTextBlows, bursts);
@@ -197,7 +183,7 @@ TEST(ScenePickupsScreenshot, ABagOfCoinsWhoseVideoIsNotWatchedPaysNothingAndStay
 
     PubSDKDefault::SetRewardedEnd(PubSDKDefault::RewardedEnd::Watched);
     Click(*session, kWatchX, kWatchY);
-    Seconds(*session, 3);
+    Play(*session, 3);
     EXPECT_EQ(world->wallet().coins(), coins + *offered) << "a watched video pays the bag";
     EXPECT_EQ(hud->coinBarTextBlows, bursts + 1) << "the coin balance bursts";
     EXPECT_FALSE(bagRef);

@@ -3,9 +3,11 @@
 // What the offscreen screenshot tests of the world scenes share: a new game played until its
 // world scene runs, the offscreen driver in place of the null one, and pixels of its frame.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +38,12 @@ inline int Brightness(Rgb c) {
     return c.r + c.g + c.b;
 }
 
+// `seconds` of play at 30 frames a second.
+inline void Play(GameSession& session, double seconds) {
+    for (int k = 0; k < seconds * 30; ++k)
+        session.StepFrame(1.0 / 30);
+}
+
 // A tap at a point of the 750 x 1334 screen from the top left: pressed in one frame of 1/30 s,
 // released in the next.
 inline void Click(GameSession& session, int x, int y) {
@@ -54,6 +62,21 @@ inline engine::OffscreenDriver& InstallOffscreen() {
     engine::OffscreenDriver& offscreen = *driver;
     engine::Video::Install(std::move(driver));
     return offscreen;
+}
+
+// Draws the frame, and keeps it when FUNERAL_SCREENSHOT_DIR names a folder, to look at.
+inline void Keep(GameSession& session, engine::OffscreenDriver& offscreen, const char* name) {
+    offscreen.Present(session.engine());
+    if (const char* dir = std::getenv("FUNERAL_SCREENSHOT_DIR"))
+        offscreen.WriteFrame(std::string(dir) + "/" + name);
+}
+
+// Draws the frame and leaves it in the temporary folder under `name`, to look at.
+inline void Shot(GameSession& session, engine::OffscreenDriver& offscreen,
+                 const std::string& name) {
+    offscreen.Present(session.engine());
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / name;
+    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
 }
 
 // A new game in `world`, started on 2026-03-01 in a data folder of its own named after `name`,

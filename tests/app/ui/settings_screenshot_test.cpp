@@ -2,7 +2,6 @@
 // player would see it, and the player's taps on it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_session.hpp"
@@ -19,12 +18,12 @@
 namespace game {
 namespace {
 
-using screenshot::Click;
-
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Click;
+using screenshot::Play;
 using screenshot::Rgb;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kSettingsButtonX = 57, kSettingsButtonY = 197;  // the HUD's button
@@ -37,12 +36,6 @@ constexpr int kRestoreX = 375, kRestoreY = 1067;
 constexpr int kCloseX = 655, kCloseY = 177;
 constexpr int kFrameX = 110, kFrameY = 800;     // the window, left of the rows
 constexpr int kDimmedX = 375, kDimmedY = 1280;  // the world, under the background
-
-// `seconds` of play at 30 frames a second.
-void Play(GameSession& session, double seconds) {
-    for (int k = 0; k < seconds * 30; ++k)
-        session.StepFrame(1.0 / 30);
-}
 
 // The knobs' slides end.
 void Settle(GameSession& session) {
@@ -85,10 +78,8 @@ class SettingsScreen : public ::testing::Test {
 
 TEST_F(SettingsScreen, OpensWithTheDefaultSwitchesAndTapsChangeTheStoredValues) {
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-settings.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-settings.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
 
     // Music and sound on: a blue track with its knob at the right; hints off: grey, knob left.

@@ -1,7 +1,6 @@
 // The shop over world 1, opened from the HUD and drawn offscreen as the player would see it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/game_manager.hpp"
@@ -14,9 +13,10 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Play;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kTopX = 600, kTopY = 40;   // the strip of the HUD's balance bars, right of them
@@ -35,14 +35,11 @@ TEST(ShopScreenshot, OpensOverTheDimmedWorldOnItsSection) {
     ShopOpener* shop = ShopOpener::Current();
     ASSERT_TRUE(shop);
     shop->ShowShopPanel(ShopProductType::Diamonds, false);
-    for (int k = 0; k < 30; ++k)
-        session->StepFrame(1.0 / 30);
+    Play(*session, 1);
     ASSERT_TRUE(shop->PanelRoot()->activeInHierarchy());
 
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-shop.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-shop.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     EXPECT_NEAR(Brightness(At(frame, kTopX, kTopY)), worldAtTop, 30)
         << "the balance bars' strip stays undimmed";
@@ -55,29 +52,22 @@ TEST(ShopScreenshot, OpensOverTheDimmedWorldOnItsSection) {
         shop->ShowShopPanel(type, false);
         for (int k = 0; k < 10; ++k)
             session->StepFrame(1.0 / 30);
-        offscreen.Present(session->engine());
-        const fs::path more =
-            fs::temp_directory_path() /
-            ("funeral-idle-shop-" + std::to_string(static_cast<int>(type)) + ".png");
-        EXPECT_TRUE(offscreen.WriteFrame(more)) << "left for a look at " << more;
+        Shot(*session, offscreen,
+             "funeral-idle-shop-" + std::to_string(static_cast<int>(type)) + ".png");
     }
 
     // The ad rows at the top, and the time machine's window over the shop.
     shop->ShowShopPanel(ShopProductType::Chest, false);
     for (int k = 0; k < 10; ++k)
         session->StepFrame(1.0 / 30);
-    offscreen.Present(session->engine());
-    const fs::path adRows = fs::temp_directory_path() / "funeral-idle-shop-ad-rows.png";
-    EXPECT_TRUE(offscreen.WriteFrame(adRows)) << "left for a look at " << adRows;
+    Shot(*session, offscreen, "funeral-idle-shop-ad-rows.png");
     ShopPanel* panel = ShopPanel::Instance();
     ASSERT_TRUE(panel);
     ASSERT_FALSE(panel->Data().timeMachine.empty());
     panel->ShowTimeMachinePanel(panel->Data().timeMachine[0], "Icon_Money");
     for (int k = 0; k < 10; ++k)
         session->StepFrame(1.0 / 30);
-    offscreen.Present(session->engine());
-    const fs::path window = fs::temp_directory_path() / "funeral-idle-shop-time-machine.png";
-    EXPECT_TRUE(offscreen.WriteFrame(window)) << "left for a look at " << window;
+    Shot(*session, offscreen, "funeral-idle-shop-time-machine.png");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // is done, and a click on its claim button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -19,9 +17,9 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kClaimX = 512, kFirstRowY = 446;  // the first row's claim button, below its label
@@ -47,10 +45,8 @@ TEST(TasksPanelScreen, ShowsTheBatchAndAClaimPaysTheMission) {
     ASSERT_TRUE(panel->IsOpen());
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-tasks-panel.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-tasks-panel.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     EXPECT_GT(Brightness(At(frame, kWindowX, kWindowY)), 650) << "the panel's light window";
     const screenshot::Rgb claim = At(frame, kClaimX, kFirstRowY);

@@ -2,8 +2,6 @@
 // reception, and a click on the selected unit's button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -21,9 +19,9 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kButtonX = 585, kButtonY = 1290;  // the selected unit's upgrade or buy button
@@ -46,10 +44,8 @@ TEST(UpgradePanelScreen, ShowsTheReceptionAndItsButtonBuysALevel) {
     ASSERT_TRUE(PanelStatus::IsUpgradePanelShow);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-upgrade-panel.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-upgrade-panel.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     EXPECT_GT(Brightness(At(frame, kGridX, kGridY)), 700) << "the panel's light body";
     const screenshot::Rgb button = At(frame, kButtonX, kButtonY);

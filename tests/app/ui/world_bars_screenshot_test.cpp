@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +29,7 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
+using screenshot::Shot;
 
 using Bars = std::vector<engine::GameObject*>;
 
@@ -112,9 +111,7 @@ TEST(WorldBarsScreenshot, TheVenuesBarsFillAsTheirServicesRun) {
     session->StepFrame(1.0 / 30);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-bars.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    Shot(*session, offscreen, "funeral-idle-world-bars.png");
 }
 
 // The first timer board of world 1 that shows, drawn over its venue and paid with a click on its
@@ -147,9 +144,7 @@ TEST(WorldBarsScreenshot, ATimerBoardShowsItsPriceAndAClickPaysIt) {
     EXPECT_GT(price, 0);
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-board.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
+    Shot(*session, offscreen, "funeral-idle-world-board.png");
 
     const engine::Camera* eye = engine::Camera::main();
     ASSERT_TRUE(eye);

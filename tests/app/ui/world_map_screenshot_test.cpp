@@ -2,8 +2,6 @@
 // button, and a click on the second world's card.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -20,9 +18,9 @@ namespace {
 
 using screenshot::Click;
 
-namespace fs = std::filesystem;
 using screenshot::At;
 using screenshot::Brightness;
+using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the layout puts the parts.
 constexpr int kMapX = 693, kMapY = 197;          // the HUD's map button
@@ -50,10 +48,8 @@ TEST(WorldMapScreen, ShowsTheWorldsAndAnOpenCardSwitches) {
     EXPECT_EQ(map->allStarText->text(), "4/15");
 
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
-    offscreen.Present(session->engine());
+    Shot(*session, offscreen, "funeral-idle-world-map.png");
     const engine::PixelImage frame = offscreen.frame();
-    const fs::path picture = fs::temp_directory_path() / "funeral-idle-world-map.png";
-    EXPECT_TRUE(offscreen.WriteFrame(picture)) << "left for a look at " << picture;
     ASSERT_EQ(frame.width, 750);
     EXPECT_LT(Brightness(At(frame, kBackdropX, kBackdropY)), 300) << "the world dimmed";
     const screenshot::Rgb go = At(frame, kGoX, kGoY);
