@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generator of the character and vehicle templates (resources/Prefabs/) and of the animation
-state machines they run (resources/Animators/), with the staff lounge's coffin lift.
+state machines they run (resources/Animators/), with the staff lounge's coffin lift, and the
+state machine of the manager panel's cards (tools/manager_card_animator.py).
 
 The templates are simple geometry: a figure is a capsule-sized renderer, a car a box.  What the
 game's code relies on is the structure, and that is fixed here:
@@ -40,6 +41,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ad_plane  # noqa: E402
 import chest_stage  # noqa: E402
 import generated_files  # noqa: E402
+import manager_card_animator  # noqa: E402
 from scene_parts import NOTE_KINDS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -417,6 +419,8 @@ def build_all():
     for path, value in ad_plane.templates():
         put(path, value)
     for path, value in chest_stage.templates():
+        put(path, value)
+    for path, value in manager_card_animator.templates():
         put(path, value)
     return files
 

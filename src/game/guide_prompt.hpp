@@ -19,7 +19,8 @@ class GuidePrompt {
     virtual void EndAddSpeedPrompt() = 0;
 
     // Whether a person plays and follows the guide: true in the window; a headless run has no
-    // one, so a new player skips the guide there and the daily login closes itself (x1).
+    // one, so a new player skips the guide there, and the daily login and the star-reward
+    // pop-up close themselves (x1).
     static inline ProcessStatic<bool> playerFollows = false;
 
     // The guide of the live world scene; null outside one.

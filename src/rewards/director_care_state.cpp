@@ -242,6 +242,7 @@ void DirectorPanel::Hire(int id) {
     ShowCareState(*d);
     UpdataDirectorUI(*d);
     Show(CareState(), "Manager/RedNode", true);
+    OpenAnimator(id);
     UnlockAnimation();
 }
 
@@ -338,6 +339,7 @@ void DirectorPanel::Pay(int id) {
         tips->gameObject().SetActive(false);
         if (DirectorPopUp* popUp = PopUp(tips)) popUp->Unlist();
     }
+    OpenAnimator(id);  // hired or upgraded: his card animates
     UnlockAnimation();
     ShowCareState(*d);
 }

@@ -260,6 +260,11 @@ void DirectorPanel::UpdataDirectorUI(const Director& director) {
         block->second->UpdataDirectorUI(director);
 }
 
+void DirectorPanel::OpenAnimator(int id) {
+    auto block = managerModulesDict.find(id);
+    if (block != managerModulesDict.end() && block->second) block->second->OpenAnimator(id);
+}
+
 void DirectorPanel::ShowRedNode() {
     const DirectorManager* managers = DirectorManager::Existing();
     bool ready = false;

@@ -33,6 +33,7 @@ class DirectorPanel : public engine::Cloneable<DirectorPanel, PanelHaviourHandle
     std::string cardRareBgSprite, cardRareSprite, cardEpicBgSpirte, cardEpicSprite;
     engine::Ref<engine::Text> TopText, TipsTopText, TipsText;
     engine::Ref<engine::GameObject> pointArrows;
+    std::string manager_Animator;  // the controller of every card's animator
 
     engine::Ref<engine::GameObject> panel;  // the window, the first child
     std::map<std::string, engine::Ref<ManagerModule>> managerModuleDict;  // by building name
@@ -58,6 +59,7 @@ class DirectorPanel : public engine::Cloneable<DirectorPanel, PanelHaviourHandle
         v("TipsTopText", TipsTopText);
         v("TipsText", TipsText);
         v("pointArrows", pointArrows);
+        v("manager_Animator", manager_Animator);
     }
     template <class M>
     static void Methods(M& m) {
@@ -86,6 +88,8 @@ class DirectorPanel : public engine::Cloneable<DirectorPanel, PanelHaviourHandle
     // Builds the blocks and cards once.
     void Init();
     void UpdataDirectorUI(const Director& director);
+    // Runs the animator of manager `id`'s card, when he has one here.
+    void OpenAnimator(int id);
     // Lit while a manager of this world can be hired or upgraded.
     void ShowRedNode();
     // At manager `id` when he is of this world and can be hired or upgraded, else at the first

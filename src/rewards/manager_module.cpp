@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/tween/tweens.hpp"
@@ -104,6 +106,15 @@ void ManagerModule::AddManagerCare(const Director& director, DirectorPanel& pane
     directors.push_back(id);
     engine::GameObject& card = engine::Instantiate(*model, model->transform().parent());
     card.set_name("Manager_" + std::to_string(id));
+    // The panel's controller, still: the card animates once the manager can be hired.
+    if (auto* animator = card.GetComponent<engine::Animator>()) {
+        animator->set_enabled(false);
+        if (auto controller = engine::AnimatorController::Load(panel.manager_Animator))
+            animator->SetController(std::move(*controller));
+        else
+            Log::Warn("ManagerModule: no card animation controller \"" + panel.manager_Animator +
+                      "\"");
+    }
     card.SetActive(true);
     directorsDict[id] = &card;
     auto open = [ref = engine::Ref<DirectorPanel>(&panel), id] {
@@ -174,6 +185,7 @@ void ManagerModule::UpdataDirectorUI(const Director& d) {
     Show(card, "State/LockText", false);
     Show(card, "State/UnlockTipText", false);
     Show(card, "State/StarImage", false);
+    OpenAnimator(id);
     if (const DirectorManager* managers = DirectorManager::Existing())
         SetSprite(card, "ManagerImageBg/ManagerImage", managers->GetDiretorIconSprite(id).name);
     if (!hired || !panel) return;
@@ -191,6 +203,12 @@ void ManagerModule::UpdataDirectorUI(const Director& d) {
     if (auto* bar = Get<engine::Image>(card, "State/BarBg/Bar"))
         bar->set_fillAmount(need > 0 ? static_cast<float>(d.exp) / static_cast<float>(need) : 1);
     Write(card, "State/BarBg/Bar/Text", std::to_string(d.exp) + "/" + std::to_string(need));
+}
+
+void ManagerModule::OpenAnimator(int id) {
+    engine::GameObject* card = Card(id);
+    if (auto* animator = card ? card->GetComponent<engine::Animator>() : nullptr)
+        animator->set_enabled(true);
 }
 
 void ManagerModule::RecoveryDirectorUI() {

@@ -47,6 +47,8 @@ class ManagerModule : public engine::Cloneable<ManagerModule> {
     // The cards by the managers' order, then each redrawn.
     void DirectorCareSort();
     void UpdataDirectorUI(const Director& director);
+    // Runs the animator of manager `id`'s card (disabled from the card's creation).
+    void OpenAnimator(int id);
     // Takes the cards back from the upgrade panel, in display order, at scale 1.
     void RecoveryDirectorUI();
     // The cards in display order.

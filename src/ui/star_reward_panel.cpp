@@ -20,6 +20,7 @@
 #include "framework/stored_star.hpp"
 #include "game/camera_manager.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/shop_state.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
@@ -188,9 +189,10 @@ engine::Routine StarRewardPanel::ShowStarPanel() {
         if (!next) break;
         curStar = *next;
         isCanGetReward = true;
-        ShowPanel();
-        // The queue shows it now or after the panel on screen; either way the offer is made.
+        // The queue shows it now or after the panel on screen; either way the offer is made. A
+        // pop-up that closes itself at once (headless) asks again for the next level waiting.
         isStartShow = false;
+        ShowPanel();
     }
     polling_ = false;
 }
@@ -217,6 +219,9 @@ void StarRewardPanel::ShowPanel() {
         window->transform().set_localScale(engine::Vector3::One());
         window->SetActive(true);
     }
+    // Nobody plays a headless run: the pop-up closes itself as its close button does, which
+    // claims a reachable level once, so that what queues behind it gets its turn.
+    if (!GuidePrompt::playerFollows) HidePanelBtnOnClick();
 }
 
 void StarRewardPanel::Init() {

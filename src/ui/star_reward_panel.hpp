@@ -19,7 +19,8 @@
 // claimed once (claim or close) or twice after a rewarded ad. Levels reached faster than they were
 // claimed wait their turn, lowest first. The star bar opens it too: claimable when a reached level
 // waits, else a preview of the first level not claimed. Claiming the level an area needs turns the
-// camera to that area and points the hand at its unlock dialog.
+// camera to that area and points the hand at its unlock dialog. Headless, with nobody to tap, it
+// closes itself as its close button does.
 class StarRewardPanel : public engine::Cloneable<StarRewardPanel, PanelHaviourHandler>,
                         public IEventListener {
   public:

@@ -23,7 +23,6 @@
 #include "ui/play_ui.hpp"
 #include "ui/repair_panel.hpp"
 #include "ui/resources_tips.hpp"
-#include "ui/star_reward_panel.hpp"
 #include "ui/tasks_panel.hpp"
 #include "ui/upgrade/building_item.hpp"
 #include "ui/upgrade/unit_item.hpp"
@@ -75,13 +74,6 @@ bool SomethingToClaim() {
             mission && mission->m_missionState == MissionState::HasFinishedButNoGetRewards)
             return true;
     return false;
-}
-
-// A star level's reward on its pop-up is claimed with the claim button (once, no ad).
-void ClaimStarReward() {
-    StarRewardPanel* stars = engine::FindObjectOfType<StarRewardPanel>(true);
-    if (stars && stars->isCanGetReward && stars->panelObj && stars->panelObj->activeInHierarchy())
-        Press(stars->claimBtn.get());
 }
 
 UpgradePanel* FindUpgradePanel() {
@@ -148,7 +140,6 @@ void GreedyPlayer::StartRound(GameManager& game) {
 }
 
 void GreedyPlayer::Step(GameManager& game) {
-    ClaimStarReward();
     if (phase_ == Phase::Idle) return;
     ++phaseFrames_;
     TasksPanel* tasks = FindTasksPanel();

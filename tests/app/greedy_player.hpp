@@ -8,8 +8,8 @@ class TasksPanel;
 class UpgradePanel;
 
 // The balance model's greedy player in the running game, playing through the HUD's panels as a
-// player's taps would, a frame at a time. Every frame it claims a star level's reward once its
-// pop-up shows. Each round it taps the HUD's new-customer button when it
+// player's taps would, a frame at a time (a star level's reward it leaves to its pop-up, which
+// claims it once by itself headless). Each round it taps the HUD's new-customer button when it
 // shows and collects the tip vault when it holds tips; opens the missions panel when a mission or
 // the batch waits to be claimed, claims them on their rows and closes the panel; then buys every
 // building level the stars and coins allow (short coins exchanged for diamonds in the exchange

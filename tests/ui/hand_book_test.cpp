@@ -307,6 +307,23 @@ TEST(HandBookTrack, TheBarFillsToEachMarkerAtItsCondition) {
     EXPECT_FLOAT_EQ(s.track->RelicsParent->fillAmount(), 0.5f);
 }
 
+// A chest claimed once goes through the chest queue too, so that it waits for a chest on screen
+// instead of taking its panel.
+TEST(HandBookTrack, AChestClaimedOnceGoesThroughTheQueue) {
+    BookScene s;
+    s.Build();
+    s.Open();
+    s.book->NewUnlock("Customer", 1);
+    s.book->NewUnlock("Customer", 2);
+    s.track->ListSwitch("Customer");
+    s.track->ClaimClick();  // the diamonds
+    s.track->ClaimClick();  // the rare chest
+    EXPECT_EQ(collection::ClaimedCount("Customer"), 2);
+    ASSERT_EQ(ChestCtrl::instance().openings.size(), 1u);
+    EXPECT_EQ(ChestCtrl::instance().openings[0].type, ChestType::Rare);
+    EXPECT_EQ(ChestCtrl::instance().openings[0].count, 1);
+}
+
 TEST(HandBookTrack, RewardsAreClaimedInOrderAndTheAdClaimDoublesThemAChestTwice) {
     BookScene s;
     s.Build();

@@ -4,6 +4,7 @@ the tips box and the shop button; the detail pop-up of one manager with his bonu
 and the hire or upgrade button, and the diamond top-up for what he lacks; the pointer arrows.
 The window and the pop-ups are hidden until the HUD's manager button opens the panel."""
 
+from manager_card_animator import CONTROLLER as CARD_ANIMATOR
 from scene_parts import obj
 
 from .reference_screen import HEIGHT, WIDTH, colour, image, screen_root, text
@@ -62,8 +63,9 @@ def card():
         button("UnlockButton", 150, 56, 0, -40, "Hire", size=26),
         bar("BarBg", 170, 24, 0, -40),
     ])
+    # The animator gets the panel's controller (`manager_Animator`) when the card is copied.
     return obj("Manager", image(CARD_W, CARD_H, 0, 0, "frame_panel", image_type=SLICED)
-               + [{"type": "Button"}], [
+               + [{"type": "Button"}, {"type": "Animator"}], [
         obj("ManagerImageBg", image(170, 170, 0, 90, "frame_panel", colour(0.85, 0.9, 1),
                                     raycast=False, image_type=SLICED), [
             obj("ManagerImage", image(150, 150, 0, 0, "Img_Lock", raycast=False))]),
@@ -219,6 +221,7 @@ FIELDS = dict(CARD_SPRITES, **{
     "ashingMaterial": {"color": colour(0.45, 0.45, 0.45)},
     "TopText": W + "Title/TopText", "TipsTopText": W + "Bottom/TipsTopText",
     "TipsText": W + "Bottom/TipsText", "pointArrows": "PointArrows",
+    "manager_Animator": CARD_ANIMATOR,
 })
 
 # The HUD button's click, and the window's own close.

@@ -114,8 +114,11 @@ def marker_template():
                                          "lockObj": "Lock", "unlockObj": "Claimed"}))
     return obj("Marker", [{"type": "RectTransform", "sizeDelta": {"x": 110, "y": 130}}, fields], [
         obj("Lock", image(110, 120, 0, 10, "button_grey", image_type=1, raycast=False)),
+        # The claimed look: the "OK" badge sits on the button's top edge, clear of the icon
+        # and the amount below it.
         obj("Claimed", image(110, 120, 0, 10, "button_yellow", image_type=1, raycast=False),
-            [text("Mark", 100, 40, 0, -30, 28, DARK, "OK")], active=False),
+            [obj("Mark", image(64, 30, 0, 62, "button_green", image_type=1, raycast=False),
+                 [text("Text", 64, 30, 0, 0, 22, WHITE, "OK")])], active=False),
         obj("Icons", [{"type": "RectTransform", "sizeDelta": {"x": 70, "y": 70}}], icons),
         text("Amount", 110, 36, 0, -30, 28, DARK),
         obj("Need", image(56, 36, 0, -80, color=colour(0.2, 0.2, 0.25, 0.8), raycast=False),

@@ -1,7 +1,6 @@
 #include "ui/hand_book/reward_ctrl.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/engine.hpp"
 #include "engine/preference_store.hpp"
@@ -14,7 +13,6 @@
 #include "game/shop_state.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
-#include "rewards/chest.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/collection_track.hpp"
 #include "sdk/game_ga_event.hpp"
@@ -306,11 +304,9 @@ bool RewardCtrl::RewardTypeSwitch(const std::string& type, int value) {
         return false;
     }
     if (const std::optional<ChestType> chest = ChestOf(*kind)) {
-        if (doubleReward) {
-            ChestCtrl::instance().OpenChests(*chest, 2, CallBack<>());
-        } else {
-            std::make_shared<Chest>(*chest)->OpenChestNotTip(CallBack<>());
-        }
+        // Through the queue, as every chest: a chest opened beside it would take the panel from
+        // the one on screen, whose close then never lets the queue go on.
+        ChestCtrl::instance().OpenChests(*chest, doubleReward ? 2 : 1, CallBack<>());
         return true;
     }
     if (*kind == ResourcesType::RareCard || *kind == ResourcesType::EpicCard) {

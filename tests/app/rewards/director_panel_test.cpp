@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/data_center.hpp"
+#include "engine/animator.hpp"
 #include "engine/builtin_components.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_object.hpp"
@@ -130,6 +131,25 @@ TEST_F(DirectorPanelTest, OnlyTheFirstLockedCardShowsItsCondition) {
     managers->UpdataAllDirectorState();
     EXPECT_TRUE(Shown(3, "State/UnlockTipText")) << "behind a hireable manager";
     EXPECT_TRUE(Shown(2, "State/LockText"));
+}
+
+// A card's animator, given the panel's controller, stays still while the manager is locked and
+// runs from the moment he can be hired: his portrait frame breathes, a locked card's does not.
+TEST_F(DirectorPanelTest, ACardAnimatesOnceItsManagerCanBeHired) {
+    panel->ShowPanel(0);
+    auto animator = [this](int id) {
+        return Card(id).gameObject().GetComponent<engine::Animator>();
+    };
+    ASSERT_TRUE(animator(4) && animator(3));
+    EXPECT_FALSE(animator(4)->enabled());
+    EXPECT_EQ(animator(4)->currentState(), "Idle") << "the panel's controller";
+    managers->AddDirectorCards(4, 3, "test");  // hireable now
+    EXPECT_TRUE(animator(4)->enabled());
+    EXPECT_FALSE(animator(3)->enabled());
+    for (int k = 0; k < 20; ++k)
+        engine.StepFrame(0.02f);
+    EXPECT_GT(Card(4).Find("ManagerImageBg")->localScale().x, 1.01f);
+    EXPECT_FLOAT_EQ(Card(3).Find("ManagerImageBg")->localScale().x, 1.0f);
 }
 
 // A manager of another world who can be hired lights no badge here; the HUD's open may focus on

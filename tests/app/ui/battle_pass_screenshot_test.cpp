@@ -14,6 +14,7 @@
 #include "game/world.hpp"
 #include "progression/bp_mgr.hpp"
 #include "progression/red_dot.hpp"
+#include "rewards/chest_ctrl.hpp"
 #include "ui/battle_pass/battle_pass_panel.hpp"
 
 namespace game {
@@ -93,7 +94,11 @@ TEST(BattlePassScreenshot, TheClaimPaysAndPremiumComesFromTheShop) {
     ASSERT_TRUE(Shown(&panel->getRewardPanel->gameObject()));
     Play(*session, 0.2);
     Keep(*session, offscreen, "battle_pass_claim.png");
+    const std::size_t chests = ChestCtrl::instance().openings.size();
     Click(*session, kClaimX, kClaimY);
+    ASSERT_EQ(ChestCtrl::instance().openings.size(), chests + 1) << "level 5's chest, queued";
+    EXPECT_EQ(ChestCtrl::instance().openings.back().type, ChestType::Free);
+    EXPECT_EQ(ChestCtrl::instance().openings.back().count, 1);
     Play(*session, 3);
     EXPECT_FALSE(Shown(&panel->getRewardPanel->gameObject()));
     // Levels 0 to 5 of the normal track: coins 3, 3 and 3; diamonds 10 and 11; a free chest,

@@ -13,6 +13,7 @@
 #include "framework/game_event_key.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/world.hpp"
 #include "progression/mission_mgr.hpp"
 #include "rewards/chest_ctrl.hpp"
@@ -54,6 +55,7 @@ TEST(ProgressionPanelsScreenshot, TheStarRewardIsClaimedWithItsButton) {
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
     ClearPanels(*session);
+    GuidePrompt::playerFollows = true;  // from here a person taps the pop-up
     engine::OffscreenDriver& offscreen = screenshot::InstallOffscreen();
     const int diamonds = Balances().diamonds();
     engine::PreferenceStore::Current().SetInt(PrefKeys::SceneStar(1), 1);
@@ -70,6 +72,7 @@ TEST(ProgressionPanelsScreenshot, TheStarRewardIsClaimedWithItsButton) {
     EXPECT_GT(Balances().diamonds(), diamonds);
     EXPECT_FALSE(panel->panelObj->activeSelf());
     Keep(*session, offscreen, "star_reward_claimed.png");
+    GuidePrompt::playerFollows = false;
 }
 
 // Two rewards reached at once are claimed one tap each, in track order; the claim button then

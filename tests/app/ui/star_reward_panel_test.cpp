@@ -12,6 +12,7 @@
 #include "framework/logic_node_mgr.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/game_scene_manager.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/world.hpp"
 #include "progression/director_manager.hpp"
 #include "rewards/chest_ctrl.hpp"
@@ -59,8 +60,12 @@ class StarRewardPanelTest : public ::testing::Test {
         }
         panel = engine::FindObjectOfType<StarRewardPanel>(true);
         ASSERT_TRUE(panel);
+        GuidePrompt::playerFollows = true;  // from here a person taps the pop-up
     }
-    void TearDown() override { AbData::abDataDic[AbData::starReward] = 0; }
+    void TearDown() override {
+        AbData::abDataDic[AbData::starReward] = 0;
+        GuidePrompt::playerFollows = false;
+    }
 
     // The world's star level reaches `star`, as the HUD's star bar stores and announces it.
     void RiseTo(int star) {
@@ -197,6 +202,25 @@ TEST_F(StarRewardPanelTest, ACardRewardGoesToAManagerOfThisWorld) {
     Play(*session, 1.0);
     EXPECT_TRUE(Claimed(1));
     EXPECT_EQ(worldCards(), before + 2);
+}
+
+// Headless, nobody taps: a reached level's pop-up closes itself as its close button does, so
+// each level is claimed once and the queue goes on; a level reached behind it follows.
+TEST_F(StarRewardPanelTest, HeadlessThePopUpClaimsOnceByItself) {
+    GuidePrompt::playerFollows = false;
+    const int diamonds = wallet().diamonds();
+    Prefs().SetInt(PrefKeys::SceneStarReward(1, 2), 1);  // star 2's chest is left out
+    RiseTo(3);
+    Play(*session, 3.0);
+    EXPECT_TRUE(Claimed(1));
+    EXPECT_TRUE(Claimed(3)) << "the level waiting behind it follows";
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(PanelStatus::CurrentPanel()) << "the queue goes on";
+    EXPECT_FALSE(PanelStatus::IsPopUpShow());
+    EXPECT_EQ(wallet().diamonds(), diamonds + Reward(1, ResourcesType::Diamond));
+    LogicNodeMgr::Instance().SendEventNow(GameEventKey::SceneStarUpdate);
+    Play(*session, 1.0);
+    EXPECT_EQ(wallet().diamonds(), diamonds + Reward(1, ResourcesType::Diamond)) << "once";
 }
 
 // With the A/B value "starreward" at 1 neither a star rise nor the star bar shows anything.
