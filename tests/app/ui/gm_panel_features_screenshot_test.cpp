@@ -2,8 +2,8 @@
 // feature buttons that change the saved game, each pressed once and read back from the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
