@@ -18,6 +18,7 @@
 #include "engine/routine.hpp"
 #include "engine/scene_loader.hpp"
 #include "engine/time.hpp"
+#include "framework/issuing_region.hpp"
 #include "framework/pref_keys.hpp"
 #include "game/free_camera.hpp"
 #include "game/save_load_mgr.hpp"
@@ -128,6 +129,8 @@ void GMPanel::InitGM() {
                 if (GMPanel* live = self.get()) live->SetABTest(index);
             });
         }
+    SetText(issuingRegionText,
+            IssuingRegion::issuingRegion == IssuingRegionType::OVERSEAS ? "国外" : "国内");
     // The write-back keeps only 0 or 1 of the market variant.
     GM::gmIsMonetizatioin = AbData::Get(AbData::monetizatioin) == 1;
     AbTest::GMSetData(AbData::monetizatioin, GM::gmIsMonetizatioin ? 1 : 0);
@@ -140,18 +143,6 @@ void GMPanel::Update() {
     const engine::GameObject* stats = textPanel.get();
     if (!stats || !stats->activeInHierarchy()) return;
     UpdateTimeText();
-}
-
-void GMPanel::UpdateTimeText() {
-    int world = 1;
-    if (GameManager* game = Game()) world = game->context().worldId;
-    const float sum = Prefs().GetFloat(PrefKeys::SumOfAllUnitsFloat(world), 0);
-    SetText(SumOfAllUnitsText, "Sum: " + std::to_string(sum));
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 p = camera->transform().position();
-        SetText(cameraPostionText,
-                std::to_string(p.x) + "_" + std::to_string(p.y) + "_" + std::to_string(p.z));
-    }
 }
 
 void GMPanel::ShowPanel() {

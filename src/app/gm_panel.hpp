@@ -34,7 +34,11 @@ class GMPanel : public engine::Cloneable<GMPanel> {
     engine::Ref<engine::Text> levelText, fakeShopText, noPurchaseT3Text, companyUpLevelText,
         addVisitorText, freeCameraText, freeCameraRockText;
     engine::Ref<engine::GameObject> textPanel;
-    engine::Ref<engine::Text> SumOfAllUnitsText, cameraPostionText;
+    engine::Ref<engine::Text> SumOfAllUnitsText, cameraPostionText, dayTimeText, allTimeText,
+        sumMoneyText, gratuitySumText, oneMoney, addCustomerCount_Day, deletCustomerCount_Day,
+        totalMoney_Day, addCustomerCount_Total, deletCustomerCount_Total, totalMoney_Total;
+    engine::Ref<engine::GameObject> offlineMoney, dayDateInfo, totalDateInfo;
+    engine::Ref<engine::Text> issuingRegionText, upgradeDelayText;
     engine::Ref<FPSCounter> fPSCounter;
     engine::Ref<GmLogView> logView;
     engine::Ref<engine::GameObject> freeCameraSticks;  // the free camera's stick panel
@@ -46,6 +50,9 @@ class GMPanel : public engine::Cloneable<GMPanel> {
     int aimLevel = 1;
     bool isShow = false;
     bool m_bIsShowUI = true;
+    bool m_ShowText = false;
+    bool m_triangle = true, m_emoji = true, m_drop = true, m_res = true;
+    float AdsMoneyResult = 0;  // the last ad plane's sum shown
 
     template <class V>
     void Fields(V& v) {
@@ -64,6 +71,22 @@ class GMPanel : public engine::Cloneable<GMPanel> {
         v("textPanel", textPanel);
         v("SumOfAllUnitsText", SumOfAllUnitsText);
         v("cameraPostionText", cameraPostionText);
+        v("dayTimeText", dayTimeText);
+        v("allTimeText", allTimeText);
+        v("sumMoneyText", sumMoneyText);
+        v("gratuitySumText", gratuitySumText);
+        v("oneMoney", oneMoney);
+        v("addCustomerCount_Day", addCustomerCount_Day);
+        v("deletCustomerCount_Day", deletCustomerCount_Day);
+        v("totalMoney_Day", totalMoney_Day);
+        v("addCustomerCount_Total", addCustomerCount_Total);
+        v("deletCustomerCount_Total", deletCustomerCount_Total);
+        v("totalMoney_Total", totalMoney_Total);
+        v("offlineMoney", offlineMoney);
+        v("dayDateInfo", dayDateInfo);
+        v("totalDateInfo", totalDateInfo);
+        v("issuingRegionText", issuingRegionText);
+        v("upgradeDelayText", upgradeDelayText);
         v("fPSCounter", fPSCounter);
         v("logView", logView);
         v("freeCameraSticks", freeCameraSticks);
@@ -108,6 +131,43 @@ class GMPanel : public engine::Cloneable<GMPanel> {
         m("ShowOrHideUI", &GMPanel::ShowOrHideUI);
         m("AddVisitor", &GMPanel::AddVisitor);
         m("AddTips", &GMPanel::AddTips);
+        m("OpenFreeChest", &GMPanel::OpenFreeChest);
+        m("OpenRareChest", &GMPanel::OpenRareChest);
+        m("OpenEpicChest", &GMPanel::OpenEpicChest);
+        m("OpenSpecialChest", &GMPanel::OpenSpecialChest);
+        m("ShowMunicipalPanel", &GMPanel::ShowMunicipalPanel);
+        m("AddMunicipalProgress", &GMPanel::AddMunicipalProgress);
+        m("AddMunicipal50Progress", &GMPanel::AddMunicipal50Progress);
+        m("CompleteMission", &GMPanel::CompleteMission);
+        m("AddPassEx3", &GMPanel::AddPassEx3);
+        m("AddPassEx30", &GMPanel::AddPassEx30);
+        m("RouletteRefresh", &GMPanel::RouletteRefresh);
+        m("ManagerFullLevel", &GMPanel::ManagerFullLevel);
+        m("ShowAllManagers", &GMPanel::ShowAllManagers);
+        m("ShowDailyLogin", &GMPanel::ShowDailyLogin);
+        m("AddStar", &GMPanel::AddStar);
+        m("StarAniShow", &GMPanel::StarAniShow);
+        m("FullFire", &GMPanel::FullFire);
+        m("ShowAndHireTriangle", &GMPanel::ShowAndHireTriangle);
+        m("ShowAndHireEmoji", &GMPanel::ShowAndHireEmoji);
+        m("ShowAndHireDrop", &GMPanel::ShowAndHireDrop);
+        m("ShowAndHireRes", &GMPanel::ShowAndHireRes);
+        m("ShowAndHireText", &GMPanel::ShowAndHireText);
+        m("ResetPurchase", &GMPanel::ResetPurchase);
+        m("IssuingRegionSwitch", &GMPanel::IssuingRegionSwitch);
+        m("CancelGuide", &GMPanel::CancelGuide);
+        m("UpgradeUIHideTime", &GMPanel::UpgradeUIHideTime);
+        m("ChangeLanguage", &GMPanel::ChangeLanguage);
+        m("ShowText_customer", &GMPanel::ShowText_customer);
+        m("ShowText_curTip", &GMPanel::ShowText_curTip);
+        m("ShowText_offline", &GMPanel::ShowText_offline);
+        m("ShowText_planeIncome", &GMPanel::ShowText_planeIncome);
+        m("ShowText_dayTime", &GMPanel::ShowText_dayTime);
+        m("ShowText_totalTime", &GMPanel::ShowText_totalTime);
+        m("ShowText_cameraPos", &GMPanel::ShowText_cameraPos);
+        m("ShowText_Sum", &GMPanel::ShowText_Sum);
+        m("ShowText_dayGet", &GMPanel::ShowText_dayGet);
+        m("ShowText_totalGet", &GMPanel::ShowText_totalGet);
     }
     static void RegisterType();
 
@@ -158,6 +218,54 @@ class GMPanel : public engine::Cloneable<GMPanel> {
     void ShowOrHideUI();
     void AddVisitor();
     void AddTips();
+
+    // ---- the features' buttons (gm_panel_features.cpp) ----
+    void OpenFreeChest();
+    void OpenRareChest();  // through the chest's offer, for 100 money
+    void OpenEpicChest();  // through the chest's offer, for 100 diamonds
+    void OpenSpecialChest();
+    void ShowMunicipalPanel();
+    void AddMunicipalProgress();
+    void AddMunicipal50Progress();
+    void CompleteMission();
+    void AddPassEx3();
+    void AddPassEx30();
+    void RouletteRefresh();
+    void ManagerFullLevel();
+    // Every locked manager becomes hireable, and the managers' panel shows it.
+    void ShowAllManagers();
+    void ShowDailyLogin();
+    void AddStar();
+    void StarAniShow();
+    // Every feature button of the HUD opened, whatever the progress.
+    void FullFire();
+    // Clears the purchases of the one-off products and shows their offers again.
+    void ResetPurchase();
+    void IssuingRegionSwitch();
+    // Ends the newbie guide of this world as its skip does, and reloads the world.
+    void CancelGuide();
+    void UpgradeUIHideTime();
+    // Switches between English and Traditional Chinese.
+    void ChangeLanguage();
+
+    // ---- the scene's layers and texts (gm_panel_layers.cpp) ----
+    void ShowAndHireTriangle();
+    void ShowAndHireEmoji();
+    void ShowAndHireDrop();
+    void ShowAndHireRes();
+    void ShowAndHireText();
+
+    // ---- the statistics' switches (gm_panel_stats.cpp) ----
+    void ShowText_customer();
+    void ShowText_curTip();
+    void ShowText_offline();
+    void ShowText_planeIncome();
+    void ShowText_dayTime();
+    void ShowText_totalTime();
+    void ShowText_cameraPos();
+    void ShowText_Sum();
+    void ShowText_dayGet();
+    void ShowText_totalGet();
 
     // The statistics texts of the statistics page.
     void UpdateTimeText();

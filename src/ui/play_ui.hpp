@@ -350,6 +350,8 @@ class PlayUI : public WorldHud {
     void HideMoveFx();
     // The star effect on the first star, for the developer panel.
     void StarEffectTest();
+    // The next star of the current world, for the developer panel.
+    void UpgradeStar();
     // The star images and the fill, found under the HUD at world start.
     void FindStarBar();
 

@@ -101,6 +101,10 @@ void PlayUI::AllMapProgress(int world) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->Star();
 }
 
+void PlayUI::UpgradeStar() {
+    upgradeStar(WorldContext::CurrentWorld());
+}
+
 bool PlayUI::upgradeStar(int world) {
     const int reached = StoredStar(world);
     if (reached >= kStarImages || !StarNotfull) return false;

@@ -42,6 +42,41 @@ FUNCTIONS = [
     ("showOrHideUIBtn", "显示/隐藏UI", "ShowOrHideUI"), ("addVisitor", "来一位客户", "AddVisitor"),
     ("addTipsBtn", "一笔小费", "AddTips"),
 ]
+FEATURES = [
+    ("openChest", "免费宝箱", "OpenFreeChest"), ("openChestTip", "稀有宝箱", "OpenRareChest"),
+    ("epicChest", "史诗宝箱", "OpenEpicChest"), ("specialChest", "特殊宝箱", "OpenSpecialChest"),
+    ("showMunicipalPanel", "市政面板", "ShowMunicipalPanel"),
+    ("addMunicipalProgress", "市政进度+5", "AddMunicipalProgress"),
+    ("addMunicipal50Progress", "市政进度+50", "AddMunicipal50Progress"),
+    ("completeMission", "完成任务", "CompleteMission"), ("addPassEx3", "通行证经验+3", "AddPassEx3"),
+    ("addPassEx30", "通行证经验+30", "AddPassEx30"),
+    ("RouletteRefreshBtn", "刷新转盘", "RouletteRefresh"),
+    ("managerLevelButton", "经理满级", "ManagerFullLevel"),
+    ("managerShow", "显示所有经理", "ShowAllManagers"),
+    ("showDailyLogin", "每日登录", "ShowDailyLogin"), ("addStar", "加一颗星", "AddStar"),
+    ("staranishow", "星星动画", "StarAniShow"), ("fullFire", "打开所有按钮", "FullFire"),
+    ("TriangleButton", "显示/隐藏三角", "ShowAndHireTriangle"),
+    ("emojiButton", "显示/隐藏表情", "ShowAndHireEmoji"),
+    ("dropButton", "显示/隐藏掉落", "ShowAndHireDrop"),
+    ("resButton", "显示/隐藏资源", "ShowAndHireRes"), ("hideText", "场景文字", "ShowAndHireText"),
+    ("resetPurchase", "重置内购", "ResetPurchase"),
+    ("issuingRegionButton", "国外", "IssuingRegionSwitch"),
+    ("cancelGuideButton", "取消引导", "CancelGuide"),
+    ("upgradeHideUIDelayBtn", "延迟3秒", "UpgradeUIHideTime"),
+    ("languageButton", "切换语言", "ChangeLanguage"),
+]
+# The statistics' lines: the texts, then the day's and the total's counts under their captions.
+STATS_TEXTS = ("SumOfAllUnitsText", "cameraPostionText", "dayTimeText", "allTimeText",
+               "sumMoneyText", "gratuitySumText", "oneMoney", "offlineMoney")
+COUNTS = ("addCustomerCount", "deletCustomerCount", "totalMoney")
+STATS_SWITCHES = [
+    ("customerIncome", "客户收入", "ShowText_customer"), ("curTip", "当前小费", "ShowText_curTip"),
+    ("offline", "离线收益", "ShowText_offline"), ("planeIncome", "飞机收入", "ShowText_planeIncome"),
+    ("dayTime", "今日时长", "ShowText_dayTime"), ("totalTime", "总时长", "ShowText_totalTime"),
+    ("cameraPos", "相机位置", "ShowText_cameraPos"), ("sum", "单位总和", "ShowText_Sum"),
+    ("dayGet", "今日统计", "ShowText_dayGet"), ("totalGet", "累计统计", "ShowText_totalGet"),
+]
+STATS_TOP, STATS_STEP = 420, 36
 AB_COUNT = 34
 
 
@@ -57,9 +92,9 @@ def button(name, caption, x, y, method, width=228, height=72, size=20):
                [text("Text", width - 8, height - 8, 0, 0, size, INK, caption)])
 
 
-def grid(entries):
-    """Buttons three to a row from the page's top."""
-    return [button(name, caption, COLUMNS[k % 3], TOP_ROW - ROW_STEP * (k // 3), method)
+def grid(entries, top=TOP_ROW):
+    """Buttons three to a row from `top`, the page's top by default."""
+    return [button(name, caption, COLUMNS[k % 3], top - ROW_STEP * (k // 3), method)
             for k, (name, caption, method) in enumerate(entries)]
 
 
@@ -73,17 +108,47 @@ def ab_page():
     return page("GMAbPage", buttons)
 
 
+def stat_line(name, row, caption=""):
+    return text(name, 700, 34, 0, STATS_TOP - STATS_STEP * row, 20, WHITE, caption)
+
+
+def counts(name, suffix, caption, first_row):
+    """A caption and the three counts of the day or in total; rows relative to the group."""
+    lines = [stat_line(name + "Caption", 0, caption)] + [
+        stat_line(count + suffix, 1 + k) for k, count in enumerate(COUNTS)]
+    return obj(name, [ui_rect(720, 1000, 0, -STATS_STEP * first_row)], lines)
+
+
 def stats_page():
-    lines = [text(name, 700, 50, 0, 400 - 60 * k, 22, WHITE)
-             for k, name in enumerate(("SumOfAllUnitsText", "cameraPostionText"))]
-    return page("GMStatsPage", [obj("GMTextPanel", [ui_rect(720, 1000)], lines, active=False)])
+    lines = [stat_line(name, k) for k, name in enumerate(STATS_TEXTS)]
+    lines[-1] = stat_line("offlineMoney", len(STATS_TEXTS) - 1, "离线收益：见离线收益面板")
+    lines += [counts("dayDateInfo", "_Day", "今日", len(STATS_TEXTS)),
+              counts("totalDateInfo", "_Total", "累计", len(STATS_TEXTS) + 1 + len(COUNTS))]
+    switches = grid(STATS_SWITCHES, top=-170)
+    return page("GMStatsPage",
+                [obj("GMTextPanel", [ui_rect(720, 1000)], lines, active=False)] + switches)
+
+
+def stats_fields():
+    """The panel's references into the statistics page."""
+    at = PAGES + "/GMStatsPage/GMTextPanel/"
+    fields = {name: at + name for name in STATS_TEXTS}
+    for group, suffix in (("dayDateInfo", "_Day"), ("totalDateInfo", "_Total")):
+        fields[group] = at + group
+        for count in COUNTS:
+            fields[count + suffix] = at + group + "/" + count + suffix
+    return fields
+
+
+TAB_CAPTIONS = ("资源", "功能", "AB", "统计", "玩法")
 
 
 def tabs():
-    captions = ("资源", "功能", "AB", "统计")
+    step = 144
+    left = -step * (len(TAB_CAPTIONS) - 1) / 2
     return obj("GMClassBtn", [ui_rect(720, 80, 0, 560)],
-               [button("GMTab%d" % k, caption, -270 + 180 * k, 0, None, 170, 70, 24)
-                for k, caption in enumerate(captions)])
+               [button("GMTab%d" % k, caption, left + step * k, 0, None, 136, 70, 24)
+                for k, caption in enumerate(TAB_CAPTIONS)])
 
 
 def log_console():
@@ -116,7 +181,8 @@ def sticks():
 def panel():
     pages = [page("GMResourcePage", grid(RESOURCES)
                   + [text("levelText", 228, 60, COLUMNS[1], TOP_ROW - ROW_STEP * 5, 24, WHITE)]),
-             page("GMFunctionPage", grid(FUNCTIONS)), ab_page(), stats_page()]
+             page("GMFunctionPage", grid(FUNCTIONS)), ab_page(), stats_page(),
+             page("GMFeaturePage", grid(FEATURES))]
     bg = obj("GMPanelBg", image(750, 1334, color=colour(0, 0, 0, 0.75)) + [
         {"type": "Button", "onClick": click("HidePanel")}],
         [tabs(), obj("GMObjContents", [ui_rect(720, 1000)], pages)], active=False)
@@ -126,10 +192,12 @@ def panel():
         "abButton": [PAGES + "/GMAbPage/GMAb%d" % k for k in range(AB_COUNT)],
         "levelText": PAGES + "/GMResourcePage/levelText",
         "textPanel": PAGES + "/GMStatsPage/GMTextPanel",
-        "SumOfAllUnitsText": PAGES + "/GMStatsPage/GMTextPanel/SumOfAllUnitsText",
-        "cameraPostionText": PAGES + "/GMStatsPage/GMTextPanel/cameraPostionText",
         "fPSCounter": "GMFpsCounter", "logView": "GMLogConsole",
         "freeCameraSticks": "GMFreeCameraSticks/GMSticks", "debfault": 0}
+    fields.update(stats_fields())
+    for field, name in (("issuingRegionText", "issuingRegionButton"),
+                        ("upgradeDelayText", "upgradeHideUIDelayBtn")):
+        fields[field] = PAGES + "/GMFeaturePage/" + name + "/Text"
     for field, name in (("fakeShopText", "fakeShop"), ("noPurchaseT3Text", "noPurchaseT3"),
                         ("companyUpLevelText", "companyUpLevelButton"),
                         ("addVisitorText", "addVisitorButton"),

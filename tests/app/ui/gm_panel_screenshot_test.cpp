@@ -28,7 +28,7 @@ using screenshot::Shot;
 
 // Points of the 750 x 1334 screen from the top left, where the panel's layout puts its parts.
 constexpr int kGmButtonX = 700, kGmButtonY = 997;
-constexpr int kTabY = 107, kFunctionTabX = 285, kAbTabX = 465;
+constexpr int kTabY = 107, kFunctionTabX = 231, kAbTabX = 375;
 constexpr int kLeftX = 135, kMiddleX = 375, kRightX = 615;
 constexpr int kRow0 = 307, kRow1 = 391, kRow2 = 475, kRow3 = 559;
 constexpr int kAbRow0 = 277;  // the A/B page's first row
