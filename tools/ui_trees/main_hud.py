@@ -97,7 +97,8 @@ def feature_button(path, panel, text, tint, x, y, active, width=BUTTON, height=B
 def bar(name, text, icon, sprite, x, shown):
     path = ROW + "/" + name
     shop_name = BAR_SHOP_BUTTONS[name]
-    shop = not_built_button(path + "/" + shop_name, "shop", 40, 40, 0, BAR_W / 2 - 24)
+    # The HUD binds each bar's shop button to its tab of the shop.
+    shop = opens(not_built_button(path + "/" + shop_name, "shop", 40, 40, 0, BAR_W / 2 - 24), [])
     tinted(shop, "button_green", colour(1, 1, 1), [label("Plus", "+", 40, 40, 2, 32)],
            name not in HIDDEN_SHOP_BUTTONS)
     return obj(name, [ui_rect(BAR_W, BAR_H, x),
@@ -133,7 +134,7 @@ def columns():
     right = [feature_button("RightButtons/" + name, panel, text, tint, 0, y, shown)
              for name, panel, text, tint, y, shown in RIGHT]
     opens(right[0], [])  # the world map binds its button itself
-    shop = left[1]
+    shop = opens(left[1], [])  # the HUD binds the shop button to the shop's chest tab
     # The shop's badge is the button's first child.
     shop["children"].insert(0, picture("RedDot", "red_dot", 26, 26, BUTTON / 2 - 8,
                                        BUTTON / 2 - 8))
@@ -142,7 +143,7 @@ def columns():
     opens(right[4], [])
     opens(right[2], ROULETTE_OPEN)
     battle_pass(right[3])
-    gift = right[5]
+    gift = opens(right[5], [])  # the HUD binds the gift-bag button to its tab of the shop
     gift["children"].insert(0, picture("Icon", "item_bg", 56, 56, 0, 10,
                                        colour(1, 0.9, 0.6)))
     ad_managers(left[4])

@@ -15,6 +15,7 @@
 #include "framework/log.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/resources_load_manager.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/shop_opener.hpp"
 #include "game/toast_manager.hpp"
 #include "game/wallet.hpp"
@@ -131,6 +132,9 @@ bool ChestPanel::HandleEvent(std::uint32_t key, const EventPayload& payload) {
             curChestViewModle = e->model;
             showFinishCallback = e->endCallback;
             ShowPanelReveal();
+            // Nobody taps through the reveal when no person plays: it ends at once, as its close
+            // button ends it (the chest's items were granted before it showed).
+            if (!GuidePrompt::playerFollows) CloseBtnOnClick();
         }
     }
     return true;

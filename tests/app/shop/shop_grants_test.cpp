@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.hpp"
 #include "framework/issuing_region.hpp"
 #include "framework/pref_keys.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/shop_opener.hpp"
 #include "game/shop_state.hpp"
 #include "game/toast_manager.hpp"
@@ -65,6 +66,7 @@ TEST_F(ShopGrants, EachKindGrantsItsContentsOncePerOrder) {
         SCOPED_TRACE(c.id);
         prefs->DeleteAll();
         Restart();
+        GuidePrompt::playerFollows = true;  // a person plays: the pack's chests wait in the queue
         ChestCtrl::instance().SceneClosed();
         const int money = wallet().money() - chestPaid(ChestItemType::Money);
         ASSERT_EQ(shop->RewardOrder(c.id, "A-1"), OrderGrant::Granted);

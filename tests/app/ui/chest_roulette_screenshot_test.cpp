@@ -5,6 +5,7 @@
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
 #include "engine/video/offscreen_driver.hpp"
+#include "game/guide_prompt.hpp"
 #include "rewards/chest_ctrl.hpp"
 #include "rewards/roulette_manager.hpp"
 #include "ui/chest/chest_panel.hpp"
@@ -27,6 +28,7 @@ TEST(ChestRouletteScreenshot, TheWheelSpinsAndAChestRevealsItsItems) {
     screenshot::WorldStart start(1, "roulette");
     GameSession* session = start.session();
     ASSERT_TRUE(session) << start.error();
+    GuidePrompt::playerFollows = true;  // a person taps through the reveal
     RouletteManager* roulette = RouletteManager::Instance();
     ASSERT_TRUE(roulette);
     ASSERT_TRUE(roulette->OpenThisManager);

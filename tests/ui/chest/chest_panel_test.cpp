@@ -12,6 +12,7 @@
 #include "engine/scene_loader.hpp"
 #include "framework/logic_node_mgr.hpp"
 #include "framework/process_static.hpp"
+#include "game/guide_prompt.hpp"
 #include "game/toast_manager.hpp"
 #include "game/world.hpp"
 #include "ui/panel_status.hpp"
@@ -38,6 +39,7 @@ struct ChestPanelTest : ::testing::Test {
         engine::PreferenceStore::Current().DeleteAll();
         engine::RegisterEngineComponents();
         RegisterUiTypes();
+        GuidePrompt::playerFollows = true;  // a person taps through the panel
         engine::GameObject* made = engine::InstantiatePrefab("Prefabs/UI/ChestPanel");
         if (made) panel = made->GetComponent<ChestPanel>();
         engine.StepFrame(0.05f);
@@ -112,6 +114,21 @@ TEST_F(ChestPanelTest, SkipAndTheBackKeyEndTheReveal) {
     PanelStatus::HideCurPlane();
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(panel->panelUI->activeSelf());
+}
+
+// When no person plays, a revealed chest closes at once, as its close button closes it: its end
+// runs once, the pop-up flag is free again, and the next chest shows and closes the same way.
+TEST_F(ChestPanelTest, UnattendedTheRevealClosesItself) {
+    ASSERT_TRUE(panel);
+    GuidePrompt::playerFollows = false;
+    for (int chest = 1; chest <= 2; ++chest) {
+        Reveal({Item(ChestItemType::Coin, 5), Item(ChestItemType::Money, 9)});
+        EXPECT_EQ(ended, chest);
+        EXPECT_FALSE(panel->panelUI->activeSelf());
+        EXPECT_FALSE(PanelStatus::IsPopUpShow());
+    }
+    Run(3.0f);
+    EXPECT_EQ(ended, 2) << "the stopped reveal ends nothing more";
 }
 
 // An offer at a price of 0 opens as free and grants; a price the wallet does not cover closes
