@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -20,7 +21,31 @@ struct WaitForSecondsRealtime {  // unscaled time
 struct NextFrame {};           // resume after the next frame's Update
 struct WaitForFixedUpdate {};  // resume after the next fixed step
 struct WaitForEndOfFrame {};   // resume after this frame's LateUpdate
-struct WaitUntil {             // checked after each frame's Update
+
+// Resumes once `condition` holds, checked after each frame's Update.
+//
+// GCC 12 gets temporaries wrong in a co_await expression when they are built member by member: a
+// braced aggregate such as `co_await Wait{std::function...}`, or a lambda written in place such
+// as `co_await WaitUntil{[handle] {...}}`. It builds each member (each capture) in a slot of the
+// coroutine frame of its own, copies the slot bit by bit into the object, and at the end of the
+// full expression destroys both. A std::function member frees its callable twice; a captured Ref
+// or shared_ptr gives back one count too many and frees what it shares.
+//
+// So WaitUntil is no aggregate: its constructor builds the std::function outside the coroutine.
+// A callable it is given as a temporary must have nothing to destroy (a lambda of `this`, plain
+// values or references); one that holds a handle or a shared pointer is named first and handed
+// over by name, which builds no temporary in the co_await:
+//     const auto shut = [panel] { return !panel || !panel->open; };
+//     co_await WaitUntil{shut};
+class WaitUntil {
+  public:
+    // Refuses a temporary that needs destroying: in a co_await it would be destroyed twice.
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&> &&
+        (std::is_lvalue_reference_v<F> ||
+         std::is_trivially_destructible_v<F>)explicit WaitUntil(F&& condition)
+        : condition(std::forward<F>(condition)) {}
+
     std::function<bool()> condition;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -44,6 +46,24 @@ Routine Fixed(Trace& t, int& fixedSteps) {
 Routine Until(Trace& t, const bool& flag) {
     co_await WaitUntil{[&flag] { return flag; }};
     t.Mark("flag");
+}
+
+// A condition that holds a handle is taken by name only: written in place in the co_await, its
+// captures would be destroyed twice.
+using HoldsHandle = decltype([target = Ref<Host>()] { return !target; });
+static_assert(!std::is_constructible_v<WaitUntil, HoldsHandle>);
+static_assert(std::is_constructible_v<WaitUntil, const HoldsHandle&>);
+
+// Waits three times on a condition that holds a shared pointer, then on one that holds a handle.
+Routine HeldWaits(Trace& t, Ref<Host> target, std::shared_ptr<int> ticks) {
+    const auto everyOther = [ticks] { return ++*ticks % 2 == 0; };  // checked on arming too
+    const auto gone = [target] { return !target; };
+    for (int i = 0; i < 3; ++i) {
+        co_await WaitUntil{everyOther};
+        t.Mark("tick");
+    }
+    co_await WaitUntil{gone};
+    t.Mark("gone");
 }
 
 struct FixedCounter : Component {
@@ -137,6 +157,24 @@ TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
     e.StepFrame(0.0f);
     e.StepFrame(0.0f);
     EXPECT_EQ(t.steps, (std::vector<std::string>{"flag@2"}));
+}
+
+// Each copy of a waited condition is destroyed once: the shared pointer is released exactly when
+// the routine ends, and the handle outlives the object it names.
+TEST_F(RoutineTest, WaitedConditionsHoldHandlesAndSharedPointersAcrossFrames) {
+    Host& target = GameObject::Create("target").AddComponent<Host>();
+    auto ticks = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = ticks;
+    host.StartCoroutine(HeldWaits(t, Ref<Host>(target), std::move(ticks)));
+    for (int frame = 0; frame < 8; ++frame)
+        e.StepFrame(0.0f);
+    EXPECT_FALSE(watch.expired());
+    Destroy(&target.gameObject());
+    e.StepFrame(0.0f);
+    e.StepFrame(0.0f);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"tick@1", "tick@2", "tick@3", "gone@10"}));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(e.routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, DisablingOrDestroyingTheOwnerStopsItsRoutines) {
