@@ -2,6 +2,8 @@
 // waiting, drawn offscreen as the player would see it; a tap on the claim button pays it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/game_manager.hpp"
 #include "app/game_session.hpp"
 #include "app/ui/screenshot_support.hpp"
@@ -65,6 +67,27 @@ TEST(HandBookScreenshot, TheHudButtonOpensTheBookOnTheWaitingTrackAndAClaimPays)
     EXPECT_FALSE(track.GetBtn->activeSelf()) << "the next reward needs 4 relics";
     EXPECT_FALSE(panel.ViewRelicsTip->activeSelf());
     Keep(*session, offscreen, "claimed.png");
+}
+
+// The other worlds share the HUD: once their gate opens the collection, its button opens the book.
+TEST(HandBookScreenshot, TheHudButtonOpensTheBookInTheOtherWorlds) {
+    for (int world = 2; world <= 3; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        screenshot::WorldStart start(world, "handbook-hud", true);
+        GameSession* session = start.session();
+        ASSERT_TRUE(session) << start.error();
+        PlayUI* hud = engine::FindObjectOfType<PlayUI>();
+        ASSERT_TRUE(hud && hud->handBookCtrl && hud->CollectionBtn);
+        ASSERT_TRUE(hud->handBookCtrl->handBookPanel);
+        hud->CollectionBtn->SetActive(true);
+        engine::PreferenceStore::Current().SetInt(PrefKeys::Collction(world), 1);
+        screenshot::InstallOffscreen();
+        Play(*session, 1.0);
+        ASSERT_FALSE(hud->handBookCtrl->handBookPanel->gameObject().activeSelf());
+        Click(*session, kHudBookX, kHudBookY);
+        Play(*session, 1.0);
+        EXPECT_TRUE(hud->handBookCtrl->handBookPanel->gameObject().activeSelf());
+    }
 }
 
 }  // namespace
