@@ -131,9 +131,11 @@ void GMPanel::InitGM() {
         }
     SetText(issuingRegionText,
             IssuingRegion::issuingRegion == IssuingRegionType::OVERSEAS ? "国外" : "国内");
-    // The write-back keeps only 0 or 1 of the market variant.
-    GM::gmIsMonetizatioin = AbData::Get(AbData::monetizatioin) == 1;
-    AbTest::GMSetData(AbData::monetizatioin, GM::gmIsMonetizatioin ? 1 : 0);
+    // The write-back keeps only 0 or 1 of the market variant. Writing a variant loads the game
+    // data again, which the world's models point into, so it is written only when it changes.
+    const int stored = AbData::Get(AbData::monetizatioin);
+    GM::gmIsMonetizatioin = stored == 1;
+    if (stored != 0 && stored != 1) AbTest::GMSetData(AbData::monetizatioin, 0);
     SetText(noPurchaseT3Text, GM::gmIsMonetizatioin ? "T3无内购V" : "T3无内购X");
     if (FreeCamera* camera = FreeCamera::Ins())
         if (!camera->panel) camera->panel = freeCameraSticks;
